@@ -1,0 +1,186 @@
+// Drawing command files: the command layouts, the frame of the full-page
+// drawings, and the turn of landscape drawings for printers that feed them the
+// other way round ("ZUMEN.DAT").
+#include "common/drawing_file.h"
+
+#include <cmath>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "common/line_reader.h"
+#include "common/run_end.h"
+#include "platform/text_file.h"
+
+FILE *begin_drawing(const char *name, const char *size_line) {
+    FILE *f = create_text_file(name);
+    fprintf(f, "%s\n%s\n", name, size_line);
+    return f;
+}
+
+void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
+    fprintf(f, "L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, type, weight);
+}
+
+void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
+    fprintf(f, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, w, h, angle, text);
+}
+
+void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
+    fprintf(f, "P %4d %4d %4d %4d %4d %4d 2\n", x1, y1, x2, y2, x3, y3);
+}
+
+void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
+    fprintf(f, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, head_length, head_width, heads);
+}
+
+void pzk_circle(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %1d\n", x, y, r, pen); }
+
+void pzk_dot(FILE *f, int x, int y) {
+    for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);
+}
+
+void pzk_comment(FILE *f, const char *text) { fprintf(f, "#%s\n", text); }
+
+void pzk_page_frame(FILE *f) {
+    pzk_line(f, 100, 300, 4000, 300, 0, 3);
+    pzk_line(f, 4000, 300, 4000, 6200, 0, 3);
+    pzk_line(f, 4000, 6200, 100, 6200, 0, 3);
+    pzk_line(f, 100, 6200, 100, 300, 0, 3);
+}
+
+void pzk_title_strip(FILE *f, const char *title, bool small_title) {
+    pzk_line(f, 400, 300, 400, 6200, 0, 3);
+    if (small_title) {
+        pzk_text(f, 310, 6000, 120, 120, 90, title);
+    } else {
+        pzk_text(f, 325, 6000, 150, 150, 90, title);
+    }
+}
+
+int rotate_point(double x, double y, double cx, double cy, double c, double s, double k, double nx, double ny,
+                 double *ox, double *oy) {
+    double dx = x - cx;
+    double dy = y - cy;
+    double u = dx * c + dy * s;
+    double v = dy * c - dx * s;
+    *ox = u * k + nx;
+    *oy = v * k + ny;
+    return 0;
+}
+
+int read_drawing_option(void) {
+    FILE *f = open_text_read("ZUMEN.DAT");
+    if (f == nullptr) return 0;
+    char line[64];
+    if (!read_line(f, line, sizeof line)) line[0] = '\0';
+    fclose(f);
+    line[4] = '\0';  // only the first four characters count
+    return parse_int_prefix(line);
+}
+
+namespace {
+
+// Truncation toward zero of a turned coordinate; a coordinate beyond the int
+// range (only from a damaged drawing) is held at the range's end.
+int truncate_unit(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+struct Turn {
+    double cx, cy, c, s;
+    void point(double x, double y, int *ox, int *oy) const {
+        double tx, ty;
+        rotate_point(x, y, cx, cy, c, s, 1.0, cx, cy, &tx, &ty);
+        *ox = truncate_unit(tx);
+        *oy = truncate_unit(ty);
+    }
+};
+
+}  // namespace
+
+int turn_pzk_180(const char *name, int x0, int width, int y0, int height) {
+    Turn t;
+    t.cx = x0 + width / 2;
+    t.cy = y0 + height / 2;
+    // The angle literal is that of the drawings' own turn, not the double
+    // nearest pi: the small sine it leaves decides a unit here and there.
+    t.c = cos(3.14159265358972);
+    t.s = sin(3.14159265358972);
+
+    FILE *in = open_text_read(name);
+    if (in == nullptr) return 0;
+    static const char *const kWork = "ZUMEN.TMP";
+    FILE *out = open_text_write(kWork);
+    if (out == nullptr) {
+        fclose(in);
+        return 0;
+    }
+
+    char line[256];
+    for (int k = 0; k < 2; k++) {
+        if (!read_line(in, line, sizeof line)) line[0] = '\0';
+        strip_newlines(line, sizeof line);
+        fprintf(out, "%s\n", line);
+    }
+    while (read_line(in, line, sizeof line)) {
+        strip_newlines(line, sizeof line);
+        double x[3] = {0, 0, 0}, y[3] = {0, 0, 0};
+        int a = 0, b = 0, n = 0, p = 0;
+        int tx[3], ty[3];
+        switch (line[0]) {
+            case 'L':
+                scan_values(line + 1, " %lf %lf %lf %lf %d %d", &x[0], &y[0], &x[1], &y[1], &a, &b);
+                t.point(x[0], y[0], &tx[0], &ty[0]);
+                t.point(x[1], y[1], &tx[1], &ty[1]);
+                fprintf(out, "L %4d %4d %4d %4d %1d %1d\n", tx[0], ty[0], tx[1], ty[1], a, b);
+                break;
+            case 'Y':
+                scan_values(line + 1, " %lf %lf %lf %lf %d %d %d", &x[0], &y[0], &x[1], &y[1], &a, &b, &n);
+                t.point(x[0], y[0], &tx[0], &ty[0]);
+                t.point(x[1], y[1], &tx[1], &ty[1]);
+                fprintf(out, "Y %4d %4d %4d %4d %4d %4d %1d\n", tx[0], ty[0], tx[1], ty[1], a, b, n);
+                break;
+            case 'P':
+                scan_values(line + 1, " %lf %lf %lf %lf %lf %lf %d", &x[0], &y[0], &x[1], &y[1], &x[2], &y[2], &p);
+                for (int k = 0; k < 3; k++) t.point(x[k], y[k], &tx[k], &ty[k]);
+                fprintf(out, "P %4d %4d %4d %4d %4d %4d %1d\n", tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], p);
+                break;
+            case 'K': {
+                int angle = 0;
+                scan_values(line + 1, " %lf %lf %d %d %d %d", &x[0], &y[0], &a, &b, &angle, &p);
+                t.point(x[0], y[0], &tx[0], &ty[0]);
+                angle += 180;
+                if (angle >= 360) angle -= 360;
+                fprintf(out, "K %4d %4d %4d %4d %4d %1d\n", tx[0], ty[0], a, b, angle, p);
+                // The text line is copied as it stands, whatever it begins with.
+                if (!read_line(in, line, sizeof line)) line[0] = '\0';
+                strip_newlines(line, sizeof line);
+                fprintf(out, "%s\n", line);
+                break;
+            }
+            case 'A':
+                // Circles (force points, check point marks, piece numbers)
+                // keep their radius and pen; only the centre turns.
+                scan_values(line + 1, " %lf %lf %d %d", &x[0], &y[0], &a, &p);
+                t.point(x[0], y[0], &tx[0], &ty[0]);
+                fprintf(out, "A %4d %4d %4d %1d\n", tx[0], ty[0], a, p);
+                break;
+            default:
+                break;  // comment lines are not carried over
+        }
+    }
+    bool read_failed = ferror(in) != 0;
+    fclose(in);
+    bool write_failed = ferror(out) != 0;
+    if (fclose(out) != 0) write_failed = true;
+    // The turned file replaces the drawing in one step, and only when it was
+    // written whole: a failed turn never loses the drawing.
+    if (read_failed || write_failed || rename(kWork, name) != 0) {
+        remove(kWork);
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Status flag file and process ending shared by wallcalc, quayplot, blockplot
+// and inputlist.
+#include "common/run_end.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/message_box.h"
+#include "platform/shift_jis.h"
+#include "platform/text_file.h"
+
+static const char *const kStatusFile = "mode.flg";
+
+void begin_run(void) { remove(kStatusFile); }
+
+void finish_run(int code) {
+    FILE *f = open_text_write(kStatusFile);
+    if (f != nullptr) {
+        fprintf(f, "%d\n", code);
+        fclose(f);
+    }
+    exit(code == 0 ? 0 : 1);
+}
+
+void fatal_error(const char *text) { fatal_error_captioned(text, "error"); }
+
+void fatal_error_captioned(const char *text, const char *caption) {
+    message_box(text, caption, MB_OK);
+    finish_run(-1);
+}
+
+void end_run_without_status(void) { exit(1); }
+
+FILE *create_text_file(const char *name) {
+    FILE *f = open_text_write(name);
+    if (f == nullptr) {
+        // Output names are ASCII or UTF-8 on disk; the message is CP932.
+        std::string text = std::string(sj("ファイルを作成できません: ")) + utf8_to_cp932(name);
+        fatal_error(text.c_str());
+    }
+    return f;
+}

@@ -1,0 +1,80 @@
+// Message boxes of the engines: every box is shown on standard error so that
+// a batch log keeps it; questions never block an unattended run.
+#include "platform/message_box.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/shift_jis.h"
+
+namespace {
+
+// Maps an answer word to its code; 0 when the word is not one of the box's buttons.
+int answer_code(const std::string &word, unsigned buttons) {
+    std::string w;
+    for (char c : word) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') w.push_back(c);
+    }
+    bool has_cancel = buttons == MB_YESNOCANCEL;
+    if (strcasecmp(w.c_str(), "yes") == 0 || strcasecmp(w.c_str(), "y") == 0) return IDYES;
+    if (strcasecmp(w.c_str(), "no") == 0 || strcasecmp(w.c_str(), "n") == 0) return IDNO;
+    if (has_cancel && (strcasecmp(w.c_str(), "cancel") == 0 || strcasecmp(w.c_str(), "c") == 0)) return IDCANCEL;
+    return 0;
+}
+
+// Takes the next word of MSGBOX_ANSWERS and leaves the rest of the list in
+// the variable; false when the list is absent or used up.
+bool next_listed_answer(std::string *word) {
+    const char *list = getenv("MSGBOX_ANSWERS");
+    if (list == nullptr || *list == '\0') return false;
+    std::string s(list);
+    size_t comma = s.find(',');
+    *word = s.substr(0, comma);
+    std::string rest = comma == std::string::npos ? std::string() : s.substr(comma + 1);
+    setenv("MSGBOX_ANSWERS", rest.c_str(), 1);
+    return true;
+}
+
+int default_answer(unsigned buttons, unsigned type) {
+    if (buttons == MB_YESNOCANCEL && (type & MB_DEFBUTTON3) != 0) return IDCANCEL;
+    return IDYES;
+}
+
+}  // namespace
+
+int message_box(const char *text, const char *caption, unsigned type) {
+    unsigned buttons = type & 0xF;
+    fprintf(stderr, "[%s] %s\n", cp932_to_utf8(caption).c_str(), cp932_to_utf8(text).c_str());
+    if (buttons != MB_YESNO && buttons != MB_YESNOCANCEL) {
+        fflush(stderr);
+        return IDOK;
+    }
+
+    std::string word;
+    if (next_listed_answer(&word)) {
+        int code = answer_code(word, buttons);
+        if (code == 0) code = default_answer(buttons, type);
+        fprintf(stderr, "  -> %s\n", code == IDYES ? "yes" : code == IDNO ? "no" : "cancel");
+        fflush(stderr);
+        return code;
+    }
+    if (isatty(STDIN_FILENO)) {
+        const char *prompt = buttons == MB_YESNOCANCEL ? "  yes / no / cancel? " : "  yes / no? ";
+        for (;;) {
+            fputs(prompt, stderr);
+            fflush(stderr);
+            char line[64];
+            if (fgets(line, sizeof line, stdin) == nullptr) break;
+            int code = answer_code(line, buttons);
+            if (code != 0) return code;
+        }
+    }
+    int code = default_answer(buttons, type);
+    fprintf(stderr, "  -> %s (default)\n", code == IDYES ? "yes" : code == IDNO ? "no" : "cancel");
+    fflush(stderr);
+    return code;
+}

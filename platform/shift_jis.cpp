@@ -1,0 +1,57 @@
+// Conversions between the UTF-8 of the sources and terminal and the CP932 of
+// the files, through glibc iconv.
+#include "platform/shift_jis.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+std::string convert(const std::string &in, const char *to, const char *from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+    std::string out;
+    char buf[1024];
+    char *src = const_cast<char *>(in.data());
+    size_t left = in.size();
+    while (left > 0) {
+        char *dst = buf;
+        size_t room = sizeof buf;
+        size_t r = iconv(cd, &src, &left, &dst, &room);
+        out.append(buf, static_cast<size_t>(dst - buf));
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            // A byte sequence without a form in the target code: skip one
+            // byte of the source and show "?" in its place.
+            out.push_back('?');
+            src++;
+            left--;
+            if (strcmp(from, "UTF-8") == 0) {
+                while (left > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80) {
+                    src++;
+                    left--;
+                }
+            }
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+}  // namespace
+
+std::string cp932_to_utf8(const std::string &cp932) { return convert(cp932, "UTF-8", "CP932"); }
+
+std::string utf8_to_cp932(const std::string &utf8) { return convert(utf8, "CP932", "UTF-8"); }
+
+const char *sj(const char *utf8) {
+    static std::unordered_map<std::string, std::string> cache;
+    auto it = cache.find(utf8);
+    if (it == cache.end()) it = cache.emplace(utf8, utf8_to_cp932(utf8)).first;
+    return it->second.c_str();
+}

@@ -1,0 +1,170 @@
+// Report data files, generated forms and drawing command files: the columns
+// the composer reads, and the 180-degree turn of a landscape drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/drawing_file.h"
+#include "common/report_file.h"
+#include "common/run_stamp.h"
+#include "platform/shift_jis.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using Writers = ScratchFolder;
+
+TEST_F(Writers, ReportLinesKeepTheirColumns) {
+    int stamp[6] = {26, 12, 17, 4, 5, 6};
+    for (int i = 0; i < 6; i++) run_stamp[i] = stamp[i];
+    snprintf(data_file_name, sizeof data_file_name, "%s", "DEMO");
+    FILE *f = begin_report("VOK04GAI.PDT", sj("その他の外力　　 常時"));
+    pdt_heading(f, 1, sj("その他の外力"));
+    pdt_place(f, 1, sj("1行.PFM"));
+    pdt_field(f, 0, "%s", sj("水平力"));
+    pdt_place_with_drawing(f, 1, "VOK_DKK.PFM", "VOK_DKK.PZK");
+    pdt_place_with_drawing(f, 0, "VOK_DAT1.PFM", "VOK_DKS0.PZK");
+    pdt_place_drawing(f, 1, "M_JZM000.PZK");
+    pdt_place_closing(f, 0, "VOK_JSK1.PFM");
+    pdt_place(f, 2, "VOK_JK02.PFM");
+    pdt_table_head(f, "VOK_JK02.PFM");
+    pdt_field(f, 2, "%10.3f", 12.3456);
+    pdt_table_end(f);
+    pdt_reserve(f, 18);
+    pdt_figure_title(f, 2, sj("反力図"));
+    pdt_end(f);
+    fclose(f);
+
+    std::vector<std::string> lines = read_crlf_lines("VOK04GAI.PDT");
+    std::vector<std::string> expected = {
+        sj("その他の外力　　 常時"),
+        "  26  12  17   4   5   6        DEMO",
+        std::string("$M1 ") + sj("その他の外力"),
+        std::string("$1  ") + sj("1行.PFM"),
+        std::string("00  ") + sj("水平力"),
+        "$1  VOK_DKK.PFM     VOK_DKK.PZK",  // 11-byte form name: 5 blanks
+        "$0  VOK_DAT1.PFM    VOK_DKS0.PZK",  // 12-byte form name: 4 blanks
+        "$1                  M_JZM000.PZK",  // drawing alone from column 21
+        "$0  VOK_JSK1.PFM /F",
+        "$2  VOK_JK02.PFM",
+        "$H  VOK_JK02.PFM",
+        "02      12.346",
+        "$H  ",
+        "$R  18",
+        std::string("$N2 ") + sj("反力図"),
+        "$E",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines[7].find("M_JZM000.PZK"), 20u);
+    EXPECT_EQ(lines[5].find("VOK_DKK.PZK"), 20u);
+}
+
+TEST_F(Writers, GeneratedFormCountsItsBodyLines) {
+    write_generated_form("FKVV_203.PFM", {"", std::string("    ") + sj("《A:ケーソン》 浮力は作用しない")});
+    std::vector<std::string> lines = read_crlf_lines("FKVV_203.PFM");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "FKVV_203.PFM");
+    EXPECT_EQ(lines[1], "2");
+    EXPECT_EQ(lines[2], "");
+}
+
+TEST_F(Writers, DrawingCommandsLayout) {
+    FILE *f = begin_drawing("M_GZM0A.PZK", PZK_FULL_PAGE);
+    pzk_page_frame(f);
+    pzk_title_strip(f, sj("外力総括図"), false);
+    pzk_triangle(f, 1, 2, 3, 4, 5, 6);
+    pzk_arrow(f, 10, 20, 30, 40, 50, 25, 1);
+    pzk_dot(f, 500, 600);
+    pzk_comment(f, sj("形状"));
+    fclose(f);
+    std::vector<std::string> lines = read_crlf_lines("M_GZM0A.PZK");
+    std::vector<std::string> expected = {
+        "M_GZM0A.PZK",
+        "46  65",
+        "L  100  300 4000  300 0 3",
+        "L 4000  300 4000 6200 0 3",
+        "L 4000 6200  100 6200 0 3",
+        "L  100 6200  100  300 0 3",
+        "L  400  300  400 6200 0 3",
+        "K  325 6000  150  150   90 2",
+        sj("外力総括図"),
+        "P    1    2    3    4    5    6 2",
+        "Y   10   20   30   40   50   25 1",
+        "A  500  600   10 1",
+        "A  500  600    8 1",
+        "A  500  600    6 1",
+        "A  500  600    4 1",
+        "A  500  600    2 1",
+        std::string("#") + sj("形状"),
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(RotatePoint, TurnsClockwiseScalesAndMoves) {
+    double ox, oy;
+    // A quarter turn clockwise (c = 0, s = 1) of (1, 0) about the origin gives
+    // (0, -1); scaled by 2 and moved to (10, 10): (10, 8).
+    rotate_point(1, 0, 0, 0, 0, 1, 2, 10, 10, &ox, &oy);
+    EXPECT_DOUBLE_EQ(ox, 10);
+    EXPECT_DOUBLE_EQ(oy, 8);
+}
+
+TEST_F(Writers, TurnByHalfARoundTheFrameCentre) {
+    write_bytes("M_DSU1A.PZK",
+                "M_DSU1A.PZK\r\n46  65\r\n"
+                "L  100  300 4000  300 0 3\r\n"
+                "L  400  300  400 6200 0 3\r\n"
+                "K  325 6000  150  150   90 2\r\n"
+                "L is a text line, not a command\r\n"
+                "K 2050 3250  100  100    0 2\r\nA\r\n"
+                "K 2051 3250  100  100  180 2\r\nB\r\n"
+                "K 2050 3251  100  100  270 2\r\nC\r\n"
+                "A 1000 1000   10 1\r\n"
+                "#comment\r\n"
+                "P  100  300 4000  300 2050 3250 2\r\n"
+                "Y  100  300 4000  300   50   25 2\r\n");
+    turn_pzk_180("M_DSU1A.PZK", 100, 3900, 300, 5900);
+    std::vector<std::string> lines = read_crlf_lines("M_DSU1A.PZK");
+    // The sine of the turn's angle literal (about 7.34e-14) survives the sum:
+    // (100, 300) goes to (3999.99..., 6200.00...) and truncates to (3999, 6200).
+    std::vector<std::string> expected = {
+        "M_DSU1A.PZK",
+        "46  65",
+        "L 3999 6200   99 6199 0 3",
+        "L 3699 6200 3700  300 0 3",
+        "K 3775  500  150  150  270 2",
+        "L is a text line, not a command",
+        "K 2050 3250  100  100  180 2",
+        "A",
+        "K 2049 3250  100  100    0 2",
+        "B",
+        "K 2050 3249  100  100   90 2",
+        "C",
+        "A 3099 5500   10 1",  // above the centre: x one less
+        "P 3999 6200   99 6199 2050 3250 2",
+        "Y 3999 6200   99 6199   50   25 2",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_FALSE(file_exists("ZUMEN.TMP"));
+}
+
+TEST_F(Writers, TurnOfAMissingDrawingDoesNothing) {
+    EXPECT_EQ(turn_pzk_180("NONE.PZK", 100, 3900, 300, 5900), 0);
+    EXPECT_FALSE(file_exists("NONE.PZK"));
+    EXPECT_FALSE(file_exists("ZUMEN.TMP"));
+}
+
+TEST_F(Writers, DrawingOptionReadsTheFirstFourCharacters) {
+    EXPECT_EQ(read_drawing_option(), 0);  // no file
+    const struct {
+        const char *line;
+        int value;
+    } cases[] = {{"1 \r\n", 1}, {"0001xyz\r\n", 1}, {"10\r\n", 10}, {"abc\r\n", 0}, {"  1\r\n", 1}, {"00001\r\n", 0}};
+    for (const auto &c : cases) {
+        write_bytes("zumen.dat", c.line);  // found ignoring case
+        EXPECT_EQ(read_drawing_option(), c.value) << c.line;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Runs a built engine in the current folder and collects what it shows.
+#pragma once
+#include <string>
+
+struct EngineRun {
+    int exit_code = -1;       // exit status, or -1 when it did not exit normally
+    std::string messages;     // what it wrote to standard error (message boxes, progress)
+};
+
+// Runs the program with standard input closed; answers are the value of
+// MSGBOX_ANSWERS for its questions (empty: none given).
+EngineRun run_engine(const std::string &program, const std::string &answers = "");

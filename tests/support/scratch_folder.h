@@ -1,0 +1,26 @@
+// A fresh temporary folder that a test works in: the current folder while the
+// test runs, removed afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string dir_;
+    std::string old_dir_;
+};
+
+// Writes bytes to a file of the current folder as they stand (no text mode).
+void write_bytes(const std::string &name, const std::string &bytes);
+// Reads a file's bytes as they stand; empty when it is absent.
+std::string read_bytes(const std::string &name);
+bool file_exists(const std::string &name);
+// Copies every file of a folder into the current folder.
+void copy_folder_files(const std::string &from);
+// The lines of a CR LF file, without their line ends.
+std::vector<std::string> read_crlf_lines(const std::string &name);
