@@ -1,0 +1,27 @@
+// Given earth pressures: when the condition record asks for given intensities
+// or forces instead of computed ones, the earth pressure of every check point
+// in every case comes from "VOKDAP.CAL", read once at start by read_dap_cal
+// into dap_cases; the earth-pressure step takes them from there.
+#pragma once
+
+// The given earth pressure of one check point in one case.
+struct DapPoint {
+    double level[16][2];    // interval k: [k][0] upper level, [k][1] lower level (m)
+    double p[16][2];        // intensity at the upper [k][0] and lower [k][1] level (kN/m2)
+    double ph;              // given horizontal earth-pressure force (kN/m)
+    double pv;              // given vertical earth-pressure force (kN/m)
+    double mh;              // moment of the horizontal force (kN.m/m)
+    double mv;              // moment of the vertical force (kN.m/m)
+};
+
+// The given earth pressures of one case for check points 0 to 15.
+using DapCase = DapPoint[16];
+
+// Indexed by case number: 0 to 3 = 2 x tide index + seismic index, 4 to 6 the
+// wave-receding tide levels; 7 is never used by a case.
+extern DapCase dap_cases[8];
+
+// Clears every given intensity, then, when ep_input_mode is 1 (intensities)
+// or 2 (forces), reads "VOKDAP.CAL"; returns 0. A missing file in those modes,
+// or a case, check point or interval count beyond its table, stops the run.
+int read_dap_cal(void);

@@ -1,0 +1,240 @@
+// Reader of the block file "vokblk.cal": the 20 block slots, each laid out by
+// its shape code, the order of the blocks and the catalogue of block shapes,
+// into block_table, block_order, catalog_count and catalog_shapes.
+#include <climits>
+
+#include "common/block_table.h"
+#include "common/count_check.h"
+#include "common/input_lines.h"
+#include "common/line_reader.h"
+#include "common/run_end.h"
+#include "platform/shift_jis.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const char *block_file(void) { return sj("ブロックファイル (VOKBLK.CAL)"); }
+
+// Lines 2 to 10, after the type line, that every listed shape begins with.
+void read_block_head(FILE *f, BlockRec &b) {
+    char line[kInputLineSize];
+    read_int16_line(f, &b.subtype, 1);
+    read_int16_line(f, &b.spare_kind, 1);
+    read_text_field(f, b.name, 25);
+    read_double_line(f, &b.x0, 1);
+    read_double_line(f, &b.y0, 1);
+    read_double_line(f, &b.solid_volume, 1);
+    read_input_line(f, line);
+    scan_values(line, "%lf,%lf,%lf,%lf,%lf,%lf", &b.gamma, &b.gamma_sub, &b.gamma_sat, &b.spare_gamma[0],
+                &b.spare_gamma[1], &b.spare_gamma[2]);
+    read_input_line(f, line);
+    scan_values(line, "%lf,%lf", &b.label_x, &b.label_y);
+    read_input_line(f, line);
+    scan_values(line, "%lf,%lf", &b.gx, &b.gy);
+}
+
+// A list of count values stored ten a line, the last line holding the rest.
+void read_double_table(FILE *f, double *values, int count) {
+    for (int i = 0; i < count; i += 10) read_double_line(f, values + i, count - i < 10 ? count - i : 10);
+}
+
+void read_float_table(FILE *f, float *values, int count) {
+    for (int i = 0; i < count; i += 10) read_float_line(f, values + i, count - i < 10 ? count - i : 10);
+}
+
+// Shapes -1, 0 and 1: the vertex lists of a polygon, or a rectangle's size and
+// corners. Only a polygon walks its vertices by n.
+void read_polygon_body(FILE *f, int slot, BlockRec &b) {
+    PolygonBody &p = b.poly;
+    read_int16_line(f, &p.n, 1);
+    if (b.shape == 0) check_input_count(p.n, 0, 118, block_file(), sj("ブロック%d の頂点数"), slot + 1);
+    read_int16_line(f, &p.spare_n, 1);
+    read_double_table(f, p.vx, 118);
+    read_double_table(f, p.vy, 118);
+    read_int16_line(f, p.spare_tail, 3);
+}
+
+// Lines 11 to 32 of caissons, cellular blocks and L-shaped blocks.
+void read_cellular_head(FILE *f, int slot, int shape, CellularHead &c) {
+    const bool lblock = shape == 5;
+    read_int16_line(f, &c.cells_across, 1);
+    check_input_count(c.cells_across, 0, 8, block_file(), lblock ? sj("ブロック%d の扶壁数") : sj("ブロック%d の横断方向の隔室数"),
+                      slot + 1);
+    read_int16_line(f, &c.cells_along, 1);
+    check_input_count(c.cells_along, 0, 8, block_file(), sj("ブロック%d の法線方向の隔室数"), slot + 1);
+    read_double_line(f, c.wh, 4);
+    read_double_line(f, c.wb, 4);
+    read_double_line(f, c.wl, 4);
+    read_double_line(f, c.ws, 4);
+    read_double_line(f, c.cell_w_across, 8);
+    read_double_line(f, c.cell_w_along, 8);
+    read_int16_line(f, &c.layer_count, 1);
+    check_input_count(c.layer_count, 0, 8, block_file(),
+                      lblock ? sj("ブロック%d の裏込め材の層数") : sj("ブロック%d の中詰め材の層数"), slot + 1);
+    for (int i = 0; i < 8; i++) read_text_field(f, c.layer_name[i], 23);
+    read_double_line(f, c.layer_t, 8);
+    read_double_line(f, c.layer_gamma_sat, 8);
+    read_double_line(f, c.layer_gamma, 8);
+    read_double_line(f, c.layer_gamma_sub, 8);
+    read_int16_line(f, &c.outline_n, 1);
+    check_input_count(c.outline_n, 0, lblock ? 74 : 148, block_file(), sj("ブロック%d の外形点数"), slot + 1);
+}
+
+// Shapes 2 and 3: the outline list in single precision.
+void read_caisson_body(FILE *f, int slot, BlockRec &b) {
+    CaissonBody &c = b.caisson;
+    read_cellular_head(f, slot, b.shape, c);
+    read_float_table(f, c.ox, 148);
+    read_float_table(f, c.oy, 148);
+    read_int_line(f, &c.point_total, 1);
+    check_input_count(c.point_total, 0, 148, block_file(), sj("ブロック%d の外形リストの点数"), slot + 1);
+}
+
+// Shape 5: the outline in double precision.
+void read_lblock_body(FILE *f, int slot, BlockRec &b) {
+    LBlockBody &c = b.lblock;
+    read_cellular_head(f, slot, b.shape, c);
+    read_double_table(f, c.ox, 74);
+    read_double_table(f, c.oy, 74);
+    read_int_line(f, &c.spare_count, 1);
+}
+
+// Lines 11 to 17 of given-weight and catalogue blocks.
+void read_given_head(FILE *f, GivenHead &g) {
+    read_double_line(f, &g.w_total, 1);
+    read_double_line(f, &g.b, 1);
+    read_double_line(f, &g.h, 1);
+    read_double_line(f, &g.l, 1);
+    read_double_line(f, g.vx, 4);
+    read_double_line(f, g.vy, 4);
+    read_double_line(f, &g.coef, 1);
+}
+
+void read_given_weight_body(FILE *f, BlockRec &b) {
+    GivenWeightBody &g = b.given;
+    read_given_head(f, g);
+    read_double_table(f, g.spare_table, 220);
+    read_double_line(f, g.spare_tail, 3);
+    read_int16_line(f, g.spare_tail16, 5);
+}
+
+// Shape 8. Its catalogue index is checked once the catalogue has been read.
+void read_catalog_block_body(FILE *f, BlockRec &b) {
+    CatalogBlockBody &g = b.catalog;
+    read_given_head(f, g);
+    read_int16_line(f, &g.catalog_index, 1);
+    read_int16_line(f, &g.facing, 1);
+    read_double_table(f, g.spare_table, 220);
+    read_double_line(f, g.spare_tail, 3);
+    read_int16_line(f, g.spare_tail16, 3);
+}
+
+// One block section. The type code decides the layout; a code that names no
+// shape is a section of its type line alone and leaves the slot as it is.
+void read_block_section(FILE *f, int slot, int code) {
+    BlockRec &b = block_table[slot];
+    switch (code) {
+    case -1:
+    case 0:
+    case 1:
+        b.shape = static_cast<int16_t>(code);
+        read_block_head(f, b);
+        read_polygon_body(f, slot, b);
+        break;
+    case 2:
+    case 3:
+        b.shape = static_cast<int16_t>(code);
+        read_block_head(f, b);
+        read_caisson_body(f, slot, b);
+        break;
+    case 4:
+        b.shape = static_cast<int16_t>(code);
+        read_block_head(f, b);
+        read_given_weight_body(f, b);
+        break;
+    case 5:
+        b.shape = static_cast<int16_t>(code);
+        read_block_head(f, b);
+        read_lblock_body(f, slot, b);
+        break;
+    case 8:
+        b.shape = static_cast<int16_t>(code);
+        read_block_head(f, b);
+        read_catalog_block_body(f, b);
+        break;
+    default:
+        break;
+    }
+}
+
+// One catalogue shape. Points and segments are numbered from 1; every count is
+// checked before its rows are read, so no row lands past its table.
+void read_catalog_shape(FILE *f, int i, CatalogShape &s) {
+    char line[kInputLineSize];
+    read_text_field(f, s.name, 63);
+    read_text_field(f, s.name2, 63);
+    read_input_line(f, line);
+    scan_values(line, "%lf,%lf,%lf,%lf,%lf,%lf", &s.b, &s.h, &s.l, &s.v, &s.xg, &s.yg);
+    read_int_line(f, &s.level_count, 1);
+    check_input_count(s.level_count, 0, 50, block_file(), sj("登録形状%d の高さ表の行数"), i + 1);
+    for (int k = 0; k < s.level_count; k++) {
+        double *row[3] = {&s.level_h[k], &s.level_col2[k], &s.level_vol[k]};
+        read_double_fields(f, row, 3);
+    }
+    read_int_line(f, &s.point_count, 1);
+    check_input_count(s.point_count, 0, 99, block_file(), sj("登録形状%d の外形点数"), i + 1);
+    for (int k = 1; k <= s.point_count; k++) {
+        double *row[2] = {&s.px[k], &s.py[k]};
+        read_double_fields(f, row, 2);
+    }
+    read_int_line(f, &s.segment_count, 1);
+    check_input_count(s.segment_count, 0, 99, block_file(), sj("登録形状%d の線分数"), i + 1);
+    for (int k = 1; k <= s.segment_count; k++) {
+        read_input_line(f, line);
+        scan_values(line, "%d,%d", &s.seg_from[k], &s.seg_to[k]);
+        // The drawings index the point table by these numbers: a segment
+        // must join two of the points just read.
+        check_input_count(s.seg_from[k], 1, s.point_count, block_file(), sj("登録形状%d の線分%d の始点番号"), i + 1, k);
+        check_input_count(s.seg_to[k], 1, s.point_count, block_file(), sj("登録形状%d の線分%d の終点番号"), i + 1, k);
+    }
+}
+
+}  // namespace
+
+int read_blk_cal(void) {
+    FILE *f = open_text_read("vokblk.cal");
+    if (f == nullptr) {
+        fatal_error(sj("初期条件設定ファイル (VOKBLK.INR) が見つかりません。\n"
+                       "インストールが正常に行われていない可能性があります。"));
+    }
+    skip_input_line(f);
+    skip_input_line(f);
+
+    // A type line that does not convert keeps the code of the section before
+    // it; before the first section there is none, and such a line is taken as
+    // a section of one line. A type line the file does not hold leaves its
+    // slot (and so every later slot) zero.
+    int code = INT_MIN;
+    for (int slot = 0; slot < 20; slot++) {
+        char line[kInputLineSize];
+        if (!read_input_line(f, line)) continue;
+        scan_values(line, "%d", &code);
+        read_block_section(f, slot, code);
+    }
+
+    read_int_line(f, block_order, 20);
+    read_int_line(f, &catalog_count, 1);
+    // A count of 0 or less means no catalogue.
+    check_input_count(catalog_count < 0 ? 0 : catalog_count, 0, 20, block_file(), sj("登録形状数"));
+    for (int i = 0; i < catalog_count; i++) read_catalog_shape(f, i, catalog_shapes[i]);
+    fclose(f);
+
+    // A catalogue block names a shape of the catalogue just read; an unread
+    // shape would give it zero length and a weight divided by zero.
+    for (int slot = 0; slot < 20; slot++) {
+        if (block_table[slot].shape != 8) continue;
+        check_input_count(block_table[slot].catalog.catalog_index, 0, catalog_count - 1, block_file(),
+                          sj("ブロック%d の登録形状番号（登録形状数 %d）"), slot + 1, catalog_count);
+    }
+    return 0;
+}

@@ -1,0 +1,74 @@
+// Reader of the given-earth-pressure file "VOKDAP.CAL": blocks of one case
+// each, with per check point either the intervals of given intensities
+// (ep_input_mode 1) or the given forces and moments (ep_input_mode 2), into
+// dap_cases.
+#include <cstdio>
+
+#include "common/condition_record.h"
+#include "common/count_check.h"
+#include "common/given_earth_pressure.h"
+#include "common/input_lines.h"
+#include "common/line_reader.h"
+#include "common/run_end.h"
+#include "platform/shift_jis.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const char *dap_file(void) { return sj("土圧入力ファイル (VOKDAP.CAL)"); }
+
+// Check point i of case c. Mode 1: the number of action points j, then one
+// line per interval between consecutive points (upper level, lower level,
+// upper intensity, lower intensity). Mode 2: one line with the vertical force
+// first, then the horizontal force and the two moments in the same order.
+void read_dap_point(FILE *f, int c, int i, int *j) {
+    DapPoint &d = dap_cases[c][i];
+    if (ep_input_mode == 1) {
+        read_int_line(f, j, 1);
+        check_input_count(*j, 0, 17, dap_file(), sj("ケース%d 検討点%c の土圧作用点数"), c, 'a' + i);
+        for (int k = 0; k < *j - 1; k++) {
+            double *row[4] = {&d.level[k][0], &d.level[k][1], &d.p[k][0], &d.p[k][1]};
+            read_double_fields(f, row, 4);
+        }
+    } else {
+        double *row[4] = {&d.pv, &d.ph, &d.mv, &d.mh};
+        read_double_fields(f, row, 4);
+    }
+}
+
+}  // namespace
+
+int read_dap_cal(void) {
+    // Every intensity starts from zero whatever the mode, so that an interval
+    // or a check point the file does not give carries no pressure.
+    for (DapCase &dc : dap_cases) {
+        for (DapPoint &d : dc) {
+            for (auto &interval : d.p) interval[0] = interval[1] = 0.0;
+        }
+    }
+    if (ep_input_mode != 1 && ep_input_mode != 2) return 0;
+
+    FILE *f = open_text_read("VOKDAP.CAL");
+    if (f == nullptr) {
+        fatal_error(sj("土圧入力ファイル (VOKDAP.CAL) が見つかりません。\n"
+                       "土圧の入力値を使用する条件では、このファイルが必要です。"));
+    }
+    skip_input_line(f);
+    // A count line that does not convert keeps the count it had, as every
+    // field of the input files does; the first block starts from zero.
+    int c = 0, m = 0, j = 0;
+    for (;;) {
+        // The end of the file is seen at a block's first line: a last line
+        // without a line end counts as the end too, and its value is not used.
+        char line[kInputLineSize];
+        if (!read_input_line(f, line) || feof(f)) break;
+        scan_values(line, "%d", &c);
+        check_input_count(c, 0, 7, dap_file(), sj("ケース番号"));
+        read_int_line(f, &m, 1);
+        check_input_count(m, 0, 16, dap_file(), sj("ケース%d の検討点数"), c);
+        for (int i = 0; i < m; i++) read_dap_point(f, c, i, &j);
+        skip_input_line(f);
+    }
+    fclose(f);
+    return 0;
+}

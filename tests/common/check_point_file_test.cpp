@@ -1,0 +1,192 @@
+// The check point file reader: 15 records of 23 lines and the saturated unit
+// weights after them, the reading rules, and the stop on an action point count
+// beyond its table.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/check_points.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+std::string num(double x) {
+    char b[64];
+    snprintf(b, sizeof b, "%.10g", x);
+    return b;
+}
+
+// One line of eight values f(k) for k = from .. from + 7.
+std::string eight(int from, const std::function<double(int)> &f) {
+    std::string s;
+    for (int k = from; k < from + 8; k++) s += (k > from ? "," : "") + num(f(k));
+    return s;
+}
+
+// Distinct values per check point, table and layer, all exact in binary.
+double ep_x_of(int i, int k) { return i * 100 + k + 0.5; }
+double ep_y_of(int i, int k) { return i * 100 + 50 + k + 0.25; }
+double phi_of(int i, int k) { return i * 100 + k + 0.0625; }
+double delta_of(int i, int k, int j) { return i * 100 + k + (j == 0 ? 0.375 : 0.625); }
+double gamma_of(int i, int k, int j) { return i * 100 + k + (j == 0 ? 0.75 : j == 1 ? 0.875 : 0.9375); }
+
+// The lines of the file: records first, then two saturated-weight lines per
+// check point; records beyond `records` are left out (a file cut short).
+std::vector<std::string> check_point_lines(int records = 15, bool saturated = true) {
+    std::vector<std::string> v;
+    for (int i = 0; i < records; i++) {
+        v.push_back(std::to_string(100 + i));  // spare_head
+        v.push_back(num(i + 0.5));             // x
+        v.push_back(num(-i - 0.25));           // y
+        v.push_back("0.6");                    // mu
+        v.push_back(std::to_string(200 + i));  // spare_mid
+        std::string rel;
+        for (int b = 0; b < 20; b++) {
+            rel += std::to_string((b + i) % 2) + (b == 9 || b == 19 ? "" : ",");
+            if (b == 9) {
+                v.push_back(rel);
+                rel.clear();
+            }
+        }
+        v.push_back(rel);
+        v.push_back(std::to_string(i + 1));  // ep_count
+        v.push_back(eight(0, [i](int k) { return ep_x_of(i, k); }));
+        v.push_back(eight(8, [i](int k) { return ep_x_of(i, k); }));
+        v.push_back(eight(0, [i](int k) { return ep_y_of(i, k); }));
+        v.push_back(eight(8, [i](int k) { return ep_y_of(i, k); }));
+        v.push_back(num(i + 0.125));  // beta
+        v.push_back(eight(0, [i](int k) { return phi_of(i, k); }));
+        v.push_back(eight(8, [i](int k) { return phi_of(i, k); }));
+        for (int j = 0; j < 2; j++) {
+            v.push_back(eight(0, [i, j](int k) { return delta_of(i, k, j); }));
+            v.push_back(eight(8, [i, j](int k) { return delta_of(i, k, j); }));
+        }
+        for (int j = 0; j < 2; j++) {
+            v.push_back(eight(0, [i, j](int k) { return gamma_of(i, k, j); }));
+            v.push_back(eight(8, [i, j](int k) { return gamma_of(i, k, j); }));
+        }
+    }
+    if (saturated) {
+        for (int i = 0; i < 15; i++) {
+            v.push_back(eight(0, [i](int k) { return gamma_of(i, k, 2); }));
+            v.push_back(eight(8, [i](int k) { return gamma_of(i, k, 2); }));
+        }
+    }
+    return v;
+}
+
+std::string text_of(const std::vector<std::string> &lines, const char *eol) {
+    std::string t;
+    for (const std::string &s : lines) t += s + eol;
+    return t;
+}
+
+// Line index of line `line` (1-based, as in the record layout) of record i.
+size_t record_line(int i, int line) { return static_cast<size_t>(i * 23 + line - 1); }
+
+class CheckPointFile : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        for (CheckPoint &p : check_points) p = CheckPoint{};
+    }
+};
+
+TEST_F(CheckPointFile, AllFifteenRecordsAndTheSaturatedWeightsWithLfAndCrLf) {
+    std::vector<std::string> lines = check_point_lines();
+    ASSERT_EQ(lines.size(), 375u);
+    for (const char *eol : {"\r\n", "\n"}) {
+        SCOPED_TRACE(eol[0] == '\r' ? "CR LF" : "LF");
+        SetUp();
+        write_bytes("vokknt.cal", text_of(lines, eol));
+        EXPECT_EQ(read_knt_cal(), 0);
+        for (int i = 0; i < 15; i++) {
+            SCOPED_TRACE("check point " + std::to_string(i));
+            const CheckPoint &p = check_points[i];
+            EXPECT_EQ(p.spare_head, 100 + i);
+            EXPECT_EQ(p.x, i + 0.5);
+            EXPECT_EQ(p.y, -i - 0.25);
+            EXPECT_EQ(p.mu, 0.6);
+            EXPECT_EQ(p.spare_mid, 200 + i);
+            for (int b = 0; b < 20; b++) ASSERT_EQ(p.related_blocks[b], (b + i) % 2) << b;
+            EXPECT_EQ(p.ep_count, i + 1);
+            EXPECT_EQ(p.backfill.beta, i + 0.125);
+            for (int k = 0; k < 16; k++) {
+                ASSERT_EQ(p.ep_x[k], ep_x_of(i, k)) << k;
+                ASSERT_EQ(p.ep_y[k], ep_y_of(i, k)) << k;
+                ASSERT_EQ(p.backfill.phi[k], phi_of(i, k)) << k;
+                ASSERT_EQ(p.backfill.delta[k][0], delta_of(i, k, 0)) << k;
+                ASSERT_EQ(p.backfill.delta[k][1], delta_of(i, k, 1)) << k;
+                ASSERT_EQ(p.backfill.gamma[k][0], gamma_of(i, k, 0)) << k;
+                ASSERT_EQ(p.backfill.gamma[k][1], gamma_of(i, k, 1)) << k;
+                ASSERT_EQ(p.backfill.gamma[k][2], gamma_of(i, k, 2)) << k;
+            }
+        }
+    }
+}
+
+TEST_F(CheckPointFile, FileOfThreeRecordsLeavesTheRestZero) {
+    write_bytes("vokknt.cal", text_of(check_point_lines(3, false), "\r\n"));
+    EXPECT_EQ(read_knt_cal(), 0);
+    EXPECT_EQ(check_points[2].backfill.gamma[15][1], gamma_of(2, 15, 1));
+    EXPECT_EQ(check_points[2].backfill.gamma[0][2], 0.0);
+    for (int i = 3; i < 15; i++) {
+        EXPECT_EQ(check_points[i].x, 0.0);
+        EXPECT_EQ(check_points[i].ep_count, 0);
+        EXPECT_EQ(check_points[i].backfill.gamma[0][2], 0.0);
+    }
+}
+
+TEST_F(CheckPointFile, ShortAndUnconvertedLinesKeepTheirFields) {
+    std::vector<std::string> lines = check_point_lines();
+    lines[record_line(0, 6)] = "1,1,0";  // blocks 0 and 1 only
+    lines[record_line(0, 7)] = "";
+    lines[record_line(1, 4)] = "inf";    // mu keeps 0
+    lines[record_line(1, 2)] = "2.75" + std::string(300, ' ') + "0.5";  // over-long: cut, its rest skipped
+    write_bytes("vokknt.cal", text_of(lines, "\n"));
+    read_knt_cal();
+    EXPECT_EQ(check_points[0].related_blocks[0], 1);
+    EXPECT_EQ(check_points[0].related_blocks[1], 1);
+    for (int b = 2; b < 20; b++) EXPECT_EQ(check_points[0].related_blocks[b], 0) << b;
+    EXPECT_EQ(check_points[1].mu, 0.0);
+    EXPECT_EQ(check_points[1].x, 2.75);
+    EXPECT_EQ(check_points[1].y, -1.25);  // the line after the long one is still line 3
+    EXPECT_EQ(check_points[14].backfill.gamma[15][2], gamma_of(14, 15, 2));
+}
+
+TEST_F(CheckPointFile, ActionPointCountBeyondItsTableStopsTheRun) {
+    struct Case {
+        int point;
+        const char *value;
+        bool stops;
+    };
+    const Case cases[] = {{0, "16", false}, {0, "0", false}, {4, "17", true}, {14, "-1", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.point) + ": " + c.value);
+        std::vector<std::string> lines = check_point_lines();
+        lines[record_line(c.point, 8)] = c.value;
+        write_bytes("vokknt.cal", text_of(lines, "\r\n"));
+        remove("mode.flg");
+        if (!c.stops) {
+            EXPECT_EQ(read_knt_cal(), 0);
+            continue;
+        }
+        std::string letter(1, static_cast<char>('a' + c.point));
+        EXPECT_EXIT(read_knt_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] 検討点ファイル \\(VOKKNT\\.CAL\\) の値が範囲外です。\n検討点" + letter +
+                        " の土圧作用点数 = " + c.value);
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+}
+
+TEST_F(CheckPointFile, MissingFileStopsTheRun) {
+    EXPECT_EXIT(read_knt_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 初期条件設定ファイル \\(VOKKNT\\.INR\\) が見つかりません。\n"
+                "インストールが正常に行われていない可能性があります。");
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+}  // namespace
