@@ -1,0 +1,186 @@
+// The surcharge runs of the ground surface: the trace over the block tops to the
+// wall back, the ground part behind it, the zone edges and the runs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "common/block_table.h"
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "wallcalc/driver/case_setup.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/surface_profile.h"
+
+namespace {
+
+struct LoadedRun {
+    double xs, ys, xe, ye, q;
+};
+
+void set_rectangle(int slot, double x0, double y0, double x1, double y1) {
+    BlockRec &b = block_table[slot];
+    b = BlockRec{};
+    b.shape = 1;
+    double xs[4] = {x0, x0, x1, x1};
+    double ys[4] = {y0, y1, y1, y0};  // clockwise with y upward
+    for (int k = 0; k < 4; k++) {
+        b.poly.vx[10 + k] = xs[k];
+        b.poly.vy[10 + k] = ys[k];
+    }
+}
+
+// One check point relating the given blocks, its wall back topped at (tx, ty);
+// one zone from 0 to 999 of the given intensity.
+void set_section(std::vector<int> related, double tx, double ty, double q) {
+    check_point_count = 1;
+    check_points[0] = CheckPoint{};
+    for (int b : related) check_points[0].related_blocks[b] = 1;
+    check_points[0].ep_count = 2;
+    check_points[0].ep_x[0] = tx;
+    check_points[0].ep_y[0] = ty;
+    check_points[0].ep_x[1] = tx;
+    check_points[0].ep_y[1] = -5.0;
+    surcharge_zones = SurchargeZones{};
+    surcharge_zones.x_to[0] = 999.0;
+    for (int c = 0; c < 5; c++) surcharge_zones.q[0][c] = q;
+    backfill.beta = 0.0;
+    embank_shape_mode = 0;
+    embank_outline = EmbankOutline{};
+    tide_index = seismic_index = wave_mode = 0;
+}
+
+std::vector<LoadedRun> runs_of_case() {
+    if (g == nullptr) alloc_plane_work();
+    prepare_surcharge_zones();
+    collect_jsk_runs();
+    std::vector<LoadedRun> out;
+    for (int i = 0; i < jsk_runs.n; i++) {
+        out.push_back({jsk_runs.xs[i], jsk_runs.ys[i], jsk_runs.xe[i], jsk_runs.ye[i], jsk_runs.q[i]});
+    }
+    return out;
+}
+
+void clear_blocks() {
+    for (BlockRec &b : block_table) {
+        b = BlockRec{};
+        b.shape = -1;
+    }
+}
+
+void expect_run(const LoadedRun &r, double xs, double ys, double xe, double ye, double q) {
+    EXPECT_NEAR(r.xs, xs, 1e-9);
+    EXPECT_NEAR(r.ys, ys, 1e-9);
+    EXPECT_NEAR(r.xe, xe, 1e-9);
+    EXPECT_NEAR(r.ye, ye, 1e-9);
+    EXPECT_DOUBLE_EQ(r.q, q);
+}
+
+TEST(SurchargeRuns, RectangleGivesOneRunToTheZoneEnd) {
+    // Top (0, 3)-(5, 3) to the wall back at (5, 3), ground to (9999, 3), split
+    // at the zone end 999: intensities 10, 10, -1, one run (0, 3)-(999, 3).
+    clear_blocks();
+    set_rectangle(0, 0, -5, 5, 3);
+    set_section({0}, 5, 3, 10);
+    std::vector<LoadedRun> runs = runs_of_case();
+    const SurfaceProfile &s = surface_profile;
+    ASSERT_EQ(s.n, 4);
+    EXPECT_DOUBLE_EQ(s.x[0], 0);
+    EXPECT_DOUBLE_EQ(s.x[1], 5);
+    EXPECT_DOUBLE_EQ(s.x[2], 999);
+    EXPECT_DOUBLE_EQ(s.x[3], 9999);
+    EXPECT_DOUBLE_EQ(s.q[1], 10);
+    EXPECT_DOUBLE_EQ(s.q[2], -1);
+    ASSERT_EQ(runs.size(), 1u);
+    expect_run(runs[0], 0, 3, 999, 3, 10);
+}
+
+TEST(SurchargeRuns, StepBetweenTwoBlocksEndsARun) {
+    // Block A tops at 3 over 0..5, block B at 2 over 5..10 with the wall back
+    // at (10, 2). From (5, 3) the walk down A's side meets B's corner (5, 2)
+    // first and turns onto B: profile (0,3) (5,3) (5,2) (10,2) (999,2) (9999,2);
+    // the vertical step is unloaded, so the runs are (0,3)-(5,3) and (5,2)-(999,2).
+    clear_blocks();
+    set_rectangle(0, 0, -5, 5, 3);
+    set_rectangle(1, 5, -5, 10, 2);
+    set_section({0, 1}, 10, 2, 10);
+    std::vector<LoadedRun> runs = runs_of_case();
+    ASSERT_EQ(surface_profile.n, 6);
+    EXPECT_DOUBLE_EQ(surface_profile.x[2], 5);
+    EXPECT_DOUBLE_EQ(surface_profile.y[2], 2);
+    ASSERT_EQ(runs.size(), 2u);
+    expect_run(runs[0], 0, 3, 5, 3, 10);
+    expect_run(runs[1], 5, 2, 999, 2, 10);
+}
+
+TEST(SurchargeRuns, SlopingGroundGivesOneRunPerSegment) {
+    // beta 45 degrees: the ground rises 1 m per m from the wall back (5, 3); the
+    // split at 999 lies at 3 + 994 = 997. Runs (0,3)-(5,3) and (5,3)-(999,997).
+    clear_blocks();
+    set_rectangle(0, 0, -5, 5, 3);
+    set_section({0}, 5, 3, 10);
+    backfill.beta = 45.0;
+    std::vector<LoadedRun> runs = runs_of_case();
+    ASSERT_EQ(runs.size(), 2u);
+    expect_run(runs[0], 0, 3, 5, 3, 10);
+    EXPECT_NEAR(runs[1].xe, 999, 1e-9);
+    EXPECT_NEAR(runs[1].ye, 997, 1e-9);
+}
+
+TEST(SurchargeRuns, ZoneEdgesOnAPointAndTwoZones) {
+    // Zone 0 over 0..5 and zone 1 over 5..999: the edge at the profile point
+    // (5, 3) splits nothing. Equal intensities join into one run, different
+    // ones give two.
+    clear_blocks();
+    set_rectangle(0, 0, -5, 5, 3);
+    set_section({0}, 5, 3, 10);
+    surcharge_zones.x_to[0] = 5.0;
+    surcharge_zones.x_from[1] = 5.0;
+    surcharge_zones.x_to[1] = 999.0;
+    for (int c = 0; c < 5; c++) surcharge_zones.q[1][c] = 10.0;
+    std::vector<LoadedRun> runs = runs_of_case();
+    EXPECT_EQ(surface_profile.n, 4);
+    ASSERT_EQ(runs.size(), 1u);
+    expect_run(runs[0], 0, 3, 999, 3, 10);
+
+    for (int c = 0; c < 5; c++) surcharge_zones.q[1][c] = 20.0;
+    runs = runs_of_case();
+    ASSERT_EQ(runs.size(), 2u);
+    expect_run(runs[0], 0, 3, 5, 3, 10);
+    expect_run(runs[1], 5, 3, 999, 3, 20);
+}
+
+TEST(SurchargeRuns, EmbankmentOutlineReplacesTheGroundLine) {
+    // The outline (5,3) (8,5) (20,5) continues the trace from its matching
+    // point; no far point is added: runs (0,3)-(5,3), (5,3)-(8,5), (8,5)-(20,5).
+    clear_blocks();
+    set_rectangle(0, 0, -5, 5, 3);
+    set_section({0}, 5, 3, 10);
+    embank_shape_mode = 1;
+    embank_outline.count = 3;
+    const double ox[3] = {5, 8, 20}, oy[3] = {3, 5, 5};
+    for (int i = 0; i < 3; i++) {
+        embank_outline.x[i] = ox[i];
+        embank_outline.y[i] = oy[i];
+    }
+    std::vector<LoadedRun> runs = runs_of_case();
+    ASSERT_EQ(runs.size(), 3u);
+    expect_run(runs[1], 5, 3, 8, 5, 10);
+    expect_run(runs[2], 8, 5, 20, 5, 10);
+}
+
+TEST(SurchargeRuns, NoBlockUnderTheZoneLeavesOnlyTheGround) {
+    // The zone starts right of every block: the profile is the ground from the
+    // wall back, one run from (10, 3) to (999, 3).
+    clear_blocks();
+    set_rectangle(0, 0, -5, 5, 3);
+    set_section({0}, 5, 3, 10);
+    surcharge_zones.x_from[0] = 10.0;
+    std::vector<LoadedRun> runs = runs_of_case();
+    ASSERT_EQ(runs.size(), 1u);
+    expect_run(runs[0], 10, 3, 999, 3, 10);
+}
+
+}  // namespace

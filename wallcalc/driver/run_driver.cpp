@@ -1,0 +1,276 @@
+// The batch of wallcalc: start-up, then the continuous calculation from L.W.L.
+// up to H.W.L., the ordinary and seismic cases at L.W.L. and H.W.L., and the
+// wave-receding cases. The report writers compute values that later steps use,
+// so the order of the calls of a case is part of the calculation.
+#include "wallcalc/driver/run_driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/block_table.h"
+#include "common/block_vertex.h"
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/given_earth_pressure.h"
+#include "common/read_condition.h"
+#include "common/rounding.h"
+#include "common/run_end.h"
+#include "common/run_stamp.h"
+#include "platform/message_box.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/case_setup.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/check_steps.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/progress_display.h"
+#include "wallcalc/driver/result_files.h"
+#include "wallcalc/driver/surface_profile.h"
+#include "wallcalc/driver/switch_files.h"
+#include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/loads/load_steps.h"
+
+
+namespace {
+
+// The most levels a continuous calculation may have: a pitch that would need
+// more is taken for a wrong input rather than computed for hours.
+const int kMaxContinuousLevels = 10000;
+
+void set_case_titles(void) {
+    static const char *const titles[4] = {"〈常  時 L.W.L.〉", "〈地震時 L.W.L.〉", "〈常  時 H.W.L.〉", "〈地震時 H.W.L.〉"};
+    for (int k = 0; k < 4; k++) snprintf(case_titles[k], sizeof case_titles[k], "%s", sj(titles[k]));
+    snprintf(point_prefix, sizeof point_prefix, "%s", "Sec.");
+}
+
+// A block shape takes part when a check point in use relates to it.
+int shape_used(int shape) {
+    for (int b = 0; b < 20; b++) {
+        if (block_table[b].shape != shape) continue;
+        for (int i = 0; i < check_point_count; i++) {
+            if (check_points[i].related_blocks[b] == 1) return 1;
+        }
+    }
+    return 0;
+}
+
+void start_up(void) {
+    read_env_settings();
+    read_jkn_cal();
+    read_blk_cal();
+    read_knt_cal();
+    wall_crown_y = crown_level_input;
+    save_restore_inputs(0);
+    read_switch_files();
+    if (ep_input_mode != 0) read_dap_cal();
+    set_run_stamp_now();
+    alloc_plane_work();
+    bearing_work = static_cast<BearingWork *>(calloc(2, sizeof(BearingWork)));
+    if (bearing_work == nullptr) fatal_error(sj("支持力計算のエリアを確保できません(main)"));
+    set_case_titles();
+    calc_wall_bottom();
+    lblock_used = shape_used(5);
+    caisson_used = shape_used(2);
+    wave_mode = 0;
+    tide_index = 0;
+    seismic_index = 0;
+    wave_tide_index = 0;
+    prepare_surcharge_zones();
+    write_skj_pdt();
+}
+
+// The number of levels of the continuous calculation, L.W.L. up to H.W.L. at
+// the given pitch; a pitch that cannot step there stops the run.
+int continuous_level_count(void) {
+    double pitch = cont_calc_pitch;
+    double span = water_levels[0] - water_levels[1];
+    double q = std::isfinite(pitch) && pitch > 0.0 ? span / pitch : 0.0;
+    if (!(pitch > 0.0) || !std::isfinite(q) || q + 2.0 > kMaxContinuousLevels) {
+        char text[300];
+        snprintf(text, sizeof text, sj("連続計算のピッチ (%g m) が不正です。L.W.L.～H.W.L. を %d 段以内で刻む正の値を指定してください。"),
+                 pitch, kMaxContinuousLevels);
+        fatal_error(text);
+    }
+    return static_cast<int>(std::trunc(q)) + 2;
+}
+
+void run_continuous(void) {
+    int n = continuous_level_count();
+    if (n < 1) return;
+    trs_table = static_cast<TrsStep *>(calloc(static_cast<size_t>(n), sizeof(TrsStep)));
+    if (trs_table == nullptr) fatal_error(sj("TRS のエリアを確保できません(main)"));
+
+    int kept_switches[4];
+    memcpy(kept_switches, case_switches, sizeof kept_switches);
+    saved_hwl = water_levels[0];
+    saved_lwl = water_levels[1];
+    tide_index = 0;
+    case_switches[0] = 1;
+    case_switches[1] = 1;
+    case_switches[2] = 0;
+    case_switches[3] = 0;
+    cont_level = water_levels[1];
+    int m = 0;
+    // Levels accumulate by repeated addition of the pitch; the last one is
+    // held at H.W.L. The table's size bounds the loop.
+    while (m < n) {
+        if (cont_level > saved_hwl) cont_level = saved_hwl;
+        clear_plane_loads();
+        water_levels[0] = saved_hwl;
+        water_levels[1] = cont_level;
+        if (cont_rwl_rule == 3) {
+            water_levels[2] = round_to_unit(cont_level + (saved_hwl - cont_level) * 2.0 / 3.0, 0.001, 0);
+        } else {
+            water_levels[2] = round_to_unit(cont_level + (saved_hwl - cont_level) / 3.0, 0.001, 0);
+        }
+        for (seismic_index = 0; seismic_index <= 1; seismic_index++) {
+            clear_bearing_work(bearing_work);
+            show_progress(-1);
+            save_restore_inputs(1);
+            note_case();
+            prepare_surcharge_zones();
+            collect_jsk_runs();
+            calc_dat();
+            if (dyn_water_consider == 1 && seismic_index == 1) {
+                dsa_at_lwl = 1;
+                calc_dsa();
+            }
+            calc_blk();
+            calc_ant_points();
+            write_ant_pdt();
+            int r = write_hsj_pdt(bearing_work);
+            draw_gzm_all();
+            if (r != -1) draw_jzm_all(bearing_work);
+            draw_gzm0();
+            copy_trs_step(m, bearing_work);
+        }
+        seismic_index = 0;
+        m++;
+        if (std::fabs(cont_level - saved_hwl) < 0.0001) break;
+        cont_level += cont_calc_pitch;
+    }
+    write_trial_csvs(m);
+    trs_count = m;
+    write_trsg_pdt();
+    message_box(sj("連続計算(L.W.L.～H.W.L.) 正常終了しました。"), "END", MB_OK);
+    water_levels[0] = saved_hwl;
+    water_levels[1] = saved_lwl;
+    water_levels[2] = saved_rwl;
+    memcpy(case_switches, kept_switches, sizeof kept_switches);
+}
+
+void run_normal(int *first_done) {
+    for (CaseResult &r : case_results) r.index = -1;
+    clear_sin_cases();
+    bearing_once = 0;
+    for (tide_index = 0; tide_index <= 1; tide_index++) {
+        // Once per tide level, not per case: the seismic case finds the
+        // weight and buoyancy of its ordinary case.
+        clear_plane_loads();
+        for (seismic_index = 0; seismic_index <= 1; seismic_index++) {
+            int k = 2 * tide_index + seismic_index;
+            clear_bearing_work(bearing_work);
+            if (case_switches[k] != 1) continue;
+            save_restore_inputs(1);
+            if (tide_index == 1) water_levels[2] = water_levels[0];
+            note_case();
+            prepare_surcharge_zones();
+            collect_jsk_runs();
+            show_progress(0);
+            show_progress(1);
+            calc_dat();
+            if (dyn_water_consider == 1 && seismic_index == 1) {
+                dsa_at_lwl = tide_index == 0 ? 1 : 0;
+                calc_dsa();
+            }
+            show_progress(2);
+            calc_blk();
+            show_progress(3);
+            calc_ant_points();
+            write_jsk_pdt();
+            show_progress(4);
+            write_ant_pdt();
+            show_progress(5);
+            int r = write_hsj_pdt(bearing_work);
+            show_progress(6);
+            draw_gzm_all();
+            if (r != -1) {
+                show_progress(7);
+                draw_jzm_all(bearing_work);
+            }
+            write_res_csv(*first_done, bearing_work);
+            write_hsk_csv(*first_done, bearing_work);
+            draw_gzm0();
+            if (lblock_used == 1 && tide_index == 0) collect_kl2_case(seismic_index, bearing_work);
+            if (caisson_used == 1 && tide_index == 0) collect_ksn_case(seismic_index, bearing_work);
+            *first_done = 1;
+            collect_sin_case(k, bearing_work);
+            copy_case_result(k, bearing_work);
+        }
+    }
+    write_sin_file();
+    write_ksn_file();
+    message_box(sj("常時／地震時 正常終了しました。"), "END", MB_OK);
+    water_levels[2] = saved_rwl;
+    clear_plane_loads();
+    tide_index = 2;
+    seismic_index = 0;
+    wave_mode = 1;
+}
+
+void run_wave_receding(int *first_done) {
+    bool kl2_collected = false;
+    for (wave_tide_index = 0; wave_tide_index < 3; wave_tide_index++) {
+        int k = 4 + wave_tide_index;
+        clear_bearing_work(bearing_work);
+        clear_plane_loads();
+        if (wave_conditions.tide_used[wave_tide_index] != 1) continue;
+        save_restore_inputs(1);
+        calc_wave_rwl();
+        note_case();
+        prepare_surcharge_zones();
+        collect_jsk_runs();
+        calc_dat();
+        calc_hat();
+        calc_blk();
+        calc_ant_points();
+        write_jsk_pdt();
+        write_ant_pdt();
+        int r = write_hsj_pdt(bearing_work);
+        draw_gzm_all();
+        if (r != -1) draw_jzm_all(bearing_work);
+        write_res_csv(*first_done, bearing_work);
+        write_hsk_csv(*first_done, bearing_work);
+        *first_done = 1;
+        draw_gzm0();
+        if (lblock_used == 1 && !kl2_collected) {
+            collect_kl2_case(2, bearing_work);
+            kl2_collected = true;
+        }
+        copy_case_result(k, bearing_work);
+    }
+    wave_tide_index = 0;
+    write_ttkek_pdt();
+    write_tzkek_pdt();
+    if (lblock_used == 1) write_kl2_file();
+    message_box(sj("引き波時 正常終了しました。"), "END", MB_OK);
+}
+
+}  // namespace
+
+int run_batch(void) {
+    start_up();
+    int first_done = 0;
+    saved_rwl = water_levels[2];
+    if (cont_calc_flag == 1) run_continuous();
+    run_normal(&first_done);
+    if (wave_conditions.receding_on != 1) {
+        if (lblock_used == 1) write_kl2_file();
+        write_ttkek_pdt();
+        write_tzkek_pdt();
+        return 0;
+    }
+    run_wave_receding(&first_done);
+    return 0;
+}
