@@ -53,14 +53,15 @@ void check_adopted_wedge(void) {
         // runs past the end of the surface given, so the value found may be
         // too small.
         int failed = angle_failed(omega - 1) ? omega - 1 : omega + 1;
-        const char *reason = kusabi_angle_state[failed] == ANGLE_MISSES_SURFACE
-                                 ? sj("すべり線が地表面と交わりません")
-                                 : sj("力の多角形が閉じません");
-        snprintf(text, sizeof text,
-                 sj("採用したすべり角 %d° の隣のすべり角 %d° で試行くさびが作れません（%s）。\n"
-                    "最大土圧を確定できないため計算を中止します。\n"
-                    "KUSABI.DAT の地表面と土質条件を確認してください。"),
-                 omega, failed, reason);
+        const char *format =
+            kusabi_angle_state[failed] == ANGLE_MISSES_SURFACE
+                ? sj("採用したすべり角 %d° の隣のすべり角 %d° では、すべり線が地表面と交わりません。\n"
+                     "最大土圧を確定できないため計算を中止します。\n"
+                     "KUSABI.DAT の地表面の点を、すべり線が届く範囲まで延ばしてください。")
+                : sj("採用したすべり角 %d° の隣のすべり角 %d° では、力の多角形が閉じません。\n"
+                     "最大土圧を確定できないため計算を中止します。\n"
+                     "KUSABI.DAT の φ、δ、α を確認してください。");
+        snprintf(text, sizeof text, format, omega, failed);
         stop_kusabi(text);
     }
 }

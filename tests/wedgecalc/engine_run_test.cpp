@@ -323,7 +323,7 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
         // 71, next to 70 whose slip line passes beyond the surface's end.
         {"surface too short", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
                                          {"0,-10,0", "0,0,0", "2,0,0", "4,1,0"}),
-         "70° で試行くさびが作れません"},
+         "すべり角 70° では、すべり線が地表面と交わりません"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
