@@ -1,4 +1,5 @@
-// The trial-wedge run from input to outputs.
+// The trial-wedge run from input to outputs, and the checks that keep an
+// undefined or unconfirmed largest thrust out of the result files.
 #pragma once
 
 // Reads "KUSABI.DAT", searches the slip angle and writes the result file,

@@ -1,4 +1,5 @@
-// Reading of the trial-wedge input "KUSABI.DAT" into kusabi_input.
+// Reading of the trial-wedge input "KUSABI.DAT", written by the front end,
+// into the process-wide record kusabi_input.
 #pragma once
 
 // Reads the 41 lines of "KUSABI.DAT" (title, ten conditions, 30 points) and
