@@ -1,9 +1,8 @@
 // "KUSABI1.PZK", the figure of the adopted wedge in the report: the back and
-// the ground surface up to 5 m beyond the cut, the surcharge blocks with their
-// arrows, the slip line, the dimensions b (b/2 and beta' for a virtual back),
-// H and Hw, the slip angle, the thrust at the adopted angle and its four
-// neighbours, and the water line. The heel's level is the drawing line y = 2000;
-// the figure has no frame and is never turned.
+// the surface up to 5 m beyond the cut with its surcharge blocks, the slip
+// line, the dimensions b (b/2 and beta' for a virtual back), H and Hw, the
+// slip angle, the thrust at it and its four neighbours, and the water line.
+// The heel's level is drawing line y = 2000; no frame, never turned.
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>

@@ -1,9 +1,8 @@
 // "KUSABI.PDT", the report of the trial-wedge run for the report composer:
 // the conditions (KUSABI03), the surface segments inside the adopted wedge
-// (KUSABI04/07 or KUSABI08/09), the figure "KUSABI1.PZK", the area tables of
-// the wedge above and below water (KUSABI00-02) and the thrust with its
-// components and moments (KUSABI05 ordinary, KUSABI06 seismic). The report
-// has no end line.
+// (KUSABI04/07, 08/09), the figure "KUSABI1.PZK", the area tables above and
+// below water (KUSABI00-02) and the thrust with its components and moments
+// (KUSABI05 ordinary, KUSABI06 seismic). The report has no end line.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
