@@ -1,0 +1,361 @@
+// wedgecalc run as the front end runs it, in a scratch folder: the layouts of
+// "KUSABI.ANS", the trial CSV, "KUSABI.PDT" and "KUSABI1.PZK" on one small
+// case, the thrust table at the end of the angle range, the wall friction
+// angle of a virtual back in every output, and the error stops (exit code 1,
+// no "mode.flg", no result left behind).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/shift_jis.h"
+#include "support/run_engine.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char *const kCsvName = "試行くさび結果一覧.CSV";
+
+// A "KUSABI.DAT" of CR LF lines: title, the ten conditions H, B, alpha,
+// delta, virtual-back flag, phi, gamma, gamma', Hw, Kh, then the points as
+// "x,y,q", filled up to 30 with "0,0,0".
+std::string kusabi_dat(const std::vector<std::string> &conditions, const std::vector<std::string> &points) {
+    std::string text = "test case\r\n";
+    for (const std::string &c : conditions) text += c + "\r\n";
+    for (size_t i = 0; i < 30; i++) text += (i < points.size() ? points[i] : std::string("0,0,0")) + "\r\n";
+    return text;
+}
+
+// Case 1: H 10, B 5, vertical back, delta 0, phi 30, gamma 18, gamma' 10,
+// no water, ordinary; level surface to 50 m without surcharge.
+std::string coulomb_case() {
+    return kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"}, {"0,-10,0", "0,0,0", "50,0,0"});
+}
+
+std::vector<std::string> split_fields(const std::string &line) {
+    std::vector<std::string> fields;
+    std::stringstream ss(line);
+    std::string field;
+    while (std::getline(ss, field, ',')) fields.push_back(field);
+    return fields;
+}
+
+bool no_outputs() {
+    return !file_exists("KUSABI.ANS") && !file_exists(kCsvName) && !file_exists("KUSABI.PDT") &&
+           !file_exists("KUSABI1.PZK");
+}
+
+using WedgeRun = ScratchFolder;
+
+TEST_F(WedgeRun, ResultFileAndTrialCsvLayout) {
+    write_bytes("KUSABI.DAT", coulomb_case());
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_FALSE(file_exists("mode.flg"));
+
+    // Adopted: 60 deg, Pa 300.026, W 519.660 (wedge area 5 * 5.774 = 28.870
+    // times 18), cut at 10 cot 60 = 5.773503 on y = 0, delta 0.
+    std::vector<std::string> ans = read_crlf_lines("KUSABI.ANS");
+    ASSERT_EQ(ans.size(), 5u);
+    EXPECT_EQ(ans[0], "60");
+    EXPECT_EQ(ans[1], "300.026000");
+    EXPECT_EQ(ans[2], "519.660000");
+    std::vector<std::string> cut = split_fields(ans[3]);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0], "5.773503");
+    EXPECT_NEAR(atof(cut[1].c_str()), 0.0, 1e-6);
+    EXPECT_EQ(ans[4], "0.000000");
+
+    std::vector<std::string> csv = read_crlf_lines(kCsvName);
+    ASSERT_EQ(csv.size(), 4u + 65u);  // angles 25..89
+    EXPECT_EQ(csv[0], sj("Ｈ(m),Ｂ(m),Ｈw(m),α(度),φ(度),δ(度),θ(度),Ｋh,γ(kN/m3),γ’(kN/m3)"));
+    EXPECT_NE(csv[0].find("\x83\xc1\x81\x66"), std::string::npos);  // "γ’" in CP932
+    EXPECT_EQ(csv[1], "10.000000,5.000000,0.000000,0.000000,30.000000,0.000000,0.000000,0.000000,18.000000,"
+                      "10.000000");
+    EXPECT_EQ(csv[2], "");
+    EXPECT_EQ(csv[3], sj("ω(度),Pa(kN/m),,Ｗ(kN/m),Ｗ1(m2),Ｗ2(m2),ｑ(kN/m)"));
+    EXPECT_EQ(split_fields(csv[4])[0], "25");
+    // 59 deg: cut 10 cot 59 = 6.0086 -> 6.009, area 30.045, W 540.810,
+    // Pa = 540.81 tan 29 = 299.776.
+    EXPECT_EQ(csv[4 + 34], "59,299.776000,,540.810000,30.045000,0.000000,0.000000");
+    EXPECT_EQ(csv[4 + 35], std::string("60,300.026000,") + sj("※ Max") + ",519.660000,28.870000,0.000000,0.000000");
+    EXPECT_EQ(split_fields(csv.back())[0], "89");
+}
+
+TEST_F(WedgeRun, ReportLayout) {
+    write_bytes("KUSABI.DAT", coulomb_case());
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    std::vector<std::string> pdt = read_crlf_lines("KUSABI.PDT");
+    ASSERT_GT(pdt.size(), 2u);
+    EXPECT_EQ(pdt[0], sj("試行くさび法 土圧算定"));
+    // Run stamp: six numbers in four columns, eight blanks, the label.
+    EXPECT_TRUE(std::regex_match(pdt[1], std::regex("( {0,3}[0-9]{1,2}){6} {8}(.*)")));
+    EXPECT_EQ(pdt[1].substr(24), std::string(8, ' ') + sj("試行くさび"));
+    std::vector<std::string> rest(pdt.begin() + 2, pdt.end());
+    // The wedge is the triangle P1 (0,0), cut (5.774,0), heel (0,-10): area
+    // terms 0, 0, 5.774 * -10 = -57.74; |sum| 57.74, area 28.87. Result:
+    // W = 28.87 * 18 = 519.66; PH = Pa = 300.026 (alpha + delta = 0), PV = 0;
+    // arm of PH 10 / 3 -> 3.333, moment 300.026 * 3.333 = 999.987; arm of PV
+    // B - 0 = 5.000, moment 0.
+    std::vector<std::string> expected = {
+        std::string("$N0 ") + sj("試行くさび法 土圧算定"),
+        "$1  KUSABI03.PFM",
+        "01   10.000",
+        "09    5.000",
+        "02    0.000",
+        "03    0.000",
+        "04   30.000",
+        "05   18.000",
+        "06  10.000",
+        "07   0.000",
+        "08   0.000",
+        "$0  KUSABI07.PFM",
+        "$0  KUSABI04.PFM",
+        "01    1",
+        "02  50.000",
+        "03   0.000",
+        "04   0.000",
+        "$0                   KUSABI1.PZK",
+        std::string("$1  ") + sj("1行.PFM"),
+        std::string("00     ") + sj("すべり領域（水上部）"),
+        "$0  KUSABI00.PFM",
+        "$0  KUSABI01.PFM",
+        "01  W$S1$Z",
+        "02       0.000",
+        "03       0.000",
+        "04          0.000000",
+        "$0  KUSABI01.PFM",
+        "02       5.774",
+        "03       0.000",
+        "04          0.000000",
+        "$0  KUSABI01.PFM",
+        "02       0.000",
+        "03     -10.000",
+        "04        -57.740000",
+        "$0  KUSABI02.PFM",
+        "01         57.740000",
+        "02        28.8700000",
+        std::string("$0  ") + sj("1行.PFM"),
+        "$0  KUSABI05.PFM",
+        "00    28.870",
+        "01  18.000",
+        "02     0.000",
+        "03  10.000",
+        "04     0.000",
+        "05   519.660",
+        "06   519.660",
+        "07  60",
+        "08  30.000",
+        "09   0.000",
+        "10  -0.000",
+        "21   0.000",
+        "11   300.026",
+        "12     0.000",
+        "13   300.026",
+        "14  10.000",
+        "15   3.333",
+        "17   5.000",
+        "18   5.000",
+        "19     0.000",
+        "20   999.987",
+    };
+    EXPECT_EQ(rest, expected);
+    EXPECT_EQ(pdt[19].find("KUSABI1.PZK"), 21u);  // the figure's name from column 22
+}
+
+TEST_F(WedgeRun, FigureLayout) {
+    write_bytes("KUSABI.DAT", coulomb_case());
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    // Scale: the cut lies at the level of P1, so H + 5 = 15 m make 2000
+    // units, s = 133.333; the heel is at x 0, offset 500. px(C.x + 5) =
+    // trunc(133.333 * 10.773503 + 500) = 1936; P1 at py = 2000 -
+    // trunc(1333.33) = 667; the cut at px = trunc(769.80 + 500) = 1269.
+    std::vector<std::string> head = {
+        "KUSABI1.PZK",
+        "45 30",
+        std::string("# ") + sj("レイアウト枠"),
+        std::string("# ") + sj("形状"),
+        "L  250 2000 1936 2000 0 4",  // base line at the heel's level
+        "L  500 2000  500  667 0 4",  // the back
+        "L  500  667 1936  667 0 4",  // the surface, cut at 5 m beyond the cut point
+        "L  500 2000 1269  667 0 2",  // slip line
+    };
+    ASSERT_GE(pzk.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(pzk.begin(), pzk.begin() + head.size()), head);
+
+    // The thrust table: 58 deg: cut 10 cot 58 = 6.2487 -> 6.249, W =
+    // 18 * 31.245 = 562.41, Pa = 562.41 tan 28 = 299.039; 62 deg: cut
+    // 5.317, W = 478.53, Pa = 478.53 tan 32 = 299.019.
+    auto at = [&](const std::string &line) {
+        for (size_t i = 0; i < pzk.size(); i++) {
+            if (pzk[i] == line) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    int table = at("K 1000 2200   50   50    0 2");
+    ASSERT_GE(table, 0);
+    std::vector<std::string> rows(pzk.begin() + table, pzk.begin() + table + 12);
+    std::vector<std::string> expected_rows = {
+        "K 1000 2200   50   50    0 2", sj("         ω      Pa"),
+        "K 1000 2280   50   50    0 2", sj("         58° 299.039 (kN/m)"),
+        "K 1000 2360   50   50    0 2", sj("         59° 299.776 (kN/m)"),
+        "K 1000 2440   50   50    0 2", sj("※採用値 60° 300.026 (kN/m)"),
+        "K 1000 2520   50   50    0 2", sj("         61° 299.751 (kN/m)"),
+        "K 1000 2600   50   50    0 2", sj("         62° 299.019 (kN/m)"),
+    };
+    EXPECT_EQ(rows, expected_rows);
+
+    // Without any surcharge the dimension b stands just above the ground
+    // (200 units above P1 at 667), not 9799 units down the page: every
+    // command lies within the figure.
+    EXPECT_NE(at("L  500  467 1269  467 0 1"), -1);
+    for (size_t i = 2; i < pzk.size(); i++) {
+        if (pzk[i].empty() || (pzk[i][0] != 'L' && pzk[i][0] != 'K')) continue;
+        std::stringstream ss(pzk[i].substr(1));
+        int a = 0, b = 0;
+        ss >> a >> b;
+        EXPECT_TRUE(a >= 0 && a <= 4500 && b >= 0 && b <= 3000) << pzk[i];
+        if (pzk[i][0] == 'K') i++;  // its text line
+    }
+}
+
+TEST_F(WedgeRun, FigureDrawsOnlyTheSurfaceGiven) {
+    // Surface to x = 8 m only; adopted 60 deg with the cut at 5.774, so the
+    // figure would run to 10.774 m. The surface ends at 8 m: the heavy lines
+    // are the base line, the back and the one surface segment, and none runs
+    // from (8,0) back over the unused points to the top of the back.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "8,0,0"}));
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    int heavy = 0;
+    for (const std::string &line : read_crlf_lines("KUSABI1.PZK")) {
+        if (line.size() > 4 && line[0] == 'L' && line.compare(line.size() - 4, 4, " 0 4") == 0) heavy++;
+    }
+    EXPECT_EQ(heavy, 3);
+}
+
+TEST_F(WedgeRun, ThrustTableAtTheUpperEndOfTheAngles) {
+    // A line load of 5000 kN/m2 on the first 0.1 m behind the back (500
+    // kN/m). W = 18 * 5 c + 500 with c = round(10 cot omega, 3):
+    // 87 deg c 0.524, W 547.16, Pa = 547.16 tan 57 = 842.553;
+    // 88 deg c 0.349, W 531.41, Pa = 531.41 tan 58 = 850.434;
+    // 89 deg c 0.175, W 515.75, Pa = 515.75 tan 59 = 858.352: the largest,
+    // at the last angle. 90 and 91 were never tried and show 0.000.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "0.1,0,5000", "50,0,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(read_crlf_lines("KUSABI.ANS")[0], "89");
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    std::vector<std::string> tail(pzk.end() - 10, pzk.end());
+    std::vector<std::string> expected = {
+        "K 1000 2280   50   50    0 2", sj("         87° 842.553 (kN/m)"),
+        "K 1000 2360   50   50    0 2", sj("         88° 850.434 (kN/m)"),
+        "K 1000 2440   50   50    0 2", sj("※採用値 89° 858.352 (kN/m)"),
+        "K 1000 2520   50   50    0 2", sj("         90°   0.000 (kN/m)"),
+        "K 1000 2600   50   50    0 2", sj("         91°   0.000 (kN/m)"),
+    };
+    EXPECT_EQ(tail, expected);
+}
+
+TEST_F(WedgeRun, VirtualBackDeltaIsTheAdoptedOneEverywhere) {
+    // The virtual-back case of the search test: adopted 55 deg with
+    // beta' = 13.334 deg; the last trial (89 deg) leaves 0 in the input.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "7", "20", "1", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "2,0,10", "52,10,10"}));
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    EXPECT_EQ(read_crlf_lines("KUSABI.ANS")[4], "13.334000");
+    EXPECT_EQ(split_fields(read_crlf_lines(kCsvName)[1])[5], "13.334000");
+    std::vector<std::string> pdt = read_crlf_lines("KUSABI.PDT");
+    EXPECT_EQ(pdt[7], "03   13.334");
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    bool found = false;
+    for (const std::string &line : pzk) found = found || line == sj("β'=13.334°");
+    EXPECT_TRUE(found);
+}
+
+TEST_F(WedgeRun, BundledExampleRuns) {
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/wedge-deep-mixing");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_TRUE(file_exists("KUSABI.ANS") && file_exists(kCsvName) && file_exists("KUSABI.PDT") &&
+                file_exists("KUSABI1.PZK"));
+    EXPECT_FALSE(file_exists("mode.flg"));
+}
+
+TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
+    std::vector<std::string> points = {"0,-10,0", "0,0,0", "50,0,0"};
+    std::string truncated = coulomb_case();
+    truncated.resize(truncated.rfind("0,0,0\r\n"));  // 40 lines
+    std::string long_line = coulomb_case();
+    long_line.replace(long_line.find("\r\n30\r\n") + 2, 2, "30" + std::string(300, ' '));
+    struct Case {
+        const char *name;
+        std::string input;  // empty: no KUSABI.DAT
+        const char *message;
+    } cases[] = {
+        {"missing file", "", "KUSABI.DAT が見つかりません。"},
+        {"file ends early", truncated, "41 行必要です"},
+        {"value that does not convert",
+         kusabi_dat({"10", "5", "0", "0", "0", "phi", "18", "10", "0", "0"}, points), "7 行目"},
+        {"point without its load", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                              {"0,-10,0", "0,0,0", "50,0"}),
+         "14 行目"},
+        {"over-long line", long_line, "7 行目が長すぎます"},
+        // alpha so far below zero that no slip angle is left (and 90 + alpha
+        // does not fit an integer).
+        {"no slip angle", kusabi_dat({"10", "5", "-1e12", "0", "0", "30", "18", "10", "0", "0"}, points),
+         "試すすべり角がありません"},
+        // phi 89: sin(omega - 89) <= 0 for every angle, no thrust above 0.
+        {"no positive thrust", kusabi_dat({"10", "5", "0", "0", "0", "89", "18", "10", "0", "0"}, points),
+         "土圧が求まりませんでした"},
+        // Only P1: no ground surface for any slip line to cut.
+        {"no surface", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"}, {"0,-10,0", "0,0,0"}),
+         "土圧が求まりませんでした"},
+        // Surface (2,0) (4,1): only 71..89 reach it; the largest thrust is at
+        // 71, next to 70 whose slip line passes beyond the surface's end.
+        {"surface too short", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "2,0,0", "4,1,0"}),
+         "すべり角 70° では、すべり線が地表面と交わりません"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Results of an earlier run must not survive a stopped one.
+        write_bytes("KUSABI.ANS", "60\r\n");
+        write_bytes("KUSABI.PDT", "old\r\n");
+        remove("KUSABI.DAT");
+        if (!c.input.empty()) write_bytes("KUSABI.DAT", c.input);
+        EngineRun run = run_engine(ENGINE_PATH);
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.messages.find("[error] "), 0u) << run.messages;
+        EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;
+        EXPECT_FALSE(file_exists("mode.flg"));
+        EXPECT_TRUE(no_outputs());
+    }
+}
+
+TEST_F(WedgeRun, TrialCsvThatCannotBeCreatedStopsBeforeTheReport) {
+    write_bytes("KUSABI.DAT", coulomb_case());
+    // A folder in the way of the file (not empty, so it cannot be removed).
+    ASSERT_EQ(mkdir(kCsvName, 0755), 0);
+    write_bytes(std::string(kCsvName) + "/keep", "x");
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.messages.find("[error] [試行くさび結果一覧.CSV]がオープンできません。"), std::string::npos)
+        << run.messages;
+    EXPECT_TRUE(file_exists("KUSABI.ANS"));
+    EXPECT_FALSE(file_exists("KUSABI.PDT"));
+    EXPECT_FALSE(file_exists("KUSABI1.PZK"));
+    EXPECT_FALSE(file_exists("mode.flg"));
+    remove((std::string(kCsvName) + "/keep").c_str());
+    rmdir(kCsvName);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// wedgecalc: the active earth pressure behind a deep-mixing improved body by
+// the trial-wedge method. Reads "KUSABI.DAT" in the current folder and writes
+// "KUSABI.ANS", "試行くさび結果一覧.CSV", "KUSABI.PDT" and "KUSABI1.PZK" there.
+// No window, no status flag file: exit code 0 after a normal run, 1 after an error.
+#include "wedgecalc/kusabi_job.h"
+
+int main() {
+    run_kusabi_job();
+    return 0;
+}
