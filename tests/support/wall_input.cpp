@@ -258,3 +258,9 @@ void write_wall_input(const WallInput &in) {
     write_check_points(in);
     save("DT_PATH", {in.data_path});
 }
+
+void set_input_line(const std::string &file, int line, const std::string &text) {
+    std::vector<std::string> lines = read_crlf_lines(file);
+    if (line >= 1 && line <= static_cast<int>(lines.size())) lines[static_cast<size_t>(line - 1)] = text;
+    save(file, lines);
+}

@@ -66,3 +66,10 @@ struct WallInput {
 // Writes vokjkn.cal, vokblk.cal, vokknt.cal and DT_PATH into the current folder
 // (CP932 text, CR LF).
 void write_wall_input(const WallInput &in);
+
+// Replaces line `line` (1-based) of an input file written above with text, for
+// a value the description does not hold. Note that the condition file is written
+// without embankment layers, so its lines from 221 on stand one line earlier
+// than in a file with one layer (the options at 220..227, the force counts at
+// 228, the forces from 229).
+void set_input_line(const std::string &file, int line, const std::string &text);
