@@ -89,17 +89,20 @@ int blk_vertex(int b, int k, double *x, double *y) {
     return 0;
 }
 
-int calc_wall_bottom(void) {
-    wall_bottom_y = 999.999;
+int block_takes_part(int b) {
+    if (b < 0 || b >= 20 || block_table[b].shape < 0) return 0;
     // No more check points than there are records, whatever the count says.
     int used = clamp_count(check_point_count, 15);
+    for (int i = 0; i < used; i++) {
+        if (check_points[i].related_blocks[b] == 1) return 1;
+    }
+    return 0;
+}
+
+int calc_wall_bottom(void) {
+    wall_bottom_y = 999.999;
     for (int b = 0; b < 20; b++) {
-        if (block_table[b].shape < 0) continue;
-        bool related = false;
-        for (int i = 0; i < used; i++) {
-            if (check_points[i].related_blocks[b] == 1) related = true;
-        }
-        if (!related) continue;
+        if (!block_takes_part(b)) continue;
         int first, end;
         blk_vertex_range(b, &first, &end);
         for (int k = first; k < end; k++) {

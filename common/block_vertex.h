@@ -18,6 +18,10 @@ int blk_vertex_range(int b, int *first, int *end);
 // their outline is kept in single precision. Returns 0.
 int blk_vertex(int b, int k, double *x, double *y);
 
+// 1 when block slot b holds a block and at least one of the check points in
+// use relates to it (the block takes part in the wall), else 0.
+int block_takes_part(int b);
+
 // Sets wall_bottom_y: the lowest vertex of every block that at least one of
 // the check points in use relates to. Returns 0.
 int calc_wall_bottom(void);

@@ -44,13 +44,10 @@ void set_case_titles(void) {
     snprintf(point_prefix, sizeof point_prefix, "%s", "Sec.");
 }
 
-// A block shape takes part when a check point in use relates to it.
+// 1 when a block of the shape takes part in the wall.
 int shape_used(int shape) {
     for (int b = 0; b < 20; b++) {
-        if (block_table[b].shape != shape) continue;
-        for (int i = 0; i < check_point_count; i++) {
-            if (check_points[i].related_blocks[b] == 1) return 1;
-        }
+        if (block_table[b].shape == shape && block_takes_part(b)) return 1;
     }
     return 0;
 }

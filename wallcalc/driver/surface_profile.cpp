@@ -35,16 +35,6 @@ struct Pt {
 
 bool same_point(Pt a, Pt b) { return std::fabs(a.x - b.x) < 0.0001 && std::fabs(a.y - b.y) < 0.0001; }
 
-// A block takes part in the wall when it is a block and a check point in use
-// relates to it.
-bool takes_part(int b) {
-    if (block_table[b].shape < 0) return false;
-    for (int i = 0; i < check_point_count; i++) {
-        if (check_points[i].related_blocks[b] == 1) return true;
-    }
-    return false;
-}
-
 Pt vertex(int b, int k) {
     Pt p;
     blk_vertex(b, k, &p.x, &p.y);
@@ -93,7 +83,7 @@ int find_profile_start(int *block, int *next, double *x, double *y) {
     const SurchargeZones &z = surcharge_zones;
     bool reaches = false;
     for (int b = 0; b < 20 && !reaches; b++) {
-        if (!takes_part(b)) continue;
+        if (!block_takes_part(b)) continue;
         int first, end;
         blk_vertex_range(b, &first, &end);
         for (int k = first; k < end; k++) {
@@ -107,7 +97,7 @@ int find_profile_start(int *block, int *next, double *x, double *y) {
         if (surch_zone_active[zi] == 0) continue;
         double lx = z.x_from[zi];
         for (int b = 0; b < 20; b++) {
-            if (!takes_part(b)) continue;
+            if (!block_takes_part(b)) continue;
             int first, end;
             blk_vertex_range(b, &first, &end);
             for (int k = first; k < end; k++) {
@@ -209,7 +199,7 @@ int trace_surface_profile(int p) {
 
             std::vector<Contact> contacts;
             for (int ob = 0; ob < 20; ob++) {
-                if (ob == b || !takes_part(ob)) continue;
+                if (ob == b || !block_takes_part(ob)) continue;
                 int of, oe;
                 blk_vertex_range(ob, &of, &oe);
                 for (int j = of; j < oe; j++) {
