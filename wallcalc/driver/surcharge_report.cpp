@@ -1,0 +1,101 @@
+// The surcharge-on-the-wall report of a design case, "VOK%1d4JSK.PDT": per
+// check point the surcharge pieces lying on the wall above it, their vertical
+// forces with arms and moments and, in a seismic case, their inertia. Written
+// only when a wall-surcharge check is asked for and some piece exists.
+#include <cstdio>
+
+#include "common/condition_record.h"
+#include "common/report_file.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/check_steps.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/stability.h"
+
+namespace {
+
+void write_piece_row_form(FILE *r, int n) {
+    // A single row closes its table; two or more are closed by the total row.
+    if (n == 1) {
+        pdt_place_closing(r, 0, "VOK_JSK1.PFM");
+    } else {
+        pdt_place(r, 0, "VOK_JSK1.PFM");
+    }
+}
+
+}  // namespace
+
+int write_jsk_pdt(void) {
+    char name[32];
+    snprintf(name, sizeof name, "VOK%1d4JSK.PDT", case_number());
+    int pieces = 0;
+    for (int i = 0; i < check_point_count; i++) pieces += jk[i].n;
+    if ((bearing_with_wall_surch == 0 && stability_with_wall_surch == 0) || pieces == 0) {
+        // A report left from an earlier run would be printed as this case's.
+        remove(name);
+        return -1;
+    }
+    std::string title = case_report_title("上載荷重　　　　 %s", "上載荷重　　　　　[引波時 %s]");
+    FILE *r = begin_report(name, title.c_str());
+    pdt_heading(r, 1, sj("壁体上の上載荷重"));
+    pdt_place(r, 1, sj("1行.PFM"));
+    for (int i = 0; i < check_point_count; i++) write_jsk_point(i, r);
+    fclose(r);
+    return 0;
+}
+
+int write_jsk_point(int i, FILE *r) {
+    const SurchargeOnWall &w = jk[i];
+    const int n = w.n;
+    std::string label = point_plane_label(i);
+    pdt_place(r, 0, sj("2行.PFM"));
+    if (n == 0) {
+        pdt_field(r, 1, "  %s%s", label.c_str(), sj("   この検討面で上載荷重は作用しない"));
+        return 0;
+    }
+    pdt_field(r, 1, "  %s", label.c_str());
+
+    pdt_place(r, 0, sj("1行.PFM"));
+    pdt_field(r, 0, "%s", sj("   鉛直力及びモーメント"));
+    pdt_place(r, 0, "VOK_JSK0.PFM");
+    pdt_field(r, 1, "%s", sj("上載荷重    作用幅"));
+    pdt_field(r, 2, "%s", "V$SJ$Z");
+    pdt_field(r, 3, "%s", "x");
+    pdt_field(r, 4, "%s", "M$SVJ$Z");
+    for (int p = 0; p < n; p++) {
+        write_piece_row_form(r, n);
+        pdt_field(r, 1, "%2d", p + 1);
+        pdt_field(r, 2, sj("%7.3f × %7.3f"), w.q[p], w.b[p]);
+        pdt_field(r, 3, "%10.3f", w.v[p]);
+        pdt_field(r, 4, "%8.3f", w.xv[p]);
+        pdt_field(r, 5, "%12.3f", w.mv[p]);
+    }
+    if (n > 1) {
+        pdt_place(r, 0, "VOK_JSK2.PFM");
+        pdt_field(r, 1, "%10.3f", w.sum_v);
+        pdt_field(r, 2, "%12.3f", w.sum_mv);
+    }
+    if (seismic_index != 1) return 0;
+
+    pdt_place(r, 0, sj("1行.PFM"));
+    pdt_field(r, 0, "%s", sj("   水平力及びモーメント"));
+    pdt_place(r, 0, "VOK_JSK0.PFM");
+    pdt_field(r, 1, "%s", sj("上載荷重      Kh  "));
+    pdt_field(r, 2, "%s", "H$SJ$Z");
+    pdt_field(r, 3, "%s", "y");
+    pdt_field(r, 4, "%s", "M$SHJ$Z");
+    for (int p = 0; p < n; p++) {
+        write_piece_row_form(r, n);
+        pdt_field(r, 1, "%2d", p + 1);
+        pdt_field(r, 2, sj("%7.3f × %7.3f"), w.v[p], seismic_coeffs[2]);
+        pdt_field(r, 3, "%10.3f", w.h[p]);
+        pdt_field(r, 4, "%8.3f", w.yh[p]);
+        pdt_field(r, 5, "%12.3f", w.mh[p]);
+    }
+    if (n > 1) {
+        pdt_place(r, 0, "VOK_JSK2.PFM");
+        pdt_field(r, 1, "%10.3f", w.sum_h);
+        pdt_field(r, 2, "%12.3f", w.sum_mh);
+    }
+    return 0;
+}
