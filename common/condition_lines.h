@@ -1,26 +1,11 @@
-// The reading rules of the condition file, shared by the readers of its line
-// groups: one 256-byte line buffer, one formatted conversion per numeric line,
-// text lines cut in bytes to their field, and the range checks of the counts.
-// Used only by the condition file reader (common/read_*.cpp).
+// The readers of the line groups of the condition file "vokjkn.cal", each
+// reading its lines in file order with the shared input line readers
+// (common/input_lines.h). Used only by the condition file reader.
 #pragma once
 #include <cstdio>
 
-// The next line of the condition file for one conversion with scan_values;
-// "" when the file holds no more lines, so that a missing line sets nothing.
-// A line longer than 254 bytes stops the run: its numbers would be cut.
-const char *next_jkn_line(FILE *f);
-
-// Reads the next line as a text: line end removed, the first cut bytes copied
-// into field (cut + 1 bytes or more). A missing line leaves the field as it is.
-void read_jkn_text(FILE *f, char *field, int cut);
-
-// Reads the next line as up to ten comma-separated doubles (count of them) into
-// first[0], first[stride], first[2 stride] ...
-void read_jkn_doubles(FILE *f, double *first, int count, int stride);
-
-// Stops the run when value is negative or above max; item names the value in
-// the message (CP932).
-void check_jkn_range(int value, int max, const char *item);
+// Names the condition file in messages (CP932).
+const char *jkn_file_title(void);
 
 // Line groups, each read in the order of the file.
 void read_ground_section_lines(FILE *f);   // sections 0 to 4, eight lines each

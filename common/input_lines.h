@@ -1,7 +1,7 @@
-// The line-by-line reading of the fixed-layout input files (block, check point
-// and given-earth-pressure files): one 256-byte line per read, one formatted
-// conversion per line, a value that does not convert (or a line the file does
-// not hold) leaving its field as it was.
+// The line-by-line reading of the fixed-layout input files (condition, block,
+// check point and given-earth-pressure files): one 256-byte line per read, one
+// formatted conversion per line, a value that does not convert (or a line the
+// file does not hold) leaving its field as it was.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -9,23 +9,41 @@
 // Size of the line buffer of every input file line.
 constexpr int kInputLineSize = 256;
 
-// Reads the next line into buffer (kInputLineSize bytes); an absent line gives
-// an empty buffer, which converts nothing. Returns false when nothing was read.
-bool read_input_line(FILE *f, char *buffer);
+// Opens an input file of the current folder in text mode and makes it the file
+// whose lines the readers below count; title names it in messages (CP932, e.g.
+// "ブロックファイル (VOKBLK.CAL)"). nullptr when the file cannot be opened.
+FILE *open_input_file(const char *name, const char *title);
+
 // Reads and ignores one line.
 void skip_input_line(FILE *f);
+
+// Reads the next line and converts it with one formatted conversion (the
+// conversions of scan_values). Returns the number of fields converted, or -1
+// when the file holds no more lines. A line longer than the buffer is cut at
+// 255 bytes like any other; when the cut falls among the values the format
+// still asks for (a number split, or values lost past it) the run stops with a
+// message naming the file and the line, since a cut number is a wrong number.
+int read_values(FILE *f, const char *format, ...);
+// As read_values for a line at which an older, shorter layout of the file may
+// end: when the read reached the end of the file (no line, or a last line
+// without its line end) nothing is converted and the result is false.
+bool read_values_unless_end(FILE *f, const char *format, ...);
 
 // One line of count values joined by commas ("%d,%d,...", "%lf,%lf,...",
 // "%f,%f,..."), count at most 20, into values[0..count-1].
 void read_int_line(FILE *f, int *values, int count);
-void read_double_line(FILE *f, double *values, int count);
 void read_float_line(FILE *f, float *values, int count);
 // As read_int_line for 16-bit fields: each value converts as "%d" and the field
 // keeps its low 16 bits.
 void read_int16_line(FILE *f, int16_t *values, int count);
-// One line of count doubles joined by commas into fields that need not lie
-// next to one another.
-void read_double_fields(FILE *f, double *const *fields, int count);
+// One line of count doubles into first[0], first[stride], first[2 stride] ...:
+// stride 1 for a plain list, the row length for one column of a table.
+void read_double_line(FILE *f, double *first, int count, int stride = 1);
+
+// Whole-line conversions: the line read as one number, 0 when it does not
+// begin with one; a line the file does not hold leaves the field as it was.
+void read_whole_int(FILE *f, int *value);
+void read_whole_double(FILE *f, double *value);
 
 // A text line without its line end, cut to cut bytes (the field holds cut + 1);
 // a line the file does not hold leaves the field as it was.

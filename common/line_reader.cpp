@@ -109,6 +109,12 @@ bool take_real(const char **p, double *out) {
 int scan_values(const char *line, const char *format, ...) {
     va_list ap;
     va_start(ap, format);
+    int converted = scan_values_v(line, format, ap, nullptr);
+    va_end(ap);
+    return converted;
+}
+
+int scan_values_v(const char *line, const char *format, va_list ap, size_t *stop) {
     const char *s = line;
     int converted = 0;
     for (const char *f = format; *f != '\0'; f++) {
@@ -145,7 +151,7 @@ int scan_values(const char *line, const char *format, ...) {
         }
         converted++;
     }
-    va_end(ap);
+    if (stop != nullptr) *stop = static_cast<size_t>(s - line);
     return converted;
 }
 

@@ -3,6 +3,8 @@
 // Windows C library reads them: "nan", "inf" and hexadecimal floats do not
 // convert, and a field that does not convert keeps its value.
 #pragma once
+#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 // Ends a line read into buffer at its first newline: every "\n" among the first
@@ -28,6 +30,10 @@ bool read_text_line(FILE *f, char *buffer, int size);
 // that field and every later one keep their values. Returns the number of fields
 // converted.
 int scan_values(const char *line, const char *format, ...);
+// scan_values with its argument list given; *stop (when stop is not null) is
+// the offset in line where the conversion ended: just past the last field
+// converted, or where the field or character that did not match begins.
+int scan_values_v(const char *line, const char *format, va_list ap, size_t *stop);
 
 // Whole-line conversions (atoi, atof): leading white space, then a decimal
 // number; text that does not start with a number gives 0.

@@ -6,10 +6,8 @@
 #include "common/block_table.h"
 #include "common/count_check.h"
 #include "common/input_lines.h"
-#include "common/line_reader.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 
 namespace {
 
@@ -17,20 +15,16 @@ const char *block_file(void) { return sj("ブロックファイル (VOKBLK.CAL)"
 
 // Lines 2 to 10, after the type line, that every listed shape begins with.
 void read_block_head(FILE *f, BlockRec &b) {
-    char line[kInputLineSize];
     read_int16_line(f, &b.subtype, 1);
     read_int16_line(f, &b.spare_kind, 1);
     read_text_field(f, b.name, 25);
     read_double_line(f, &b.x0, 1);
     read_double_line(f, &b.y0, 1);
     read_double_line(f, &b.solid_volume, 1);
-    read_input_line(f, line);
-    scan_values(line, "%lf,%lf,%lf,%lf,%lf,%lf", &b.gamma, &b.gamma_sub, &b.gamma_sat, &b.spare_gamma[0],
+    read_values(f, "%lf,%lf,%lf,%lf,%lf,%lf", &b.gamma, &b.gamma_sub, &b.gamma_sat, &b.spare_gamma[0],
                 &b.spare_gamma[1], &b.spare_gamma[2]);
-    read_input_line(f, line);
-    scan_values(line, "%lf,%lf", &b.label_x, &b.label_y);
-    read_input_line(f, line);
-    scan_values(line, "%lf,%lf", &b.gx, &b.gy);
+    read_values(f, "%lf,%lf", &b.label_x, &b.label_y);
+    read_values(f, "%lf,%lf", &b.gx, &b.gy);
 }
 
 // A list of count values stored ten a line, the last line holding the rest.
@@ -170,28 +164,21 @@ void read_block_section(FILE *f, int slot, int code) {
 // One catalogue shape. Points and segments are numbered from 1; every count is
 // checked before its rows are read, so no row lands past its table.
 void read_catalog_shape(FILE *f, int i, CatalogShape &s) {
-    char line[kInputLineSize];
     read_text_field(f, s.name, 63);
     read_text_field(f, s.name2, 63);
-    read_input_line(f, line);
-    scan_values(line, "%lf,%lf,%lf,%lf,%lf,%lf", &s.b, &s.h, &s.l, &s.v, &s.xg, &s.yg);
+    read_values(f, "%lf,%lf,%lf,%lf,%lf,%lf", &s.b, &s.h, &s.l, &s.v, &s.xg, &s.yg);
     read_int_line(f, &s.level_count, 1);
     check_input_count(s.level_count, 0, 50, block_file(), sj("登録形状%d の高さ表の行数"), i + 1);
     for (int k = 0; k < s.level_count; k++) {
-        double *row[3] = {&s.level_h[k], &s.level_col2[k], &s.level_vol[k]};
-        read_double_fields(f, row, 3);
+        read_values(f, "%lf,%lf,%lf", &s.level_h[k], &s.level_col2[k], &s.level_vol[k]);
     }
     read_int_line(f, &s.point_count, 1);
     check_input_count(s.point_count, 0, 99, block_file(), sj("登録形状%d の外形点数"), i + 1);
-    for (int k = 1; k <= s.point_count; k++) {
-        double *row[2] = {&s.px[k], &s.py[k]};
-        read_double_fields(f, row, 2);
-    }
+    for (int k = 1; k <= s.point_count; k++) read_values(f, "%lf,%lf", &s.px[k], &s.py[k]);
     read_int_line(f, &s.segment_count, 1);
     check_input_count(s.segment_count, 0, 99, block_file(), sj("登録形状%d の線分数"), i + 1);
     for (int k = 1; k <= s.segment_count; k++) {
-        read_input_line(f, line);
-        scan_values(line, "%d,%d", &s.seg_from[k], &s.seg_to[k]);
+        read_values(f, "%d,%d", &s.seg_from[k], &s.seg_to[k]);
         // The drawings index the point table by these numbers: a segment
         // must join two of the points just read.
         check_input_count(s.seg_from[k], 1, s.point_count, block_file(), sj("登録形状%d の線分%d の始点番号"), i + 1, k);
@@ -202,7 +189,7 @@ void read_catalog_shape(FILE *f, int i, CatalogShape &s) {
 }  // namespace
 
 int read_blk_cal(void) {
-    FILE *f = open_text_read("vokblk.cal");
+    FILE *f = open_input_file("vokblk.cal", block_file());
     if (f == nullptr) {
         fatal_error(sj("初期条件設定ファイル (VOKBLK.INR) が見つかりません。\n"
                        "インストールが正常に行われていない可能性があります。"));
@@ -216,9 +203,7 @@ int read_blk_cal(void) {
     // slot (and so every later slot) zero.
     int code = INT_MIN;
     for (int slot = 0; slot < 20; slot++) {
-        char line[kInputLineSize];
-        if (!read_input_line(f, line)) continue;
-        scan_values(line, "%d", &code);
+        if (read_values(f, "%d", &code) < 0) continue;
         read_block_section(f, slot, code);
     }
 

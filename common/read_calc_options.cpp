@@ -4,19 +4,19 @@
 // earth pressure, the continuous calculation and the check-point labels.
 #include "common/condition_lines.h"
 #include "common/condition_record.h"
-#include "common/line_reader.h"
+#include "common/input_lines.h"
 
 void read_calc_options(FILE *f) {
-    scan_values(next_jkn_line(f), "%d,%d,%d,%d,%d", &ep_coeff_mode, &ep_rwl_continuous, &ep_negative_sin_zero,
+    read_values(f, "%d,%d,%d,%d,%d", &ep_coeff_mode, &ep_rwl_continuous, &ep_negative_sin_zero,
                 &surch_w_rule, &rwp_bottom_mode);
-    scan_values(next_jkn_line(f), "%d,%d,%d,%d,%d,%d,%d", &ecc_reaction_mode, &ecc_spread_mode, &rear_spread_mode,
+    read_values(f, "%d,%d,%d,%d,%d,%d,%d", &ecc_reaction_mode, &ecc_spread_mode, &rear_spread_mode,
                 &second_layer_mode, &wave_rwl_rule, &rwl_decimals, &wave_uplift_mode);
-    scan_values(next_jkn_line(f), "%d,%d,%d,%d", &case_switches[0], &case_switches[1], &case_switches[2],
+    read_values(f, "%d,%d,%d,%d", &case_switches[0], &case_switches[1], &case_switches[2],
                 &case_switches[3]);
-    scan_values(next_jkn_line(f), "%d,%d", &bearing_with_wall_surch, &stability_with_wall_surch);
-    scan_values(next_jkn_line(f), "%d", &ep_input_mode);
-    scan_values(next_jkn_line(f), "%d", &crown_mode);
+    read_values(f, "%d,%d", &bearing_with_wall_surch, &stability_with_wall_surch);
+    read_values(f, "%d", &ep_input_mode);
+    read_values(f, "%d", &crown_mode);
     // The pitch is checked by the run driver, which alone uses it as a step.
-    scan_values(next_jkn_line(f), "%d,%lf", &cont_calc_flag, &cont_calc_pitch);
-    scan_values(next_jkn_line(f), "%d", &point_label_mode);
+    read_values(f, "%d,%lf", &cont_calc_flag, &cont_calc_pitch);
+    read_values(f, "%d", &point_label_mode);
 }

@@ -4,22 +4,13 @@
 #include "common/check_points.h"
 #include "common/count_check.h"
 #include "common/input_lines.h"
+#include "common/read_backfill_soil.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 
 namespace {
 
-// Two lines of eight doubles: entry col of layers 0 to 7, then of 8 to 15, of
-// a per-layer table (delta has two entries a layer, gamma three).
-template <int N>
-void read_layer_column(FILE *f, double (*table)[N], int col) {
-    for (int half = 0; half < 2; half++) {
-        double *fields[8];
-        for (int k = 0; k < 8; k++) fields[k] = &table[half * 8 + k][col];
-        read_double_fields(f, fields, 8);
-    }
-}
+const char *knt_file(void) { return sj("検討点ファイル (VOKKNT.CAL)"); }
 
 void read_check_point(FILE *f, int i, CheckPoint &p) {
     read_int_line(f, &p.spare_head, 1);
@@ -32,25 +23,18 @@ void read_check_point(FILE *f, int i, CheckPoint &p) {
     read_int_line(f, &p.ep_count, 1);
     // The wall-back layers lie between consecutive action points, and every
     // table of the earth-pressure step holds 16 of them.
-    check_input_count(p.ep_count, 0, 16, sj("検討点ファイル (VOKKNT.CAL)"), sj("検討点%c の土圧作用点数"), 'a' + i);
+    check_input_count(p.ep_count, 0, 16, knt_file(), sj("検討点%c の土圧作用点数"), 'a' + i);
     read_double_line(f, p.ep_x, 8);
     read_double_line(f, p.ep_x + 8, 8);
     read_double_line(f, p.ep_y, 8);
     read_double_line(f, p.ep_y + 8, 8);
-    BackfillSoil &s = p.backfill;
-    read_double_line(f, &s.beta, 1);
-    read_double_line(f, s.phi, 8);
-    read_double_line(f, s.phi + 8, 8);
-    read_layer_column(f, s.delta, 0);
-    read_layer_column(f, s.delta, 1);
-    read_layer_column(f, s.gamma, 0);
-    read_layer_column(f, s.gamma, 1);
+    read_backfill_lines(f, p.backfill);
 }
 
 }  // namespace
 
 int read_knt_cal(void) {
-    FILE *f = open_text_read("vokknt.cal");
+    FILE *f = open_input_file("vokknt.cal", knt_file());
     if (f == nullptr) {
         fatal_error(sj("初期条件設定ファイル (VOKKNT.INR) が見つかりません。\n"
                        "インストールが正常に行われていない可能性があります。"));
@@ -58,7 +42,7 @@ int read_knt_cal(void) {
     for (int i = 0; i < 15; i++) read_check_point(f, i, check_points[i]);
     // The saturated unit weights came later than the records: they follow
     // all 15 of them, two lines per check point.
-    for (int i = 0; i < 15; i++) read_layer_column(f, check_points[i].backfill.gamma, 2);
+    for (int i = 0; i < 15; i++) read_saturated_lines(f, check_points[i].backfill);
     fclose(f);
     return 0;
 }

@@ -5,7 +5,8 @@
 
 #include "common/condition_lines.h"
 #include "common/condition_record.h"
-#include "common/line_reader.h"
+#include "common/count_check.h"
+#include "common/input_lines.h"
 #include "platform/shift_jis.h"
 
 void read_force_pairs(FILE *f, int first_case, int last_case, int forces) {
@@ -14,33 +15,34 @@ void read_force_pairs(FILE *f, int first_case, int last_case, int forces) {
     for (int c = first_case; c <= last_case; c++) {
         for (int j = 0; j < forces; j++) {
             ExtForce &e = ext_forces[j][c];
-            read_jkn_text(f, e.name, 20);
-            scan_values(next_jkn_line(f), "%lf,%lf,%lf,%lf", &e.v, &e.h, &e.x, &e.y);
+            read_text_field(f, e.name, 20);
+            read_values(f, "%lf,%lf,%lf,%lf", &e.v, &e.h, &e.x, &e.y);
         }
     }
 }
 
 void read_embankment_outline(FILE *f) {
     EmbankOutline &o = embank_outline;
-    scan_values(next_jkn_line(f), "%d", &o.count);
-    read_jkn_doubles(f, &o.x[0], 8, 1);
-    read_jkn_doubles(f, &o.x[8], 8, 1);
-    read_jkn_doubles(f, &o.y[0], 8, 1);
-    read_jkn_doubles(f, &o.y[8], 8, 1);
-    read_jkn_doubles(f, &o.point_aux[0][0], 8, 2);
-    read_jkn_doubles(f, &o.point_aux[8][0], 8, 2);
-    read_jkn_doubles(f, &o.point_aux[0][1], 8, 2);
-    read_jkn_doubles(f, &o.point_aux[8][1], 8, 2);
+    read_values(f, "%d", &o.count);
+    read_double_line(f, &o.x[0], 8);
+    read_double_line(f, &o.x[8], 8);
+    read_double_line(f, &o.y[0], 8);
+    read_double_line(f, &o.y[8], 8);
+    read_double_line(f, &o.point_aux[0][0], 8, 2);
+    read_double_line(f, &o.point_aux[8][0], 8, 2);
+    read_double_line(f, &o.point_aux[0][1], 8, 2);
+    read_double_line(f, &o.point_aux[8][1], 8, 2);
 }
 
 void read_embankment_layers(FILE *f) {
-    scan_values(next_jkn_line(f), "%d", &embank_shape_mode);
-    scan_values(next_jkn_line(f), "%d", &embank_layer_count);
+    read_values(f, "%d", &embank_shape_mode);
+    read_values(f, "%d", &embank_layer_count);
     // The count drives the loop below into a table of five layers: a count
     // beyond it stops here, before anything is stored.
-    check_jkn_range(embank_layer_count, static_cast<int>(std::size(embank_layers)), sj("盛土土層数"));
+    check_input_count(embank_layer_count, 0, static_cast<int>(std::size(embank_layers)), jkn_file_title(),
+                      sj("盛土土層数"));
     for (int i = 0; i < embank_layer_count; i++) {
         EmbankLayer &l = embank_layers[i];
-        scan_values(next_jkn_line(f), "%lf,%lf,%lf", &l.top, &l.gamma, &l.gamma_sub);
+        read_values(f, "%lf,%lf,%lf", &l.top, &l.gamma, &l.gamma_sub);
     }
 }

@@ -8,10 +8,8 @@
 #include "common/count_check.h"
 #include "common/given_earth_pressure.h"
 #include "common/input_lines.h"
-#include "common/line_reader.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 
 namespace {
 
@@ -27,12 +25,10 @@ void read_dap_point(FILE *f, int c, int i, int *j) {
         read_int_line(f, j, 1);
         check_input_count(*j, 0, 17, dap_file(), sj("ケース%d 検討点%c の土圧作用点数"), c, 'a' + i);
         for (int k = 0; k < *j - 1; k++) {
-            double *row[4] = {&d.level[k][0], &d.level[k][1], &d.p[k][0], &d.p[k][1]};
-            read_double_fields(f, row, 4);
+            read_values(f, "%lf,%lf,%lf,%lf", &d.level[k][0], &d.level[k][1], &d.p[k][0], &d.p[k][1]);
         }
     } else {
-        double *row[4] = {&d.pv, &d.ph, &d.mv, &d.mh};
-        read_double_fields(f, row, 4);
+        read_values(f, "%lf,%lf,%lf,%lf", &d.pv, &d.ph, &d.mv, &d.mh);
     }
 }
 
@@ -48,7 +44,7 @@ int read_dap_cal(void) {
     }
     if (ep_input_mode != 1 && ep_input_mode != 2) return 0;
 
-    FILE *f = open_text_read("VOKDAP.CAL");
+    FILE *f = open_input_file("VOKDAP.CAL", dap_file());
     if (f == nullptr) {
         fatal_error(sj("土圧入力ファイル (VOKDAP.CAL) が見つかりません。\n"
                        "土圧の入力値を使用する条件では、このファイルが必要です。"));
@@ -60,9 +56,7 @@ int read_dap_cal(void) {
     for (;;) {
         // The end of the file is seen at a block's first line: a last line
         // without a line end counts as the end too, and its value is not used.
-        char line[kInputLineSize];
-        if (!read_input_line(f, line) || feof(f)) break;
-        scan_values(line, "%d", &c);
+        if (!read_values_unless_end(f, "%d", &c)) break;
         check_input_count(c, 0, 7, dap_file(), sj("ケース番号"));
         read_int_line(f, &m, 1);
         check_input_count(m, 0, 16, dap_file(), sj("ケース%d の検討点数"), c);
