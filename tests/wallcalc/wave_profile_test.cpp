@@ -355,6 +355,16 @@ TEST_F(WaveProfile, StopsWhenTheTroughLeavesTheWater) {
     set_wave(0.0, 20.0, 3.0, -50.0);
     calc_hat_wave();
     EXPECT_EXIT(calc_hat_profile(), ::testing::ExitedWithCode(1), "TIDE1");
+    // A wave of 0.5 mm over 0.5 mm (h' 12 from its own bed keeps it standing),
+    // L given 75.8: delta0 = pi 2.5e-7 / (75.8 tanh(4.1446e-5)) = 0.00025 -> 0,
+    // so the trough -0.0005 meets the sea bed -0.0005.
+    set_wave(0.0, 0.0005, 8.0, -12.0);
+    wave_conditions.bed_level_h[0] = -0.0005;
+    wave_conditions.wavelength_given[0] = 1;
+    wave_conditions.wavelength[0] = 75.8;
+    calc_hat_wave();
+    EXPECT_EQ(hat_wave.state, 0);
+    EXPECT_EXIT(calc_hat_profile(), ::testing::ExitedWithCode(1), "TIDE1.*-0\\.001m");
 }
 
 }  // namespace

@@ -87,9 +87,15 @@ void build_standing_profile(double s, double crown, double bottom, bool crown_ab
         }
         return;
     }
-    // With h > 0 the sea bed lies below the trough by at least about h / 2
-    // (delta0 >= H^2 / 2h), so the line to the bed has a length.
+    // With h > 0 the sea bed lies below the trough by about h / 2 at least
+    // (delta0 >= H^2 / 2h); only a depth of a millimetre, with delta0 rounded
+    // away, can bring the two together and leave the line without a length.
     double bed = wave_conditions.bed_level_h[w];
+    if (!(bed < zt)) {
+        char what[256];
+        snprintf(what, sizeof what, sj("重複波の波谷 (%+.3fm) が海底面 (%+.3fm) に届きます。水深と波高を確認してください。"), zt, bed);
+        stop_on_wave_data(what);
+    }
     double pb = round3(hw.p_trough + (bottom - zt) * (hw.p_bed - hw.p_trough) / (bed - zt));
     if (crown_above) {
         add_segment(3, s, 0.0, zt, hw.p_trough);
