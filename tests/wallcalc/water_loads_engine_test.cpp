@@ -20,12 +20,20 @@ namespace {
 using WaterLoadsRun = ScratchFolder;
 
 // The default wall (a 10 m body from -10.0 to +2.5, ground at its bottom,
-// k 0.15, gw 10.1) with a second check plane at -5.0.
+// k 0.15, gw 10.1) built of two blocks meeting at -5.0, with a check plane
+// there besides the one at the bottom.
 WallInput two_plane_wall() {
     WallInput in;
+    in.blocks[0].height = 5.0;
+    BlockSpec top;
+    top.y0 = -5.0;
+    top.height = 7.5;
+    in.blocks.push_back(top);
     CheckSpec upper;
     upper.y = -5.0;
+    upper.related = {1};
     upper.ep_y = {2.5, -5.0};
+    in.check_points[0].related = {0, 1};
     in.check_points.push_back(upper);
     return in;
 }
