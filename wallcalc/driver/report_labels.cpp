@@ -1,6 +1,5 @@
-// The texts that the case reports of the stability step share: the label of a
-// check point with the elevation of its plane, and the title line of a case
-// with its case title or the name of its wave-receding tide level.
+// The texts that the case reports share: the label of a check point with the
+// elevation of its plane, and the title line of a case.
 #include <cstdio>
 #include <string>
 
@@ -8,7 +7,7 @@
 #include "common/condition_record.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
-#include "wallcalc/driver/stability.h"
+#include "wallcalc/driver/report_labels.h"
 
 std::string point_plane_label(int i) {
     // Room for any elevation that "%+7.3f" can print.

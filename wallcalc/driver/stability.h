@@ -25,9 +25,4 @@ int write_gai_point(int i, FILE *report);
 int write_jsk_point(int i, FILE *report);
 int write_ant_point(int i, FILE *report, int bearing_only, int with_surch, int ecc_mode);
 
-// "a点 < -10.000m 面 >", or with numbered labels "Sec.1 < -10.000m 面 >" (CP932).
-std::string point_plane_label(int i);
-// Line 1 of a case report: the normal form with the case title, or in a
-// wave-receding case the wave form with the name of the tide level (both
-// printf formats in UTF-8 with one %s).
-std::string case_report_title(const char *normal_format, const char *wave_format);
+#include "wallcalc/driver/report_labels.h"

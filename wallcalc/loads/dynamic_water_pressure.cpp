@@ -15,7 +15,7 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/water_drawings.h"
-#include "wallcalc/loads/check_plane_label.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/loads/load_steps.h"
 
 namespace {
@@ -107,7 +107,7 @@ int write_dsa_lines(FILE *report) {
     pdt_heading(report, 2, sj("動水圧合力及びモーメント"));
     for (int i = 0; i < check_point_count; i++) {
         const DsaPlane &s = dsu[i];
-        std::string label = check_plane_label(i);
+        std::string label = point_plane_label(i);
         if (s.state == 0) {
             pdt_place(report, 0, sj("3行.PFM"));
             pdt_field(report, 1, "  %s", label.c_str());

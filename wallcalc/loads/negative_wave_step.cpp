@@ -16,7 +16,7 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/water_drawings.h"
-#include "wallcalc/loads/check_plane_label.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/loads/load_steps.h"
 #include "wallcalc/loads/wave_profile.h"
 
@@ -45,7 +45,7 @@ void begin_point_section(int i, FILE *report, const char *heading) {
 // The one-line note of a check point without force: the label, then the reason.
 void write_point_note(int i, FILE *report, int field, const char *heading, const char *reason) {
     begin_point_section(i, report, heading);
-    pdt_field(report, field, "  %s    %s", check_plane_label(i).c_str(), reason);
+    pdt_field(report, field, "  %s    %s", point_plane_label(i).c_str(), reason);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ int calc_hat_force(int i, FILE *report) {
     }
     pdt_reserve(report, nrows + (i == 0 ? 6 : 5));
     begin_point_section(i, report, heading);
-    pdt_field(report, 0, "  %s", check_plane_label(i).c_str());
+    pdt_field(report, 0, "  %s", point_plane_label(i).c_str());
     pdt_place(report, 0, "WUP_HT19.PFM");
     for (int r = 0; r < nrows; r++) {
         const ForceRow &row = rows[r];
@@ -203,7 +203,7 @@ int calc_hat_uplift(int i, FILE *report) {
     sum.mpun = moment;
     pdt_reserve(report, i == 0 ? 6 : 5);
     begin_point_section(i, report, heading);
-    pdt_field(report, 0, "  %s", check_plane_label(i).c_str());
+    pdt_field(report, 0, "  %s", point_plane_label(i).c_str());
     pdt_place(report, 0, "WUP_HT36.PFM");
     pdt_field(report, 1, sj("1/2×%8.3f×%7.3f "), h.pu, width);
     pdt_field(report, 2, "%10.3f", pu_force);

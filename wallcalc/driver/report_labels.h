@@ -1,0 +1,12 @@
+// The texts that the case reports of every step share: the label of a check
+// point with the elevation of its plane, and the title line of a case with its
+// case title or the name of its wave-receding tide level.
+#pragma once
+#include <string>
+
+// "a点 < -10.000m 面 >", or with numbered labels "Sec.1 < -10.000m 面 >" (CP932).
+std::string point_plane_label(int i);
+// Line 1 of a case report: the normal form with the case title, or in a
+// wave-receding case the wave form with the name of the tide level (both
+// printf formats in UTF-8 with one %s).
+std::string case_report_title(const char *normal_format, const char *wave_format);
