@@ -226,7 +226,7 @@ void write_point_rows(FILE *f, int k, const CaseResult &r, const CaseColumns &c)
     if (last >= 0 && r.flags[last][1] == 0 && r.computed[1] == 1) {
         place_form(f, c.first_form + 4);
         pdt_field(f, 1, "%s", sj("壁体上の上載荷重を鉛直力として考慮した場合"));
-        pdt_field(f, 2, "ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f", r.sum_v[last][1], r.sum_h[last][1],
+        pdt_field(f, 2, sj("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f"), r.sum_v[last][1], r.sum_h[last][1],
                   r.sum_mv[last][1], r.sum_mh[last][1]);
     }
 }
