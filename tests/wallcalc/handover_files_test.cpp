@@ -445,6 +445,24 @@ TEST_F(HandoverFiles, FifteenWallBackLayersFitTheirProfile) {
     EXPECT_DOUBLE_EQ(kl2_data.ep_ph[1][0], 7.0);
 }
 
+TEST_F(HandoverFiles, NormalRunHandsOverEveryCaseUnderTheDataPath) {
+    // The last check point at x 0, plane -10.0; the mound's submerged unit
+    // weight of section A is 11. This build's bearing step leaves the
+    // reaction at zero; the H.W.L. ordinary case is off and hands over zeros.
+    WallInput in;
+    in.case_switches[2] = 0;
+    write_wall_input(in);
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    std::vector<std::string> lines = read_crlf_lines("WALLTEST.SIN");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "0.0000,-10.0000,0.0000,0.0000,0.0000,11.0000,0.0000,0.0000");
+    EXPECT_EQ(lines[2], "0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");
+    EXPECT_EQ(lines[3], lines[0]);
+    // No caisson and no L-shaped block in the section: no files for them.
+    EXPECT_FALSE(file_exists("WALLTEST.KSN"));
+    EXPECT_FALSE(file_exists("WALLTEST.KL2"));
+}
+
 // The stops of the data path file, in engine runs.
 struct PathStop {
     const char *dt_path;  // UTF-8, written as CP932; nullptr: no file
