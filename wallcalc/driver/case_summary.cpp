@@ -1,0 +1,52 @@
+// The values the result summaries share: the wall bottom and the layers of
+// each ground section whose bearing capacity a case checked.
+#include "wallcalc/driver/case_summary.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "common/check_points.h"
+#include "common/condition_record.h"
+
+std::string format_text(const char *format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    va_list copy;
+    va_copy(copy, ap);
+    int n = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string out(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+    vsnprintf(&out[0], out.size(), format, ap);
+    va_end(ap);
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return out;
+}
+
+int summary_last_point(void) { return check_point_count >= 1 && check_point_count <= 15 ? check_point_count - 1 : -1; }
+
+double summary_last_plane(void) {
+    int last = summary_last_point();
+    return last >= 0 ? check_points[last].y : 0.0;
+}
+
+int bearing_parts(const CaseResult &r, int a, int s, BearingPart parts[2]) {
+    const GroundSection &g = ground_sections[s];
+    double y = summary_last_plane();
+    int type = g.ground_type;
+    int n = 0;
+    if (type == 1 || type == 2 || type == 4) {
+        parts[n++] = {0, y - g.ds[0], r.method[a][s] != 0 ? 1 : 0, r.l1[a][s], r.l2[a][s], r.qg[a][s],
+                      r.b1[a][s], r.p11[a][s], r.p21[a][s], r.qa1[a][s]};
+    }
+    if (type == 2 || type == 3 || type == 4) {
+        double level = type == 3 ? y - g.dn[0] : y - g.ds[0] - g.dn[0];
+        parts[n++] = {type == 4 ? 2 : 1, level, r.method[a][s] != 0 ? 1 : 0, r.l1[a][s], r.l2[a][s], r.qg[a][s],
+                      r.b2[a][s], r.p12[a][s], r.p22[a][s], r.qa2[a][s]};
+    }
+    if (type == 5) {
+        // SCP-improved ground spreads the reaction as the first layer and keeps
+        // its capacity in the second-layer slot.
+        parts[n++] = {2, y - g.ds[0], 0, 0.0, 0.0, 0.0, r.b1[a][s], r.p11[a][s], r.p21[a][s], r.qa2[a][s]};
+    }
+    return n;
+}

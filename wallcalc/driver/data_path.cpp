@@ -1,0 +1,78 @@
+// Reads the base name of the hand-over files from "DT_PATH" and creates the
+// files under it. The base is used as given, a folder part included: the
+// receiving programs read their files from there.
+#include "wallcalc/driver/data_path.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/line_reader.h"
+#include "common/run_end.h"
+#include "platform/shift_jis.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// The whole name, base and suffix, has to fit in 512 bytes with its end.
+const size_t kNameBytes = 512;
+
+[[noreturn]] void stop_with_data_path_message(const char *reason) {
+    std::string text = sj("データパスファイル (DT_PATH) がオープンできません。");
+    if (reason != nullptr) {
+        text += "\n";
+        text += reason;
+    }
+    fatal_error(text.c_str());
+}
+
+size_t count_question_marks(const std::string &s) {
+    size_t n = 0;
+    for (char c : s) n += c == '?' ? 1 : 0;
+    return n;
+}
+
+// The base as the front end wrote it (CP932), checked so that no name is cut.
+std::string read_base(size_t suffix_bytes) {
+    FILE *f = open_text_read("DT_PATH");
+    if (f == nullptr) stop_with_data_path_message(nullptr);
+    // One byte more than a name may hold, so that an over-long line shows.
+    char line[kNameBytes + 1];
+    if (!read_text_line(f, line, sizeof line)) line[0] = '\0';
+    fclose(f);
+    std::string base = line;
+    if (base.size() + suffix_bytes > kNameBytes - 1) {
+        stop_with_data_path_message(sj("1行目のパス名が長すぎます。"));
+    }
+    return base;
+}
+
+// A base that is blank or ends in a folder separator names no file: the
+// hand-over files would become hidden files without a name of their own.
+bool names_a_file(const std::string &utf8_base) {
+    size_t cut = utf8_base.find_last_of("/\\");
+    std::string last = cut == std::string::npos ? utf8_base : utf8_base.substr(cut + 1);
+    return last.find_first_not_of(" \t") != std::string::npos;
+}
+
+}  // namespace
+
+FILE *open_handover_file(const char *suffix, const char *message) {
+    std::string base = read_base(strlen(suffix));
+    // The front end writes CP932; the Linux file system holds its names in
+    // UTF-8. A byte that is no CP932 character would change the name.
+    std::string disk_base = cp932_to_utf8(base);
+    if (count_question_marks(disk_base) != count_question_marks(base)) {
+        stop_with_data_path_message(sj("1行目のパス名に Shift-JIS でない文字があります。"));
+    }
+    if (!names_a_file(disk_base)) stop_with_data_path_message(sj("1行目にファイル名がありません。"));
+    std::string name = base + suffix;  // CP932, as the messages show it
+    std::string disk_name = disk_base + suffix;
+    FILE *out = open_text_write(disk_name.c_str());
+    if (out == nullptr) {
+        std::string text(strlen(message) + name.size() + 1, '\0');
+        snprintf(&text[0], text.size(), message, name.c_str());
+        text.resize(strlen(text.c_str()));
+        fatal_error(text.c_str());
+    }
+    return out;
+}

@@ -1,0 +1,11 @@
+// The data path file "DT_PATH" that the front end writes: its first line is
+// the folder and base name under which wallcalc leaves its hand-over files
+// for the other design programs.
+#pragma once
+#include <cstdio>
+
+// Creates the hand-over file base + suffix for writing. message is the CP932
+// text shown when the file cannot be created, with "%s" for its full name. A
+// missing data path file, an empty base name, or a name that does not fit in
+// 512 bytes with its suffix stops the run with the data path message.
+FILE *open_handover_file(const char *suffix, const char *message);
