@@ -457,7 +457,9 @@ TEST_F(HandoverFiles, NormalRunHandsOverEveryCaseUnderTheDataPath) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "0.0000,-10.0000,0.0000,0.0000,0.0000,11.0000,0.0000,0.0000");
     EXPECT_EQ(lines[2], "0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");
-    EXPECT_EQ(lines[3], lines[0]);
+    // The H.W.L. seismic case carries the dynamic water pressure at the bottom:
+    // H = 1.8 + 10 = 11.8, P = 7/12 x 0.15 x 10.1 x 11.8^2 = 123.053 at 0.4 H = 4.72.
+    EXPECT_EQ(lines[3], "0.0000,-10.0000,0.0000,0.0000,0.0000,11.0000,123.0530,4.7200");
     // No caisson and no L-shaped block in the section: no files for them.
     EXPECT_FALSE(file_exists("WALLTEST.KSN"));
     EXPECT_FALSE(file_exists("WALLTEST.KL2"));
