@@ -2,13 +2,16 @@
 // byte, the file names and titles per case and variant, the method pages once
 // per study, a cancelled variant that leaves the run going and shows nothing
 // of an earlier case, and wallcalc writing its bearing reports per case.
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "bearing_fixture.h"
 #include "common/condition_record.h"
+#include "common/read_condition.h"
 #include "platform/shift_jis.h"
 #include "support/run_engine.h"
 #include "support/wall_input.h"
@@ -277,6 +280,62 @@ TEST_F(BearingEngineRun, ReportsOfEveryComputedCase) {
         EXPECT_EQ(lines.back(), "$E");
     }
     EXPECT_FALSE(file_exists("VOK570HSJ.PDT"));
+}
+
+// Every example input folder: each computed case writes its bearing report,
+// and a report with the surcharge on the wall only where that check is asked.
+TEST_F(BearingEngineRun, EveryExampleWritesItsBearingReports) {
+    std::vector<std::string> folders;
+    if (DIR *dir = opendir(EXAMPLES_DIR)) {
+        while (struct dirent *e = readdir(dir)) {
+            std::string path = std::string(EXAMPLES_DIR) + "/" + e->d_name;
+            if (e->d_name[0] != '.' && file_exists(path + "/vokjkn.cal")) folders.push_back(path);
+        }
+        closedir(dir);
+    }
+    if (folders.empty()) GTEST_SKIP() << "no wallcalc example";
+    for (const std::string &folder : folders) {
+        SCOPED_TRACE(folder);
+        copy_folder_files(folder);
+        EngineRun run = run_engine(ENGINE_PATH);
+        EXPECT_EQ(run.exit_code, 0) << run.messages;
+        clear_condition_record();
+        read_jkn_cal();
+        std::vector<int> cases;
+        for (int k = 0; k < 4; k++) {
+            if (case_switches[k] == 1) cases.push_back(k);
+        }
+        for (int j = 0; j < 3 && wave_conditions.receding_on == 1; j++) {
+            if (wave_conditions.tide_used[j] == 1) cases.push_back(4 + j);
+        }
+        for (int k : cases) {
+            for (int v = 0; v < 2; v++) {
+                char name[32];
+                snprintf(name, sizeof name, "VOK%d%d0HSJ.PDT", k, 7 + v);
+                if (v == 1 && bearing_with_wall_surch != 1) {
+                    EXPECT_FALSE(file_exists(name)) << name;
+                    continue;
+                }
+                if (v == 1 && !file_exists(name)) continue;  // no surcharge piece on the wall bottom
+                std::vector<std::string> lines = utf8_lines(name);
+                ASSERT_GE(lines.size(), 4u) << name;
+                EXPECT_EQ(lines.back(), "$E") << name;
+            }
+        }
+        for (int k = 0; k < 7; k++) {
+            char name[32];
+            snprintf(name, sizeof name, "VOK%d70HSJ.PDT", k);
+            bool computed = false;
+            for (int c : cases) computed = computed || c == k;
+            if (!computed) {
+                EXPECT_FALSE(file_exists(name)) << name;
+            }
+            remove(name);
+            name[4] = '8';
+            remove(name);
+        }
+        clear_condition_record();
+    }
 }
 
 }  // namespace
