@@ -177,6 +177,11 @@ TEST_F(BaseReaction, ResultantAtTheEdgeCancelsWithoutInfinity) {
 }
 
 TEST_F(BaseReaction, NoVerticalForceCancels) {
+    // An earlier case's effective reaction must not remain in the cancelled variant.
+    area.x_eff = 4.333;
+    area.q = 173.09;
+    area.width_eff = 8.666;
+    area.e_reaction = 0.667;
     set_loads(0, 100, 500, 200, 10);
     testing::internal::CaptureStderr();
     EXPECT_EQ(calc_base_reaction(&area, 0, open_report()), -1);
@@ -185,6 +190,11 @@ TEST_F(BaseReaction, NoVerticalForceCancels) {
     EXPECT_NE(messages.find("[error] 壁体底面に作用する鉛直力が 0 のため"), std::string::npos);
     EXPECT_EQ(area.computed, 1);
     EXPECT_TRUE(has_line(lines, "02     0.000"));
+    EXPECT_EQ(area.b, 0.0);
+    EXPECT_EQ(area.x_eff, 0.0);
+    EXPECT_EQ(area.q, 0.0);
+    EXPECT_EQ(area.width_eff, 0.0);
+    EXPECT_EQ(area.e_reaction, 0.0);
 }
 
 TEST_F(BaseReaction, ZeroBottomWidthStops) {

@@ -100,6 +100,10 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
     // reaction to check; the variant is cancelled rather than divided by zero.
     double x_raw = ld.v != 0.0 ? (ld.mv - ld.mh) / ld.v : NAN;
     if (!std::isfinite(x_raw)) {
+        // Nothing of an earlier case may stand in the cancelled variant.
+        area->x = area->e = area->e_reaction = 0.0;
+        area->p1 = area->p2 = area->b = 0.0;
+        area->x_eff = area->q = area->width_eff = 0.0;
         write_resultant(report, ld, 0.0, width, 0.0);
         show_cancel(sj("壁体底面に作用する鉛直力が 0 のため、地盤反力を計算できません。\n"
                        "支持力検討、地盤反力図の帳票作成をキャンセルします。"));
