@@ -79,8 +79,8 @@ void write_condition(const WallInput &in) {
         add(std::to_string(s < in.section_count ? in.ground_type : 0));
         add("20,11");
         add("18,9");
-        add("-10,-12");
-        add("-12,-14");
+        add("2,1");  // embedment depths DS1, DS2 of the mound
+        add("3,4");  // and below it DN1, DN2
         add("1,0,0,30,10,6");
         add("2,30");
         add("0,0,0,0,0,0,0");

@@ -217,14 +217,14 @@ TEST_F(ResultCsv, EngineRunAppendsEachCaseAndTheNextRunStartsAfresh) {
     ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
     std::vector<std::string> lines = read_crlf_lines("VOKRES.CSV");
     // Head, then per case: k, level, name, one point line, two factor lines,
-    // the flags line and one toe-pressure line (8 lines; the bearing check of
-    // this build computes no variant, so no section line).
-    ASSERT_EQ(lines.size(), 17u);
+    // the flags line, one toe-pressure line and the line of the one ground
+    // section (9 lines).
+    ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[1], "0");
     EXPECT_EQ(lines[2], "   0.000");
-    EXPECT_EQ(lines[9], "2");
-    EXPECT_EQ(lines[10], "   1.800");
-    EXPECT_EQ(lines[11], "H.W.L.");
+    EXPECT_EQ(lines[10], "2");
+    EXPECT_EQ(lines[11], "   1.800");
+    EXPECT_EQ(lines[12], "H.W.L.");
     std::vector<std::string> hsk = read_crlf_lines("VOKHSK.CSV");
     ASSERT_EQ(hsk.size(), 10u);  // two head lines, two lines per variant and case
     EXPECT_EQ(hsk[1].substr(0, 10), "   0,   2,");
@@ -234,7 +234,7 @@ TEST_F(ResultCsv, EngineRunAppendsEachCaseAndTheNextRunStartsAfresh) {
     write_wall_input(in);
     ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
     lines = read_crlf_lines("VOKRES.CSV");
-    ASSERT_EQ(lines.size(), 9u);
+    ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0].substr(0, 5), "   1,");
     EXPECT_EQ(lines[1], "3");
     EXPECT_EQ(read_crlf_lines("VOKHSK.CSV").size(), 6u);
