@@ -64,9 +64,9 @@ void component_head(FILE *f, int a, int m) {
 void write_point_label(FILE *f, int field, int a, const char *note) {
     double y = check_points[a].y;
     if (point_label_mode != 0) {
-        pdt_field(f, field, sj("    %s%d < %+7.3fm 面 >%s"), point_prefix, a + 1, y, note);
+        pdt_field(f, field, sj("  %s%d < %+7.3fm 面 >%s"), point_prefix, a + 1, y, note);
     } else {
-        pdt_field(f, field, sj("    %c点 < %+7.3fm 面 >%s"), 'a' + a, y, note);
+        pdt_field(f, field, sj("  %c点 < %+7.3fm 面 >%s"), 'a' + a, y, note);
     }
 }
 
