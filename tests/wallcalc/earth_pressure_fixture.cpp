@@ -1,6 +1,7 @@
 // Set-up of the earth-pressure tests' wall section.
 #include "earth_pressure_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "common/block_vertex.h"
@@ -16,13 +17,6 @@
 void reset_earth_pressure_records(void) {
     clear_condition_record();
     for (CheckPoint &p : check_points) p = CheckPoint{};
-    // The work arrays are sized once for every check point the file can hold.
-    static bool allocated = false;
-    if (!allocated) {
-        check_point_count = 15;
-        alloc_plane_work();
-        allocated = true;
-    }
     for (int i = 0; i < 16; i++) {
         d[i] = DkPlane{};
         g[i] = ForceSummary{};
@@ -81,7 +75,51 @@ std::vector<std::string> read_utf8_lines(const std::string &name) {
     return out;
 }
 
+namespace {
+
+// The work arrays that were in place before the test: a whole run in a later
+// death test must find them as they were, or it loses track of them.
+struct WorkArrays {
+    DkPlane *d;
+    AyLayerTable *ardsB;
+    DsaPlane *dsu;
+    ZsuPlane *zsu;
+    ForceSummary *g;
+    StabilityResult *f;
+    SurchargeOnWall *jk;
+    OtherForceSet *sg;
+    HatPlane *ha;
+} kept;
+
+}  // namespace
+
 void EarthPressureTest::SetUp() {
     ScratchFolder::SetUp();
+    kept = {d, ardsB, dsu, zsu, g, f, jk, sg, ha};
+    // Sized for every check point the file can hold.
+    check_point_count = 15;
+    alloc_plane_work();
     reset_earth_pressure_records();
+}
+
+void EarthPressureTest::TearDown() {
+    free(d);
+    free(ardsB);
+    free(dsu);
+    free(zsu);
+    free(g);
+    free(f);
+    free(jk);
+    free(sg);
+    free(ha);
+    d = kept.d;
+    ardsB = kept.ardsB;
+    dsu = kept.dsu;
+    zsu = kept.zsu;
+    g = kept.g;
+    f = kept.f;
+    jk = kept.jk;
+    sg = kept.sg;
+    ha = kept.ha;
+    ScratchFolder::TearDown();
 }

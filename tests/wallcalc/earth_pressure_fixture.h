@@ -8,7 +8,8 @@
 #include "support/scratch_folder.h"
 
 // Clears the condition record, the check points, the case state and the work
-// arrays; one check point in use, water unit weight 10.1, k 0.15.
+// arrays that EarthPressureTest allocates; one check point in use, water unit
+// weight 10.1, k 0.15.
 void reset_earth_pressure_records(void);
 
 // Sets the action points of check point i (x, y from the top down) and its
@@ -30,4 +31,5 @@ std::vector<std::string> read_utf8_lines(const std::string &name);
 class EarthPressureTest : public ScratchFolder {
 protected:
     void SetUp() override;
+    void TearDown() override;
 };

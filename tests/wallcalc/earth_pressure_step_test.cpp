@@ -152,7 +152,6 @@ TEST_F(EarthPressureStep, SeismicCaseReplacesTheOrdinaryCaseForces) {
             read_knt_cal();
             save_restore_inputs(0);
             wall_crown_y = crown_level_input;
-            alloc_plane_work();
             calc_wall_bottom();
             tide_index = 0;
             seismic_index = 0;
