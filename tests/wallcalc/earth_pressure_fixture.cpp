@@ -1,4 +1,5 @@
-// Set-up of the earth-pressure tests' wall section.
+// Set-up of the earth-pressure tests' wall section: the records reset, the
+// work arrays of the test allocated and given back.
 #include "earth_pressure_fixture.h"
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
-// The conversion sections and drawings are not yet written: the report keeps
-// their places and goes on with the coefficients.
+// The conversion sections and drawings are not yet written: the earth-pressure
+// report keeps their places (the figure title between them) and goes on with
+// the coefficients.
 #include "wallcalc/drawings/conversion_drawings.h"
 
 int write_mrd_report(FILE *) { return 0; }

@@ -1,5 +1,6 @@
 // The earth-pressure step of a design case (calc_dat, declared with the other
-// load steps) and its preparation of the check points.
+// load steps) and its preparation of the check points: DkPlane cleared and the
+// soil of the case completed before the layers are prepared.
 #pragma once
 
 // Clears DkPlane of every check point in use and completes the check points'

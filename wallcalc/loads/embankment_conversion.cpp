@@ -1,9 +1,8 @@
-// Embankment-load conversion of one wall-back layer's bottom: the part of the
-// embankment outline between the wall-back top and the failure ray, cut at
-// the boundaries of the embankment soil layers, each piece weighed with its
-// wet or submerged unit weight, plus the surcharge on the ground over that
-// width, spread over the width as one uniform load. The detail stays in
-// mrd_conv for the conversion report and drawings.
+// Embankment-load conversion of one wall-back layer's bottom: the embankment
+// between the wall-back top and the failure ray, cut at its soil layers and
+// weighed wet or submerged, plus the surcharge over that width, spread over the
+// width as one uniform load. The detail stays in mrd_conv for the conversion
+// report and drawings.
 #include "wallcalc/loads/embankment_conversion.h"
 
 #include <cmath>

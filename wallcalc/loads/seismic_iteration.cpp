@@ -1,9 +1,8 @@
 // Seismic-case coefficients of every wall-back layer. The converted surcharge
-// depends on where the failure line reaches the ground, the failure angle on
-// the seismic angle, and the apparent seismic coefficient below R.W.L. on the
-// surcharge, so each layer's surcharge is found as a fixed point; a final pass
-// then gives the rounded k', theta, the failure angle and Ka (Mononobe-Okabe)
-// in DkPlane. During the iteration theta and zeta hold radians.
+// depends on the failure line, the failure angle on the seismic angle and k'
+// below R.W.L. on the surcharge, so each layer's surcharge is iterated to a
+// fixed point; a final pass leaves the rounded k', theta, the failure angle
+// and Ka (Mononobe-Okabe) in DkPlane. During the iteration angles are radians.
 #include "wallcalc/loads/seismic_iteration.h"
 
 #include <cmath>

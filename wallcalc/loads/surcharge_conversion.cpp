@@ -1,9 +1,8 @@
-// Ordinary-case coefficients of every wall-back layer (Ka and the failure
-// angle in the Coulomb form) and the conversion of the surcharge zones, or of
-// the embankment with its surcharge, into one uniform load w at each layer
-// end: the load on the part of the ground that the failure line cuts out,
-// averaged over its width. Results go into DkPlane (ka, zeta in degrees, w,
-// x_end); the seismic iteration shares the zone and trace helpers.
+// Ordinary-case coefficients of every wall-back layer (Ka and failure angle,
+// Coulomb) and the conversion of the surcharge zones, or of the embankment,
+// into one uniform load w at each layer end: the load on the ground that the
+// failure line cuts out, averaged over its width. Results go into DkPlane;
+// the seismic iteration shares the zone and trace helpers.
 #include "wallcalc/loads/surcharge_conversion.h"
 
 #include <cmath>
