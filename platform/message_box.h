@@ -3,11 +3,12 @@
 // is answered from MSGBOX_ANSWERS, from the terminal, or by its default button.
 #pragma once
 
-// Buttons and default button, as the calculation's warnings use them.
+// Buttons, icon and default button, as the calculation's warnings use them.
 enum {
     MB_OK = 0x0,
     MB_YESNO = 0x4,
     MB_YESNOCANCEL = 0x3,
+    MB_ICONEXCLAMATION = 0x30,
     MB_DEFBUTTON3 = 0x200,
 };
 
