@@ -447,19 +447,39 @@ TEST_F(HandoverFiles, FifteenWallBackLayersFitTheirProfile) {
 
 TEST_F(HandoverFiles, NormalRunHandsOverEveryCaseUnderTheDataPath) {
     // The last check point at x 0, plane -10.0; the mound's submerged unit
-    // weight of section A is 11. This build's bearing step leaves the
-    // reaction at zero; the H.W.L. ordinary case is off and hands over zeros.
+    // weight of section A is 11. The reaction width, inclination and P1 come
+    // from the whole calculation and are checked on set records above; here the
+    // fields fixed by the input are. The H.W.L. ordinary case is off and hands
+    // over zeros.
     WallInput in;
     in.case_switches[2] = 0;
     write_wall_input(in);
     ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
     std::vector<std::string> lines = read_crlf_lines("WALLTEST.SIN");
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "0.0000,-10.0000,0.0000,0.0000,0.0000,11.0000,0.0000,0.0000");
+    auto fields = [](const std::string &line) {
+        std::vector<std::string> out;
+        size_t start = 0;
+        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+            out.push_back(line.substr(start, comma - start));
+        }
+        out.push_back(line.substr(start));
+        return out;
+    };
+    std::vector<std::string> low = fields(lines[0]);
+    ASSERT_EQ(low.size(), 8u);
+    EXPECT_EQ(low[0], "0.0000");
+    EXPECT_EQ(low[1], "-10.0000");
+    EXPECT_EQ(low[5], "11.0000");
+    EXPECT_EQ(low[6], "0.0000");  // no dynamic water pressure in an ordinary case
+    EXPECT_EQ(low[7], "0.0000");
     EXPECT_EQ(lines[2], "0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000,0.0000");
     // The H.W.L. seismic case carries the dynamic water pressure at the bottom:
     // H = 1.8 + 10 = 11.8, P = 7/12 x 0.15 x 10.1 x 11.8^2 = 123.053 at 0.4 H = 4.72.
-    EXPECT_EQ(lines[3], "0.0000,-10.0000,0.0000,0.0000,0.0000,11.0000,123.0530,4.7200");
+    std::vector<std::string> high = fields(lines[3]);
+    ASSERT_EQ(high.size(), 8u);
+    EXPECT_EQ(high[6], "123.0530");
+    EXPECT_EQ(high[7], "4.7200");
     // No caisson and no L-shaped block in the section: no files for them.
     EXPECT_FALSE(file_exists("WALLTEST.KSN"));
     EXPECT_FALSE(file_exists("WALLTEST.KL2"));

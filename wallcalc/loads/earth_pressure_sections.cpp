@@ -14,6 +14,7 @@
 #include "common/rounding.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/loads/earth_coefficient.h"
 #include "wallcalc/loads/wall_back_layers.h"
@@ -62,12 +63,7 @@ void component_head(FILE *f, int a, int m) {
 }  // namespace
 
 void write_point_label(FILE *f, int field, int a, const char *note) {
-    double y = check_points[a].y;
-    if (point_label_mode != 0) {
-        pdt_field(f, field, sj("  %s%d < %+7.3fm 面 >%s"), point_prefix, a + 1, y, note);
-    } else {
-        pdt_field(f, field, sj("  %c点 < %+7.3fm 面 >%s"), 'a' + a, y, note);
-    }
+    pdt_field(f, field, "  %s%s", point_plane_label(a).c_str(), note);
 }
 
 int write_dks_normal(int a, FILE *f) {
