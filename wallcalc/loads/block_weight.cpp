@@ -56,12 +56,16 @@ double per_metre_of_block(int slot, double w) {
     return round_to_unit(w / length, 0.001, 0);
 }
 
-void stop_on_block_dimension(int slot, const char *what) {
-    const BlockRec &b = block_table[slot];
-    char text[400];
-    snprintf(text, sizeof text, sj("ブロック%c（%s）の%sが 0 または不正なため、重量・浮力を計算できません。\n入力データを確認してください。"),
-             block_letter(slot), b.name, what);
+void stop_on_block(int slot, const char *reason) {
+    char text[512];
+    snprintf(text, sizeof text, sj("ブロック%c（%s）: %s\n重量・浮力を計算できません。入力データを確認してください。"),
+             block_letter(slot), block_table[slot].name, reason);
     fatal_error(text);
+}
+
+void stop_on_block_dimension(int slot, const char *what) {
+    std::string reason = std::string(what) + sj("が 0 または負です。");
+    stop_on_block(slot, reason.c_str());
 }
 
 void write_no_buoyancy(FILE *fp, int slot) {

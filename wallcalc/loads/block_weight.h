@@ -53,8 +53,10 @@ const CellularHead &block_cells(int slot);
 // message naming the block.
 double per_metre_of_block(int slot, double w);
 
+// Stops the run with a message that names the block and the reason (CP932).
+[[noreturn]] void stop_on_block(int slot, const char *reason);
 // Stops the run: a dimension of the block that a formula divides by is zero
-// (or otherwise unusable). what names the dimension (CP932).
+// (or negative). what names the dimension (CP932).
 [[noreturn]] void stop_on_block_dimension(int slot, const char *what);
 
 // The two lines of a block that takes no buoyancy, and the buoyancy half of

@@ -29,7 +29,7 @@ void buoy_polygon(int slot, FILE *fp) {
         y[static_cast<size_t>(i)] = b.y0 + b.poly.vy[i];
     }
     std::vector<double> lx, ly;
-    cut_outline_at_level(x.data(), y.data(), n, water_levels[2], 1000.0, 1, lx, ly);
+    cut_block_at_level(slot, x, y, 1000.0, 1, lx, ly);
     PieceList pieces;
     divide_outline(lx, ly, 0, pieces);
     calc_poly_weight(slot, pieces.cx.data(), pieces.cy.data(), pieces.w.data(), pieces.h.data(), pieces.kind.data(),

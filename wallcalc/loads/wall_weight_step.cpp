@@ -34,8 +34,8 @@ void weigh_polygon(int slot, FILE *fp) {
         divide_outline(x, y, 0, pieces);
     } else {
         std::vector<double> ux, uy, lx, ly;
-        cut_outline_at_level(x.data(), y.data(), n, water_levels[2], 100.0, 0, ux, uy);
-        cut_outline_at_level(x.data(), y.data(), n, water_levels[2], 100.0, 1, lx, ly);
+        cut_block_at_level(slot, x, y, 100.0, 0, ux, uy);
+        cut_block_at_level(slot, x, y, 100.0, 1, lx, ly);
         divide_outline(ux, uy, 0, pieces);
         divide_outline(lx, ly, 1, pieces);
     }
@@ -93,19 +93,25 @@ void write_buoyancy_chapter(FILE *fp, int drawing_digit) {
 
 }  // namespace
 
-void cut_outline_at_level(const double *x, const double *y, int n, double level, double span, int below,
-                          std::vector<double> &out_x, std::vector<double> &out_y) {
+int cut_outline_at_level(const double *x, const double *y, int n, double level, double span, int below,
+                         std::vector<double> &out_x, std::vector<double> &out_y) {
     out_x.clear();
     out_y.clear();
-    if (n < 1) return;
+    if (n < 1) return 0;
+    int result = 0;
     // A vertex on the level belongs to both parts; a crossing is taken when it
     // lies on the edge and within the cut line, ends included.
     auto keep = [&](int i) { return below ? y[i] <= level : y[i] >= level; };
     auto cross = [&](int i, int j) {
         double px, py;
-        if (intersect_lines(-span, level, span, level, x[i], y[i], x[j], y[j], &px, &py) == 0) {
+        int code = intersect_lines(-span, level, span, level, x[i], y[i], x[j], y[j], &px, &py);
+        if (code == 0) {
             out_x.push_back(px);
             out_y.push_back(py);
+        } else if (code == 1 && y[i] != level && y[j] != level) {
+            // A crossing at an end vertex is that vertex, already listed;
+            // one inside the edge would be lost.
+            result = -1;
         }
     };
     if (keep(0)) {
@@ -120,6 +126,19 @@ void cut_outline_at_level(const double *x, const double *y, int n, double level,
         }
     }
     cross(n - 1, 0);
+    return result;
+}
+
+void cut_block_at_level(int slot, const std::vector<double> &x, const std::vector<double> &y, double span,
+                        int below, std::vector<double> &out_x, std::vector<double> &out_y) {
+    int n = static_cast<int>(x.size());
+    if (cut_outline_at_level(x.data(), y.data(), n, water_levels[2], span, below, out_x, out_y) == 0) return;
+    // Without its crossing the part's outline would be wrong and its weight
+    // silently lost: the outline reaches beyond the cut line.
+    char reason[200];
+    snprintf(reason, sizeof reason, sj("外形が残留水位で切る範囲 (x = %+.0f m ～ %+.0f m) の外で残留水位と交わります。"),
+             -span, span);
+    stop_on_block(slot, reason);
 }
 
 void divide_outline(const std::vector<double> &x, const std::vector<double> &y, int part, PieceList &pieces) {
