@@ -183,6 +183,22 @@ TEST_F(Caissons, BuoyancyBelowResidualWaterLevel) {
     EXPECT_TRUE(has_line(l, "01  フーチングハンチB"));
 }
 
+TEST_F(Caissons, BodyAloneTakesTheShortForm) {
+    // No footing (subtype 5): R.W.L. -2 puts 8 m of the 8.0 wide body under
+    // water: 8 x 8 x 10 = 640.000 at (4.0, -6.0), in the one-row form.
+    water_levels[2] = -2.0;
+    EXPECT_EQ(calc_caisson_buoyancy(0, report_), 0);
+    EXPECT_NEAR(buoyancy(0).w, 640.0, 1e-9);
+    std::vector<std::string> l = report_lines();
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(l[0], "$R  5");
+    EXPECT_EQ(l[3], "$0  VOK_BK16.PFM");
+    EXPECT_EQ(l[4], sj("01   8.000× 8.000×10.000"));
+    EXPECT_EQ(l[5], "03     640.000");
+    EXPECT_EQ(l[6], "04     4.000");
+    EXPECT_EQ(l[7], "05    -6.000");
+}
+
 TEST_F(Caissons, NoBuoyancyWritesTheGeneratedForm) {
     // The second wave-receding level (case 5), caisson in slot 3, R.W.L. at its bottom.
     block_table[3] = block_table[0];

@@ -145,6 +145,24 @@ TEST_F(SimpleBlocks, TriangleCountsHalfAndPolygonAboveWaterHasNoBuoyancy) {
     EXPECT_EQ(buoyancy(0).w, 0.0);
 }
 
+TEST_F(SimpleBlocks, PolygonVertexOnResidualWaterLevelBelongsToBothParts) {
+    // The 3 x 4 rectangle (0,0) (0,4) (3,4) (3,0) with R.W.L. at its top:
+    // the top corners enter the lower list as vertices and as crossings, the
+    // duplicates fall away in the division, and the whole block buoys:
+    // 3 x 4 x (20 - 10) = 120.000 at (1.5, 2.0).
+    set_polygon(0, {0, 0, 3, 3}, {0, 4, 4, 0}, 18.0, 20.0, 10.0);
+    relate(0, {0}, 0.0, 0.0);
+    water_levels[2] = 4.0;
+    calc_blk_buoyancy(report_);
+    EXPECT_NEAR(buoyancy(0).w, 120.0, 1e-9);
+    EXPECT_NEAR(buoyancy(0).xg, 1.5, 1e-9);
+    EXPECT_NEAR(buoyancy(0).yg, 2.0, 1e-9);
+    // For the weight the upper list holds only the top edge: no upper piece;
+    // the lower part weighs 3 x 4 x 20 = 240.
+    calc_blk_weights(report_);
+    EXPECT_NEAR(weight(0).w, 240.0, 1e-9);
+}
+
 TEST_F(SimpleBlocks, PolygonWithTooFewVerticesIsAnEmptySlot) {
     set_polygon(0, {0, 0}, {0, 1}, 20.0, 20.0, 10.0);
     relate(0, {0}, 0.0, 0.0);

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Every "rounded" quantity is the whole expression rounded to 0.001: a
+// centroid is rounded (sum of W.y) / (sum of W), so a 2 x 3 rectangle of 23
+// and 24 kN/m3 cut at 1.0 m has its centroid at 208 / 140 = 1.486.
 double r3(double v) { return round_to_unit(v, 0.001, 0); }
 
 // Where a given-weight or catalogue block lies against R.W.L. The tests go in

@@ -83,6 +83,8 @@ void sum_weight_table(WeightTable &t, double x0, double y0, int round_sizes, Blo
             sv = sw = swx = swy = 0.0;
             continue;
         }
+        // The whole product is rounded, not its first factor: a haunch row
+        // 0.3 x 0.3 x 9.5 / 2 x 16 is 6.840 m3, not 0.428 x 16 = 6.848.
         double d1 = round_sizes ? r3(r.d1) : r.d1;
         double d2 = round_sizes ? r3(r.d2) : r.d2;
         double d3 = round_sizes ? r3(r.d3) : r.d3;
