@@ -1,0 +1,92 @@
+// The per-block weight and buoyancy record and the slot facts that every block
+// routine of the wall-weight step shares: letter, emptiness, use at the check
+// points, the division by the block length and the stops on unusable sizes.
+#include "wallcalc/loads/block_weight.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/check_points.h"
+#include "common/report_file.h"
+#include "common/condition_record.h"
+#include "common/rounding.h"
+#include "common/run_end.h"
+#include "platform/shift_jis.h"
+
+BlockWeight blk_wt[20];
+
+char block_letter(int slot) { return static_cast<char>('A' + block_order[slot]); }
+
+int block_slot_empty(int slot) {
+    const BlockRec &b = block_table[slot];
+    switch (b.shape) {
+    case 0:
+        // The reader leaves a slot of an unlisted code as a polygon of no
+        // vertex; fewer than 3 vertices enclose nothing either.
+        return b.poly.n < 3;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+int block_in_use(int slot) {
+    if (block_slot_empty(slot)) return 0;
+    for (int i = 0; i < check_point_count; i++) {
+        if (check_points[i].related_blocks[slot] == 1) return 1;
+    }
+    return 0;
+}
+
+const CellularHead &block_cells(int slot) {
+    const BlockRec &b = block_table[slot];
+    if (b.shape == 5) return b.lblock;
+    return b.caisson;
+}
+
+double per_metre_of_block(int slot, double w) {
+    double length = block_cells(slot).wl[0];
+    if (length == 0.0) stop_on_block_dimension(slot, sj("ブロック長 (wl[0])"));
+    return round_to_unit(w / length, 0.001, 0);
+}
+
+void stop_on_block(int slot, const char *reason) {
+    char text[512];
+    snprintf(text, sizeof text, sj("ブロック%c（%s）: %s\n重量・浮力を計算できません。入力データを確認してください。"),
+             block_letter(slot), block_table[slot].name, reason);
+    fatal_error(text);
+}
+
+void stop_on_block_dimension(int slot, const char *what) {
+    std::string reason = std::string(what) + sj("が 0 または負です。");
+    stop_on_block(slot, reason.c_str());
+}
+
+void write_no_buoyancy(FILE *fp, int slot) {
+    pdt_place(fp, 0, sj("2行.PFM"));
+    pdt_field(fp, 1, sj("  《%c:%s》 浮力は作用しない"), block_letter(slot), block_table[slot].name);
+    BlockWeightHalf &h = blk_wt[slot].half[MODE_BUOYANCY];
+    h.w = 0.0;
+    h.wx = 0.0;
+    h.wy = 0.0;
+}
+
+std::string cut_cp932(const char *text, int max_bytes) {
+    std::string out;
+    int n = static_cast<int>(strlen(text));
+    int i = 0;
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int width = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < n ? 2 : 1;
+        if (i + width > max_bytes) break;
+        out.append(text + i, static_cast<size_t>(width));
+        i += width;
+    }
+    return out;
+}

@@ -1,0 +1,93 @@
+// The buoyancy per metre of wall acting at each check point whose plane lies
+// below R.W.L., and its moment about the check point, from half 1 of blk_wt;
+// left positive in the ForceSummary pair fw/mfw, which the stability check
+// turns into an upward force. With its report section.
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "common/block_table.h"
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/report_file.h"
+#include "common/rounding.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/loads/block_weight.h"
+#include "wallcalc/loads/wall_weight.h"
+
+namespace {
+
+double r3(double v) { return round_to_unit(v, 0.001, 0); }
+
+struct BuoyancyRow {
+    int slot;
+    double w, length, wf, arm, m;
+    bool whole;  // cellular and L-shaped blocks hold the whole block's buoyancy
+};
+
+}  // namespace
+
+int write_wf_section(FILE *fp) {
+    pdt_heading(fp, 2, sj("浮力及びモーメント"));
+    pdt_place(fp, 1, sj("1行.PFM"));
+    for (int k = 0; k < check_point_count; k++) calc_wf_moment(k, fp);
+    return 0;
+}
+
+int calc_wf_moment(int point, FILE *fp) {
+    ForceSummary &s = g[point];
+    const CheckPoint &cp = check_points[point];
+    s.fw = s.mfw = 0.0;
+    if (water_levels[2] <= cp.y) {
+        pdt_place(fp, 0, sj("2行.PFM"));
+        if (point_label_mode != 0) {
+            pdt_field(fp, 1, sj("  %s%d < %+7.3fm 面 >   この検討面で浮力は作用しない"), point_prefix, point + 1, cp.y);
+        } else {
+            pdt_field(fp, 1, sj("  %c点 < %+7.3fm 面 >   この検討面で浮力は作用しない"), 'a' + point, cp.y);
+        }
+        return 0;
+    }
+    std::vector<BuoyancyRow> rows;
+    for (int j : counting_blocks(point)) {
+        const BlockWeightHalf &h = blk_wt[j].half[MODE_BUOYANCY];
+        if (std::fabs(h.w) < 0.0001) continue;
+        BuoyancyRow row{};
+        row.slot = j;
+        row.w = h.w;
+        int shape = block_table[j].shape;
+        row.whole = shape == 3 || shape == 5;
+        if (row.whole) {
+            row.length = block_cells(j).wl[0];
+            row.wf = per_metre_of_block(j, h.w);
+        } else {
+            row.wf = r3(h.w);
+        }
+        row.arm = r3(h.xg - cp.x);
+        row.m = r3(row.wf * row.arm);
+        s.fw += row.wf;
+        s.mfw += row.m;
+        rows.push_back(row);
+    }
+    write_point_head(fp, point, static_cast<int>(rows.size()));
+    pdt_place(fp, 0, "VOK_BVF0.PFM");
+    pdt_field(fp, 1, "%s", sj("   浮     力                Wf"));
+    pdt_field(fp, 2, "Mwf");
+    for (const BuoyancyRow &row : rows) {
+        pdt_place(fp, 0, "VOK_BVF1.PFM");
+        pdt_field(fp, 1, "%c", block_letter(row.slot));
+        pdt_field(fp, 2, "%s", cut_cp932(block_table[row.slot].name, 15).c_str());
+        if (row.whole) {
+            pdt_field(fp, 3, "%12.3f / %6.3f %10.3f", row.w, row.length, row.wf);
+        } else {
+            pdt_field(fp, 3, "%10.3f", row.wf);
+        }
+        pdt_field(fp, 4, "%8.3f", row.arm);
+        pdt_field(fp, 5, "%10.3f", row.m);
+    }
+    pdt_place(fp, 0, "VOK_BVF2.PFM");
+    pdt_field(fp, 1, "%10.3f", s.fw);
+    pdt_field(fp, 2, "%10.3f", s.mfw);
+    return 0;
+}

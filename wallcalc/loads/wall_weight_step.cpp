@@ -1,0 +1,206 @@
+// The wall-weight step of a design case: the weight and centroid of every block
+// in use, the vertical force and seismic inertia at every check point, and the
+// buoyancy below R.W.L. with its sums, written as "VOK%1d3BLK.PDT" with the
+// block-division drawings that blockplot makes for the same water case.
+#include <cstdio>
+#include <vector>
+
+#include "common/block_division.h"
+#include "common/block_table.h"
+#include "common/condition_record.h"
+#include "common/geometry.h"
+#include "common/report_file.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/loads/block_weight.h"
+#include "wallcalc/loads/load_steps.h"
+#include "wallcalc/loads/wall_weight.h"
+
+namespace {
+
+// The weight of a polygon block. One unit weight throughout: the outline is
+// divided whole. Otherwise the part above R.W.L. takes gamma and the part
+// below gamma_sat; the weight cut runs from x = -100 m to +100 m.
+void weigh_polygon(int slot, FILE *fp) {
+    const BlockRec &b = block_table[slot];
+    int n = b.poly.n;
+    std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+    for (int i = 0; i < n; i++) {
+        x[static_cast<size_t>(i)] = b.x0 + b.poly.vx[i];
+        y[static_cast<size_t>(i)] = b.y0 + b.poly.vy[i];
+    }
+    PieceList pieces;
+    if (b.gamma == b.gamma_sat) {
+        divide_outline(x, y, 0, pieces);
+    } else {
+        std::vector<double> ux, uy, lx, ly;
+        cut_block_at_level(slot, x, y, 100.0, 0, ux, uy);
+        cut_block_at_level(slot, x, y, 100.0, 1, lx, ly);
+        divide_outline(ux, uy, 0, pieces);
+        divide_outline(lx, ly, 1, pieces);
+    }
+    calc_poly_weight(slot, pieces.cx.data(), pieces.cy.data(), pieces.w.data(), pieces.h.data(), pieces.kind.data(),
+                     pieces.part.data(), static_cast<int>(pieces.cx.size()), MODE_WEIGHT, fp);
+}
+
+void weigh_block(int slot, FILE *fp) {
+    switch (block_table[slot].shape) {
+    case 0:
+        weigh_polygon(slot, fp);
+        break;
+    case 1:
+        calc_rect_weight(slot, fp);
+        break;
+    case 2:
+        calc_caisson_weight(slot, fp);
+        break;
+    case 3:
+        calc_cellular_weight(slot, fp, MODE_WEIGHT);
+        break;
+    case 4:
+        calc_given_weight_block(slot, fp, MODE_WEIGHT);
+        break;
+    case 5:
+        calc_lblock_weight(slot, fp, MODE_WEIGHT);
+        break;
+    case 8:
+        calc_catalog_block(slot, fp, MODE_WEIGHT);
+        break;
+    default:
+        break;
+    }
+}
+
+void write_weight_chapter(FILE *fp, int drawing_digit) {
+    char drawing[32];
+    pdt_heading(fp, 1, sj("壁体重量の算定"));
+    pdt_place(fp, 1, sj("1行.PFM"));
+    calc_blk_weights(fp);
+    pdt_figure_title(fp, 2, sj("分割図"));
+    snprintf(drawing, sizeof drawing, "M_BLKDV%d.PZK", drawing_digit);
+    pdt_place_drawing(fp, 1, drawing);
+    write_wv_section(fp);
+}
+
+void write_buoyancy_chapter(FILE *fp, int drawing_digit) {
+    char drawing[32];
+    calc_blk_buoyancy(fp);
+    pdt_figure_title(fp, 2, sj("分割図(浮力部分)"));
+    snprintf(drawing, sizeof drawing, "M_FRKDV%d.PZK", drawing_digit);
+    pdt_place_drawing(fp, 1, drawing);
+    write_wf_section(fp);
+}
+
+}  // namespace
+
+int cut_outline_at_level(const double *x, const double *y, int n, double level, double span, int below,
+                         std::vector<double> &out_x, std::vector<double> &out_y) {
+    out_x.clear();
+    out_y.clear();
+    if (n < 1) return 0;
+    int result = 0;
+    // A vertex on the level belongs to both parts; a crossing is taken when it
+    // lies on the edge and within the cut line, ends included.
+    auto keep = [&](int i) { return below ? y[i] <= level : y[i] >= level; };
+    auto cross = [&](int i, int j) {
+        double px, py;
+        int code = intersect_lines(-span, level, span, level, x[i], y[i], x[j], y[j], &px, &py);
+        if (code == 0) {
+            out_x.push_back(px);
+            out_y.push_back(py);
+        } else if (code == 1 && y[i] != level && y[j] != level) {
+            // A crossing at an end vertex is that vertex, already listed;
+            // one inside the edge would be lost.
+            result = -1;
+        }
+    };
+    if (keep(0)) {
+        out_x.push_back(x[0]);
+        out_y.push_back(y[0]);
+    }
+    for (int i = 0; i + 1 < n; i++) {
+        cross(i, i + 1);
+        if (keep(i + 1)) {
+            out_x.push_back(x[i + 1]);
+            out_y.push_back(y[i + 1]);
+        }
+    }
+    cross(n - 1, 0);
+    return result;
+}
+
+void cut_block_at_level(int slot, const std::vector<double> &x, const std::vector<double> &y, double span,
+                        int below, std::vector<double> &out_x, std::vector<double> &out_y) {
+    int n = static_cast<int>(x.size());
+    if (cut_outline_at_level(x.data(), y.data(), n, water_levels[2], span, below, out_x, out_y) == 0) return;
+    // Without its crossing the part's outline would be wrong and its weight
+    // silently lost: the outline reaches beyond the cut line.
+    char reason[200];
+    snprintf(reason, sizeof reason, sj("外形が残留水位で切る範囲 (x = %+.0f m ～ %+.0f m) の外で残留水位と交わります。"),
+             -span, span);
+    stop_on_block(slot, reason);
+}
+
+void divide_outline(const std::vector<double> &x, const std::vector<double> &y, int part, PieceList &pieces) {
+    int n = static_cast<int>(x.size());
+    if (n < 1) return;
+    // blk_dv works on copies; its own limits stop the run cleanly.
+    std::vector<double> wx(x), wy(y);
+    double cx[BLK_DV_MAX_PIECES], cy[BLK_DV_MAX_PIECES], w[BLK_DV_MAX_PIECES], h[BLK_DV_MAX_PIECES];
+    double lx1[BLK_DV_MAX_LINES], ly1[BLK_DV_MAX_LINES], lx2[BLK_DV_MAX_LINES], ly2[BLK_DV_MAX_LINES];
+    int kind[BLK_DV_MAX_PIECES];
+    int np = 0, nl = 0;
+    blk_dv(wx.data(), wy.data(), n, cx, cy, w, h, lx1, ly1, lx2, ly2, kind, &np, &nl);
+    for (int i = 0; i < np; i++) {
+        pieces.cx.push_back(cx[i]);
+        pieces.cy.push_back(cy[i]);
+        pieces.w.push_back(w[i]);
+        pieces.h.push_back(h[i]);
+        pieces.kind.push_back(kind[i]);
+        pieces.part.push_back(part);
+    }
+}
+
+int calc_blk_weights(FILE *fp) {
+    pdt_heading(fp, 2, sj("各ブロックの重量、重心"));
+    pdt_place(fp, 0, sj("1行.PFM"));
+    // Calculation order; slots that share a position go in slot order.
+    for (int k = 0; k < 20; k++) {
+        for (int j = 0; j < 20; j++) {
+            if (block_order[j] == k && block_in_use(j)) weigh_block(j, fp);
+        }
+    }
+    pdt_place(fp, 0, "VOK_BXY.PFM");
+    return 0;
+}
+
+int calc_blk(void) {
+    char name[32], title[128];
+    snprintf(name, sizeof name, "VOK%1d3BLK.PDT", case_number());
+    int drawing_digit;
+    if (wave_mode == 0) {
+        snprintf(title, sizeof title, sj("壁体重量及び浮力 %s"), case_titles[case_number()]);
+        drawing_digit = tide_index;
+    } else {
+        snprintf(title, sizeof title, sj("壁体重量及び浮力　[引波時 %s]"), wave_conditions.tide_name[wave_tide_index]);
+        drawing_digit = wave_tide_index + 2;
+    }
+    FILE *fp = begin_report(name, title);
+    if (seismic_index == 0 || wave_mode != 0) {
+        write_weight_chapter(fp, drawing_digit);
+        write_buoyancy_chapter(fp, drawing_digit);
+    } else if (case_switches[2 * tide_index] == 1) {
+        // The ordinary case of this tide level ran just before and left the
+        // weights, the buoyancies and their sums; only the inertia is new.
+        pdt_heading(fp, 1, sj("地震時の慣性力の算定"));
+        pdt_place(fp, 1, sj("1行.PFM"));
+        write_inertia_section(fp);
+    } else {
+        write_weight_chapter(fp, drawing_digit);
+        write_inertia_section(fp);
+        write_buoyancy_chapter(fp, drawing_digit);
+    }
+    pdt_end(fp);
+    fclose(fp);
+    return 0;
+}

@@ -1,0 +1,51 @@
+// The weight table of the blocks weighed part by part (caisson, cellular and
+// L-shaped blocks): one row per concrete part, fill piece or deduction, with
+// subtotal rows, summed into a BlockWeight half and listed in the weight
+// report in one of two layouts.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "wallcalc/loads/block_weight.h"
+
+struct WeightRow {
+    std::string name;   // CP932, 16 bytes for the fixed names
+    double d1, d2, d3;  // across, along, height (m)
+    int k;              // divisor of the volume: 1 prism, 2 half, 3 third; negative for a deduction
+    int count;
+    double gamma;       // unit weight (kN/m3)
+    double x, y;        // centroid: relative to the origin until summed, then absolute and rounded
+    double vol, w, wx, wy;
+    bool subtotal;
+};
+
+// The table grows with the blocks: eight fill layers of up to 64 cell types
+// need several hundred rows.
+using WeightTable = std::vector<WeightRow>;
+
+void add_weight_row(WeightTable &t, const std::string &name, double d1, double d2, double d3, int k, int count,
+                    double gamma, double x, double y);
+void add_subtotal_row(WeightTable &t);
+
+// Sums the rows in order into h (vol, w, wx, wy, xg, yg), each row's volume,
+// weight, centroid and moments rounded to 0.001 as it is computed; a subtotal
+// row takes the running sums since the last subtotal. round_sizes rounds each
+// dimension before the volume product (the inclined-front L-shaped block).
+void sum_weight_table(WeightTable &t, double x0, double y0, int round_sizes, BlockWeightHalf &h);
+
+// The labels of a table by mode: quantity, unit weight, weight and centroid.
+struct WeightLabels {
+    const char *quantity;  // 重量 / 浮力
+    const char *gamma;     // γ / γ-γ'
+    const char *weight;    // W / Wf
+    const char *centre;    // 重心 / 浮心
+};
+WeightLabels weight_labels(int mode);
+
+// The volume and centroid tables of a caisson or a cellular block
+// (forms VOK_BK04 to VOK_BK09).
+void write_cell_weight_table(FILE *fp, int slot, const WeightTable &t, const BlockWeightHalf &h, int mode);
+
+// The volume and centroid tables of an L-shaped block (forms VOK_BK10 to VOK_BK15).
+void write_lblock_weight_table(FILE *fp, int slot, const WeightTable &t, const BlockWeightHalf &h, int mode);
