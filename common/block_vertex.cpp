@@ -89,8 +89,26 @@ int blk_vertex(int b, int k, double *x, double *y) {
     return 0;
 }
 
+int block_slot_empty(int b) {
+    if (b < 0 || b >= 20) return 1;
+    const BlockRec &r = block_table[b];
+    switch (r.shape) {
+    case 0:
+        return r.poly.n < 3;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
 int block_takes_part(int b) {
-    if (b < 0 || b >= 20 || block_table[b].shape < 0) return 0;
+    if (block_slot_empty(b)) return 0;
     // No more check points than there are records, whatever the count says.
     int used = clamp_count(check_point_count, 15);
     for (int i = 0; i < used; i++) {

@@ -18,8 +18,13 @@ int blk_vertex_range(int b, int *first, int *end);
 // their outline is kept in single precision. Returns 0.
 int blk_vertex(int b, int k, double *x, double *y);
 
-// 1 when block slot b holds a block and at least one of the check points in
-// use relates to it (the block takes part in the wall), else 0.
+// 1 when slot b has no outline to weigh or trace: shape -1, a code that names
+// no shape (the reader leaves such a slot zero, a polygon of no vertex), or a
+// polygon of fewer than 3 vertices.
+int block_slot_empty(int b);
+
+// 1 when block slot b is not empty and at least one of the check points in use
+// relates to it (value 1): the block takes part in the wall.
 int block_takes_part(int b);
 
 // Sets wall_bottom_y: the lowest vertex of every block that at least one of

@@ -57,8 +57,6 @@ extern Kl2Data kl2_data;
 // The first block slot of the shape that takes part at a check point in use;
 // -1 when there is none.
 int first_used_block(int shape);
-// 1 when block slot b takes part at a check point in use.
-int block_in_use(int b);
 
 // Sets rear_top of kl2_data from the block outlines.
 int calc_lblock_rear_top(void);

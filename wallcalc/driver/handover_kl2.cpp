@@ -139,7 +139,7 @@ int collect_kl2_case(int c, BearingWork *areas) {
 int calc_lblock_rear_top(void) {
     double rear_x = -999.999;
     for (int b = 0; b < 20; b++) {
-        if (block_table[b].shape != 5 || !block_in_use(b)) continue;
+        if (block_table[b].shape != 5 || !block_takes_part(b)) continue;
         int first, end;
         blk_vertex_range(b, &first, &end);
         for (int v = first; v < end; v++) {
@@ -151,7 +151,7 @@ int calc_lblock_rear_top(void) {
     // The top of whatever stands on the rear edge of the L-shaped blocks.
     double top = -9999.999;
     for (int b = 0; b < 20; b++) {
-        if (block_table[b].shape == 5 || !block_in_use(b)) continue;
+        if (block_table[b].shape == 5 || !block_takes_part(b)) continue;
         int first, end;
         blk_vertex_range(b, &first, &end);
         for (int v = first; v < end; v++) {

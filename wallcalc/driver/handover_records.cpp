@@ -3,6 +3,7 @@
 #include "wallcalc/driver/handover_files.h"
 
 #include "common/block_table.h"
+#include "common/block_vertex.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 
@@ -10,17 +11,9 @@ SinCase sin_cases[4];
 KsnCase ksn_cases[2];
 Kl2Data kl2_data;
 
-int block_in_use(int b) {
-    if (b < 0 || b >= 20) return 0;
-    for (int i = 0; i < check_point_count && i < 15; i++) {
-        if (check_points[i].related_blocks[b] == 1) return 1;
-    }
-    return 0;
-}
-
 int first_used_block(int shape) {
     for (int b = 0; b < 20; b++) {
-        if (block_table[b].shape == shape && block_in_use(b)) return b;
+        if (block_table[b].shape == shape && block_takes_part(b)) return b;
     }
     return -1;
 }

@@ -17,33 +17,6 @@ BlockWeight blk_wt[20];
 
 char block_letter(int slot) { return static_cast<char>('A' + block_order[slot]); }
 
-int block_slot_empty(int slot) {
-    const BlockRec &b = block_table[slot];
-    switch (b.shape) {
-    case 0:
-        // The reader leaves a slot of an unlisted code as a polygon of no
-        // vertex; fewer than 3 vertices enclose nothing either.
-        return b.poly.n < 3;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-        return 0;
-    default:
-        return 1;
-    }
-}
-
-int block_in_use(int slot) {
-    if (block_slot_empty(slot)) return 0;
-    for (int i = 0; i < check_point_count; i++) {
-        if (check_points[i].related_blocks[slot] == 1) return 1;
-    }
-    return 0;
-}
-
 const CellularHead &block_cells(int slot) {
     const BlockRec &b = block_table[slot];
     if (b.shape == 5) return b.lblock;

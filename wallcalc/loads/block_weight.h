@@ -4,6 +4,8 @@
 // few facts about a slot that every block routine asks: its letter, whether it
 // is empty or in use, its length along the wall.
 #pragma once
+
+#include "common/block_vertex.h"
 #include <cstdio>
 #include <string>
 
@@ -37,13 +39,6 @@ enum { MODE_WEIGHT = 0, MODE_BUOYANCY = 1 };
 // The block letter of reports: 'A' plus the slot's order position.
 char block_letter(int slot);
 
-// A slot with nothing to weigh: shape -1, a code that names no shape, or a
-// polygon of fewer than 3 vertices (no outline).
-int block_slot_empty(int slot);
-
-// A slot that the weight and buoyancy steps compute: not empty, and related
-// (value 1) at one of the check points in use.
-int block_in_use(int slot);
 
 // Caisson, cellular and L-shaped blocks: their dimensions and fill layers.
 const CellularHead &block_cells(int slot);

@@ -71,7 +71,7 @@ int calc_blk_buoyancy(FILE *fp) {
     pdt_place(fp, 1, sj("1行.PFM"));
     for (int k = 0; k < 20; k++) {
         for (int j = 0; j < 20; j++) {
-            if (block_order[j] == k && block_in_use(j)) buoy_block(j, fp);
+            if (block_order[j] == k && block_takes_part(j)) buoy_block(j, fp);
         }
     }
     pdt_place(fp, 0, "VOK_FXY.PFM");

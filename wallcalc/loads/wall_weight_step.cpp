@@ -167,7 +167,7 @@ int calc_blk_weights(FILE *fp) {
     // Calculation order; slots that share a position go in slot order.
     for (int k = 0; k < 20; k++) {
         for (int j = 0; j < 20; j++) {
-            if (block_order[j] == k && block_in_use(j)) weigh_block(j, fp);
+            if (block_order[j] == k && block_takes_part(j)) weigh_block(j, fp);
         }
     }
     pdt_place(fp, 0, "VOK_BXY.PFM");
