@@ -13,6 +13,7 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/surface_profile.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -181,6 +182,38 @@ TEST(SurchargeRuns, NoBlockUnderTheZoneLeavesOnlyTheGround) {
     std::vector<LoadedRun> runs = runs_of_case();
     ASSERT_EQ(runs.size(), 1u);
     expect_run(runs[0], 10, 3, 999, 3, 10);
+}
+
+// A block whose top is a saw of teeth 0.5 m wide and 1 m high, from x0 to
+// x0 + 29 (59 top points), clockwise from its bottom left corner.
+void set_saw_block(int slot, double x0) {
+    BlockRec &b = block_table[slot];
+    b = BlockRec{};
+    b.shape = 0;
+    int n = 0;
+    b.poly.vx[n] = x0;
+    b.poly.vy[n++] = 0.0;
+    for (int k = 0; k <= 58; k++) {
+        b.poly.vx[n] = x0 + 0.5 * k;
+        b.poly.vy[n++] = k % 2 == 0 ? 1.0 : 2.0;
+    }
+    b.poly.vx[n] = x0 + 29.0;
+    b.poly.vy[n++] = 0.0;
+    b.poly.n = static_cast<int16_t>(n);
+}
+
+using SurchargeRunsStop = ScratchFolder;
+
+TEST_F(SurchargeRunsStop, ProfileOfMoreThan128PointsStopsTheRun) {
+    // Three saw-topped blocks side by side: the trace over their tops would need
+    // 3 x 58 + 1 = 175 points to reach the wall back at (87, 1).
+    clear_blocks();
+    set_saw_block(0, 0.0);
+    set_saw_block(1, 29.0);
+    set_saw_block(2, 58.0);
+    set_section({0, 1, 2}, 87, 1, 10);
+    EXPECT_EXIT(runs_of_case(), ::testing::ExitedWithCode(1), "128");
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }
 
 }  // namespace
