@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/report_file.h"
@@ -16,6 +17,16 @@
 BlockWeight blk_wt[20];
 
 char block_letter(int slot) { return static_cast<char>('A' + block_order[slot]); }
+
+std::vector<int> slots_in_order(void) {
+    std::vector<int> slots;
+    for (int k = 0; k < 20; k++) {
+        for (int j = 0; j < 20; j++) {
+            if (block_order[j] == k) slots.push_back(j);
+        }
+    }
+    return slots;
+}
 
 const CellularHead &block_cells(int slot) {
     const BlockRec &b = block_table[slot];

@@ -8,6 +8,7 @@
 #include "common/block_vertex.h"
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/block_table.h"
 
@@ -38,6 +39,10 @@ enum { MODE_WEIGHT = 0, MODE_BUOYANCY = 1 };
 
 // The block letter of reports: 'A' plus the slot's order position.
 char block_letter(int slot);
+
+// The slots in calculation order; slots that share a position go in slot
+// order, and a slot whose position lies outside 0 to 19 is not calculated.
+std::vector<int> slots_in_order(void);
 
 
 // Caisson, cellular and L-shaped blocks: their dimensions and fill layers.

@@ -36,12 +36,8 @@ double weight_per_metre(int slot) {
 
 std::vector<int> counting_blocks(int point) {
     std::vector<int> slots;
-    for (int k = 0; k < 20; k++) {
-        for (int j = 0; j < 20; j++) {
-            if (block_order[j] == k && check_points[point].related_blocks[j] != 0 && !block_slot_empty(j)) {
-                slots.push_back(j);
-            }
-        }
+    for (int j : slots_in_order()) {
+        if (check_points[point].related_blocks[j] != 0 && !block_slot_empty(j)) slots.push_back(j);
     }
     return slots;
 }
