@@ -54,6 +54,14 @@ std::vector<int> counting_blocks(int point);
 // The row reservation, blank-line form and heading of one check point's block
 // of lines; rows is the number of block rows that follow.
 void write_point_head(FILE *fp, int point, int rows);
+// The lines of a check point's vertical-force table (forms VOK_BVF0 to
+// VOK_BVF2), shared by the weight and the buoyancy: the column heads (CP932),
+// a block's row, where a whole-block value w is shown divided by the block
+// length, and the totals.
+void write_vertical_head(FILE *fp, const char *force_head, const char *moment_name);
+void write_vertical_row(FILE *fp, int slot, bool whole, double w, double length, double per_metre, double arm,
+                        double m);
+void write_vertical_total(FILE *fp, double force, double moment);
 
 // The buoyancy section: every block in use in mode 1.
 int calc_blk_buoyancy(FILE *fp);
