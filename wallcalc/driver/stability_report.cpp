@@ -29,25 +29,14 @@ void write_load_row(FILE *r, const char *label, const double *v, const double *m
                     const double *mh) {
     pdt_place(r, 0, "VOK_AN01.PFM");
     pdt_field(r, 1, "%s", sj(label));
-    if (v != nullptr) {
-        pdt_field(r, 2, "%10.3f", *v);
-    } else {
-        pdt_field(r, 2, "%s", sj(kForceDash));
-    }
-    if (h != nullptr) {
-        pdt_field(r, 3, "%10.3f", *h);
-    } else {
-        pdt_field(r, 3, "%s", sj(kForceDash));
-    }
-    if (mv != nullptr) {
-        pdt_field(r, 4, "%12.3f", *mv);
-    } else {
-        pdt_field(r, 4, "%s", sj(kMomentDash));
-    }
-    if (mh != nullptr) {
-        pdt_field(r, 5, "%12.3f", *mh);
-    } else {
-        pdt_field(r, 5, "%s", sj(kMomentDash));
+    const double *columns[4] = {v, h, mv, mh};
+    for (int c = 0; c < 4; c++) {
+        bool force = c < 2;
+        if (columns[c] != nullptr) {
+            pdt_field(r, c + 2, force ? "%10.3f" : "%12.3f", *columns[c]);
+        } else {
+            pdt_field(r, c + 2, "%s", sj(force ? kForceDash : kMomentDash));
+        }
     }
 }
 
