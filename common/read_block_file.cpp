@@ -127,36 +127,26 @@ void read_catalog_block_body(FILE *f, BlockRec &b) {
 // shape is a section of its type line alone and leaves the slot as it is.
 void read_block_section(FILE *f, int slot, int code) {
     BlockRec &b = block_table[slot];
+    bool shape = (code >= -1 && code <= 5) || code == 8;
+    if (!shape) return;
+    b.shape = static_cast<int16_t>(code);
+    read_block_head(f, b);
     switch (code) {
-    case -1:
-    case 0:
-    case 1:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
-        read_polygon_body(f, slot, b);
-        break;
     case 2:
     case 3:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_caisson_body(f, slot, b);
         break;
     case 4:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_given_weight_body(f, b);
         break;
     case 5:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_lblock_body(f, slot, b);
         break;
     case 8:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_catalog_block_body(f, b);
         break;
-    default:
+    default:  // -1, 0 and 1
+        read_polygon_body(f, slot, b);
         break;
     }
 }
