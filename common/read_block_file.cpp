@@ -179,11 +179,9 @@ void read_catalog_shape(FILE *f, int i, CatalogShape &s) {
 }  // namespace
 
 int read_blk_cal(void) {
-    FILE *f = open_input_file("vokblk.cal", block_file());
-    if (f == nullptr) {
-        fatal_error(sj("初期条件設定ファイル (VOKBLK.INR) が見つかりません。\n"
-                       "インストールが正常に行われていない可能性があります。"));
-    }
+    FILE *f = open_required_input("vokblk.cal", block_file(),
+                                  sj("初期条件設定ファイル (VOKBLK.INR) が見つかりません。\n"
+                                     "インストールが正常に行われていない可能性があります。"));
     skip_input_line(f);
     skip_input_line(f);
 
