@@ -3,6 +3,7 @@
 // buoyancy below R.W.L. with its sums, written as "VOK%1d3BLK.PDT" with the
 // block-division drawings that blockplot makes for the same water case.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/block_division.h"
@@ -12,6 +13,7 @@
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/loads/block_weight.h"
 #include "wallcalc/loads/load_steps.h"
 #include "wallcalc/loads/wall_weight.h"
@@ -203,17 +205,11 @@ int calc_blk_buoyancy(FILE *fp) {
 }
 
 int calc_blk(void) {
-    char name[32], title[128];
+    char name[32];
     snprintf(name, sizeof name, "VOK%1d3BLK.PDT", case_number());
-    int drawing_digit;
-    if (wave_mode == 0) {
-        snprintf(title, sizeof title, sj("壁体重量及び浮力 %s"), case_titles[case_number()]);
-        drawing_digit = tide_index;
-    } else {
-        snprintf(title, sizeof title, sj("壁体重量及び浮力　[引波時 %s]"), wave_conditions.tide_name[wave_tide_index]);
-        drawing_digit = wave_tide_index + 2;
-    }
-    FILE *fp = begin_report(name, title);
+    int drawing_digit = wave_mode == 0 ? tide_index : wave_tide_index + 2;
+    std::string title = case_report_title("壁体重量及び浮力 %s", "壁体重量及び浮力　[引波時 %s]");
+    FILE *fp = begin_report(name, title.c_str());
     if (seismic_index == 0 || wave_mode != 0) {
         write_weight_chapter(fp, drawing_digit);
         write_buoyancy_chapter(fp, drawing_digit);
