@@ -16,6 +16,15 @@
 
 BlockWeight blk_wt[20];
 
+void set_centre_from_moments(BlockWeightHalf &h) {
+    if (round_to_unit(h.w, 0.001, 0) == 0.0) {
+        h.xg = h.yg = 0.0;
+    } else {
+        h.xg = round_to_unit(h.wx / h.w, 0.001, 0);
+        h.yg = round_to_unit(h.wy / h.w, 0.001, 0);
+    }
+}
+
 char block_letter(int slot) { return static_cast<char>('A' + block_order[slot]); }
 
 std::vector<int> slots_in_order(void) {

@@ -37,6 +37,10 @@ extern BlockWeight blk_wt[20];
 // The mode argument of the block routines.
 enum { MODE_WEIGHT = 0, MODE_BUOYANCY = 1 };
 
+// The centre of a half from its sums: the moments over the weight, rounded to
+// 0.001; none (0, 0) when the weight rounds to zero.
+void set_centre_from_moments(BlockWeightHalf &h);
+
 // The block letter of reports: 'A' plus the slot's order position.
 char block_letter(int slot);
 

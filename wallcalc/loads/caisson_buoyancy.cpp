@@ -161,12 +161,7 @@ int calc_caisson_buoyancy(int slot, FILE *fp) {
         h.wy += p.wy;
         if (p.count > 0) shown++;
     }
-    if (r3(h.w) == 0.0) {
-        h.xg = h.yg = 0.0;
-    } else {
-        h.xg = r3(h.wx / h.w);
-        h.yg = r3(h.wy / h.w);
-    }
+    set_centre_from_moments(h);
 
     pdt_reserve(fp, shown == 1 ? 5 : 2 * shown + 9);
     pdt_place(fp, 0, sj("2行.PFM"));

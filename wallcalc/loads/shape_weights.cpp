@@ -201,14 +201,12 @@ int calc_poly_weight(int slot, double cx[], double cy[], double width[], double 
         h.wx += p.wx;
         h.wy += p.wy;
     }
-    if (r3(h.w) == 0.0) {
-        h.xg = h.yg = 0.0;
-    } else if (count == 1) {
+    if (count == 1 && r3(h.w) != 0.0) {
+        // One piece keeps its own centre, as divided.
         h.xg = cx[0];
         h.yg = cy[0];
     } else {
-        h.xg = r3(h.wx / h.w);
-        h.yg = r3(h.wy / h.w);
+        set_centre_from_moments(h);
     }
 
     write_block_head(fp, slot, 2 * count + 4 + (count > 1 ? 1 : 0));

@@ -111,12 +111,7 @@ void sum_weight_table(WeightTable &t, double x0, double y0, int round_sizes, Blo
         swx += r.wx;
         swy += r.wy;
     }
-    if (r3(h.w) == 0.0) {
-        h.xg = h.yg = 0.0;
-    } else {
-        h.xg = r3(h.wx / h.w);
-        h.yg = r3(h.wy / h.w);
-    }
+    set_centre_from_moments(h);
 }
 
 WeightLabels weight_labels(int mode) {
