@@ -70,6 +70,27 @@ std::string base_height_gamma(int mode) {
     return std::string(sj("      底辺 × 高さ ×")) + (mode == MODE_BUOYANCY ? sj("γ-γ'") : sj(" γ   "));
 }
 
+// A block of one piece: its weight w at (x, y), with the rounded moments.
+void set_one_piece(BlockWeightHalf &h, double w, double x, double y) {
+    h.w = w;
+    h.xg = x;
+    h.yg = y;
+    h.wx = r3(w * x);
+    h.wy = r3(w * y);
+}
+
+// The table of a block of one piece: the column heads, then its row with the
+// three factors of its size (size_format, CP932) and its values from h.
+void write_one_piece(FILE *fp, int slot, const std::string &heads, int mode, const char *size_format, double f1,
+                     double f2, double f3, const BlockWeightHalf &h) {
+    write_block_head(fp, slot, 6);
+    pdt_place(fp, 0, "VOK_BK00.PFM");
+    write_size_heads(fp, heads, mode);
+    write_piece_row(fp, 1, 1);
+    pdt_field(fp, 2, size_format, f1, f2, f3);
+    write_piece_values(fp, h.w, h.xg, h.yg, h.wx, h.wy);
+}
+
 void write_total_row(FILE *fp, const BlockWeightHalf &h) {
     pdt_place(fp, 0, "VOK_BK02.PFM");
     pdt_field(fp, 1, "%9.3f", h.w);
@@ -154,18 +175,8 @@ int calc_rect_buoyancy(int slot, FILE *fp) {
     double hgt = where == PARTLY_BELOW ? water_levels[2] - b.y0 : b.poly.vy[0];
     double gm = b.gamma_sat - b.gamma_sub;
     BlockWeightHalf &h = blk_wt[slot].half[MODE_BUOYANCY];
-    h.w = r3(bw * hgt * gm);
-    h.xg = r3(b.x0 + bw / 2.0);
-    h.wx = r3(h.w * h.xg);
-    h.yg = r3(b.y0 + hgt / 2.0);
-    h.wy = r3(h.w * h.yg);
-
-    write_block_head(fp, slot, 6);
-    pdt_place(fp, 0, "VOK_BK00.PFM");
-    write_size_heads(fp, sj("      底辺 × 高さ × γ-γ'"), MODE_BUOYANCY);
-    write_piece_row(fp, 1, 1);
-    pdt_field(fp, 2, sj("     %6.3f×%6.3f×%6.3f"), bw, hgt, gm);
-    write_piece_values(fp, h.w, h.xg, h.yg, h.wx, h.wy);
+    set_one_piece(h, r3(bw * hgt * gm), r3(b.x0 + bw / 2.0), r3(b.y0 + hgt / 2.0));
+    write_one_piece(fp, slot, sj("      底辺 × 高さ × γ-γ'"), MODE_BUOYANCY, sj("     %6.3f×%6.3f×%6.3f"), bw, hgt, gm, h);
     return 0;
 }
 
@@ -246,22 +257,9 @@ int calc_given_weight_block(int slot, FILE *fp, int mode) {
         if (where == PARTLY_BELOW) height = water_levels[2] - b.y0;
     }
     BlockWeightHalf &h = blk_wt[slot].half[mode];
-    h.w = h.wx = h.wy = 0.0;
-    double w = r3(s.b * height * gamma);
-    double x = r3(b.gx), y = r3(b.gy);
-    h.w = w;
-    h.wx = r3(w * x);
-    h.wy = r3(w * y);
     // The given centroid serves as the centre of buoyancy too.
-    h.xg = x;
-    h.yg = y;
-
-    write_block_head(fp, slot, 6);
-    pdt_place(fp, 0, "VOK_BK00.PFM");
-    write_size_heads(fp, base_height_gamma(mode), mode);
-    write_piece_row(fp, 1, 1);
-    pdt_field(fp, 2, sj("     %6.3f×%6.3f×%6.3f"), s.b, height, gamma);
-    write_piece_values(fp, w, x, y, h.wx, h.wy);
+    set_one_piece(h, r3(s.b * height * gamma), r3(b.gx), r3(b.gy));
+    write_one_piece(fp, slot, base_height_gamma(mode), mode, sj("     %6.3f×%6.3f×%6.3f"), s.b, height, gamma, h);
     return 0;
 }
 
@@ -302,22 +300,9 @@ int calc_catalog_block(int slot, FILE *fp, int mode) {
     }
     if (s.l == 0.0) stop_on_block_dimension(slot, sj("登録形状の長さ (L)"));
     BlockWeightHalf &h = blk_wt[slot].half[mode];
-    h.w = h.wx = h.wy = h.xg = h.yg = 0.0;
     double x = b.catalog.facing == 0 ? b.x0 + s.xg : b.x0 + (s.b - s.xg);
-    double y = b.y0 + s.yg;
-    double w = r3(v * gamma / s.l);
-    h.w = w;
-    h.wx = r3(w * x);
-    h.wy = r3(w * y);
-    h.xg = x;
-    h.yg = y;
-
-    write_block_head(fp, slot, 6);
-    pdt_place(fp, 0, "VOK_BK00.PFM");
-    write_size_heads(fp, std::string(sj("    Ｖ  × ")) + (mode == MODE_BUOYANCY ? sj(" γw ") : sj(" γ  ")) + sj("／  Ｌ"),
-                     mode);
-    write_piece_row(fp, 1, 1);
-    pdt_field(fp, 2, sj("  %6.3f×%6.3f／%6.3f"), v, gamma, s.l);
-    write_piece_values(fp, w, x, y, h.wx, h.wy);
+    set_one_piece(h, r3(v * gamma / s.l), x, b.y0 + s.yg);
+    std::string heads = std::string(sj("    Ｖ  × ")) + (mode == MODE_BUOYANCY ? sj(" γw ") : sj(" γ  ")) + sj("／  Ｌ");
+    write_one_piece(fp, slot, heads, mode, sj("  %6.3f×%6.3f／%6.3f"), v, gamma, s.l, h);
     return 0;
 }
