@@ -20,9 +20,9 @@
 
 namespace {
 
-// A polygon block divided into pieces, then weighed. For its weight with one
-// unit weight throughout the outline is divided whole; otherwise the part above
-// R.W.L. takes gamma and the part below gamma_sat, the weight cut running from
+// A polygon block divided into pieces, then weighed. For its weight, a block of
+// one unit weight throughout is divided whole; otherwise the part above R.W.L.
+// takes gamma and the part below gamma_sat, the weight cut running from
 // x = -100 m to +100 m. For its buoyancy only the part below R.W.L. counts:
 // that cut runs from x = -1000 m to +1000 m, and a vertex on R.W.L. counts as
 // below.
