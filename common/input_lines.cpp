@@ -101,6 +101,12 @@ FILE *open_input_file(const char *name, const char *title) {
     return open_text_read(name);
 }
 
+FILE *open_required_input(const char *name, const char *title, const char *missing) {
+    FILE *f = open_input_file(name, title);
+    if (f == nullptr) fatal_error(missing);
+    return f;
+}
+
 void skip_input_line(FILE *f) {
     char line[kInputLineSize];
     read_input_line(f, line);

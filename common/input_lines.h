@@ -13,6 +13,9 @@ constexpr int kInputLineSize = 256;
 // whose lines the readers below count; title names it in messages (CP932, e.g.
 // "ブロックファイル (VOKBLK.CAL)"). nullptr when the file cannot be opened.
 FILE *open_input_file(const char *name, const char *title);
+// As open_input_file for a file the run cannot do without: when it cannot be
+// opened the run stops with the message missing (CP932).
+FILE *open_required_input(const char *name, const char *title, const char *missing);
 
 // Reads and ignores one line.
 void skip_input_line(FILE *f);

@@ -127,36 +127,26 @@ void read_catalog_block_body(FILE *f, BlockRec &b) {
 // shape is a section of its type line alone and leaves the slot as it is.
 void read_block_section(FILE *f, int slot, int code) {
     BlockRec &b = block_table[slot];
+    bool shape = (code >= -1 && code <= 5) || code == 8;
+    if (!shape) return;
+    b.shape = static_cast<int16_t>(code);
+    read_block_head(f, b);
     switch (code) {
-    case -1:
-    case 0:
-    case 1:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
-        read_polygon_body(f, slot, b);
-        break;
     case 2:
     case 3:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_caisson_body(f, slot, b);
         break;
     case 4:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_given_weight_body(f, b);
         break;
     case 5:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_lblock_body(f, slot, b);
         break;
     case 8:
-        b.shape = static_cast<int16_t>(code);
-        read_block_head(f, b);
         read_catalog_block_body(f, b);
         break;
-    default:
+    default:  // -1, 0 and 1
+        read_polygon_body(f, slot, b);
         break;
     }
 }
@@ -189,11 +179,9 @@ void read_catalog_shape(FILE *f, int i, CatalogShape &s) {
 }  // namespace
 
 int read_blk_cal(void) {
-    FILE *f = open_input_file("vokblk.cal", block_file());
-    if (f == nullptr) {
-        fatal_error(sj("初期条件設定ファイル (VOKBLK.INR) が見つかりません。\n"
-                       "インストールが正常に行われていない可能性があります。"));
-    }
+    FILE *f = open_required_input("vokblk.cal", block_file(),
+                                  sj("初期条件設定ファイル (VOKBLK.INR) が見つかりません。\n"
+                                     "インストールが正常に行われていない可能性があります。"));
     skip_input_line(f);
     skip_input_line(f);
 

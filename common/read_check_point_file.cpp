@@ -34,11 +34,9 @@ void read_check_point(FILE *f, int i, CheckPoint &p) {
 }  // namespace
 
 int read_knt_cal(void) {
-    FILE *f = open_input_file("vokknt.cal", knt_file());
-    if (f == nullptr) {
-        fatal_error(sj("初期条件設定ファイル (VOKKNT.INR) が見つかりません。\n"
-                       "インストールが正常に行われていない可能性があります。"));
-    }
+    FILE *f = open_required_input("vokknt.cal", knt_file(),
+                                  sj("初期条件設定ファイル (VOKKNT.INR) が見つかりません。\n"
+                                     "インストールが正常に行われていない可能性があります。"));
     for (int i = 0; i < 15; i++) read_check_point(f, i, check_points[i]);
     // The saturated unit weights came later than the records: they follow
     // all 15 of them, two lines per check point.

@@ -146,11 +146,9 @@ const char *jkn_file_title(void) { return sj("条件設定ファイル (VOKJKN.C
 int read_env_settings(void) { return 0; }
 
 int read_jkn_cal(void) {
-    FILE *f = open_input_file("vokjkn.cal", jkn_file_title());
-    if (f == nullptr) {
-        fatal_error(sj("条件設定ファイル (VOKJKN.CAL) が見つかりません。\n"
-                       "インストールが正常に行われていない可能性があります。"));
-    }
+    FILE *f = open_required_input("vokjkn.cal", jkn_file_title(),
+                                  sj("条件設定ファイル (VOKJKN.CAL) が見つかりません。\n"
+                                     "インストールが正常に行われていない可能性があります。"));
     read_jkn_lines(f);
     fclose(f);
     check_condition_counts();

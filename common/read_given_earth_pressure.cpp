@@ -44,11 +44,9 @@ int read_dap_cal(void) {
     }
     if (ep_input_mode != 1 && ep_input_mode != 2) return 0;
 
-    FILE *f = open_input_file("VOKDAP.CAL", dap_file());
-    if (f == nullptr) {
-        fatal_error(sj("土圧入力ファイル (VOKDAP.CAL) が見つかりません。\n"
-                       "土圧の入力値を使用する条件では、このファイルが必要です。"));
-    }
+    FILE *f = open_required_input("VOKDAP.CAL", dap_file(),
+                                  sj("土圧入力ファイル (VOKDAP.CAL) が見つかりません。\n"
+                                     "土圧の入力値を使用する条件では、このファイルが必要です。"));
     skip_input_line(f);
     // A count line that does not convert keeps the count it had, as every
     // field of the input files does; the first block starts from zero.

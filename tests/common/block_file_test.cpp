@@ -23,22 +23,12 @@ struct FileLines {
     void add(const std::string &s) { v.push_back(s); }
     void mark(const std::string &name) { at[name] = v.size(); }
     std::string &operator[](const std::string &name) { return v.at(at.at(name)); }
-    std::string text(const char *eol) const {
-        std::string t;
-        for (const std::string &s : v) t += s + eol;
-        return t;
-    }
+    std::string text(const char *eol) const { return lines_text(v, eol); }
 };
-
-std::string num(double x) {
-    char b[64];
-    snprintf(b, sizeof b, "%.10g", x);
-    return b;
-}
 
 std::string join(const std::vector<double> &values) {
     std::string s;
-    for (size_t i = 0; i < values.size(); i++) s += (i > 0 ? "," : "") + num(values[i]);
+    for (size_t i = 0; i < values.size(); i++) s += (i > 0 ? "," : "") + number_text(values[i]);
     return s;
 }
 
@@ -65,9 +55,9 @@ void add_head(FileLines &f, int slot, int code) {
     f.add(std::to_string(20 + slot));  // spare_kind
     f.mark("slot" + std::to_string(slot) + ".name");
     f.add("BLOCK-" + std::to_string(slot));
-    f.add(num(slot + 0.5));     // x0
-    f.add(num(-slot - 0.25));   // y0
-    f.add(num(slot + 7.5));     // solid_volume
+    f.add(number_text(slot + 0.5));     // x0
+    f.add(number_text(-slot - 0.25));   // y0
+    f.add(number_text(slot + 7.5));     // solid_volume
     f.mark("slot" + std::to_string(slot) + ".gammas");
     f.add(join({18 + slot * 0.25, 10 + slot * 0.25, 20 + slot * 0.25, 1, 2, 3}));
     f.add(join({slot + 1.5, slot + 2.5}));    // label_x, label_y

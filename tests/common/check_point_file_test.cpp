@@ -13,16 +13,10 @@
 
 namespace {
 
-std::string num(double x) {
-    char b[64];
-    snprintf(b, sizeof b, "%.10g", x);
-    return b;
-}
-
 // One line of eight values f(k) for k = from .. from + 7.
 std::string eight(int from, const std::function<double(int)> &f) {
     std::string s;
-    for (int k = from; k < from + 8; k++) s += (k > from ? "," : "") + num(f(k));
+    for (int k = from; k < from + 8; k++) s += (k > from ? "," : "") + number_text(f(k));
     return s;
 }
 
@@ -39,8 +33,8 @@ std::vector<std::string> check_point_lines(int records = 15, bool saturated = tr
     std::vector<std::string> v;
     for (int i = 0; i < records; i++) {
         v.push_back(std::to_string(100 + i));  // spare_head
-        v.push_back(num(i + 0.5));             // x
-        v.push_back(num(-i - 0.25));           // y
+        v.push_back(number_text(i + 0.5));             // x
+        v.push_back(number_text(-i - 0.25));           // y
         v.push_back("0.6");                    // mu
         v.push_back(std::to_string(200 + i));  // spare_mid
         std::string rel;
@@ -57,7 +51,7 @@ std::vector<std::string> check_point_lines(int records = 15, bool saturated = tr
         v.push_back(eight(8, [i](int k) { return ep_x_of(i, k); }));
         v.push_back(eight(0, [i](int k) { return ep_y_of(i, k); }));
         v.push_back(eight(8, [i](int k) { return ep_y_of(i, k); }));
-        v.push_back(num(i + 0.125));  // beta
+        v.push_back(number_text(i + 0.125));  // beta
         v.push_back(eight(0, [i](int k) { return phi_of(i, k); }));
         v.push_back(eight(8, [i](int k) { return phi_of(i, k); }));
         for (int j = 0; j < 2; j++) {
@@ -78,12 +72,6 @@ std::vector<std::string> check_point_lines(int records = 15, bool saturated = tr
     return v;
 }
 
-std::string text_of(const std::vector<std::string> &lines, const char *eol) {
-    std::string t;
-    for (const std::string &s : lines) t += s + eol;
-    return t;
-}
-
 // Line index of line `line` (1-based, as in the record layout) of record i.
 size_t record_line(int i, int line) { return static_cast<size_t>(i * 23 + line - 1); }
 
@@ -101,7 +89,7 @@ TEST_F(CheckPointFile, AllFifteenRecordsAndTheSaturatedWeightsWithLfAndCrLf) {
     for (const char *eol : {"\r\n", "\n"}) {
         SCOPED_TRACE(eol[0] == '\r' ? "CR LF" : "LF");
         SetUp();
-        write_bytes("vokknt.cal", text_of(lines, eol));
+        write_bytes("vokknt.cal", lines_text(lines, eol));
         EXPECT_EQ(read_knt_cal(), 0);
         for (int i = 0; i < 15; i++) {
             SCOPED_TRACE("check point " + std::to_string(i));
@@ -129,7 +117,7 @@ TEST_F(CheckPointFile, AllFifteenRecordsAndTheSaturatedWeightsWithLfAndCrLf) {
 }
 
 TEST_F(CheckPointFile, FileOfThreeRecordsLeavesTheRestZero) {
-    write_bytes("vokknt.cal", text_of(check_point_lines(3, false), "\r\n"));
+    write_bytes("vokknt.cal", lines_text(check_point_lines(3, false), "\r\n"));
     EXPECT_EQ(read_knt_cal(), 0);
     EXPECT_EQ(check_points[2].backfill.gamma[15][1], gamma_of(2, 15, 1));
     EXPECT_EQ(check_points[2].backfill.gamma[0][2], 0.0);
@@ -146,7 +134,7 @@ TEST_F(CheckPointFile, ShortAndUnconvertedLinesKeepTheirFields) {
     lines[record_line(0, 7)] = "";
     lines[record_line(1, 4)] = "inf";    // mu keeps 0
     lines[record_line(1, 2)] = "2.75" + std::string(300, ' ') + "0.5";  // over-long: cut, its rest skipped
-    write_bytes("vokknt.cal", text_of(lines, "\n"));
+    write_bytes("vokknt.cal", lines_text(lines, "\n"));
     read_knt_cal();
     EXPECT_EQ(check_points[0].related_blocks[0], 1);
     EXPECT_EQ(check_points[0].related_blocks[1], 1);
@@ -168,7 +156,7 @@ TEST_F(CheckPointFile, ActionPointCountBeyondItsTableStopsTheRun) {
         SCOPED_TRACE(std::to_string(c.point) + ": " + c.value);
         std::vector<std::string> lines = check_point_lines();
         lines[record_line(c.point, 8)] = c.value;
-        write_bytes("vokknt.cal", text_of(lines, "\r\n"));
+        write_bytes("vokknt.cal", lines_text(lines, "\r\n"));
         remove("mode.flg");
         if (!c.stops) {
             EXPECT_EQ(read_knt_cal(), 0);

@@ -1,4 +1,4 @@
-// Scratch folders and raw file access for the tests.
+// Scratch folders and the file access the tests share.
 #include "support/scratch_folder.h"
 
 #include <dirent.h>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "platform/shift_jis.h"
 
 void ScratchFolder::SetUp() {
     char cwd[4096];
@@ -72,4 +74,29 @@ std::vector<std::string> read_crlf_lines(const std::string &name) {
         start = end + 2;
     }
     return lines;
+}
+
+std::vector<std::string> read_utf8_lines(const std::string &name) {
+    std::vector<std::string> lines;
+    for (const std::string &line : read_crlf_lines(name)) lines.push_back(cp932_to_utf8(line));
+    return lines;
+}
+
+bool has_line(const std::vector<std::string> &lines, const std::string &line) {
+    for (const std::string &l : lines) {
+        if (l == line) return true;
+    }
+    return false;
+}
+
+std::string lines_text(const std::vector<std::string> &lines, const char *eol) {
+    std::string text;
+    for (const std::string &line : lines) text += line + eol;
+    return text;
+}
+
+std::string number_text(double x) {
+    char b[64];
+    snprintf(b, sizeof b, "%.10g", x);
+    return b;
 }

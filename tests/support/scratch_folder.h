@@ -1,5 +1,6 @@
 // A fresh temporary folder that a test works in: the current folder while the
-// test runs, removed afterwards.
+// test runs, removed afterwards; and the file access the tests share, to write
+// the input files and to read what the engines write.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,3 +25,13 @@ bool file_exists(const std::string &name);
 void copy_folder_files(const std::string &from);
 // The lines of a CR LF file, without their line ends.
 std::vector<std::string> read_crlf_lines(const std::string &name);
+// The lines of a CR LF file of CP932 text, in UTF-8.
+std::vector<std::string> read_utf8_lines(const std::string &name);
+// True when one of the lines is this one.
+bool has_line(const std::vector<std::string> &lines, const std::string &line);
+
+// The text of a file of these lines, each ended by eol.
+std::string lines_text(const std::vector<std::string> &lines, const char *eol = "\r\n");
+// A number as the input files of the reader tests write it: up to ten
+// significant digits, trailing zeros dropped.
+std::string number_text(double x);

@@ -224,14 +224,14 @@ TEST_F(BaseReaction, ResultantBehindTheBaseAsks) {
     EXPECT_NE(messages.find("地盤反力値がマイナスになりました"), std::string::npos);
     EXPECT_EQ(areas[0].reaction_case, 4);
     EXPECT_NEAR(areas[0].p1, -800.0, 1e-9);
-    EXPECT_EQ(utf8_lines("VOK070HSJ.PDT").back(), "$E");
+    EXPECT_EQ(read_utf8_lines("VOK070HSJ.PDT").back(), "$E");
 
     // No: the process ends at once with exit code 1 and no status file.
     remove("VOK070HSJ.PDT");
     setenv("MSGBOX_ANSWERS", "no", 1);
     EXPECT_EXIT(write_hsj_pdt(areas), ::testing::ExitedWithCode(1), "偏心位置が底面幅より後に位置します");
     EXPECT_FALSE(file_exists("mode.flg"));
-    std::vector<std::string> partial = utf8_lines("VOK070HSJ.PDT");
+    std::vector<std::string> partial = read_utf8_lines("VOK070HSJ.PDT");
     ASSERT_FALSE(partial.empty());
     EXPECT_NE(partial.back(), "$E");
 }

@@ -161,15 +161,3 @@ std::vector<std::string> BearingFixture::close_report() {
     return lines;
 }
 
-std::vector<std::string> utf8_lines(const std::string &name) {
-    std::vector<std::string> lines;
-    for (const std::string &l : read_crlf_lines(name)) lines.push_back(cp932_to_utf8(l));
-    return lines;
-}
-
-bool has_line(const std::vector<std::string> &lines, const std::string &line) {
-    for (const std::string &l : lines) {
-        if (l == line) return true;
-    }
-    return false;
-}

@@ -36,8 +36,3 @@ protected:
     FILE *report_ = nullptr;
     std::string report_name_;
 };
-
-// The lines of a CR LF report file in UTF-8.
-std::vector<std::string> utf8_lines(const std::string &name);
-// True when the lines hold this one.
-bool has_line(const std::vector<std::string> &lines, const std::string &line);

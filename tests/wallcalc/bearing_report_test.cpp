@@ -25,12 +25,6 @@ namespace {
 
 using BearingReport = BearingFixture;
 
-std::string crlf_text(const std::vector<std::string> &lines) {
-    std::string text;
-    for (const std::string &l : lines) text += l + "\r\n";
-    return text;
-}
-
 TEST_F(BearingReport, OneSandySectionByteForByte) {
     // Port standard, L.W.L. ordinary, no surcharge on the wall. Wall bottom
     // y = -5, B = 10, V 1500, H 400, Mv 9000, Mh 2500.
@@ -114,8 +108,8 @@ TEST_F(BearingReport, OneSandySectionByteForByte) {
         "$1                  M_JZM0A0.PZK",
         "$E",
     };
-    EXPECT_EQ(utf8_lines("VOK070HSJ.PDT"), expected);
-    EXPECT_EQ(read_bytes("VOK070HSJ.PDT"), utf8_to_cp932(crlf_text(expected)));
+    EXPECT_EQ(read_utf8_lines("VOK070HSJ.PDT"), expected);
+    EXPECT_EQ(read_bytes("VOK070HSJ.PDT"), utf8_to_cp932(lines_text(expected)));
     EXPECT_FALSE(file_exists("VOK080HSJ.PDT"));
     EXPECT_EQ(bearing_once, 1);
     EXPECT_EQ(areas[0].computed, 1);
@@ -161,7 +155,7 @@ TEST_F(BearingReport, FileNamesAndTitlesPerCaseAndVariant) {
         BearingWork areas[2] = {};
         EXPECT_EQ(write_hsj_pdt(areas), 0);
         for (const auto &file : row.files) {
-            std::vector<std::string> lines = utf8_lines(file[0]);
+            std::vector<std::string> lines = read_utf8_lines(file[0]);
             ASSERT_GE(lines.size(), 4u) << file[0];
             EXPECT_EQ(lines[0], file[1]);
             EXPECT_EQ(lines[2], file[2]);
@@ -198,8 +192,8 @@ TEST_F(BearingReport, CancelledVariantLeavesTheOtherAndTheMethodPagesToIt) {
     EXPECT_EQ(write_hsj_pdt(areas), 0);
     std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_NE(messages.find("[error] 壁体底面における地盤反力値がマイナスになりました。"), std::string::npos);
-    std::vector<std::string> cancelled = utf8_lines("VOK070HSJ.PDT");
-    std::vector<std::string> carried = utf8_lines("VOK080HSJ.PDT");
+    std::vector<std::string> cancelled = read_utf8_lines("VOK070HSJ.PDT");
+    std::vector<std::string> carried = read_utf8_lines("VOK080HSJ.PDT");
     ASSERT_GE(cancelled.size(), 2u);
     EXPECT_EQ(cancelled[cancelled.size() - 2], "04  基礎捨石の許容支持力　ならば　OK");
     EXPECT_EQ(cancelled.back(), "$E");
@@ -215,7 +209,7 @@ TEST_F(BearingReport, CancelledVariantLeavesTheOtherAndTheMethodPagesToIt) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(write_hsj_pdt(areas), 0);
     testing::internal::GetCapturedStderr();
-    std::vector<std::string> later = utf8_lines("VOK280HSJ.PDT");
+    std::vector<std::string> later = read_utf8_lines("VOK280HSJ.PDT");
     EXPECT_FALSE(has_line(later, "$1  VOK_JBK0.PFM    VOK_JBK0.PZK"));
     EXPECT_TRUE(has_line(later, "$M2 支持力検討面における地盤反力と支持力"));
     EXPECT_TRUE(has_line(later, "$0  1行.PFM"));
@@ -273,7 +267,7 @@ TEST_F(BearingEngineRun, ReportsOfEveryComputedCase) {
         {"VOK470HSJ.PDT", "支持力検討        [引波時 TIDE1]"},
     };
     for (const auto &r : reports) {
-        std::vector<std::string> lines = utf8_lines(r.name);
+        std::vector<std::string> lines = read_utf8_lines(r.name);
         ASSERT_GE(lines.size(), 4u) << r.name;
         EXPECT_EQ(lines[0], r.title);
         EXPECT_EQ(lines[2], "$M1 支持力の検討");
@@ -317,7 +311,7 @@ TEST_F(BearingEngineRun, EveryExampleWritesItsBearingReports) {
                     continue;
                 }
                 if (v == 1 && !file_exists(name)) continue;  // no surcharge piece on the wall bottom
-                std::vector<std::string> lines = utf8_lines(name);
+                std::vector<std::string> lines = read_utf8_lines(name);
                 ASSERT_GE(lines.size(), 4u) << name;
                 EXPECT_EQ(lines.back(), "$E") << name;
             }

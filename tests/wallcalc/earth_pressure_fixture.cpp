@@ -70,12 +70,6 @@ void set_zone(int z, double x_from, double x_to, double q) {
     surch_zone_active[z] = 1;
 }
 
-std::vector<std::string> read_utf8_lines(const std::string &name) {
-    std::vector<std::string> out;
-    for (const std::string &line : read_crlf_lines(name)) out.push_back(cp932_to_utf8(line));
-    return out;
-}
-
 namespace {
 
 // The work arrays that were in place before the test: a whole run in a later

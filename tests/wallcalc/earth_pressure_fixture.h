@@ -24,9 +24,6 @@ void set_layer_soil(int i, int k, double phi, double delta, double delta_e, doub
 // load case, marked active.
 void set_zone(int z, double x_from, double x_to, double q);
 
-// The lines of a CP932 text file, converted to UTF-8, without line ends.
-std::vector<std::string> read_utf8_lines(const std::string &name);
-
 // A ScratchFolder whose records start reset.
 class EarthPressureTest : public ScratchFolder {
 protected:

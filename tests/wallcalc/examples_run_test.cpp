@@ -12,13 +12,6 @@ namespace {
 
 using CaissonExample = ScratchFolder;
 
-bool has_line(const std::vector<std::string> &lines, const std::string &line) {
-    for (const std::string &l : lines) {
-        if (l == line) return true;
-    }
-    return false;
-}
-
 TEST_F(CaissonExample, LoadsAndHandOverValuesFollowFromTheSection) {
     copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
     EngineRun run = run_engine(ENGINE_PATH);

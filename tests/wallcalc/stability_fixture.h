@@ -56,7 +56,8 @@ inline void set_runs(const std::vector<RunSpec> &runs) {
     }
 }
 
-// A rectangle block in slot b from (x0, y0) to (x1, y1).
+// A rectangle block in slot b from (x0, y0) to (x1, y1), its corners
+// clockwise with y upward.
 inline void set_rectangle(int b, double x0, double y0, double x1, double y1) {
     BlockRec &r = block_table[b];
     r = BlockRec{};

@@ -25,8 +25,7 @@ Lines operator+(Lines a, const Lines &b) {
 void expect_report(const char *name, const Lines &expected) {
     std::string bytes;
     for (const std::string &line : expected) bytes += utf8_to_cp932(line) + "\r\n";
-    Lines got;
-    for (const std::string &line : read_crlf_lines(name)) got.push_back(cp932_to_utf8(line));
+    Lines got = read_utf8_lines(name);
     EXPECT_EQ(got, expected) << name;
     EXPECT_EQ(read_bytes(name), bytes) << name;
 }
@@ -172,8 +171,7 @@ TEST_F(StabilityReport, EccentricityCheckOfASeismicCaseWithDynamicWater) {
     g[0].wh = 0.0;
     calc_ant_points();
     write_ant_pdt();
-    Lines got;
-    for (const std::string &line : read_crlf_lines("VOK15ANT.PDT")) got.push_back(cp932_to_utf8(line));
+    Lines got = read_utf8_lines("VOK15ANT.PDT");
     const Lines expected = {
         "壁体の安定検討　 〈地震時 L.W.L.〉",
         "  24   5   6   7   8   9        TEST",
@@ -276,8 +274,7 @@ TEST_F(StabilityReport, WaveRecedingCaseShowsTheNegativeWaveRows) {
     g[0].pdw = 40;  // no dynamic water in a wave-receding case
     calc_ant_points();
     write_ant_pdt();
-    Lines got;
-    for (const std::string &line : read_crlf_lines("VOK45ANT.PDT")) got.push_back(cp932_to_utf8(line));
+    Lines got = read_utf8_lines("VOK45ANT.PDT");
     ASSERT_GE(got.size(), 45u);
     EXPECT_EQ(got[0], "壁体の安定検討　　[引波時 TIDE1]");
     EXPECT_EQ(got[5], "$R  19");  // 4 + 2 wave rows + 5 + 8

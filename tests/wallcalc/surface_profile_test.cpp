@@ -9,6 +9,7 @@
 #include "common/block_table.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "tests/wallcalc/stability_fixture.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -20,18 +21,6 @@ namespace {
 struct LoadedRun {
     double xs, ys, xe, ye, q;
 };
-
-void set_rectangle(int slot, double x0, double y0, double x1, double y1) {
-    BlockRec &b = block_table[slot];
-    b = BlockRec{};
-    b.shape = 1;
-    double xs[4] = {x0, x0, x1, x1};
-    double ys[4] = {y0, y1, y1, y0};  // clockwise with y upward
-    for (int k = 0; k < 4; k++) {
-        b.poly.vx[10 + k] = xs[k];
-        b.poly.vy[10 + k] = ys[k];
-    }
-}
 
 // One check point relating the given blocks, its wall back topped at (tx, ty);
 // one zone from 0 to 999 of the given intensity.

@@ -84,19 +84,6 @@ std::vector<Pair> run_and_collect(int column) {
     return out;
 }
 
-std::vector<std::string> utf8_lines(const std::string &name) {
-    std::vector<std::string> out;
-    for (const std::string &l : read_crlf_lines(name)) out.push_back(cp932_to_utf8(l));
-    return out;
-}
-
-bool has_line(const std::vector<std::string> &lines, const std::string &line) {
-    for (const std::string &l : lines) {
-        if (l == line) return true;
-    }
-    return false;
-}
-
 TEST_F(WaterLoadsRun, SeismicCasesReportTheDynamicWaterPressure) {
     write_wall_input(two_plane_wall());
     EngineRun run = run_engine(ENGINE_PATH);
@@ -107,7 +94,7 @@ TEST_F(WaterLoadsRun, SeismicCasesReportTheDynamicWaterPressure) {
     // 10 = 13.25625; P = 0.88375 x 100 = 88.375; arm 4; M 353.5.
     // Plane -5 (y 5): p = 1.325625 x 7.071068 = 9.37358; P = 0.88375 x
     // 3.162278 x 11.180340 = 31.24528; arm 2; M = 62.490.
-    std::vector<std::string> low = utf8_lines("VOK12DSA.PDT");
+    std::vector<std::string> low = read_utf8_lines("VOK12DSA.PDT");
     ASSERT_FALSE(low.empty());
     EXPECT_EQ(low[0], "動水圧　　　　　 〈地震時 L.W.L.〉");
     for (const char *line : {"05  10.000", "00  a点 < -10.000m 面 >", "06   13.256", "07   88.375", "08    4.000",
@@ -116,7 +103,7 @@ TEST_F(WaterLoadsRun, SeismicCasesReportTheDynamicWaterPressure) {
     }
     // H.W.L. 1.8: H = 11.8. Plane -10: p = 1.325625 x 11.8 = 15.64238;
     // P = 0.88375 x 139.24 = 123.05335; arm 4.72; M = 580.81016.
-    std::vector<std::string> high = utf8_lines("VOK32DSA.PDT");
+    std::vector<std::string> high = read_utf8_lines("VOK32DSA.PDT");
     ASSERT_FALSE(high.empty());
     EXPECT_EQ(high[0], "動水圧　　　　　 〈地震時 H.W.L.〉");
     for (const char *line : {"05  11.800", "06   15.642", "07  123.053", "08    4.720", "09   580.810"}) {
@@ -149,7 +136,7 @@ TEST_F(WaterLoadsRun, EachWaveTideLevelReportsItsNegativePressureAndUplift) {
     EngineRun run = run_engine(ENGINE_PATH);
     ASSERT_EQ(run.exit_code, 0) << run.messages;
     EXPECT_FALSE(file_exists("VOK62HAT.PDT"));
-    std::vector<std::string> first = utf8_lines("VOK42HAT.PDT");
+    std::vector<std::string> first = read_utf8_lines("VOK42HAT.PDT");
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first[0], "負圧及び負の揚圧力[引波時 TIDE1]");
     // Standing wave (see the profile tests): plane -10 pn 147.902, M 705.124;
@@ -158,7 +145,7 @@ TEST_F(WaterLoadsRun, EachWaveTideLevelReportsItsNegativePressureAndUplift) {
                              "02       705.124", "01  1/2×  14.813× 10.000 ", "02      74.065", "04     246.859"}) {
         EXPECT_TRUE(has_line(first, line)) << line;
     }
-    std::vector<std::string> second = utf8_lines("VOK52HAT.PDT");
+    std::vector<std::string> second = read_utf8_lines("VOK52HAT.PDT");
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second[0], "負圧及び負の揚圧力[引波時 TIDE2]");
     // Breaking wave from S 0.5: triangle 31.562 at 0.5 - 5/3 + 10 = 8.833

@@ -35,11 +35,6 @@ void reset_records(void) {
     sethatlv_value = 0.0;
 }
 
-std::vector<std::string> utf8_lines(const std::string &name) {
-    std::vector<std::string> out;
-    for (const std::string &l : read_crlf_lines(name)) out.push_back(cp932_to_utf8(l));
-    return out;
-}
 
 }  // namespace
 
@@ -91,12 +86,12 @@ void WaterLoads::set_wave(double level, double height, double period, double bed
 }
 
 std::vector<std::string> report_body(const std::string &name) {
-    std::vector<std::string> all = utf8_lines(name);
+    std::vector<std::string> all = read_utf8_lines(name);
     if (all.size() < 2) return {};
     return std::vector<std::string>(all.begin() + 2, all.end());
 }
 
 std::string report_title(const std::string &name) {
-    std::vector<std::string> all = utf8_lines(name);
+    std::vector<std::string> all = read_utf8_lines(name);
     return all.empty() ? std::string() : all[0];
 }

@@ -51,21 +51,18 @@ void write_reaction(FILE *report, const BearingWork *a, double v_load) {
             pdt_field(report, 10, "%6.3f", width / 6.0);
             break;
         case 1:
-            pdt_place(report, 0, "VOK_HSJ2.PFM");
-            pdt_field(report, 0, "%8.3f", v_load);
-            pdt_field(report, 1, "%6.3f", a->x);
-            pdt_field(report, 2, "%8.3f", a->p1);
-            pdt_field(report, 3, "%6.3f", a->b);
-            pdt_field(report, 10, "%6.3f", width / 6.0);
-            break;
         case 4:
-            pdt_place(report, 0, "VOK_HSJ7.PFM");
+            // The mirrored triangle also shows the width and the resultant
+            // measured from the rear edge.
+            pdt_place(report, 0, a->reaction_case == 1 ? "VOK_HSJ2.PFM" : "VOK_HSJ7.PFM");
             pdt_field(report, 0, "%8.3f", v_load);
             pdt_field(report, 1, "%6.3f", a->x);
             pdt_field(report, 2, "%8.3f", a->p1);
             pdt_field(report, 3, "%6.3f", a->b);
-            pdt_field(report, 4, "%6.3f", width);
-            pdt_field(report, 5, "%6.3f", a->x_rev);
+            if (a->reaction_case == 4) {
+                pdt_field(report, 4, "%6.3f", width);
+                pdt_field(report, 5, "%6.3f", a->x_rev);
+            }
             pdt_field(report, 10, "%6.3f", width / 6.0);
             break;
         default:

@@ -3,6 +3,7 @@
 // wall bottom, once with it. Each report holds the base reaction of its
 // variant and the section checks; the two bearing work areas are filled here.
 #include <cstdio>
+#include <string>
 
 #include "common/condition_record.h"
 #include "common/report_file.h"
@@ -11,31 +12,14 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/check_steps.h"
 #include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/report_labels.h"
 
 namespace {
 
 // Title line of variant v; the wave-receding run names its tide level.
-void format_title(char *out, size_t size, int v, bool surch_variant) {
-    const char *format;
-    if (wave_mode != 0) {
-        if (v == 1) {
-            format = sj("支持力  :上載あり [引波時 %s]");
-        } else if (surch_variant) {
-            format = sj("支持力  :上載なし [引波時 %s]");
-        } else {
-            format = sj("支持力検討        [引波時 %s]");
-        }
-        snprintf(out, size, format, wave_conditions.tide_name[wave_tide_index]);
-        return;
-    }
-    if (v == 1) {
-        format = sj("支持力  :上載あり%s");
-    } else if (surch_variant) {
-        format = sj("支持力  :上載なし%s");
-    } else {
-        format = sj("支持力検討       %s");
-    }
-    snprintf(out, size, format, case_titles[2 * tide_index + seismic_index]);
+std::string variant_title(int v, bool surch_variant) {
+    std::string what = v == 1 ? "支持力  :上載あり" : (surch_variant ? "支持力  :上載なし" : "支持力検討       ");
+    return case_report_title((what + "%s").c_str(), (what + " [引波時 %s]").c_str());
 }
 
 }  // namespace
@@ -48,9 +32,7 @@ int write_hsj_pdt(BearingWork *areas) {
     for (int v = 0; v <= (surch_variant ? 1 : 0); v++) {
         char name[32];
         snprintf(name, sizeof name, "VOK%1d%1d0HSJ.PDT", k, 7 + v);
-        char title[128];
-        format_title(title, sizeof title, v, surch_variant);
-        FILE *f = begin_report(name, title);
+        FILE *f = begin_report(name, variant_title(v, surch_variant).c_str());
         if (v == 1) {
             pdt_heading(f, 1, sj("支持力の検討《壁体上の上載荷重を考慮した場合》"));
         } else if (surch_variant) {

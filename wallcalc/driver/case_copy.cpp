@@ -19,6 +19,19 @@ void load_columns(const ForceSummary &s, double force[7], double moment[7]) {
     memcpy(moment, mv, sizeof mv);
 }
 
+// The totals on the check plane without (0) and with (1) the surcharge on the
+// wall.
+void copy_totals(const ForceSummary &s, double h[2], double v[2], double mh[2], double mv[2]) {
+    h[0] = s.tot0_h;
+    v[0] = s.tot0_v;
+    mh[0] = s.tot0_mh;
+    mv[0] = s.tot0_mv;
+    h[1] = s.tot_h;
+    v[1] = s.tot_v;
+    mh[1] = s.tot_mh;
+    mv[1] = s.tot_mv;
+}
+
 }  // namespace
 
 void copy_case_result(int k, const BearingWork *areas) {
@@ -74,14 +87,7 @@ void copy_case_result(int k, const BearingWork *areas) {
             r.ecc[j][v] = st.ecc[v];
             r.ecc_limit[j][v] = st.ecc_limit[v];
         }
-        r.sum_h[j][0] = s.tot0_h;
-        r.sum_v[j][0] = s.tot0_v;
-        r.sum_mh[j][0] = s.tot0_mh;
-        r.sum_mv[j][0] = s.tot0_mv;
-        r.sum_h[j][1] = s.tot_h;
-        r.sum_v[j][1] = s.tot_v;
-        r.sum_mh[j][1] = s.tot_mh;
-        r.sum_mv[j][1] = s.tot_mv;
+        copy_totals(s, r.sum_h[j], r.sum_v[j], r.sum_mh[j], r.sum_mv[j]);
     }
     for (int v = 0; v < 2; v++) {
         const BearingWork &a = areas[v];
@@ -130,14 +136,7 @@ void copy_trs_step(int m, const BearingWork *areas) {
             t.force[col][c][j] = force[col];
             t.moment[col][c][j] = moment[col];
         }
-        t.sum_h[c][j][0] = s.tot0_h;
-        t.sum_v[c][j][0] = s.tot0_v;
-        t.sum_mh[c][j][0] = s.tot0_mh;
-        t.sum_mv[c][j][0] = s.tot0_mv;
-        t.sum_h[c][j][1] = s.tot_h;
-        t.sum_v[c][j][1] = s.tot_v;
-        t.sum_mh[c][j][1] = s.tot_mh;
-        t.sum_mv[c][j][1] = s.tot_mv;
+        copy_totals(s, t.sum_h[c][j], t.sum_v[c][j], t.sum_mh[c][j], t.sum_mv[c][j]);
     }
     for (int v = 0; v < 2; v++) {
         const BearingWork &a = areas[v];

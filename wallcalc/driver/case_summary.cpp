@@ -1,12 +1,15 @@
-// The values the result summaries share: the wall bottom and the layers of
-// each ground section whose bearing capacity a case checked.
+// The values the result summaries share: the wall bottom, the wall-back
+// layers they list, and the layers of each ground section whose bearing
+// capacity a case checked.
 #include "wallcalc/driver/case_summary.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "wallcalc/driver/case_setup.h"
 
 std::string format_text(const char *format, ...) {
     va_list ap;
@@ -27,6 +30,18 @@ int summary_last_point(void) { return check_point_count >= 1 && check_point_coun
 double summary_last_plane(void) {
     int last = summary_last_point();
     return last >= 0 ? check_points[last].y : 0.0;
+}
+
+std::vector<int> summary_backfill_layers(void) {
+    std::vector<int> layers;
+    int last = summary_last_point();
+    if (last < 0) return layers;
+    const CheckPoint &p = saved_check_points[last];
+    int points = p.ep_count < 0 ? 0 : (p.ep_count > 16 ? 16 : p.ep_count);
+    for (int j = 0; j + 1 < points; j++) {
+        if (!(std::fabs(p.ep_y[j] - p.ep_y[j + 1]) < 0.0001)) layers.push_back(j);
+    }
+    return layers;
 }
 
 int bearing_parts(const CaseResult &r, int a, int s, BearingPart parts[2]) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "wallcalc/driver/case_state.h"
 
@@ -15,6 +16,10 @@ std::string format_text(const char *format, ...) __attribute__((format(printf, 1
 int summary_last_point(void);
 // The elevation of its check plane, 0 when there is none.
 double summary_last_plane(void);
+// The wall-back layers of the last check point as read, top down, that the
+// summaries list when the backfill is given per layer: those with a
+// thickness. Empty when there is no check point.
+std::vector<int> summary_backfill_layers(void);
 
 // One checked layer of a ground section in one variant.
 struct BearingPart {

@@ -87,6 +87,14 @@ void write_safety_factors(FILE *f) {
         if (t == 2 || t == 3) cohesive = true;
         if (t == 4 || t == 5) scp = true;
     }
+    // A bearing factor is listed for each kind of ground that some section has.
+    struct BearingFactorRow {
+        bool shown;
+        const char *ground;
+        const double *factor;  // ordinary, seismic
+    };
+    const BearingFactorRow rows[3] = {
+        {sandy, "砂質土地盤", s.bearing_sand}, {cohesive, "粘性土地盤", s.bearing_clay}, {scp, "ＳＣＰ地盤", s.bearing_scp}};
     bool eccentricity = design_standard == 3;
     pdt_heading(f, 1, sj("安全率"));
     if (ordinary && seismic) {
@@ -100,20 +108,11 @@ void write_safety_factors(FILE *f) {
             pdt_field(f, 0, sj(" 転    倒                                     %6.3f        %6.3f"), s.overturning[0],
                       s.overturning[1]);
         }
-        if (sandy) {
+        for (const BearingFactorRow &row : rows) {
+            if (!row.shown) continue;
             pdt_place(f, 0, sj("2行.PFM"));
-            pdt_field(f, 0, sj(" 支 持 力(砂質土地盤)                         %6.3f        %6.3f"), s.bearing_sand[0],
-                      s.bearing_sand[1]);
-        }
-        if (cohesive) {
-            pdt_place(f, 0, sj("2行.PFM"));
-            pdt_field(f, 0, sj(" 支 持 力(粘性土地盤)                         %6.3f        %6.3f"), s.bearing_clay[0],
-                      s.bearing_clay[1]);
-        }
-        if (scp) {
-            pdt_place(f, 0, sj("2行.PFM"));
-            pdt_field(f, 0, sj(" 支 持 力(ＳＣＰ地盤)                         %6.3f        %6.3f"), s.bearing_scp[0],
-                      s.bearing_scp[1]);
+            pdt_field(f, 0, sj(" 支 持 力(%s)                         %6.3f        %6.3f"), sj(row.ground), row.factor[0],
+                      row.factor[1]);
         }
         return;
     }
@@ -132,17 +131,10 @@ void write_safety_factors(FILE *f) {
     } else {
         pdt_field(f, 0, sj(" 転    倒                                                   %6.3f"), s.overturning[c]);
     }
-    if (sandy) {
+    for (const BearingFactorRow &row : rows) {
+        if (!row.shown) continue;
         pdt_place(f, 0, sj("2行.PFM"));
-        pdt_field(f, 0, sj(" 支 持 力(砂質土地盤)                                       %6.3f"), s.bearing_sand[c]);
-    }
-    if (cohesive) {
-        pdt_place(f, 0, sj("2行.PFM"));
-        pdt_field(f, 0, sj(" 支 持 力(粘性土地盤)                                       %6.3f"), s.bearing_clay[c]);
-    }
-    if (scp) {
-        pdt_place(f, 0, sj("2行.PFM"));
-        pdt_field(f, 0, sj(" 支 持 力(ＳＣＰ地盤)                                       %6.3f"), s.bearing_scp[c]);
+        pdt_field(f, 0, sj(" 支 持 力(%s)                                       %6.3f"), sj(row.ground), row.factor[c]);
     }
 }
 

@@ -145,14 +145,9 @@ void draw_conditions(FILE *f, const CaseResult &r) {
         table_text(f, x, 470, kChar, format_text(sj("   水中 = %5.2f (kN/m\\U3)"), backfill.gamma[0][1]));
         return;
     }
-    int last = summary_last_point();
-    if (last < 0) return;
-    // The layers of the wall back as read; each takes a block of its own to
-    // the right.
-    const CheckPoint &p = saved_check_points[last];
-    int points = p.ep_count < 0 ? 0 : (p.ep_count > 16 ? 16 : p.ep_count);
-    for (int j = 0; j + 1 < points; j++) {
-        if (std::fabs(p.ep_y[j] - p.ep_y[j + 1]) < 0.0001) continue;
+    // Each layer takes a block of its own to the right.
+    for (int j : summary_backfill_layers()) {
+        const CheckPoint &p = saved_check_points[summary_last_point()];
         table_text(f, x, 185, kChar, format_text(sj("  %+7.3f～%+7.3f"), p.ep_y[j], p.ep_y[j + 1]));
         table_text(f, x, 280, kChar, format_text(sj("     φ = %5.2f (ﾟ)"), p.backfill.phi[j]));
         table_text(f, x, 375, kChar, format_text(sj("   飽和 = %5.2f (kN/m\\U3)"), p.backfill.gamma[j][2]));

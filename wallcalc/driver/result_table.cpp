@@ -57,12 +57,8 @@ void build_conditions(const CaseResult &r, const ConditionPieces &p, std::string
         t[4] += format_text(sj(p.sub), backfill.gamma[0][1]);
         return;
     }
-    int last = summary_last_point();
-    if (last < 0) return;
-    const CheckPoint &c = saved_check_points[last];
-    int points = c.ep_count < 0 ? 0 : (c.ep_count > 16 ? 16 : c.ep_count);
-    for (int j = 0; j + 1 < points; j++) {
-        if (std::fabs(c.ep_y[j] - c.ep_y[j + 1]) < 0.0001) continue;
+    for (int j : summary_backfill_layers()) {
+        const CheckPoint &c = saved_check_points[summary_last_point()];
         t[1] += format_text(sj(p.range), c.ep_y[j], c.ep_y[j + 1]);
         t[2] += format_text(sj(p.layer_phi), c.backfill.phi[j]);
         t[3] += format_text(sj(p.layer_sat), c.backfill.gamma[j][2]);

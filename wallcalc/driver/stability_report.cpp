@@ -23,32 +23,27 @@ const char *const kMomentDash = "──────";
 
 bool has_dyn_water_row(void) { return seismic_index == 1 && dyn_water_consider == 1 && wave_mode == 0; }
 
-// One load row: field 02 and 04 the vertical force and its moment, 03 and 05
-// the horizontal force and its moment; a column given as null prints dashes.
+// The values of a load row: field 02 and 04 the vertical force and its moment,
+// 03 and 05 the horizontal force and its moment; a column given as null
+// prints dashes.
+void write_load_values(FILE *r, const double *v, const double *mv, const double *h, const double *mh) {
+    const double *columns[4] = {v, h, mv, mh};
+    for (int c = 0; c < 4; c++) {
+        bool force = c < 2;
+        if (columns[c] != nullptr) {
+            pdt_field(r, c + 2, force ? "%10.3f" : "%12.3f", *columns[c]);
+        } else {
+            pdt_field(r, c + 2, "%s", sj(force ? kForceDash : kMomentDash));
+        }
+    }
+}
+
+// One load row of the stability check's own loads (label in UTF-8).
 void write_load_row(FILE *r, const char *label, const double *v, const double *mv, const double *h,
                     const double *mh) {
     pdt_place(r, 0, "VOK_AN01.PFM");
     pdt_field(r, 1, "%s", sj(label));
-    if (v != nullptr) {
-        pdt_field(r, 2, "%10.3f", *v);
-    } else {
-        pdt_field(r, 2, "%s", sj(kForceDash));
-    }
-    if (h != nullptr) {
-        pdt_field(r, 3, "%10.3f", *h);
-    } else {
-        pdt_field(r, 3, "%s", sj(kForceDash));
-    }
-    if (mv != nullptr) {
-        pdt_field(r, 4, "%12.3f", *mv);
-    } else {
-        pdt_field(r, 4, "%s", sj(kMomentDash));
-    }
-    if (mh != nullptr) {
-        pdt_field(r, 5, "%12.3f", *mh);
-    } else {
-        pdt_field(r, 5, "%s", sj(kMomentDash));
-    }
+    write_load_values(r, v, mv, h, mh);
 }
 
 }  // namespace
@@ -143,26 +138,8 @@ int write_ant_point(int i, FILE *r, int bearing_only, int with_surch, int ecc_mo
         pdt_field(r, 1, "%-20s", ext_forces[k][c].name);
         bool v_on = std::fabs(o.v[k]) > 0.0001;
         bool h_on = std::fabs(o.h[k]) > 0.0001;
-        if (v_on) {
-            pdt_field(r, 2, "%10.3f", o.v[k]);
-        } else {
-            pdt_field(r, 2, "%s", sj(kForceDash));
-        }
-        if (h_on) {
-            pdt_field(r, 3, "%10.3f", o.h[k]);
-        } else {
-            pdt_field(r, 3, "%s", sj(kForceDash));
-        }
-        if (v_on) {
-            pdt_field(r, 4, "%12.3f", o.mv[k]);
-        } else {
-            pdt_field(r, 4, "%s", sj(kMomentDash));
-        }
-        if (h_on) {
-            pdt_field(r, 5, "%12.3f", o.mh[k]);
-        } else {
-            pdt_field(r, 5, "%s", sj(kMomentDash));
-        }
+        write_load_values(r, v_on ? &o.v[k] : nullptr, v_on ? &o.mv[k] : nullptr, h_on ? &o.h[k] : nullptr,
+                          h_on ? &o.mh[k] : nullptr);
     }
 
     const double tv = with_surch == 1 ? s.tot_v : s.tot0_v;

@@ -3,6 +3,7 @@
 // forces with arms and moments and, in a seismic case, their inertia. Written
 // only when a wall-surcharge check is asked for and some piece exists.
 #include <cstdio>
+#include <vector>
 
 #include "common/condition_record.h"
 #include "common/report_file.h"
@@ -14,12 +15,41 @@
 
 namespace {
 
-void write_piece_row_form(FILE *r, int n) {
-    // A single row closes its table; two or more are closed by the total row.
-    if (n == 1) {
-        pdt_place_closing(r, 0, "VOK_JSK1.PFM");
-    } else {
-        pdt_place(r, 0, "VOK_JSK1.PFM");
+// The columns of one table of the pieces: the two factors of the force, the
+// force, its arm and its moment, with the totals.
+struct PieceColumns {
+    const double *factor1, *factor2, *force, *arm, *moment;
+    double force_total, moment_total;
+};
+
+// One table of a check point's pieces under its heading and column heads
+// (CP932). A single row closes its table; two or more are closed by the
+// total row.
+void write_piece_table(FILE *r, int n, const char *heading, const char *factors, const char *force_name,
+                       const char *arm_name, const char *moment_name, const PieceColumns &c) {
+    pdt_place(r, 0, sj("1行.PFM"));
+    pdt_field(r, 0, "%s", heading);
+    pdt_place(r, 0, "VOK_JSK0.PFM");
+    pdt_field(r, 1, "%s", factors);
+    pdt_field(r, 2, "%s", force_name);
+    pdt_field(r, 3, "%s", arm_name);
+    pdt_field(r, 4, "%s", moment_name);
+    for (int p = 0; p < n; p++) {
+        if (n == 1) {
+            pdt_place_closing(r, 0, "VOK_JSK1.PFM");
+        } else {
+            pdt_place(r, 0, "VOK_JSK1.PFM");
+        }
+        pdt_field(r, 1, "%2d", p + 1);
+        pdt_field(r, 2, sj("%7.3f × %7.3f"), c.factor1[p], c.factor2[p]);
+        pdt_field(r, 3, "%10.3f", c.force[p]);
+        pdt_field(r, 4, "%8.3f", c.arm[p]);
+        pdt_field(r, 5, "%12.3f", c.moment[p]);
+    }
+    if (n > 1) {
+        pdt_place(r, 0, "VOK_JSK2.PFM");
+        pdt_field(r, 1, "%10.3f", c.force_total);
+        pdt_field(r, 2, "%12.3f", c.moment_total);
     }
 }
 
@@ -54,48 +84,12 @@ int write_jsk_point(int i, FILE *r) {
         return 0;
     }
     pdt_field(r, 1, "  %s", label.c_str());
-
-    pdt_place(r, 0, sj("1行.PFM"));
-    pdt_field(r, 0, "%s", sj("   鉛直力及びモーメント"));
-    pdt_place(r, 0, "VOK_JSK0.PFM");
-    pdt_field(r, 1, "%s", sj("上載荷重    作用幅"));
-    pdt_field(r, 2, "%s", "V$SJ$Z");
-    pdt_field(r, 3, "%s", "x");
-    pdt_field(r, 4, "%s", "M$SVJ$Z");
-    for (int p = 0; p < n; p++) {
-        write_piece_row_form(r, n);
-        pdt_field(r, 1, "%2d", p + 1);
-        pdt_field(r, 2, sj("%7.3f × %7.3f"), w.q[p], w.b[p]);
-        pdt_field(r, 3, "%10.3f", w.v[p]);
-        pdt_field(r, 4, "%8.3f", w.xv[p]);
-        pdt_field(r, 5, "%12.3f", w.mv[p]);
-    }
-    if (n > 1) {
-        pdt_place(r, 0, "VOK_JSK2.PFM");
-        pdt_field(r, 1, "%10.3f", w.sum_v);
-        pdt_field(r, 2, "%12.3f", w.sum_mv);
-    }
+    write_piece_table(r, n, sj("   鉛直力及びモーメント"), sj("上載荷重    作用幅"), "V$SJ$Z", "x", "M$SVJ$Z",
+                      {w.q, w.b, w.v, w.xv, w.mv, w.sum_v, w.sum_mv});
     if (seismic_index != 1) return 0;
-
-    pdt_place(r, 0, sj("1行.PFM"));
-    pdt_field(r, 0, "%s", sj("   水平力及びモーメント"));
-    pdt_place(r, 0, "VOK_JSK0.PFM");
-    pdt_field(r, 1, "%s", sj("上載荷重      Kh  "));
-    pdt_field(r, 2, "%s", "H$SJ$Z");
-    pdt_field(r, 3, "%s", "y");
-    pdt_field(r, 4, "%s", "M$SHJ$Z");
-    for (int p = 0; p < n; p++) {
-        write_piece_row_form(r, n);
-        pdt_field(r, 1, "%2d", p + 1);
-        pdt_field(r, 2, sj("%7.3f × %7.3f"), w.v[p], seismic_coeffs[2]);
-        pdt_field(r, 3, "%10.3f", w.h[p]);
-        pdt_field(r, 4, "%8.3f", w.yh[p]);
-        pdt_field(r, 5, "%12.3f", w.mh[p]);
-    }
-    if (n > 1) {
-        pdt_place(r, 0, "VOK_JSK2.PFM");
-        pdt_field(r, 1, "%10.3f", w.sum_h);
-        pdt_field(r, 2, "%12.3f", w.sum_mh);
-    }
+    // Every piece's inertia takes the one seismic coefficient.
+    std::vector<double> kh(static_cast<size_t>(n > 0 ? n : 0), seismic_coeffs[2]);
+    write_piece_table(r, n, sj("   水平力及びモーメント"), sj("上載荷重      Kh  "), "H$SJ$Z", "y", "M$SHJ$Z",
+                      {w.v, kh.data(), w.h, w.yh, w.mh, w.sum_h, w.sum_mh});
     return 0;
 }

@@ -39,6 +39,18 @@ void read_double_line(FILE *f, int keep, double *value, double fallback) {
     *value = read_switch_line(f, buf, keep) ? parse_double_prefix(buf) : fallback;
 }
 
+// A switch file of a flag and count values, a line each read from its first
+// 16 characters; without the file the flag and the values are 0.
+void read_flag_file(const char *name, int *flag, double *values, int count) {
+    *flag = 0;
+    for (int i = 0; i < count; i++) values[i] = 0.0;
+    FILE *fp = open_text_read(name);
+    if (fp == nullptr) return;
+    read_int_line(fp, 16, flag, 0);
+    for (int i = 0; i < count; i++) read_double_line(fp, 16, &values[i], 0.0);
+    fclose(fp);
+}
+
 }  // namespace
 
 int read_switch_files(void) {
@@ -63,28 +75,8 @@ int read_switch_files(void) {
         fclose(fp);
     }
 
-    setrwl_flag = 0;
-    for (double &level : setrwl_levels) level = 0.0;
-    if ((fp = open_text_read("SETRWL.DAT")) != nullptr) {
-        read_int_line(fp, 16, &setrwl_flag, 0);
-        for (double &level : setrwl_levels) read_double_line(fp, 16, &level, 0.0);
-        fclose(fp);
-    }
-
-    sethatlv_flag = 0;
-    sethatlv_value = 0.0;
-    if ((fp = open_text_read("SETHATLV.DAT")) != nullptr) {
-        read_int_line(fp, 16, &sethatlv_flag, 0);
-        read_double_line(fp, 16, &sethatlv_value, 0.0);
-        fclose(fp);
-    }
-
-    setjiban_flag = 0;
-    setjiban_value = 0.0;
-    if ((fp = open_text_read("SETJIBAN.DAT")) != nullptr) {
-        read_int_line(fp, 16, &setjiban_flag, 0);
-        read_double_line(fp, 16, &setjiban_value, 0.0);
-        fclose(fp);
-    }
+    read_flag_file("SETRWL.DAT", &setrwl_flag, setrwl_levels, 3);
+    read_flag_file("SETHATLV.DAT", &sethatlv_flag, &sethatlv_value, 1);
+    read_flag_file("SETJIBAN.DAT", &setjiban_flag, &setjiban_value, 1);
     return 0;
 }

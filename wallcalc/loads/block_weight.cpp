@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/report_file.h"
@@ -15,7 +16,26 @@
 
 BlockWeight blk_wt[20];
 
+void set_centre_from_moments(BlockWeightHalf &h) {
+    if (round_to_unit(h.w, 0.001, 0) == 0.0) {
+        h.xg = h.yg = 0.0;
+    } else {
+        h.xg = round_to_unit(h.wx / h.w, 0.001, 0);
+        h.yg = round_to_unit(h.wy / h.w, 0.001, 0);
+    }
+}
+
 char block_letter(int slot) { return static_cast<char>('A' + block_order[slot]); }
+
+std::vector<int> slots_in_order(void) {
+    std::vector<int> slots;
+    for (int k = 0; k < 20; k++) {
+        for (int j = 0; j < 20; j++) {
+            if (block_order[j] == k) slots.push_back(j);
+        }
+    }
+    return slots;
+}
 
 const CellularHead &block_cells(int slot) {
     const BlockRec &b = block_table[slot];

@@ -8,6 +8,7 @@
 #include "common/block_vertex.h"
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/block_table.h"
 
@@ -36,8 +37,16 @@ extern BlockWeight blk_wt[20];
 // The mode argument of the block routines.
 enum { MODE_WEIGHT = 0, MODE_BUOYANCY = 1 };
 
+// The centre of a half from its sums: the moments over the weight, rounded to
+// 0.001; none (0, 0) when the weight rounds to zero.
+void set_centre_from_moments(BlockWeightHalf &h);
+
 // The block letter of reports: 'A' plus the slot's order position.
 char block_letter(int slot);
+
+// The slots in calculation order; slots that share a position go in slot
+// order, and a slot whose position lies outside 0 to 19 is not calculated.
+std::vector<int> slots_in_order(void);
 
 
 // Caisson, cellular and L-shaped blocks: their dimensions and fill layers.

@@ -15,6 +15,7 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/loads/block_weight.h"
 #include "wallcalc/loads/wall_weight.h"
+#include "wallcalc/loads/weight_table.h"
 
 namespace {
 
@@ -160,12 +161,7 @@ int calc_caisson_buoyancy(int slot, FILE *fp) {
         h.wy += p.wy;
         if (p.count > 0) shown++;
     }
-    if (r3(h.w) == 0.0) {
-        h.xg = h.yg = 0.0;
-    } else {
-        h.xg = r3(h.wx / h.w);
-        h.yg = r3(h.wy / h.w);
-    }
+    set_centre_from_moments(h);
 
     pdt_reserve(fp, shown == 1 ? 5 : 2 * shown + 9);
     pdt_place(fp, 0, sj("2行.PFM"));
@@ -191,25 +187,11 @@ int calc_caisson_buoyancy(int slot, FILE *fp) {
     pdt_place(fp, 0, "VOK_BK22.PFM");
     pdt_field(fp, 1, "%10.3f", h.w);
     pdt_place(fp, 0, sj("1行.PFM"));
-    pdt_place(fp, 0, "VOK_BK13.PFM");
-    pdt_field(fp, 1, "Wf");
-    pdt_field(fp, 2, "%s", sj("浮心"));
+    write_centre_head(fp, lblock_table_layout, MODE_BUOYANCY);
     for (const BuoyantPiece &p : pieces) {
         if (p.count <= 0) continue;
-        pdt_place(fp, 0, "VOK_BK14.PFM");
-        pdt_field(fp, 1, "%-16s", p.name);
-        pdt_field(fp, 2, "%10.3f", p.w);
-        pdt_field(fp, 3, "%8.3f", p.x);
-        pdt_field(fp, 4, "%8.3f", p.y);
-        pdt_field(fp, 5, "%12.3f", p.wx);
-        pdt_field(fp, 6, "%12.3f", p.wy);
+        write_centre_row(fp, lblock_table_layout, p.name, p.w, p.x, p.y, p.wx, p.wy);
     }
-    pdt_place(fp, 0, "VOK_BK15.PFM");
-    pdt_field(fp, 1, "%s", sj("計"));
-    pdt_field(fp, 2, "%10.3f", h.w);
-    pdt_field(fp, 3, "*%7.3f", h.xg);
-    pdt_field(fp, 4, "*%7.3f", h.yg);
-    pdt_field(fp, 5, "%12.3f", h.wx);
-    pdt_field(fp, 6, "%12.3f", h.wy);
+    write_centre_total(fp, lblock_table_layout, sj("計"), h.w, h.xg, h.yg, h.wx, h.wy);
     return 0;
 }

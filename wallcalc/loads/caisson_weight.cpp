@@ -212,6 +212,6 @@ int calc_caisson_weight(int slot, FILE *fp) {
 
     BlockWeightHalf &h = blk_wt[slot].half[MODE_WEIGHT];
     sum_weight_table(t, b.x0, b.y0, 0, h);
-    write_cell_weight_table(fp, slot, t, h, MODE_WEIGHT);
+    write_weight_table(fp, cell_table_layout, slot, t, h, MODE_WEIGHT);
     return 0;
 }

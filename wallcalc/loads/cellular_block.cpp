@@ -139,6 +139,6 @@ int calc_cellular_weight(int slot, FILE *fp, int mode) {
 
     BlockWeightHalf &h = blk_wt[slot].half[mode];
     sum_weight_table(t, b.x0, b.y0, 0, h);
-    write_cell_weight_table(fp, slot, t, h, mode);
+    write_weight_table(fp, cell_table_layout, slot, t, h, mode);
     return 0;
 }

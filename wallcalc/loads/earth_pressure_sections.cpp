@@ -60,6 +60,22 @@ void component_head(FILE *f, int a, int m) {
     write_point_label(f, 0, a, "");
 }
 
+// The rows of one layer's triangles in a component section, each number,
+// force, factor, component, arm and moment.
+void write_component_rows(FILE *f, const double rows[2][6], int n) {
+    pdt_place(f, 0, n == 2 ? "VOK_DHV2.PFM" : "VOK_DHV3.PFM");
+    for (int r = 0; r < n; r++) {
+        pdt_field(f, 6 * r + 1, "%d", static_cast<int>(rows[r][0]));
+        for (int v = 1; v < 6; v++) pdt_field(f, 6 * r + 1 + v, "%9.3f", rows[r][v]);
+    }
+}
+
+void write_component_total(FILE *f, double force, double moment) {
+    pdt_place(f, 0, "VOK_DHV4.PFM");
+    pdt_field(f, 1, "%8.3f", force);
+    pdt_field(f, 2, "%9.3f", moment);
+}
+
 }  // namespace
 
 void write_point_label(FILE *f, int field, int a, const char *note) {
@@ -263,15 +279,9 @@ int calc_dhv_horizontal(int a, FILE *f) {
             n++;
         }
         if (n == 0) continue;
-        pdt_place(f, 0, n == 2 ? "VOK_DHV2.PFM" : "VOK_DHV3.PFM");
-        for (int r = 0; r < n; r++) {
-            pdt_field(f, 6 * r + 1, "%d", static_cast<int>(rows[r][0]));
-            for (int v = 1; v < 6; v++) pdt_field(f, 6 * r + 1 + v, "%9.3f", rows[r][v]);
-        }
+        write_component_rows(f, rows, n);
     }
-    pdt_place(f, 0, "VOK_DHV4.PFM");
-    pdt_field(f, 1, "%8.3f", s.ph);
-    pdt_field(f, 2, "%9.3f", s.mph);
+    write_component_total(f, s.ph, s.mph);
     return 0;
 }
 
@@ -311,11 +321,7 @@ int calc_dhv_vertical(int a, FILE *f) {
         }
         if (n == 0) continue;
         if (!ignored) {
-            pdt_place(f, 0, n == 2 ? "VOK_DHV2.PFM" : "VOK_DHV3.PFM");
-            for (int r = 0; r < n; r++) {
-                pdt_field(f, 6 * r + 1, "%d", static_cast<int>(rows[r][0]));
-                for (int v = 1; v < 6; v++) pdt_field(f, 6 * r + 1 + v, "%9.3f", rows[r][v]);
-            }
+            write_component_rows(f, rows, n);
         } else {
             pdt_place(f, 0, n == 2 ? "VOK_DHV7.PFM" : "VOK_DHV8.PFM");
             for (int r = 0; r < n; r++) {
@@ -326,9 +332,7 @@ int calc_dhv_vertical(int a, FILE *f) {
             }
         }
     }
-    pdt_place(f, 0, "VOK_DHV4.PFM");
-    pdt_field(f, 1, "%8.3f", s.pv);
-    pdt_field(f, 2, "%9.3f", s.mpv);
+    write_component_total(f, s.pv, s.mpv);
     pdt_table_end(f);
     return 0;
 }

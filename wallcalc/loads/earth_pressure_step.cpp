@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/block_vertex.h"
 #include "common/check_points.h"
@@ -17,6 +18,7 @@
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/drawings/conversion_drawings.h"
 #include "wallcalc/loads/apparent_seismic_coefficient.h"
 #include "wallcalc/loads/earth_coefficient.h"
@@ -55,13 +57,8 @@ void copy_given_pressures(int k) {
 FILE *begin_dat_report(int k) {
     char name[32];
     snprintf(name, sizeof name, "VOK%1d2DAT.PDT", k);
-    char title[128];
-    if (wave_mode == 1) {
-        snprintf(title, sizeof title, sj("土圧及び残留水圧　[引波時 %s]"), wave_conditions.tide_name[wave_tide_index]);
-    } else {
-        snprintf(title, sizeof title, sj("土圧及び残留水圧 %s"), case_titles[2 * tide_index + seismic_index]);
-    }
-    FILE *f = begin_report(name, title);
+    std::string title = case_report_title("土圧及び残留水圧 %s", "土圧及び残留水圧　[引波時 %s]");
+    FILE *f = begin_report(name, title.c_str());
     char heading[128];
     if (wave_mode == 1) {
         snprintf(heading, sizeof heading, sj("引き波時(%s %+6.3fm) 安定計算"), wave_conditions.tide_name[wave_tide_index],

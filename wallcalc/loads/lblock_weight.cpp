@@ -176,6 +176,6 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
 
     BlockWeightHalf &h = blk_wt[slot].half[mode];
     sum_weight_table(t, b.x0, b.y0, 0, h);
-    write_lblock_weight_table(fp, slot, t, h, mode);
+    write_weight_table(fp, lblock_table_layout, slot, t, h, mode);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/loads/block_weight.h"
 #include "wallcalc/loads/wall_weight.h"
 
@@ -42,11 +43,7 @@ int calc_wf_moment(int point, FILE *fp) {
     s.fw = s.mfw = 0.0;
     if (water_levels[2] <= cp.y) {
         pdt_place(fp, 0, sj("2行.PFM"));
-        if (point_label_mode != 0) {
-            pdt_field(fp, 1, sj("  %s%d < %+7.3fm 面 >   この検討面で浮力は作用しない"), point_prefix, point + 1, cp.y);
-        } else {
-            pdt_field(fp, 1, sj("  %c点 < %+7.3fm 面 >   この検討面で浮力は作用しない"), 'a' + point, cp.y);
-        }
+        pdt_field(fp, 1, "  %s%s", point_plane_label(point).c_str(), sj("   この検討面で浮力は作用しない"));
         return 0;
     }
     std::vector<BuoyancyRow> rows;
@@ -71,23 +68,10 @@ int calc_wf_moment(int point, FILE *fp) {
         rows.push_back(row);
     }
     write_point_head(fp, point, static_cast<int>(rows.size()));
-    pdt_place(fp, 0, "VOK_BVF0.PFM");
-    pdt_field(fp, 1, "%s", sj("   浮     力                Wf"));
-    pdt_field(fp, 2, "Mwf");
+    write_vertical_head(fp, sj("   浮     力                Wf"), "Mwf");
     for (const BuoyancyRow &row : rows) {
-        pdt_place(fp, 0, "VOK_BVF1.PFM");
-        pdt_field(fp, 1, "%c", block_letter(row.slot));
-        pdt_field(fp, 2, "%s", cut_cp932(block_table[row.slot].name, 15).c_str());
-        if (row.whole) {
-            pdt_field(fp, 3, "%12.3f / %6.3f %10.3f", row.w, row.length, row.wf);
-        } else {
-            pdt_field(fp, 3, "%10.3f", row.wf);
-        }
-        pdt_field(fp, 4, "%8.3f", row.arm);
-        pdt_field(fp, 5, "%10.3f", row.m);
+        write_vertical_row(fp, row.slot, row.whole, row.w, row.length, row.wf, row.arm, row.m);
     }
-    pdt_place(fp, 0, "VOK_BVF2.PFM");
-    pdt_field(fp, 1, "%10.3f", s.fw);
-    pdt_field(fp, 2, "%10.3f", s.mfw);
+    write_vertical_total(fp, s.fw, s.mfw);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/loads/block_weight.h"
 #include "wallcalc/loads/wall_weight.h"
 
@@ -32,16 +33,18 @@ double weight_per_metre(int slot) {
     return whole_block_weight(slot) ? per_metre_of_block(slot, w) : r3(w);
 }
 
+// The block's letter and its name, cut to fit the column.
+void write_block_names(FILE *fp, int slot) {
+    pdt_field(fp, 1, "%c", block_letter(slot));
+    pdt_field(fp, 2, "%s", cut_cp932(block_table[slot].name, 15).c_str());
+}
+
 }  // namespace
 
 std::vector<int> counting_blocks(int point) {
     std::vector<int> slots;
-    for (int k = 0; k < 20; k++) {
-        for (int j = 0; j < 20; j++) {
-            if (block_order[j] == k && check_points[point].related_blocks[j] != 0 && !block_slot_empty(j)) {
-                slots.push_back(j);
-            }
-        }
+    for (int j : slots_in_order()) {
+        if (check_points[point].related_blocks[j] != 0 && !block_slot_empty(j)) slots.push_back(j);
     }
     return slots;
 }
@@ -49,11 +52,32 @@ std::vector<int> counting_blocks(int point) {
 void write_point_head(FILE *fp, int point, int rows) {
     pdt_reserve(fp, rows + (point == 0 ? 4 : 5));
     pdt_place(fp, 0, point == 0 ? sj("1行Z.PFM") : sj("2行Z.PFM"));
-    if (point_label_mode != 0) {
-        pdt_field(fp, 0, sj("  %s%d < %+7.3fm 面 >"), point_prefix, point + 1, check_points[point].y);
+    pdt_field(fp, 0, "  %s", point_plane_label(point).c_str());
+}
+
+void write_vertical_head(FILE *fp, const char *force_head, const char *moment_name) {
+    pdt_place(fp, 0, "VOK_BVF0.PFM");
+    pdt_field(fp, 1, "%s", force_head);
+    pdt_field(fp, 2, "%s", moment_name);
+}
+
+void write_vertical_row(FILE *fp, int slot, bool whole, double w, double length, double per_metre, double arm,
+                        double m) {
+    pdt_place(fp, 0, "VOK_BVF1.PFM");
+    write_block_names(fp, slot);
+    if (whole) {
+        pdt_field(fp, 3, "%12.3f / %6.3f %10.3f", w, length, per_metre);
     } else {
-        pdt_field(fp, 0, sj("  %c点 < %+7.3fm 面 >"), 'a' + point, check_points[point].y);
+        pdt_field(fp, 3, "%10.3f", per_metre);
     }
+    pdt_field(fp, 4, "%8.3f", arm);
+    pdt_field(fp, 5, "%10.3f", m);
+}
+
+void write_vertical_total(FILE *fp, double force, double moment) {
+    pdt_place(fp, 0, "VOK_BVF2.PFM");
+    pdt_field(fp, 1, "%10.3f", force);
+    pdt_field(fp, 2, "%10.3f", moment);
 }
 
 int write_wv_section(FILE *fp) {
@@ -75,29 +99,17 @@ int calc_wv_moment(int point, FILE *fp) {
     std::vector<int> slots = counting_blocks(point);
     double x = check_points[point].x;
     write_point_head(fp, point, static_cast<int>(slots.size()));
-    pdt_place(fp, 0, "VOK_BVF0.PFM");
-    pdt_field(fp, 1, "%s", sj("   重     量                Wv"));
-    pdt_field(fp, 2, "Mwv");
+    write_vertical_head(fp, sj("   重     量                Wv"), "Mwv");
     for (int j : slots) {
         double wm = weight_per_metre(j);
         double arm = r3(blk_wt[j].half[MODE_WEIGHT].xg - x);
         double m = r3(wm * arm);
         s.w += wm;
         s.mw += m;
-        pdt_place(fp, 0, "VOK_BVF1.PFM");
-        pdt_field(fp, 1, "%c", block_letter(j));
-        pdt_field(fp, 2, "%s", cut_cp932(block_table[j].name, 15).c_str());
-        if (whole_block_weight(j)) {
-            pdt_field(fp, 3, "%12.3f / %6.3f %10.3f", blk_wt[j].half[MODE_WEIGHT].w, block_cells(j).wl[0], wm);
-        } else {
-            pdt_field(fp, 3, "%10.3f", wm);
-        }
-        pdt_field(fp, 4, "%8.3f", arm);
-        pdt_field(fp, 5, "%10.3f", m);
+        bool whole = whole_block_weight(j);
+        write_vertical_row(fp, j, whole, blk_wt[j].half[MODE_WEIGHT].w, whole ? block_cells(j).wl[0] : 0.0, wm, arm, m);
     }
-    pdt_place(fp, 0, "VOK_BVF2.PFM");
-    pdt_field(fp, 1, "%10.3f", s.w);
-    pdt_field(fp, 2, "%10.3f", s.mw);
+    write_vertical_total(fp, s.w, s.mw);
     return 0;
 }
 
@@ -117,8 +129,7 @@ int calc_inertia_moment(int point, FILE *fp) {
         s.wh += hforce;
         s.mwh += m;
         pdt_place(fp, 0, "VOK_BVH1.PFM");
-        pdt_field(fp, 1, "%c", block_letter(j));
-        pdt_field(fp, 2, "%s", cut_cp932(block_table[j].name, 15).c_str());
+        write_block_names(fp, j);
         pdt_field(fp, 3, "%10.3f", wm);
         pdt_field(fp, 4, "%5.3f", kh);
         pdt_field(fp, 5, "%10.3f", hforce);

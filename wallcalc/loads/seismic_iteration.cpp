@@ -135,18 +135,7 @@ int conv_jsk_seismic(int i, int k, int t, double *w, double *x_end) {
         }
         return 0;
     }
-    if (k + t == 0) {
-        *w = zone_over_wall_top(x0, c, true);
-        *x_end = 0.0;
-    } else if (t == 0) {
-        *w = dk.w[k - 1][1];
-        *x_end = 0.0;
-    } else {
-        double y_e;
-        double x_e = trace_failure_line(i, k + 1, false, &y_e);
-        double ray = embank_failure_angle_mode == 0 ? dk.zeta[0][1] : kPi / 2.0;
-        *w = conv_embankment(i, k, x_e, y_e, ray, c, x_end);
-    }
+    convert_embankment_end(i, k, t, c, false, w, x_end);
     return 0;
 }
 

@@ -1,9 +1,9 @@
-// Weight (and, but for the rectangle, buoyancy below R.W.L.) per metre of wall
-// of the simple block shapes: rectangle, polygon from its division pieces,
-// block of given weight and catalogue block, into blk_wt with their lines of
-// the weight report.
+// Weight and buoyancy below R.W.L. per metre of wall of the simple block
+// shapes: rectangle, polygon from its division pieces, block of given weight
+// and catalogue block, into blk_wt with their lines of the weight report.
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/block_table.h"
@@ -13,6 +13,7 @@
 #include "platform/shift_jis.h"
 #include "wallcalc/loads/block_weight.h"
 #include "wallcalc/loads/wall_weight.h"
+#include "wallcalc/loads/weight_table.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ namespace {
 // and 24 kN/m3 cut at 1.0 m has its centroid at 208 / 140 = 1.486.
 double r3(double v) { return round_to_unit(v, 0.001, 0); }
 
-// Where a given-weight or catalogue block lies against R.W.L. The tests go in
-// this order, so a block whose top and bottom are both within 0.0001 m of the
-// level counts as wholly below.
+// Where a rectangle, given-weight or catalogue block lies against R.W.L. The
+// tests go in this order, so a block whose top and bottom are both within
+// 0.0001 m of the level counts as wholly below.
 enum { WHOLLY_BELOW, PARTLY_BELOW, WHOLLY_ABOVE };
 int position_against_rwl(double bottom, double top) {
     double r = water_levels[2];
@@ -53,6 +54,41 @@ void write_block_head(FILE *fp, int slot, int rows) {
     pdt_reserve(fp, rows);
     pdt_place(fp, 0, sj("2行.PFM"));
     pdt_field(fp, 1, sj("  《%c:%s》 "), block_letter(slot), block_table[slot].name);
+}
+
+// The column heads that follow the form VOK_BK00: the size expression
+// (CP932), then the centre and the force by mode.
+void write_size_heads(FILE *fp, const std::string &sizes, int mode) {
+    WeightLabels lb = weight_labels(mode);
+    pdt_field(fp, 1, "%s", sizes.c_str());
+    pdt_field(fp, 2, "%s", lb.centre);
+    pdt_field(fp, 3, "%s", lb.weight);
+}
+
+// The size expression of the polygon's and the given-weight block's tables.
+std::string base_height_gamma(int mode) {
+    return std::string(sj("      底辺 × 高さ ×")) + (mode == MODE_BUOYANCY ? sj("γ-γ'") : sj(" γ   "));
+}
+
+// A block of one piece: its weight w at (x, y), with the rounded moments.
+void set_one_piece(BlockWeightHalf &h, double w, double x, double y) {
+    h.w = w;
+    h.xg = x;
+    h.yg = y;
+    h.wx = r3(w * x);
+    h.wy = r3(w * y);
+}
+
+// The table of a block of one piece: the column heads, then its row with the
+// three factors of its size (size_format, CP932) and its values from h.
+void write_one_piece(FILE *fp, int slot, const std::string &heads, int mode, const char *size_format, double f1,
+                     double f2, double f3, const BlockWeightHalf &h) {
+    write_block_head(fp, slot, 6);
+    pdt_place(fp, 0, "VOK_BK00.PFM");
+    write_size_heads(fp, heads, mode);
+    write_piece_row(fp, 1, 1);
+    pdt_field(fp, 2, size_format, f1, f2, f3);
+    write_piece_values(fp, h.w, h.xg, h.yg, h.wx, h.wy);
 }
 
 void write_total_row(FILE *fp, const BlockWeightHalf &h) {
@@ -118,15 +154,29 @@ int calc_rect_weight(int slot, FILE *fp) {
 
     write_block_head(fp, slot, 2 * n + 4 + (n > 1 ? 1 : 0));
     pdt_place(fp, 0, "VOK_BK00.PFM");
-    pdt_field(fp, 1, "%s", sj("      底辺 × 高さ ×  γ"));
-    pdt_field(fp, 2, "%s", sj("重心"));
-    pdt_field(fp, 3, "W");
+    write_size_heads(fp, sj("      底辺 × 高さ ×  γ"), MODE_WEIGHT);
     for (int i = 0; i < n; i++) {
         write_piece_row(fp, n == 1, i + 1);
         pdt_field(fp, 2, sj("     %6.3f×%6.3f×%6.3f"), width, ph[i], pg[i]);
         write_piece_values(fp, pw[i], px[i], py[i], pwx[i], pwy[i]);
     }
     if (n > 1) write_total_row(fp, h);
+    return 0;
+}
+
+int calc_rect_buoyancy(int slot, FILE *fp) {
+    const BlockRec &b = block_table[slot];
+    double bw = b.poly.vx[0];
+    int where = position_against_rwl(b.y0, b.y0 + b.poly.vy[0]);
+    if (where == WHOLLY_ABOVE) {
+        write_no_buoyancy(fp, slot);
+        return -1;
+    }
+    double hgt = where == PARTLY_BELOW ? water_levels[2] - b.y0 : b.poly.vy[0];
+    double gm = b.gamma_sat - b.gamma_sub;
+    BlockWeightHalf &h = blk_wt[slot].half[MODE_BUOYANCY];
+    set_one_piece(h, r3(bw * hgt * gm), r3(b.x0 + bw / 2.0), r3(b.y0 + hgt / 2.0));
+    write_one_piece(fp, slot, sj("      底辺 × 高さ × γ-γ'"), MODE_BUOYANCY, sj("     %6.3f×%6.3f×%6.3f"), bw, hgt, gm, h);
     return 0;
 }
 
@@ -162,30 +212,19 @@ int calc_poly_weight(int slot, double cx[], double cy[], double width[], double 
         h.wx += p.wx;
         h.wy += p.wy;
     }
-    if (r3(h.w) == 0.0) {
-        h.xg = h.yg = 0.0;
-    } else if (count == 1) {
+    if (count == 1 && r3(h.w) != 0.0) {
+        // One piece keeps its own centre, as divided.
         h.xg = cx[0];
         h.yg = cy[0];
     } else {
-        h.xg = r3(h.wx / h.w);
-        h.yg = r3(h.wy / h.w);
+        set_centre_from_moments(h);
     }
 
-    const char *gamma_label = mode == MODE_BUOYANCY ? sj("γ-γ'") : sj(" γ   ");
-    const char *centre_label = mode == MODE_BUOYANCY ? sj("浮心") : sj("重心");
-    const char *force_label = mode == MODE_BUOYANCY ? "Wf" : "W";
     write_block_head(fp, slot, 2 * count + 4 + (count > 1 ? 1 : 0));
-    for (int pass = 0; pass < 2; pass++) {
-        if (pass == 0) {
-            pdt_place(fp, 0, "VOK_BK00.PFM");
-        } else {
-            pdt_table_head(fp, "VOK_BK00.PFM");
-        }
-        pdt_field(fp, 1, sj("      底辺 × 高さ ×%s"), gamma_label);
-        pdt_field(fp, 2, "%s", centre_label);
-        pdt_field(fp, 3, "%s", force_label);
-    }
+    pdt_place(fp, 0, "VOK_BK00.PFM");
+    write_size_heads(fp, base_height_gamma(mode), mode);
+    pdt_table_head(fp, "VOK_BK00.PFM");
+    write_size_heads(fp, base_height_gamma(mode), mode);
     for (int i = 0; i < count; i++) {
         const Row &p = rows[static_cast<size_t>(i)];
         write_piece_row(fp, count == 1, i + 1);
@@ -218,24 +257,9 @@ int calc_given_weight_block(int slot, FILE *fp, int mode) {
         if (where == PARTLY_BELOW) height = water_levels[2] - b.y0;
     }
     BlockWeightHalf &h = blk_wt[slot].half[mode];
-    h.w = h.wx = h.wy = 0.0;
-    double w = r3(s.b * height * gamma);
-    double x = r3(b.gx), y = r3(b.gy);
-    h.w = w;
-    h.wx = r3(w * x);
-    h.wy = r3(w * y);
     // The given centroid serves as the centre of buoyancy too.
-    h.xg = x;
-    h.yg = y;
-
-    write_block_head(fp, slot, 6);
-    pdt_place(fp, 0, "VOK_BK00.PFM");
-    pdt_field(fp, 1, sj("      底辺 × 高さ ×%s"), mode == MODE_BUOYANCY ? sj("γ-γ'") : sj(" γ   "));
-    pdt_field(fp, 2, "%s", mode == MODE_BUOYANCY ? sj("浮心") : sj("重心"));
-    pdt_field(fp, 3, "%s", mode == MODE_BUOYANCY ? "Wf" : "W");
-    write_piece_row(fp, 1, 1);
-    pdt_field(fp, 2, sj("     %6.3f×%6.3f×%6.3f"), s.b, height, gamma);
-    write_piece_values(fp, w, x, y, h.wx, h.wy);
+    set_one_piece(h, r3(s.b * height * gamma), r3(b.gx), r3(b.gy));
+    write_one_piece(fp, slot, base_height_gamma(mode), mode, sj("     %6.3f×%6.3f×%6.3f"), s.b, height, gamma, h);
     return 0;
 }
 
@@ -276,23 +300,9 @@ int calc_catalog_block(int slot, FILE *fp, int mode) {
     }
     if (s.l == 0.0) stop_on_block_dimension(slot, sj("登録形状の長さ (L)"));
     BlockWeightHalf &h = blk_wt[slot].half[mode];
-    h.w = h.wx = h.wy = h.xg = h.yg = 0.0;
     double x = b.catalog.facing == 0 ? b.x0 + s.xg : b.x0 + (s.b - s.xg);
-    double y = b.y0 + s.yg;
-    double w = r3(v * gamma / s.l);
-    h.w = w;
-    h.wx = r3(w * x);
-    h.wy = r3(w * y);
-    h.xg = x;
-    h.yg = y;
-
-    write_block_head(fp, slot, 6);
-    pdt_place(fp, 0, "VOK_BK00.PFM");
-    pdt_field(fp, 1, sj("    Ｖ  × %s／  Ｌ"), mode == MODE_BUOYANCY ? sj(" γw ") : sj(" γ  "));
-    pdt_field(fp, 2, "%s", mode == MODE_BUOYANCY ? sj("浮心") : sj("重心"));
-    pdt_field(fp, 3, "%s", mode == MODE_BUOYANCY ? "Wf" : "W");
-    write_piece_row(fp, 1, 1);
-    pdt_field(fp, 2, sj("  %6.3f×%6.3f／%6.3f"), v, gamma, s.l);
-    write_piece_values(fp, w, x, y, h.wx, h.wy);
+    set_one_piece(h, r3(v * gamma / s.l), x, b.y0 + s.yg);
+    std::string heads = std::string(sj("    Ｖ  × ")) + (mode == MODE_BUOYANCY ? sj(" γw ") : sj(" γ  ")) + sj("／  Ｌ");
+    write_one_piece(fp, slot, heads, mode, sj("  %6.3f×%6.3f／%6.3f"), v, gamma, s.l, h);
     return 0;
 }

@@ -102,6 +102,23 @@ double trace_failure_line(int i, int pt, bool zeta_in_degrees, double *y_end) {
     return x_e;
 }
 
+void convert_embankment_end(int i, int k, int t, int c, bool zeta_in_degrees, double *w, double *x_end) {
+    if (k + t == 0) {
+        *w = zone_over_wall_top(check_points[i].ep_x[0], c, true);
+        *x_end = 0.0;
+    } else if (t == 0) {
+        *w = d[i].w[k - 1][1];
+        *x_end = 0.0;
+    } else {
+        double y_e;
+        double x_e = trace_failure_line(i, k + 1, zeta_in_degrees, &y_e);
+        double zeta = d[i].zeta[0][1];
+        if (zeta_in_degrees) zeta = deg_to_rad(zeta);
+        double ray = embank_failure_angle_mode == 0 ? zeta : kPi / 2.0;
+        *w = conv_embankment(i, k, x_e, y_e, ray, c, x_end);
+    }
+}
+
 void apply_surch_w_rule(void) {
     if (surch_w_rule != 1 && surch_w_rule != 2) return;
     double last = 0.0;
@@ -143,18 +160,7 @@ int conv_jsk_normal(int i, int k, int t, double *w, double *x_end) {
         }
         return 0;
     }
-    if (pt == 0) {
-        *w = zone_over_wall_top(x0, c, true);
-        *x_end = 0.0;
-    } else if (t == 0) {
-        *w = d[i].w[k - 1][1];
-        *x_end = 0.0;
-    } else {
-        double y_e;
-        double x_e = trace_failure_line(i, pt, true, &y_e);
-        double ray = embank_failure_angle_mode == 0 ? deg_to_rad(d[i].zeta[0][1]) : deg_to_rad(90.0);
-        *w = conv_embankment(i, k, x_e, y_e, ray, c, x_end);
-    }
+    convert_embankment_end(i, k, t, c, true, w, x_end);
     return 0;
 }
 

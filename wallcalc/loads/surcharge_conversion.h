@@ -30,6 +30,13 @@ double zone_over_wall_top(double x0, int c, bool any_extent);
 // iteration), reaches the level of the wall-back top; *y_end gets that level.
 double trace_failure_line(int i, int pt, bool zeta_in_degrees, double *y_end);
 
+// The converted load *w at end t of layer k of check point i under an
+// embankment, in column c: at the wall-back top the zone over it, at a
+// layer's top the load of the layer above's bottom, at a layer's bottom the
+// embankment that the failure line traced up from it cuts out (its angle in
+// degrees or radians as for trace_failure_line).
+void convert_embankment_end(int i, int k, int t, int c, bool zeta_in_degrees, double *w, double *x_end);
+
 // Every layer end takes the w of its check plane (rule 1) or of the last check
 // plane (rule 2).
 void apply_surch_w_rule(void);

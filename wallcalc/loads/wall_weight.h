@@ -10,10 +10,11 @@
 // The weights section: every block in use, in calculation order.
 int calc_blk_weights(FILE *fp);
 
-// Rectangle (weight only), polygon from its division pieces, given-weight and
-// catalogue blocks; per metre of wall. calc_poly_weight rounds the width and
+// Rectangle (a routine per mode), polygon from its division pieces, given-weight
+// and catalogue blocks; per metre of wall. calc_poly_weight rounds the width and
 // height entries in place; part (0 above, 1 below R.W.L.) is read in mode 0 only.
 int calc_rect_weight(int slot, FILE *fp);
+int calc_rect_buoyancy(int slot, FILE *fp);
 int calc_poly_weight(int slot, double cx[], double cy[], double width[], double height[], int kind[], int part[],
                      int count, int mode, FILE *fp);
 int calc_given_weight_block(int slot, FILE *fp, int mode);
@@ -53,10 +54,17 @@ std::vector<int> counting_blocks(int point);
 // The row reservation, blank-line form and heading of one check point's block
 // of lines; rows is the number of block rows that follow.
 void write_point_head(FILE *fp, int point, int rows);
+// The lines of a check point's vertical-force table (forms VOK_BVF0 to
+// VOK_BVF2), shared by the weight and the buoyancy: the column heads (CP932),
+// a block's row, where a whole-block value w is shown divided by the block
+// length, and the totals.
+void write_vertical_head(FILE *fp, const char *force_head, const char *moment_name);
+void write_vertical_row(FILE *fp, int slot, bool whole, double w, double length, double per_metre, double arm,
+                        double m);
+void write_vertical_total(FILE *fp, double force, double moment);
 
 // The buoyancy section: every block in use in mode 1.
 int calc_blk_buoyancy(FILE *fp);
-int calc_rect_buoyancy(int slot, FILE *fp);
 int calc_caisson_buoyancy(int slot, FILE *fp);
 
 // Buoyancy per metre and its moment at every check point (ForceSummary fw/mfw, positive).

@@ -3,6 +3,7 @@
 // buoyancy below R.W.L. with its sums, written as "VOK%1d3BLK.PDT" with the
 // block-division drawings that blockplot makes for the same water case.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/block_division.h"
@@ -12,16 +13,20 @@
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/report_labels.h"
 #include "wallcalc/loads/block_weight.h"
 #include "wallcalc/loads/load_steps.h"
 #include "wallcalc/loads/wall_weight.h"
 
 namespace {
 
-// The weight of a polygon block. One unit weight throughout: the outline is
-// divided whole. Otherwise the part above R.W.L. takes gamma and the part
-// below gamma_sat; the weight cut runs from x = -100 m to +100 m.
-void weigh_polygon(int slot, FILE *fp) {
+// A polygon block divided into pieces, then weighed. For its weight, a block of
+// one unit weight throughout is divided whole; otherwise the part above R.W.L.
+// takes gamma and the part below gamma_sat, the weight cut running from
+// x = -100 m to +100 m. For its buoyancy only the part below R.W.L. counts:
+// that cut runs from x = -1000 m to +1000 m, and a vertex on R.W.L. counts as
+// below.
+void calc_polygon_block(int slot, FILE *fp, int mode) {
     const BlockRec &b = block_table[slot];
     int n = b.poly.n;
     std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
@@ -30,7 +35,11 @@ void weigh_polygon(int slot, FILE *fp) {
         y[static_cast<size_t>(i)] = b.y0 + b.poly.vy[i];
     }
     PieceList pieces;
-    if (b.gamma == b.gamma_sat) {
+    if (mode == MODE_BUOYANCY) {
+        std::vector<double> lx, ly;
+        cut_block_at_level(slot, x, y, 1000.0, 1, lx, ly);
+        divide_outline(lx, ly, 0, pieces);
+    } else if (b.gamma == b.gamma_sat) {
         divide_outline(x, y, 0, pieces);
     } else {
         std::vector<double> ux, uy, lx, ly;
@@ -40,34 +49,52 @@ void weigh_polygon(int slot, FILE *fp) {
         divide_outline(lx, ly, 1, pieces);
     }
     calc_poly_weight(slot, pieces.cx.data(), pieces.cy.data(), pieces.w.data(), pieces.h.data(), pieces.kind.data(),
-                     pieces.part.data(), static_cast<int>(pieces.cx.size()), MODE_WEIGHT, fp);
+                     pieces.part.data(), static_cast<int>(pieces.cx.size()), mode, fp);
 }
 
-void weigh_block(int slot, FILE *fp) {
+// One block's weight or buoyancy by its shape: the polygon, the rectangle and
+// the caisson have a routine for each, the other shapes take the mode.
+void calc_block(int slot, FILE *fp, int mode) {
+    bool buoyancy = mode == MODE_BUOYANCY;
     switch (block_table[slot].shape) {
     case 0:
-        weigh_polygon(slot, fp);
+        calc_polygon_block(slot, fp, mode);
         break;
     case 1:
-        calc_rect_weight(slot, fp);
+        if (buoyancy) {
+            calc_rect_buoyancy(slot, fp);
+        } else {
+            calc_rect_weight(slot, fp);
+        }
         break;
     case 2:
-        calc_caisson_weight(slot, fp);
+        if (buoyancy) {
+            calc_caisson_buoyancy(slot, fp);
+        } else {
+            calc_caisson_weight(slot, fp);
+        }
         break;
     case 3:
-        calc_cellular_weight(slot, fp, MODE_WEIGHT);
+        calc_cellular_weight(slot, fp, mode);
         break;
     case 4:
-        calc_given_weight_block(slot, fp, MODE_WEIGHT);
+        calc_given_weight_block(slot, fp, mode);
         break;
     case 5:
-        calc_lblock_weight(slot, fp, MODE_WEIGHT);
+        calc_lblock_weight(slot, fp, mode);
         break;
     case 8:
-        calc_catalog_block(slot, fp, MODE_WEIGHT);
+        calc_catalog_block(slot, fp, mode);
         break;
     default:
         break;
+    }
+}
+
+// Every block that takes part, in calculation order.
+void calc_blocks(FILE *fp, int mode) {
+    for (int j : slots_in_order()) {
+        if (block_takes_part(j)) calc_block(j, fp, mode);
     }
 }
 
@@ -164,28 +191,25 @@ void divide_outline(const std::vector<double> &x, const std::vector<double> &y, 
 int calc_blk_weights(FILE *fp) {
     pdt_heading(fp, 2, sj("各ブロックの重量、重心"));
     pdt_place(fp, 0, sj("1行.PFM"));
-    // Calculation order; slots that share a position go in slot order.
-    for (int k = 0; k < 20; k++) {
-        for (int j = 0; j < 20; j++) {
-            if (block_order[j] == k && block_takes_part(j)) weigh_block(j, fp);
-        }
-    }
+    calc_blocks(fp, MODE_WEIGHT);
     pdt_place(fp, 0, "VOK_BXY.PFM");
     return 0;
 }
 
+int calc_blk_buoyancy(FILE *fp) {
+    pdt_heading(fp, 2, sj("各ブロックの残留水位以下の浮力、浮心"));
+    pdt_place(fp, 1, sj("1行.PFM"));
+    calc_blocks(fp, MODE_BUOYANCY);
+    pdt_place(fp, 0, "VOK_FXY.PFM");
+    return 0;
+}
+
 int calc_blk(void) {
-    char name[32], title[128];
+    char name[32];
     snprintf(name, sizeof name, "VOK%1d3BLK.PDT", case_number());
-    int drawing_digit;
-    if (wave_mode == 0) {
-        snprintf(title, sizeof title, sj("壁体重量及び浮力 %s"), case_titles[case_number()]);
-        drawing_digit = tide_index;
-    } else {
-        snprintf(title, sizeof title, sj("壁体重量及び浮力　[引波時 %s]"), wave_conditions.tide_name[wave_tide_index]);
-        drawing_digit = wave_tide_index + 2;
-    }
-    FILE *fp = begin_report(name, title);
+    int drawing_digit = wave_mode == 0 ? tide_index : wave_tide_index + 2;
+    std::string title = case_report_title("壁体重量及び浮力 %s", "壁体重量及び浮力　[引波時 %s]");
+    FILE *fp = begin_report(name, title.c_str());
     if (seismic_index == 0 || wave_mode != 0) {
         write_weight_chapter(fp, drawing_digit);
         write_buoyancy_chapter(fp, drawing_digit);

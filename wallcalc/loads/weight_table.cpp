@@ -40,6 +40,14 @@ void write_heading(FILE *fp, int slot, int rows, const WeightLabels &lb) {
     pdt_field(fp, 2, sj("   %sの算定 "), lb.quantity);
 }
 
+// A subtotal or the total line of the volume table.
+void write_volume_total(FILE *fp, const WeightTableLayout &layout, const char *label, double vol, double w) {
+    pdt_place(fp, 0, layout.volume_total);
+    pdt_field(fp, 1, "%s", label);
+    pdt_field(fp, 2, layout.volume_format, vol);
+    pdt_field(fp, 3, "%10.3f", w);
+}
+
 }  // namespace
 
 void add_weight_row(WeightTable &t, const std::string &name, double d1, double d2, double d3, int k, int count,
@@ -103,12 +111,7 @@ void sum_weight_table(WeightTable &t, double x0, double y0, int round_sizes, Blo
         swx += r.wx;
         swy += r.wy;
     }
-    if (r3(h.w) == 0.0) {
-        h.xg = h.yg = 0.0;
-    } else {
-        h.xg = r3(h.wx / h.w);
-        h.yg = r3(h.wy / h.w);
-    }
+    set_centre_from_moments(h);
 }
 
 WeightLabels weight_labels(int mode) {
@@ -116,126 +119,87 @@ WeightLabels weight_labels(int mode) {
     return {sj("重量"), sj("γ"), "W", sj("重心")};
 }
 
-void write_cell_weight_table(FILE *fp, int slot, const WeightTable &t, const BlockWeightHalf &h, int mode) {
-    WeightLabels lb = weight_labels(mode);
-    int n = listed_rows(t);
-    write_heading(fp, slot, n, lb);
-    pdt_place(fp, 0, "VOK_BK04.PFM");
-    pdt_field(fp, 1, "%s", lb.gamma);
-    pdt_field(fp, 2, "%s", lb.weight);
-    for (const WeightRow &r : t) {
-        if (r.count <= 0) continue;
-        if (r.subtotal) {
-            pdt_place(fp, 0, "VOK_BK06.PFM");
-            pdt_field(fp, 1, "%s", sj("小  計"));
-            pdt_field(fp, 2, "%9.3f", r.vol);
-            pdt_field(fp, 3, "%10.3f", r.w);
-            continue;
-        }
-        pdt_place(fp, 0, "VOK_BK05.PFM");
-        pdt_field(fp, 1, "%-16s", r.name.c_str());
-        write_row_sizes(fp, r);
-        pdt_field(fp, 3, "%3d", r.count);
-        pdt_field(fp, 4, "%9.3f", r.vol);
-        pdt_field(fp, 5, "%7.3f", r.gamma);
-        pdt_field(fp, 6, "%10.3f", r.w);
-    }
-    pdt_place(fp, 0, "VOK_BK06.PFM");
-    pdt_field(fp, 1, "%s", sj("合  計"));
-    pdt_field(fp, 2, "%9.3f", h.vol);
-    pdt_field(fp, 3, "%10.3f", h.w);
+// The two layouts list the same rows in the same order; they differ in their
+// forms, the padding of the total labels and the widths of four columns.
+const WeightTableLayout cell_table_layout = {
+    "VOK_BK04.PFM", "VOK_BK05.PFM", "VOK_BK06.PFM",
+    "VOK_BK07.PFM", "VOK_BK08.PFM", "VOK_BK09.PFM",
+    "小  計", "合  計",
+    "小  計", "合  計",
+    "%3d", "%9.3f", "%7.3f", "%11.3f",
+};
+const WeightTableLayout lblock_table_layout = {
+    "VOK_BK10.PFM", "VOK_BK11.PFM", "VOK_BK12.PFM",
+    "VOK_BK13.PFM", "VOK_BK14.PFM", "VOK_BK15.PFM",
+    "小  計    ", "合  計    ",
+    "小  計  ", "合  計  ",
+    "%2d", "%8.3f", "%8.3f", "%12.3f",
+};
 
-    pdt_reserve(fp, n + 4);
-    pdt_place(fp, 0, sj("1行.PFM"));
-    pdt_field(fp, 0, sj("   %sの算定 "), lb.centre);
-    pdt_place(fp, 0, "VOK_BK07.PFM");
+void write_centre_head(FILE *fp, const WeightTableLayout &layout, int mode) {
+    WeightLabels lb = weight_labels(mode);
+    pdt_place(fp, 0, layout.centre_head);
     pdt_field(fp, 1, "%s", lb.weight);
     pdt_field(fp, 2, "%s", lb.centre);
-    for (const WeightRow &r : t) {
-        if (r.count <= 0) continue;
-        if (r.subtotal) {
-            pdt_place(fp, 0, "VOK_BK09.PFM");
-            pdt_field(fp, 1, "%s", sj("小  計"));
-            pdt_field(fp, 2, "%10.3f", r.w);
-            pdt_field(fp, 3, "*%7.3f", r.x);
-            pdt_field(fp, 4, "*%7.3f", r.y);
-        } else {
-            pdt_place(fp, 0, "VOK_BK08.PFM");
-            pdt_field(fp, 1, "%-16s", r.name.c_str());
-            pdt_field(fp, 2, "%10.3f", r.w);
-            pdt_field(fp, 3, "%7.3f", r.x);
-            pdt_field(fp, 4, "%7.3f", r.y);
-        }
-        pdt_field(fp, 5, "%11.3f", r.wx);
-        pdt_field(fp, 6, "%11.3f", r.wy);
-    }
-    pdt_place(fp, 0, "VOK_BK09.PFM");
-    pdt_field(fp, 1, "%s", sj("合  計"));
-    pdt_field(fp, 2, "%10.3f", h.w);
-    pdt_field(fp, 3, "*%7.3f", h.xg);
-    pdt_field(fp, 4, "*%7.3f", h.yg);
-    pdt_field(fp, 5, "%11.3f", h.wx);
-    pdt_field(fp, 6, "%11.3f", h.wy);
 }
 
-void write_lblock_weight_table(FILE *fp, int slot, const WeightTable &t, const BlockWeightHalf &h, int mode) {
+void write_centre_row(FILE *fp, const WeightTableLayout &layout, const char *name, double w, double x, double y,
+                      double wx, double wy) {
+    pdt_place(fp, 0, layout.centre_row);
+    pdt_field(fp, 1, "%-16s", name);
+    pdt_field(fp, 2, "%10.3f", w);
+    pdt_field(fp, 3, layout.arm_format, x);
+    pdt_field(fp, 4, layout.arm_format, y);
+    pdt_field(fp, 5, layout.moment_format, wx);
+    pdt_field(fp, 6, layout.moment_format, wy);
+}
+
+void write_centre_total(FILE *fp, const WeightTableLayout &layout, const char *label, double w, double x, double y,
+                        double wx, double wy) {
+    pdt_place(fp, 0, layout.centre_total);
+    pdt_field(fp, 1, "%s", label);
+    pdt_field(fp, 2, "%10.3f", w);
+    pdt_field(fp, 3, "*%7.3f", x);
+    pdt_field(fp, 4, "*%7.3f", y);
+    pdt_field(fp, 5, layout.moment_format, wx);
+    pdt_field(fp, 6, layout.moment_format, wy);
+}
+
+void write_weight_table(FILE *fp, const WeightTableLayout &layout, int slot, const WeightTable &t,
+                        const BlockWeightHalf &h, int mode) {
     WeightLabels lb = weight_labels(mode);
     int n = listed_rows(t);
     write_heading(fp, slot, n, lb);
-    pdt_place(fp, 0, "VOK_BK10.PFM");
+    pdt_place(fp, 0, layout.volume_head);
     pdt_field(fp, 1, "%s", lb.gamma);
     pdt_field(fp, 2, "%s", lb.weight);
     for (const WeightRow &r : t) {
         if (r.count <= 0) continue;
         if (r.subtotal) {
-            pdt_place(fp, 0, "VOK_BK12.PFM");
-            pdt_field(fp, 1, "%s", sj("小  計    "));
-            pdt_field(fp, 2, "%8.3f", r.vol);
-            pdt_field(fp, 3, "%10.3f", r.w);
+            write_volume_total(fp, layout, sj(layout.volume_subtotal_label), r.vol, r.w);
             continue;
         }
-        pdt_place(fp, 0, "VOK_BK11.PFM");
+        pdt_place(fp, 0, layout.volume_row);
         pdt_field(fp, 1, "%-16s", r.name.c_str());
         write_row_sizes(fp, r);
-        pdt_field(fp, 3, "%2d", r.count);
-        pdt_field(fp, 4, "%8.3f", r.vol);
+        pdt_field(fp, 3, layout.count_format, r.count);
+        pdt_field(fp, 4, layout.volume_format, r.vol);
         pdt_field(fp, 5, "%7.3f", r.gamma);
         pdt_field(fp, 6, "%10.3f", r.w);
     }
-    pdt_place(fp, 0, "VOK_BK12.PFM");
-    pdt_field(fp, 1, "%s", sj("合  計    "));
-    pdt_field(fp, 2, "%8.3f", h.vol);
-    pdt_field(fp, 3, "%10.3f", h.w);
+    write_volume_total(fp, layout, sj(layout.volume_total_label), h.vol, h.w);
 
     pdt_reserve(fp, n + 4);
     pdt_place(fp, 0, sj("1行.PFM"));
     pdt_field(fp, 0, sj("   %sの算定 "), lb.centre);
-    pdt_place(fp, 0, "VOK_BK13.PFM");
-    pdt_field(fp, 1, "%s", lb.weight);
-    pdt_field(fp, 2, "%s", lb.centre);
+    write_centre_head(fp, layout, mode);
     for (const WeightRow &r : t) {
         if (r.count <= 0) continue;
         if (r.subtotal) {
-            pdt_place(fp, 0, "VOK_BK15.PFM");
-            pdt_field(fp, 1, "%s", sj("小  計  "));
-            pdt_field(fp, 2, "%10.3f", r.w);
-            pdt_field(fp, 3, "*%7.3f", r.x);
-            pdt_field(fp, 4, "*%7.3f", r.y);
+            write_centre_total(fp, layout, sj(layout.centre_subtotal_label), r.w, r.x, r.y, r.wx, r.wy);
         } else {
-            pdt_place(fp, 0, "VOK_BK14.PFM");
-            pdt_field(fp, 1, "%-16s", r.name.c_str());
-            pdt_field(fp, 2, "%10.3f", r.w);
-            pdt_field(fp, 3, "%8.3f", r.x);
-            pdt_field(fp, 4, "%8.3f", r.y);
+            write_centre_row(fp, layout, r.name.c_str(), r.w, r.x, r.y, r.wx, r.wy);
         }
-        pdt_field(fp, 5, "%12.3f", r.wx);
-        pdt_field(fp, 6, "%12.3f", r.wy);
     }
-    pdt_place(fp, 0, "VOK_BK15.PFM");
-    pdt_field(fp, 1, "%s", sj("合  計  "));
-    pdt_field(fp, 2, "%10.3f", h.w);
-    pdt_field(fp, 3, "*%7.3f", h.xg);
-    pdt_field(fp, 4, "*%7.3f", h.yg);
-    pdt_field(fp, 5, "%12.3f", h.wx);
-    pdt_field(fp, 6, "%12.3f", h.wy);
+    write_centre_total(fp, layout, sj(layout.centre_total_label), h.w, h.xg, h.yg, h.wx, h.wy);
 }

@@ -43,9 +43,28 @@ struct WeightLabels {
 };
 WeightLabels weight_labels(int mode);
 
-// The volume and centroid tables of a caisson or a cellular block
-// (forms VOK_BK04 to VOK_BK09).
-void write_cell_weight_table(FILE *fp, int slot, const WeightTable &t, const BlockWeightHalf &h, int mode);
+// The forms and the column formats of one layout of the volume and centroid
+// tables; the labels are UTF-8. Caissons and cellular blocks print in the
+// first (forms VOK_BK04 to VOK_BK09), L-shaped blocks in the second (VOK_BK10
+// to VOK_BK15), whose centroid table the caisson's buoyancy also uses.
+struct WeightTableLayout {
+    const char *volume_head, *volume_row, *volume_total;
+    const char *centre_head, *centre_row, *centre_total;
+    const char *volume_subtotal_label, *volume_total_label;
+    const char *centre_subtotal_label, *centre_total_label;
+    const char *count_format, *volume_format, *arm_format, *moment_format;
+};
+extern const WeightTableLayout cell_table_layout;
+extern const WeightTableLayout lblock_table_layout;
 
-// The volume and centroid tables of an L-shaped block (forms VOK_BK10 to VOK_BK15).
-void write_lblock_weight_table(FILE *fp, int slot, const WeightTable &t, const BlockWeightHalf &h, int mode);
+// The volume and centroid tables of a block weighed part by part.
+void write_weight_table(FILE *fp, const WeightTableLayout &layout, int slot, const WeightTable &t,
+                        const BlockWeightHalf &h, int mode);
+
+// Lines of the centroid table: its column heads by mode, a part's row, and a
+// subtotal or total line (label in CP932) with its centroid starred.
+void write_centre_head(FILE *fp, const WeightTableLayout &layout, int mode);
+void write_centre_row(FILE *fp, const WeightTableLayout &layout, const char *name, double w, double x, double y,
+                      double wx, double wy);
+void write_centre_total(FILE *fp, const WeightTableLayout &layout, const char *label, double w, double x, double y,
+                        double wx, double wy);
