@@ -51,8 +51,8 @@ TEST_F(LBlocks, WeightOfConcreteAndBackfill) {
     //   slab 3 x 5 x 0.5 = 7.5 -> 180 at (11.5, -4.75)
     //   front wall 0.5 x 5 x 4.5 = 11.25 -> 270 at (10.25, -2.25)
     //   counterfort 0.5 x 0.4 x 4.5 x 2 = 1.8 -> 43.2 at (10.75, -2.25)
-    //   sloping part 2.0 x 0.4 x 4.0 / 2 x 2 = 3.2 -> 76.8 at (11.667, -2.667)
-    //   rear part 2.0 x 0.4 x 0.5 x 2 = 0.8 -> 19.2 at (12.0, -4.25)
+    //   sloping piece 2.0 x 0.4 x 4.0 / 2 x 2 = 3.2 -> 76.8 at (11.667, -2.667)
+    //   rear piece 2.0 x 0.4 x 0.5 x 2 = 0.8 -> 19.2 at (12.0, -4.25)
     //   concrete 24.55 m3, 589.2 kN, centroid (10.910, -3.133)
     // Backfill slice 4.5 m, wholly above R.W.L.: za 1.0, zh 0.5, c1 0.5, c2
     // 2.5 (capped), a 4.0, b 0.5; top in zone 1, bottom (0.5) in zone 3.
