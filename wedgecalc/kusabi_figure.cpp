@@ -214,7 +214,8 @@ int write_kusabi_pzk(void) {
         int xw = px(g, g.x[1]) - 100;
         int ywt = py(g, g.y0 + in.hw);
         draw_height_dimension(g, xw, ywt, yb);
-        text(g, xw, units((ywt + yb) * 0.5) + 100, 50, 90, "Hw=%1.3lf", in.hw);
+        // Unlike H's, the label of Hw is written level.
+        text(g, xw, units((ywt + yb) * 0.5) + 100, 50, 0, "Hw=%1.3lf", in.hw);
     }
 
     text(g, px(g, g.x[0]) + 75, py(g, g.y[0]) - 25, 80, 0, sj("ω=%d°"), m.omega);

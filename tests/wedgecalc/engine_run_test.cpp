@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -224,6 +225,43 @@ TEST_F(WedgeRun, FigureLayout) {
         EXPECT_TRUE(a >= 0 && a <= 4500 && b >= 0 && b <= 3000) << pzk[i];
         if (pzk[i][0] == 'K') i++;  // its text line
     }
+}
+
+TEST_F(WedgeRun, FigureWaterDimensionAndWaterLine) {
+    // The Coulomb case with the water 4 m above the heel (gamma' 10). Adopted
+    // 60 deg: cut 5.774, crossing on the slip line 0.4 * 5.774 -> 2.310;
+    // above 3 (5.774 + 2.310) = 24.252, below 2 * 2.310 = 4.620; W = 436.536
+    // + 46.2 = 482.736, Pa = W tan 30 = 278.708 (59 deg: 502.382 tan 29 =
+    // 278.474; 61 deg: 463.38 tan 31 = 278.427).
+    // Scale as in the dry case: s = 2000 / 15, offset 500. The Hw dimension
+    // stands at xw = px(0) - 100 = 400 from ywt = 2000 - trunc(533.33) = 1467
+    // to the heel's level 2000; its label, written level (no angle is given
+    // for it, unlike H's), at y = trunc((1467 + 2000) / 2) + 100 = 1833.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "4", "0"},
+                                         {"0,-10,0", "0,0,0", "50,0,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(read_crlf_lines("KUSABI.ANS")[0], "60");
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    auto label = std::find(pzk.begin(), pzk.end(), "Hw=4.000");
+    ASSERT_NE(label, pzk.end());
+    ASSERT_GE(label - pzk.begin(), 7);
+    std::vector<std::string> dimension = {
+        "L  400 1467  400 2000 0 1", "L  400 1467  410 1487 0 1", "L  400 1467  390 1487 0 1",
+        "L  400 2000  410 1980 0 1", "L  400 2000  390 1980 0 1", "L  350 1467  450 1467 0 1",
+        "K  400 1833   50   50    0 2", "Hw=4.000",
+    };
+    EXPECT_EQ(std::vector<std::string>(label - 7, label + 1), dimension);
+    // The water line from the back at the water level (x 0 -> 500) to
+    // px(C.x + 5) = 1936; the mark at px(C.x + 2) = trunc(133.333 * 7.773503
+    // + 500) = 1536.
+    std::vector<std::string> water = {
+        "L  500 1467 1936 1467 0 2", "L 1512 1427 1560 1427 0 1", "L 1512 1427 1536 1467 0 1",
+        "L 1536 1467 1560 1427 0 1", "L 1496 1482 1576 1482 0 1", "L 1516 1497 1556 1497 0 1",
+        "L 1531 1512 1541 1512 0 1", "K 1636 1467   60   60    0 2", "W.L.",
+    };
+    ASSERT_GE(pzk.size(), water.size());
+    EXPECT_EQ(std::vector<std::string>(pzk.end() - static_cast<long>(water.size()), pzk.end()), water);
 }
 
 TEST_F(WedgeRun, FigureDrawsOnlyTheSurfaceGiven) {
