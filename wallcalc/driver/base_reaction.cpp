@@ -135,7 +135,7 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
                     "等分布として計算する場合は[いいえ]を選択し、設計条件を変更して再計算して下さい。\n"
                     "  X=%1.3f , B=%1.3f"),
                  x, width);
-        if (message_box(text, "Warning", MB_YESNO) == IDNO) end_run_without_status();
+        if (message_box(text, "Warning", MB_YESNO | MB_ICONEXCLAMATION) == IDNO) end_run_without_status();
     }
     if (ecc_reaction_mode == 0 && rc >= 3) rc = 2;
     area->reaction_case = rc;
