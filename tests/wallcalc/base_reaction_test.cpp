@@ -202,6 +202,13 @@ TEST_F(BaseReaction, ZeroBottomWidthStops) {
     EXPECT_EXIT(calc_base_reaction(&area, 0, open_report()), ::testing::ExitedWithCode(1),
                 "底面幅が計算できません。処理を中止します。");
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    // The width is tested first: without a vertical force the variant would
+    // be cancelled and the run go on, but a bottom of no width still stops it.
+    remove("mode.flg");
+    set_loads(0, 100, 500, 200, 0.0);
+    EXPECT_EXIT(calc_base_reaction(&area, 0, open_report()), ::testing::ExitedWithCode(1),
+                "底面幅が計算できません。処理を中止します。");
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }
 
 TEST_F(BaseReaction, ResultantBehindTheBaseAsks) {

@@ -85,11 +85,13 @@ TEST_F(TrialCsv, ThreeFilesOfTwoLevels) {
         "\n"
         ",,Ｐ1,200.000,201.000\n,,Ｐ2,0.000,0.000\n,,ｂ,0.000,0.000\n"
         "\n";
+    // Every value of the file stands from the fourth column: the levels, the
+    // R.W.L. and the case rows alike.
     EXPECT_EQ(read_text_utf8("T1_TRH.CSV"),
               "H.W.L.,,,1.500\n"
               "L.W.L.,,,0.000\n"
-              "検討潮位,,0.000,0.500\n"
-              "R.W.L.,,0.500,0.750\n"
+              "検討潮位,,,0.000,0.500\n"
+              "R.W.L.,,,0.500,0.750\n"
               "\n" +
                   ordinary_rows + seismic_rows);
     // Without either surcharge switch there is no line 2; the sandy
@@ -161,7 +163,8 @@ TEST_F(TrialCsv, ContinuousRunWritesTheTrialFilesUnderTheDataPath) {
     EXPECT_NE(run.messages.find("[END] 連続計算(L.W.L.～H.W.L.) 正常終了しました。"), std::string::npos);
     std::vector<std::string> trh = read_crlf_lines("WALLTEST_TRH.CSV");
     ASSERT_GE(trh.size(), 3u);
-    EXPECT_EQ(trh[2], utf8_to_cp932("検討潮位,,0.000,0.500,1.000,1.500,1.800"));
+    // The levels in the fourth column, as the H.W.L. and L.W.L. above them.
+    EXPECT_EQ(trh[2], utf8_to_cp932("検討潮位,,,0.000,0.500,1.000,1.500,1.800"));
     EXPECT_TRUE(file_exists("WALLTEST_TRV.CSV"));
     std::vector<std::string> res = read_crlf_lines("TR_RES.CSV");
     ASSERT_EQ(res.size(), 3u + 10u);

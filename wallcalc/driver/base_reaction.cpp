@@ -92,6 +92,8 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
     VariantLoads ld = variant_loads(point, v);
     double width = setjiban_flag != 0 ? setjiban_value : f[point].width[v];
     area->width = width;
+    // A bottom without width stops the run whatever loads stand on it.
+    if (!(width >= 0.0001)) fatal_error(sj("底面幅が計算できません。処理を中止します。"));
 
     // Without a vertical force there is no resultant on the wall bottom and no
     // reaction to check; the variant is cancelled rather than divided by zero.
@@ -106,7 +108,6 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
                        "支持力検討、地盤反力図の帳票作成をキャンセルします。"));
         return -1;
     }
-    if (!(width >= 0.0001)) fatal_error(sj("底面幅が計算できません。処理を中止します。"));
 
     double x = round_to_unit(x_raw, 0.001, 0);
     double e = round_to_unit(width / 2.0 - x, 0.001, 0);
@@ -134,7 +135,7 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
                     "等分布として計算する場合は[いいえ]を選択し、設計条件を変更して再計算して下さい。\n"
                     "  X=%1.3f , B=%1.3f"),
                  x, width);
-        if (message_box(text, "Warning", MB_YESNO) == IDNO) end_run_without_status();
+        if (message_box(text, "Warning", MB_YESNO | MB_ICONEXCLAMATION) == IDNO) end_run_without_status();
     }
     if (ecc_reaction_mode == 0 && rc >= 3) rc = 2;
     area->reaction_case = rc;

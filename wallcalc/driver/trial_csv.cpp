@@ -51,8 +51,10 @@ void write_level_row(FILE *out, const std::string &label, const TrialShape &s, V
 void write_trh(FILE *out, const TrialShape &s) {
     fprintf(out, "H.W.L.,,,%1.3f\n", s.steps > 0 ? trs_table[0].hwl : 0.0);
     fprintf(out, "L.W.L.,,,%1.3f\n", s.steps > 0 ? trs_table[0].lwl : 0.0);
-    write_level_row(out, std::string(sj("検討潮位")) + ",", s, [](const TrsStep &t) { return t.level; });
-    write_level_row(out, "R.W.L.,", s, [](const TrsStep &t) { return t.rwl; });
+    // The levels stand in the fourth column, under the H.W.L. and L.W.L.
+    // values and beside the labels of the rows below.
+    write_level_row(out, sj("検討潮位,,"), s, [](const TrsStep &t) { return t.level; });
+    write_level_row(out, "R.W.L.,,", s, [](const TrsStep &t) { return t.rwl; });
     fputs("\n", out);
     for (int c = 0; c < 2; c++) {
         // The case label begins the first row of the case.
