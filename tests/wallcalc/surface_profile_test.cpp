@@ -206,3 +206,30 @@ TEST_F(SurchargeRunsStop, ProfileOfMoreThan128PointsStopsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SurchargeRuns, ContactFartherThan999MetresStillTurnsTheTrace) {
+    // A wall body 2000 m long topped at 2.5, with a small block standing on it
+    // from x 1500 to 1510 up to 4.0; the wall back tops at (2000, 2.5). The
+    // walk along the long top meets the small block's corner (1500, 2.5)
+    // 1500 m on, its only contact, and climbs over the block:
+    // (0,2.5) (1500,2.5) (1500,4) (1510,4) (1510,2.5) (2000,2.5), then the
+    // ground point (9999, 2.5); the zone reaches past it, so nothing splits.
+    clear_blocks();
+    set_rectangle(0, 0, -10, 2000, 2.5);
+    set_rectangle(1, 1500, 2.5, 1510, 4.0);
+    set_section({0, 1}, 2000, 2.5, 10);
+    surcharge_zones.x_to[0] = 99999.0;
+    runs_of_case();
+    const SurfaceProfile &s = surface_profile;
+    const double xs[] = {0, 1500, 1500, 1510, 1510, 2000, 9999};
+    const double ys[] = {2.5, 2.5, 4, 4, 2.5, 2.5, 2.5};
+    ASSERT_EQ(s.n, 7);
+    for (int i = 0; i < 7; i++) {
+        EXPECT_DOUBLE_EQ(s.x[i], xs[i]) << i;
+        EXPECT_DOUBLE_EQ(s.y[i], ys[i]) << i;
+    }
+}
+
+}  // namespace
