@@ -117,6 +117,31 @@ TEST_F(RunOrder, ContinuousLevelsStepByThePitchAndStopAtHighWater) {
     EXPECT_DOUBLE_EQ(t[6].hwl, 1.0);
 }
 
+TEST_F(RunOrder, HighWaterBelowLowWaterGivesOneLevelOrNone) {
+    // L.W.L. 1.0 above H.W.L. 0.0: the quotient (H - L) / pitch decides.
+    // Pitch 0.6: -1.667, trunc -1, + 2 = 1 level, started at L.W.L. 1.0 and held
+    // at H.W.L. 0.0 (cases 0 and 1 once). Pitch 0.5: -2, + 2 = 0 levels: none.
+    // Pitch 1e-12 with H.W.L. 1000 m below: a quotient of -1e15, far below any
+    // level count, is no continuous calculation either.
+    const struct {
+        double hwl;
+        const char *pitch;
+        size_t cases;
+    } table[] = {{0.0, "0.6", 2}, {0.0, "0.5", 0}, {-999.0, "0.000000000001", 0}};
+    for (const auto &row : table) {
+        WallInput in;
+        in.hwl = row.hwl;
+        in.lwl = 1.0;
+        in.cont_calc_flag = 1;
+        in.cont_calc_pitch = row.pitch;
+        in.case_switches[0] = in.case_switches[1] = in.case_switches[2] = in.case_switches[3] = 0;
+        write_wall_input(in);
+        std::vector<CaseTrace> t = run_and_trace();
+        ASSERT_EQ(t.size(), row.cases) << row.pitch;
+        for (const CaseTrace &c : t) EXPECT_DOUBLE_EQ(c.lwl, row.hwl) << row.pitch;
+    }
+}
+
 TEST_F(RunOrder, WaveRecedingLevelsFollowTheirResidualWaterRule) {
     // Tide levels 1.0 (used) and 0.5 (not used) and 0.8 (used), H.W.L. 1.8:
     // rule 0 gives T + (H - T) / 3: 1.0 + 0.8 / 3 = 1.2667 -> 1.267 and

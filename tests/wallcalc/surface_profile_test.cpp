@@ -206,3 +206,71 @@ TEST_F(SurchargeRunsStop, ProfileOfMoreThan128PointsStopsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A polygon block in slot b from its vertices (clockwise, y upward).
+void set_polygon(int b, const std::vector<std::pair<double, double>> &pts) {
+    BlockRec &r = block_table[b];
+    r = BlockRec{};
+    r.shape = 0;
+    int n = 0;
+    for (const auto &p : pts) {
+        r.poly.vx[n] = p.first;
+        r.poly.vy[n++] = p.second;
+    }
+    r.poly.n = static_cast<int16_t>(n);
+}
+
+std::vector<std::pair<double, double>> profile_points() {
+    std::vector<std::pair<double, double>> out;
+    for (int i = 0; i < surface_profile.n; i++) out.push_back({surface_profile.x[i], surface_profile.y[i]});
+    return out;
+}
+
+TEST(SurchargeRuns, StartOnTheBlockThatLeadsHighestAndStopBeforeALeftTurn) {
+    // A rectangle (slot 0) topped at 3 over 0..5 and a small triangle (slot 1)
+    // (0,3) (0.5,4) (1,3) standing on it. Both start at (0, 3); the rectangle's
+    // is found first, but the triangle's next vertex (0.5, 4) lies higher, so
+    // the trace climbs it and comes down onto the rectangle at (1, 3).
+    clear_blocks();
+    set_rectangle(0, 0, -5, 5, 3);
+    set_polygon(1, {{0, 3}, {0.5, 4}, {1, 3}});
+    set_section({0, 1}, 5, 3, 10);
+    runs_of_case();
+    using P = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(profile_points(), (P{{0, 3}, {0.5, 4}, {1, 3}, {5, 3}, {999, 3}, {9999, 3}}));
+
+    // A top that steps up and back to the left at (4, 4) -> (2, 4): the trace
+    // drops (2, 4) and ends at (4, 4); the ground goes on level from there.
+    clear_blocks();
+    set_polygon(0, {{0, -5}, {0, 3}, {4, 3}, {4, 4}, {2, 4}, {2, 5}, {6, 5}, {6, -5}});
+    set_section({0}, 6, 5, 10);
+    runs_of_case();
+    EXPECT_EQ(profile_points(), (P{{0, 3}, {4, 3}, {4, 4}, {999, 4}, {9999, 4}}));
+}
+
+TEST(SurchargeRuns, ContactFartherThan999MetresStillTurnsTheTrace) {
+    // A wall body 2000 m long topped at 2.5, with a small block standing on it
+    // from x 1500 to 1510 up to 4.0; the wall back tops at (2000, 2.5). The
+    // walk along the long top meets the small block's corner (1500, 2.5)
+    // 1500 m on, its only contact, and climbs over the block:
+    // (0,2.5) (1500,2.5) (1500,4) (1510,4) (1510,2.5) (2000,2.5), then the
+    // ground point (9999, 2.5); the zone reaches past it, so nothing splits.
+    clear_blocks();
+    set_rectangle(0, 0, -10, 2000, 2.5);
+    set_rectangle(1, 1500, 2.5, 1510, 4.0);
+    set_section({0, 1}, 2000, 2.5, 10);
+    surcharge_zones.x_to[0] = 99999.0;
+    runs_of_case();
+    const SurfaceProfile &s = surface_profile;
+    const double xs[] = {0, 1500, 1500, 1510, 1510, 2000, 9999};
+    const double ys[] = {2.5, 2.5, 4, 4, 2.5, 2.5, 2.5};
+    ASSERT_EQ(s.n, 7);
+    for (int i = 0; i < 7; i++) {
+        EXPECT_DOUBLE_EQ(s.x[i], xs[i]) << i;
+        EXPECT_DOUBLE_EQ(s.y[i], ys[i]) << i;
+    }
+}
+
+}  // namespace

@@ -89,6 +89,10 @@ int continuous_level_count(void) {
                  pitch, kMaxContinuousLevels);
         fatal_error(text);
     }
+    // A quotient of -2 or less (H.W.L. that far below L.W.L.) gives no level;
+    // it is decided before the conversion to int, which a quotient of -1e10 or
+    // so would overflow.
+    if (q <= -2.0) return 0;
     return static_cast<int>(std::trunc(q)) + 2;
 }
 

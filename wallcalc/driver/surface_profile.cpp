@@ -4,6 +4,7 @@
 // wall back. The ground behind the wall then carries the surcharge zones.
 #include "wallcalc/driver/surface_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -224,10 +225,21 @@ int trace_surface_profile(int p) {
                 cur = q;
                 continue;
             }
+            // The nearest distance, searched from 999.9 m; a section whose
+            // contacts all lie farther still takes its nearest one, so that a
+            // contact is always chosen.
             double dmin = 999.9;
+            bool near_found = false;
             for (const Contact &c : contacts) {
                 double dist = std::hypot(c.x.x - from.x, c.x.y - from.y);
-                if (dist <= dmin) dmin = dist;
+                if (dist <= dmin) {
+                    dmin = dist;
+                    near_found = true;
+                }
+            }
+            if (!near_found) {
+                dmin = HUGE_VAL;
+                for (const Contact &c : contacts) dmin = std::min(dmin, std::hypot(c.x.x - from.x, c.x.y - from.y));
             }
             const double two_pi = 6.283185307179586;
             int win = -1;
