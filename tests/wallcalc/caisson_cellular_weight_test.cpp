@@ -205,9 +205,14 @@ TEST_F(Caissons, NoBuoyancyWritesTheGeneratedForm) {
     wave_mode = 1;
     wave_tide_index = 1;
     water_levels[2] = -10.0;
-    blk_wt[3].half[1].w = 5.0;
+    blk_wt[3].half[1] = {5.0, 4.0, -6.0, 20.0, -30.0, 0.0};
     EXPECT_EQ(calc_caisson_buoyancy(3, report_), -1);
+    // Only w is cleared; the centre and the moments of the last case stay.
     EXPECT_EQ(buoyancy(3).w, 0.0);
+    EXPECT_EQ(buoyancy(3).xg, 4.0);
+    EXPECT_EQ(buoyancy(3).yg, -6.0);
+    EXPECT_EQ(buoyancy(3).wx, 20.0);
+    EXPECT_EQ(buoyancy(3).wy, -30.0);
     EXPECT_EQ(report_lines().back(), "$0  FKVV_503.PFM");
     std::vector<std::string> form = read_crlf_lines("FKVV_503.PFM");
     ASSERT_EQ(form.size(), 4u);

@@ -7,9 +7,11 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "earth_pressure_fixture.h"
+#include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/switch_files.h"
 #include "wallcalc/loads/apparent_seismic_coefficient.h"
+#include "wallcalc/loads/seismic_iteration.h"
 #include "wallcalc/loads/wall_back_layers.h"
 
 namespace {
@@ -236,6 +238,26 @@ TEST_F(WallBackLayers, AveragedFormulaNeedsATableEntryBelowTheLayer) {
     // k' = 0.15 x 200 / 100 = 0.3 (col2 10 x 20, col3 (20 - 10) x 10).
     calc_kh_layer(0, 1, 1, 0.0, &kh, 1);
     EXPECT_NEAR(kh, 0.3, 1e-12);
+}
+
+TEST_F(WallBackLayers, RepeatedLastPointUnderTheAveragedFormulaDoesNotStop) {
+    // 0..-4 and -4..-10 of one soil below R.W.L. 1, then the last point
+    // repeated: one table entry 0..-10 (col2 10 x 20 = 200, col3 10 x 10 =
+    // 100), and no entry lies below the top -10 of the layer of no thickness.
+    // It stands on that entry: B = C = 0, no surcharge,
+    // k' = 0.15 x 200 / 100 = 0.30 at its top and bottom, as for the layer above.
+    set_wall_back(0, {10, 10, 10, 10}, {0, -4, -10, -10}, 0, -10);
+    same_soil(0, 3);
+    water_levels[2] = 1.0;
+    apparent_kh_mode = 3;
+    seismic_index = 1;
+    prep_dk_layers();
+    ASSERT_EQ(ay_table.n, 1);
+    calc_dk_seismic();
+    EXPECT_DOUBLE_EQ(d[0].kh[1][1], 0.30);
+    EXPECT_DOUBLE_EQ(d[0].kh[2][0], 0.30);
+    EXPECT_DOUBLE_EQ(d[0].kh[2][1], 0.30);
+    EXPECT_EQ(d[0].layer_idx[2], 0);
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ int calc_kh_averaged(int i, int k, int t, double w, double *kh, int record) {
     double top = check_points[i].ep_y[k];
     int j = 0;
     while (j < tb.n && !(tb.z_bot[j] < top)) j++;
+    // A layer of no thickness at the foot of the table (a repeated last
+    // action point) carries no soil wedge and is never printed: it takes the
+    // entry it stands on rather than stopping the run.
+    if (j >= tb.n && tb.n > 0 && !layer_counts(check_points[i], k)) j = tb.n - 1;
     if (j >= tb.n) {
         stop_layer(i, k, sj("見かけの震度（荒井･横井の提案式）に用いる土層が土層表にありません。\n"
                             "この検討点の壁背面は土層表の検討点より深くまであります。"

@@ -133,7 +133,10 @@ int calc_caisson_buoyancy(int slot, FILE *fp) {
     BlockWeightHalf &h = blk_wt[slot].half[MODE_BUOYANCY];
     if (s.state == 4) {
         write_generated_no_buoyancy(fp, slot);
-        h.w = h.wx = h.wy = 0.0;
+        // Only the buoyancy itself is cleared; the centre and the moments
+        // keep the last case's values (the check-point sums skip a block
+        // whose buoyancy is nil).
+        h.w = 0.0;
         return -1;
     }
     FootingPieces foot = footing_pieces(slot, s.hc);
