@@ -219,9 +219,10 @@ TEST_F(Example, BlockWallHoldsItsReadmeValues) {
     EXPECT_EQ(backfill_single, 2);
     EXPECT_EQ(kl2_surcharge_flag, 1);
     EXPECT_EQ(ground_sections[0].ground_type, 3);
-    EXPECT_EQ(ground_sections[0].c, 30.0);
-    EXPECT_EQ(ground_sections[0].k, 1.5);
+    EXPECT_EQ(ground_sections[0].c, 60.0);
+    EXPECT_EQ(ground_sections[0].k, 2.0);
     EXPECT_EQ(ground_sections[0].c_level, -9.0);
+    EXPECT_EQ(ground_sections[0].dn[0], 2.0);  // the 2.0 m mound down to the clay at -9.0
     EXPECT_EQ(cont_calc_flag, 0);
 
     // Block A, the L-shaped block without toe: two counterforts, the
@@ -236,20 +237,20 @@ TEST_F(Example, BlockWallHoldsItsReadmeValues) {
     blk_vertex(0, 3, &x, &y);
     EXPECT_DOUBLE_EQ(x, 1.1);
     EXPECT_EQ(y, 3.0);
-    // Block B, the third tier: 6 vertices; (3.5, -0.5) is the fifth.
+    // Block B, the third tier: 6 vertices; (5.5, -0.5) is the fifth.
     EXPECT_EQ(block_table[1].shape, 0);
     EXPECT_EQ(block_table[1].poly.n, 6);
     blk_vertex(1, 4, &x, &y);
-    EXPECT_EQ(x, 3.5);
+    EXPECT_EQ(x, 5.5);
     EXPECT_EQ(y, -0.5);
-    // Block C, the rectangle 4.0 x 2.5 from (0.0, -4.5).
+    // Block C, the rectangle 6.5 x 2.5 from (0.0, -4.5).
     EXPECT_EQ(block_table[2].shape, 1);
     blk_vertex(2, 12, &x, &y);
-    EXPECT_EQ(x, 4.0);
+    EXPECT_EQ(x, 6.5);
     EXPECT_EQ(y, -2.0);
-    // Block D, the first tier, with its sloping back to (5.0, -7.0).
+    // Block D, the first tier, with its sloping back to (7.0, -7.0).
     blk_vertex(3, 3, &x, &y);
-    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(x, 7.0);
     EXPECT_EQ(y, -7.0);
 
     ASSERT_EQ(check_point_count, 4);
