@@ -237,12 +237,12 @@ TEST_F(Example, BlockWallHoldsItsReadmeValues) {
     blk_vertex(0, 3, &x, &y);
     EXPECT_DOUBLE_EQ(x, 1.1);
     EXPECT_EQ(y, 3.0);
-    // Block B, the third tier: 6 vertices; (5.5, -0.5) is the fifth.
+    // Block B, the third tier: 4 vertices; (5.0, +0.5) is the third.
     EXPECT_EQ(block_table[1].shape, 0);
-    EXPECT_EQ(block_table[1].poly.n, 6);
-    blk_vertex(1, 4, &x, &y);
-    EXPECT_EQ(x, 5.5);
-    EXPECT_EQ(y, -0.5);
+    EXPECT_EQ(block_table[1].poly.n, 4);
+    blk_vertex(1, 2, &x, &y);
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 0.5);
     // Block C, the rectangle 6.5 x 2.5 from (0.0, -4.5).
     EXPECT_EQ(block_table[2].shape, 1);
     blk_vertex(2, 12, &x, &y);
@@ -257,11 +257,11 @@ TEST_F(Example, BlockWallHoldsItsReadmeValues) {
     const CheckPoint &d = check_points[3];
     EXPECT_EQ(d.y, -7.0);
     EXPECT_EQ(d.mu, 0.6);
-    EXPECT_EQ(d.ep_count, 8);
+    EXPECT_EQ(d.ep_count, 7);
     EXPECT_EQ(d.backfill.beta, 5.0);
     EXPECT_EQ(d.backfill.phi[0], 30.0);  // fill above +0.5
-    EXPECT_EQ(d.backfill.phi[6], 40.0);  // rubble backfill down to -7.0
-    EXPECT_EQ(d.backfill.gamma[6][2], 20.0);
+    EXPECT_EQ(d.backfill.phi[5], 40.0);  // rubble backfill down to -7.0
+    EXPECT_EQ(d.backfill.gamma[5][2], 20.0);
     EXPECT_EQ(check_points[1].y, -2.0);
     EXPECT_EQ(wall_bottom_y, -7.0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 
@@ -110,6 +111,11 @@ void expect_readme_verdicts(const std::string &example, int reports,
         }
         for (const std::string &v : report.second) EXPECT_EQ(v, "OK");
     }
+    // The drawn result tables of the run hold well-formed commands on their page.
+    for (int k = 0; k < 7; k++) {
+        std::string name = "M_KEKKA" + std::to_string(k) + ".PZK";
+        if (file_exists(name)) EXPECT_TRUE(pzk_is_valid(name));
+    }
 }
 
 using WallExample = ScratchFolder;
@@ -153,46 +159,47 @@ TEST_F(WallExample, BlockWallPassesEveryCheck) {
     expect_readme_verdicts("block-wall-lblock", 4 + 8, {});
 
     // Wall weight at the bottom: L-shaped block 757.410 / 5.0 = 151.482; third
-    // tier (3.0 x 2.5 + 2.5 x 1.5) x 22.6 = 254.250; second 6.5 x 2.5 x 22.6 =
-    // 367.250; first (6.5 + 7.0) / 2 x 2.5 x 22.6 = 381.375: W = 1154.357.
-    // Buoyancy below R.W.L. +0.67: the tiers 44.375 m2 x 10.1 = 448.188 and
-    // the L-shaped block's slice 12.429: 460.616.
+    // tier 5.0 x 2.5 x 22.6 = 282.500; second 6.5 x 2.5 x 22.6 = 367.250;
+    // first (6.5 + 7.0) / 2 x 2.5 x 22.6 = 381.375: W = 1182.607. Buoyancy
+    // below R.W.L. +0.67: the tiers 45.625 m2 x 10.1 = 460.813 and the
+    // L-shaped block's slice 12.429: 473.241.
     std::vector<std::string> summary = read_utf8_lines("検討結果一覧.CSV");
     bool found = false;
     for (const std::string &l : summary) {
-        if (l.find(",1154.357,-460.616,") != std::string::npos) found = true;
+        if (l.find(",1182.607,-473.241,") != std::string::npos) found = true;
     }
     EXPECT_TRUE(found);
-    // Ordinary L.W.L. at the bottom: x = (2315.639 - 867.378) / 760.404 =
-    // 1.9046 -> 1.905, e = 3.5 - 1.905 = 1.595 > 7/6: triangle, P1 = 2 x
-    // 760.404 / (3 x 1.905) = 266.1081 -> 266.109 <= 500, b = 5.715;
-    // sliding 0.6 x 760.404 / 232.581 = 1.961, overturning 2315.639 / 867.378
-    // = 2.669.
-    EXPECT_TRUE(has_line(summary, "ΣV=760.404  ΣH=232.581  ΣMV=2315.639  ΣMH=867.378  μ=0.60,,,,,,,,,,,,,1.961,2.669"));
+    // Ordinary L.W.L. at the bottom: x = (2369.861 - 867.371) / 776.029 =
+    // 1.9361 -> 1.936, e = 3.5 - 1.936 = 1.564 > 7/6: triangle, P1 = 2 x
+    // 776.029 / (3 x 1.936) = 267.2276 -> 267.228 <= 500, b = 5.808;
+    // sliding 0.6 x 776.029 / 232.580 = 2.001, overturning 2369.861 / 867.371
+    // = 2.732.
+    EXPECT_TRUE(has_line(summary, "ΣV=776.029  ΣH=232.580  ΣMV=2369.861  ΣMH=867.371  μ=0.60,,,,,,,,,,,,,2.001,2.732"));
     std::vector<std::string> hsj = read_utf8_lines("VOK070HSJ.PDT");
-    EXPECT_TRUE(has_line(hsj, "02   266.109"));
-    EXPECT_TRUE(has_line(hsj, "03   5.715"));
-    // theta = atan(232.581 / 760.404) = 17.0; b' = 5.715 + 2.0 (tan 47 + tan 13)
-    // = 8.321; P1' = 5.715 / 8.321 x 266.109 + 2.0 x 10 = 202.769; the clay at
-    // -9.0 (c0 = 60, k 2.0, H/B = 60 / 2 / 8.321 = 3.61 >= 0.4): qa = (5.52 x 60
-    // + 1.84 x 2.0 x 8.321) / 1.5 + 6 x 2.0 = 253.214.
-    EXPECT_TRUE(has_line(summary, "     b' =   8.321 (m)"));
-    EXPECT_TRUE(has_line(summary, "    P1' = 202.769 (kN/m2)"));
-    EXPECT_TRUE(has_line(summary, "     qa = 253.214 (kN/m2)"));
+    EXPECT_TRUE(has_line(hsj, "02   267.228"));
+    EXPECT_TRUE(has_line(hsj, "03   5.808"));
+    // theta = atan(232.580 / 776.029) = 16.7; b' = 5.808 + 2.0 (tan 46.7 +
+    // tan 13.3) = 8.403; P1' = 5.808 / 8.403 x 267.228 + 2.0 x 10 = 204.7031
+    // -> 204.704; the clay at -9.0 (c0 = 60, k 2.0, H/B = 60 / 2 / 8.403 =
+    // 3.57 >= 0.4): qa = (5.52 x 60 + 1.84 x 2.0 x 8.403) / 1.5 + 6 x 2.0 =
+    // 253.415.
+    EXPECT_TRUE(has_line(summary, "     b' =   8.403 (m)"));
+    EXPECT_TRUE(has_line(summary, "    P1' = 204.704 (kN/m2)"));
+    EXPECT_TRUE(has_line(summary, "     qa = 253.415 (kN/m2)"));
     // Seismic L.W.L., the governing case: the second-tier joint (-4.5) slides
-    // at 0.5 x 517.706 / 255.073 = 1.014 >= 1.0; at the bottom x = (2435.277 -
-    // 1563.600) / 779.071 = 1.119, P1 = 2 x 779.071 / (3 x 1.119) = 464.148 <=
-    // 600, b = 3.357, theta 28.7, b' = 3.357 + 2.0 (tan 58.7 + tan 1.3) = 6.692,
-    // P1' = 3.357 / 6.692 x 464.148 + 20 = 252.837 <= qa = (5.52 x 60 + 1.84 x
-    // 2.0 x 6.692) / 1.2 + 12 = 308.522.
-    EXPECT_TRUE(has_line(summary, "ΣV=517.706  ΣH=255.073  ΣMV=1382.044  ΣMH=718.556  μ=0.50,,,,,,,,,,,,,1.014,1.923"));
-    EXPECT_TRUE(has_line(summary, "    P1' = 252.837 (kN/m2)"));
-    EXPECT_TRUE(has_line(summary, "     qa = 308.522 (kN/m2)"));
+    // at 0.5 x 533.337 / 257.924 = 1.033 >= 1.0; at the bottom x = (2489.974 -
+    // 1585.664) / 794.702 = 1.138, P1 = 2 x 794.702 / (3 x 1.138) = 465.5548
+    // -> 465.555 <= 600, b = 3.414, theta 28.4, b' = 3.414 + 2.0 (tan 58.4 +
+    // tan 1.6) = 6.721, P1' = 3.414 / 6.721 x 465.555 + 20 = 256.484 <= qa =
+    // (5.52 x 60 + 1.84 x 2.0 x 6.721) / 1.2 + 12 = 308.611.
+    EXPECT_TRUE(has_line(summary, "ΣV=533.337  ΣH=257.924  ΣMV=1436.741  ΣMH=733.494  μ=0.50,,,,,,,,,,,,,1.033,1.958"));
+    EXPECT_TRUE(has_line(summary, "    P1' = 256.484 (kN/m2)"));
+    EXPECT_TRUE(has_line(summary, "     qa = 308.611 (kN/m2)"));
     // The L-shaped block's hand-over file takes the reactions of L.W.L.
     // ordinary and seismic.
     std::vector<std::string> kl2 = read_crlf_lines("BLOCKWALL1.KL2");
-    EXPECT_TRUE(has_line(kl2, "266.109,0.000,5.715"));
-    EXPECT_TRUE(has_line(kl2, "464.148,0.000,3.357"));
+    EXPECT_TRUE(has_line(kl2, "267.228,0.000,5.808"));
+    EXPECT_TRUE(has_line(kl2, "465.555,0.000,3.414"));
 }
 
 }  // namespace
