@@ -8,6 +8,7 @@
 #include "common/condition_record.h"
 #include "common/report_file.h"
 #include "common/run_end.h"
+#include "inputlist/chk_text.h"
 #include "inputlist/chklist.h"
 #include "platform/shift_jis.h"
 
@@ -227,7 +228,7 @@ void write_block(FILE *r, int slot) {
     const BlockRec &b = block_table[slot];
     write_block_reservation(r, b);
     pdt_place(r, 0, sj("3行.PFM"));
-    pdt_field(r, 2, sj("   %cブロック 《%s》"), 'A' + block_order[slot], b.name);
+    pdt_field(r, 2, sj("   %cブロック 《%s》"), block_letter(slot), b.name);
     switch (b.shape) {
         case 0: write_polygon(r, b); break;
         case 1: write_rectangle(r, b); break;

@@ -27,7 +27,7 @@ void write_related_blocks(FILE *f) {
         chk_put(f, i == 0 ? "\n ◎ 関連ﾌﾞﾛｯｸ      " : kBlankPrefix);
         chk_printf(f, "%c点  ", 'a' + i);
         for (int k = 0; k < 20; k++) {
-            if (check_points[i].related_blocks[k] == 1) fprintf(f, " %c", 'A' + block_order[k]);
+            if (check_points[i].related_blocks[k] == 1) fprintf(f, " %c", block_letter(k));
         }
         fputs("\n", f);
     }

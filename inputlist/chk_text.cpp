@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 
+#include "common/block_table.h"
 #include "platform/shift_jis.h"
 
 void chk_put(FILE *f, const char *utf8) { fputs(sj(utf8), f); }
@@ -19,4 +20,9 @@ const char *code_words(int value, std::initializer_list<CodeWords> words, const 
         if (w.code == value) return sj(w.utf8);
     }
     return sj(otherwise_utf8);
+}
+
+char block_letter(int slot) {
+    int p = block_order[slot];
+    return p >= 0 && p < 20 ? static_cast<char>('A' + p) : '?';
 }

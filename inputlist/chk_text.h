@@ -18,3 +18,7 @@ struct CodeWords {
 };
 // The words (CP932) of value: those of its code in the list, else otherwise.
 const char *code_words(int value, std::initializer_list<CodeWords> words, const char *otherwise_utf8);
+
+// The letter of the block in a slot, 'A' plus its order position; "?" for a
+// position outside the 20 blocks, so that no control byte reaches the text.
+char block_letter(int slot);

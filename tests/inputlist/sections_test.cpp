@@ -115,7 +115,10 @@ TEST(CheckPointSection, ListsAndLayoutQuirks) {
     check_points[0].mu = 0.6;
     check_points[0].related_blocks[0] = 1;
     check_points[0].related_blocks[1] = 1;
-    // Point b has no action points and no related blocks.
+    // A block order outside the 20 positions has no letter.
+    block_order[2] = -65;
+    check_points[1].related_blocks[2] = 1;
+    // Points a and b have no action points; c relates no block.
     check_points[2].ep_count = 2;
     check_points[2].ep_x[0] = 5.0;
     check_points[2].ep_y[0] = 2.0;
@@ -125,7 +128,8 @@ TEST(CheckPointSection, ListsAndLayoutQuirks) {
     EXPECT_TRUE(contains(l, " ◎ 検討点一覧     a点   (  0.000,  1.000)  μ 0.6"));
     EXPECT_TRUE(contains(l, "                   b点   (  0.000,  0.000)  μ 0.0"));
     EXPECT_TRUE(contains(l, " ◎ 関連ﾌﾞﾛｯｸ      a点   B A"));
-    EXPECT_TRUE(contains(l, "                   b点  "));
+    EXPECT_TRUE(contains(l, "                   b点   ?"));
+    EXPECT_TRUE(contains(l, "                   c点  "));
     // a and b print their prefixes without a line end; c's first action point
     // follows on the same line.
     EXPECT_TRUE(contains(l, " ◎ 土圧作用点     " + std::string(38, ' ') + "c点   1(  5.000,  2.000)"));
