@@ -1,14 +1,12 @@
-// The pages of the checklist: "CHKLIST.TMP" holds the pages one after the
-// other, each opened by a marker line that begins with "@"; the count pass
-// writes the number of lines of every page (its marker not counted) into
-// "CHKCNT.TMP", and the split pass copies each page into its generated form
-// "CHKLST%d.PFM" and writes "VOKZINDT.PDT", which places the pages in order
-// and then the block pages.
+// The pages of the checklist: "CHKLIST.TMP" holds them one after the other,
+// each opened by a marker line beginning "@". The count pass writes the lines
+// of every page (marker not counted) into "CHKCNT.TMP"; the split pass copies
+// each page into its form "CHKLST%d.PFM" and writes "VOKZINDT.PDT", which
+// places the pages in order and then the block pages.
 #include <dirent.h>
 #include <strings.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 

@@ -202,6 +202,18 @@ TEST_F(InputlistRun, MissingInputsStopBeforeAnyPage) {
     }
 }
 
+// The readers hold every count within its table; a count beyond it stops the
+// run before the checklist is written (16 check points where 15 fit).
+TEST_F(InputlistRun, CountBeyondItsTableStops) {
+    write_wall_input(WallInput());
+    set_input_line("vokjkn.cal", 20, "16");
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    EXPECT_NE(run.messages.find("検討点数"), std::string::npos) << run.messages;
+    EXPECT_FALSE(file_exists("CHKLIST.TMP"));
+}
+
 // A file that cannot be created, or whose bytes do not reach the disk, stops
 // the run with a message naming it: never a status of success.
 TEST_F(InputlistRun, FilesThatCannotBeWrittenStopTheRun) {
