@@ -5,6 +5,8 @@
 // and the removal of an earlier run's report and drawings.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -239,6 +241,15 @@ TEST_F(QuayplotRun, ARunWithoutBlocksToDrawRemovesTheEarlierReportAndDrawings) {
     expect_status("0");
     EXPECT_FALSE(file_exists("VOKKESON.PDT"));
     EXPECT_FALSE(file_exists("M_KZM00.PZK"));
+}
+
+TEST_F(QuayplotRun, ADrawingThatCannotBeCreatedStopsTheRunNamingIt) {
+    copy_folder_files(fixture("lblock-inclined"));
+    ASSERT_EQ(mkdir("M_KZM00.PZK", 0755), 0);
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 1);
+    expect_status("-1");
+    EXPECT_NE(run.messages.find("M_KZM00.PZK"), std::string::npos) << run.messages;
 }
 
 TEST_F(QuayplotRun, AMissingBlockFileStopsTheRun) {
