@@ -143,6 +143,26 @@ TEST_F(QuayplotRun, InclinedFrontWallWithoutCounterfortDrawsNoDiagonal) {
     EXPECT_TRUE(haunch_line);
 }
 
+TEST_F(QuayplotRun, LBlockWithoutCounterfortDrawsItsHaunchLinesWhole) {
+    // The L-shaped block of block-wall-lblock (subtype 4: base 3.0 m, height
+    // 2.5 m, length 5.0 m) with n = 0: the same frame as above (scale 337.5,
+    // side view from (1912, 2143), plan origin y 2143 + 300 + 1687 + 300 =
+    // 4430, its top at 4430 - 1687 = 2743). The haunch along the front wall
+    // runs the whole length: in the side view at 0.55 m, y 2143 - 185 = 1958,
+    // in the plan at 0.5 + 0.15 = 0.65 m, x 400 + trunc(219.4) = 619. No line
+    // is drawn back over the outline from their ends.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/block-wall-lblock");
+    set_input_line("vokblk.cal", 13, "0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_TRUE(pzk_is_valid("M_KZM00.PZK"));
+    std::vector<std::string> lines = read_crlf_lines("M_KZM00.PZK");
+    EXPECT_TRUE(has_line(lines, "L 1912 1958 3599 1958 0 2"));
+    EXPECT_TRUE(has_line(lines, "L  619 2743  619 4430 0 2"));
+    EXPECT_FALSE(has_line(lines, "L 3599 1958 3599 2143 0 2"));
+    EXPECT_FALSE(has_line(lines, "L  619 4430  400 4430 0 2"));
+}
+
 TEST_F(QuayplotRun, BundledExamples) {
     const struct {
         const char *folder;
