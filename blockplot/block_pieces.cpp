@@ -12,6 +12,7 @@
 #include "blockplot/blockplot_job.h"
 #include "blockplot/section_base.h"
 #include "common/block_division.h"
+#include "common/block_outline.h"
 #include "common/block_table.h"
 #include "common/block_vertex.h"
 #include "common/condition_record.h"
@@ -124,7 +125,7 @@ void draw_polygon_pieces(FILE *f, FILE *csv, int slot, int kind) {
     for (size_t i = 0; i < d.lx1.size(); i++) write_pzk_line(f, d.lx1[i], d.lz1[i], d.lx2[i], d.lz2[i], 1);
 
     collect_division_points(x, z, d.lx1, d.lz1, d.lx2, d.lz2, px, pz);
-    char letter = block_letter_blkdv(slot);
+    char letter = block_drawing_letter(slot);
     for (size_t i = 0; i < px.size(); i++) {
         fprintf(csv, "%c,%d,%1.4f,%1.4f\n", letter, static_cast<int>(i) + 1, px[i], pz[i]);
     }
@@ -135,7 +136,7 @@ void draw_polygon_pieces(FILE *f, FILE *csv, int slot, int kind) {
 int draw_block_division(FILE *f, int kind) {
     FILE *csv = begin_division_points(kind);
     for (int slot = 0; slot < 20; slot++) {
-        if (!block_used_blkdv(slot)) continue;
+        if (!block_in_section(slot)) continue;
         switch (block_table[slot].shape) {
         case 0:
             draw_polygon_pieces(f, csv, slot, kind);

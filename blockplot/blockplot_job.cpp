@@ -9,7 +9,6 @@
 #include "blockplot/dimension_lines.h"
 #include "blockplot/section_base.h"
 #include "common/block_table.h"
-#include "common/block_vertex.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
@@ -66,10 +65,6 @@ void format_title(char *title, size_t size, int kind, int water_case) {
 }
 
 }  // namespace
-
-int block_used_blkdv(int b) { return block_table[b].shape >= 0 && block_takes_part(b); }
-
-char block_letter_blkdv(int b) { return static_cast<char>('A' + block_order[b] % 26); }
 
 void run_blkdv_job(void) {
     remove_earlier_outputs();

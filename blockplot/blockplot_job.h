@@ -20,10 +20,3 @@ int calc_wave_rwl_blkdv(void);
 // case w (0 L.W.L., 1 H.W.L., 2 + slot a wave-receding tide level) with R.W.L.
 // as it stands, and turns it when "ZUMEN.DAT" asks for it.
 int write_blkdv_drawing(int kind, int water_case);
-
-// 1 when block slot b is drawn: it has a shape and at least one check point
-// in use relates to it.
-int block_used_blkdv(int b);
-
-// The letter of block slot b in the drawings and the division point files.
-char block_letter_blkdv(int b);

@@ -3,13 +3,12 @@
 // dimension chains, and the level column that stands beside the section.
 #include "blockplot/section_base.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "blockplot/blockplot_job.h"
+#include "common/block_outline.h"
 #include "common/block_table.h"
 #include "common/block_vertex.h"
 #include "common/condition_record.h"
@@ -34,54 +33,9 @@ constexpr int kColumnGap = 150;       // level column: beyond the section, and t
 // Two elevations closer than this are one level of the column.
 constexpr double kSameLevel = 0.0001;
 
-int truncate_to_page(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-void widen(double x, double y) {
-    if (x < bdv_min_x) bdv_min_x = x;
-    if (x > bdv_max_x) bdv_max_x = x;
-    if (y < bdv_min_y) bdv_min_y = y;
-    if (y > bdv_max_y) bdv_max_y = y;
-}
-
 void widen_level(double y) {
     if (y < bdv_min_y) bdv_min_y = y;
     if (y > bdv_max_y) bdv_max_y = y;
-}
-
-// The outline points of one block as drawn: a caisson's and a cellular
-// block's single-precision points taken unrounded.
-void widen_by_block(int slot) {
-    const BlockRec &b = block_table[slot];
-    switch (b.shape) {
-    case 0:
-        for (int j = 0; j < b.poly.n && j < 118; j++) widen(b.x0 + b.poly.vx[j], b.y0 + b.poly.vy[j]);
-        break;
-    case 1:
-        for (int j = 10; j <= 13; j++) widen(b.poly.vx[j], b.poly.vy[j]);
-        break;
-    case 2:
-    case 3:
-        for (int j = 0; j < b.caisson.outline_n && j < 148; j++) {
-            widen(static_cast<double>(b.caisson.ox[j]), static_cast<double>(b.caisson.oy[j]));
-        }
-        break;
-    case 4:
-        for (int j = 0; j < 4; j++) widen(b.given.vx[j], b.given.vy[j]);
-        break;
-    case 5:
-        for (int j = 0; j < b.lblock.outline_n && j < 74; j++) widen(b.lblock.ox[j], b.lblock.oy[j]);
-        break;
-    case 8:
-        for (int j = 0; j < 4; j++) widen(b.catalog.vx[j], b.catalog.vy[j]);
-        break;
-    default:
-        break;
-    }
 }
 
 struct LevelEntry {
@@ -94,15 +48,19 @@ bool same_level(double a, double b) { return std::fabs(a - b) < kSameLevel; }
 
 }  // namespace
 
-int bdv_page_x(double z) { return bdv_origin_x - truncate_to_page((z - bdv_min_y) * bdv_scale); }
+SectionFrame bdv_frame(void) {
+    return SectionFrame{bdv_origin_x, bdv_origin_y, bdv_min_x, bdv_min_y, bdv_scale, bdv_char_size[0]};
+}
 
-int bdv_page_y(double x) { return bdv_origin_y - truncate_to_page((x - bdv_min_x) * bdv_scale); }
+int bdv_page_x(double z) { return frame_page_x(bdv_frame(), z); }
+
+int bdv_page_y(double x) { return frame_page_y(bdv_frame(), x); }
 
 int calc_section_bbox_blkdv(void) {
     bdv_min_x = bdv_min_y = 9999.9;
     bdv_max_x = bdv_max_y = -9999.9;
     for (int slot = 0; slot < 20; slot++) {
-        if (block_used_blkdv(slot)) widen_by_block(slot);
+        if (block_in_section(slot)) widen_box_by_block(slot, &bdv_min_x, &bdv_max_x, &bdv_min_y, &bdv_max_y);
     }
     for (int k = 0; k < 3; k++) widen_level(water_levels[k]);
     return 0;
@@ -126,7 +84,7 @@ int fit_section_scale_blkdv(void) {
         return -1;
     }
     bdv_min_y -= (kSectionHeight - dz * bdv_scale) / 3.0 / bdv_scale;
-    int w = truncate_to_page(dx * bdv_scale);
+    int w = trunc_unit(dx * bdv_scale);
     int half = (kSectionWidth - w - column) / 2;
     bdv_origin_y = kPageRight - half - column;
     return 0;
@@ -136,7 +94,7 @@ int measure_related_blocks(void) {
     bdv_blk_top = bdv_blk_max_x = -999.999;
     bdv_blk_bottom = bdv_blk_min_x = 999.999;
     for (int slot = 0; slot < 20; slot++) {
-        if (!block_used_blkdv(slot)) continue;
+        if (!block_in_section(slot)) continue;
         int first, end;
         blk_vertex_range(slot, &first, &end);
         for (int k = first; k < end; k++) {
@@ -187,7 +145,7 @@ int draw_level_column_blkdv(FILE *f, int water_case) {
 
     const int c = bdv_char_size[0];
     const int B = bdv_origin_y + kColumnGap;
-    const int S = truncate_to_page(1.6 * c);
+    const int S = trunc_unit(1.6 * c);
     int p = 0;
     for (const LevelEntry &e : list) {
         int X = bdv_page_x(e.level);
@@ -205,7 +163,7 @@ int draw_level_column_blkdv(FILE *f, int water_case) {
         }
         char text[48];
         snprintf(text, sizeof text, "%s%+8.3f", e.label, e.level);
-        pzk_text(f, X2 - truncate_to_page(0.2 * c), B + c + (c / 2) * 15, c, c, 90, text);
+        pzk_text(f, X2 - trunc_unit(0.2 * c), B + c + (c / 2) * 15, c, c, 90, text);
         if (e.kind == 1) draw_water_mark_blkdv(f, X2, Y3 - c / 2 - 75);
     }
     return 0;
@@ -223,10 +181,7 @@ int draw_water_mark_blkdv(FILE *f, int X, int Y) {
     return 0;
 }
 
-int draw_section_blocks_blkdv(FILE *f) {
-    (void)f;
-    return 0;
-}
+int draw_section_blocks_blkdv(FILE *f) { return draw_block_outlines(f, bdv_frame()); }
 
 int write_pzk_line(FILE *f, double x1, double z1, double x2, double z2, int line_type) {
     pzk_line(f, bdv_page_x(z1), bdv_page_y(x1), bdv_page_x(z2), bdv_page_y(x2), line_type, 1);

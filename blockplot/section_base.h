@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdio>
 
+#include "common/block_outline.h"
+
 // Layout state, rebuilt by every drawing.
 extern double bdv_min_x, bdv_max_x;  // x extent of the drawn section (m)
 extern double bdv_min_y, bdv_max_y;  // its elevation extent (m); the fit lowers bdv_min_y
@@ -15,9 +17,10 @@ extern int bdv_char_size[2];         // [0] block letters and levels, [1] piece 
 extern double bdv_blk_min_x, bdv_blk_max_x, bdv_blk_bottom, bdv_blk_top;  // extents of the blocks' vertices (m)
 extern double bdv_crown_y;           // crown elevation of the level column (m), set once per run
 
-// Page x of elevation z and page y of x, truncated toward zero. A value
-// beyond the int range (only from a point far off the section) is held at
-// the range's end rather than converted undefined.
+// The frame of the current drawing for the shared block outlines.
+SectionFrame bdv_frame(void);
+
+// Page x of elevation z and page y of x, truncated toward zero.
 int bdv_page_x(double z);
 int bdv_page_y(double x);
 

@@ -189,11 +189,14 @@ int draw_block_outline(FILE *f, const SectionFrame &fr, int b) {
     return 0;
 }
 
+char block_drawing_letter(int b) {
+    int position = ((block_order[b] % 26) + 26) % 26;
+    return static_cast<char>('A' + position);
+}
+
 int draw_block_letter(FILE *f, const SectionFrame &fr, int b) {
     const BlockRec &r = block_table[b];
-    // An order position below zero wraps like one above 25.
-    int position = ((block_order[b] % 26) + 26) % 26;
-    char text[2] = {static_cast<char>('A' + position), '\0'};
+    char text[2] = {block_drawing_letter(b), '\0'};
     int c = fr.letter_size;
     int length = 1;
     pzk_text(f, frame_page_x(fr, r.label_y) + c / 2, frame_page_y(fr, r.label_x) + (length * c) / 4, c, c, 90, text);

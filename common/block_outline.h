@@ -38,6 +38,11 @@ void widen_box_by_block(int b, double *min_x, double *max_x, double *min_y, doub
 // 'A' + (block_order[b] mod 26), for every drawn block in slot order.
 int draw_block_outlines(FILE *f, const SectionFrame &fr);
 
+// The letter of block slot b in the drawings: 'A' + (block_order[b] mod 26),
+// an order position below zero wrapping like one above 25. The division point
+// lists of blockplot name their blocks by it too.
+char block_drawing_letter(int b);
+
 // The outline lines of one block, and its letter alone.
 int draw_block_outline(FILE *f, const SectionFrame &fr, int b);
 int draw_block_letter(FILE *f, const SectionFrame &fr, int b);
