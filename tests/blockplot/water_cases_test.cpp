@@ -118,6 +118,22 @@ TEST_F(BlockplotRun, DrawingOptionTurnsEveryDrawing) {
     EXPECT_TRUE(pzk_is_valid("M_FRKDV1.PZK"));
 }
 
+// No block takes part at the check point: nothing to scale, so each drawing
+// holds its frame and title alone and the division point files their heads.
+TEST_F(BlockplotRun, SectionWithoutBlocksDrawsFrameAndTitleOnly) {
+    WallInput in = two_block_wall();
+    in.check_points[0].related = {};
+    write_two_block_wall(in);
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (const char *name : {"M_BLKDV0.PZK", "M_FRKDV1.PZK"}) {
+        EXPECT_TRUE(pzk_is_valid(name)) << name;
+        // Name, size, four frame lines, the title strip, its text command and title.
+        EXPECT_EQ(read_crlf_lines(name).size(), 9u) << name;
+    }
+    EXPECT_EQ(read_crlf_lines("VOK_DVL1.CSV").size(), 2u);
+}
+
 TEST_F(BlockplotRun, MissingCheckPointFileStops) {
     write_two_block_wall(two_block_wall());
     remove("vokknt.cal");
