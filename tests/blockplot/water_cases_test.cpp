@@ -82,8 +82,10 @@ TEST_F(BlockplotRun, RwlOfTheHwlAndWaveCases) {
     WallInput in = two_block_wall();
     in.tide_used[0] = 1;
     in.tide_used[1] = 1;
+    in.tide_used[2] = 1;
     in.tide_level[0] = 0.9;
     in.tide_level[1] = 0.3;
+    in.tide_level[2] = 0.0;  // at L.W.L.
     in.wave_rwl_rule = 4;
     in.rwl_decimals = 0;
     write_two_block_wall(in);
@@ -96,11 +98,13 @@ TEST_F(BlockplotRun, RwlOfTheHwlAndWaveCases) {
     // The tide levels are listed by their names (TIDE1, TIDE2).
     EXPECT_EQ(level_text("M_BLKDV2.PZK", "TIDE1"), "TIDE1  +0.900");
     EXPECT_EQ(level_text("M_FRKDV3.PZK", "TIDE2"), "TIDE2  +0.300");
+    // A tide level at L.W.L. is not listed a second time.
+    EXPECT_EQ(level_text("M_BLKDV4.PZK", "TIDE3"), "");
+    EXPECT_EQ(level_text("M_BLKDV4.PZK", "L.W.L"), "L.W.L  +0.000");
     std::vector<std::string> lines = read_crlf_lines("M_BLKDV2.PZK");
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[8], "\x81\x73 \x83\x75\x83\x8d\x83\x62\x83\x4e\x95\xaa\x8a\x84\x90\x7d  "
                         "\x88\xf8\x82\xab\x94\x67\x8e\x9e TIDE1 \x81\x74");  // 《 ブロック分割図  引き波時 TIDE1 》
-    // The division point files hold the last water case drawn (slot 1).
     EXPECT_TRUE(file_exists("VOK_DVL1.CSV"));
 }
 
