@@ -303,4 +303,69 @@ TEST_F(SectionDrawing, NoPressureDiagramWithoutAPositiveIntensity) {
     EXPECT_TRUE(water.commands.empty());
 }
 
+TEST_F(SectionDrawing, ASectionFarFromTheOriginDrawsItsLevelsAsOneNearIt) {
+    // The wall 0..10 m with an embankment rising from the wall top (10, 2.5)
+    // to (14, 4.5) and on to 30 m; one embankment layer topped at +3.5, which
+    // crosses the rising edge at x 12. Drawn once as it is and once moved
+    // 1000 m out: the level lines start at the wall face and at the
+    // embankment edge in both, so every command is the same.
+    auto levels = [](double shift) {
+        reset_drawing_state();
+        set_rectangle(0, shift, -10.0, shift + 10.0, 2.5);
+        check_points[0].x += shift;
+        check_points[0].ep_x[0] += shift;
+        check_points[0].ep_x[1] += shift;
+        embank_shape_mode = 1;
+        embank_outline.count = 3;
+        const double ox[3] = {10.0, 14.0, 30.0}, oy[3] = {2.5, 4.5, 4.5};
+        for (int j = 0; j < 3; j++) {
+            embank_outline.x[j] = ox[j] + shift;
+            embank_outline.y[j] = oy[j];
+        }
+        embank_layer_count = 1;
+        embank_layers[0].top = 3.5;
+        embank_layers[0].gamma = 18.0;
+        embank_layers[0].gamma_sub = 10.0;
+        backfill.gamma[0][0] = 18.0;
+        backfill.gamma[0][1] = 10.0;
+        backfill.phi[0] = 30.0;
+        calc_section_bbox(1);
+        EXPECT_EQ(layout_gzm0(), 0);
+        return draw([](FILE *f) { draw_gzm0_levels(0, f); });
+    };
+    PzkDrawing near = levels(0.0);
+    PzkDrawing far = levels(1000.0);
+    ASSERT_EQ(near.commands.size(), far.commands.size());
+    for (size_t i = 0; i < near.commands.size(); i++) {
+        EXPECT_EQ(near.commands[i].fields, far.commands[i].fields) << i;
+    }
+    // The embankment layer line starts where +3.5 crosses the embankment
+    // edge (x 12, page y B2 - 12 x scale), not at the far end of the band.
+    const int start = pzk_band_pos[2] - static_cast<int>(12.0 * pzk_scale);
+    bool found = false;
+    for (const PzkCommand &l : pzk_commands(far, 'L')) found = found || (l.fields[1] == start && l.fields[4] == 1);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SectionDrawing, ListCountsBeyondTheirTablesAreHeldToThem) {
+    reset_drawing_state();
+    set_gzm_layout();
+    calc_section_bbox(0);
+    ASSERT_EQ(fit_section_scale(0), 0);
+    // 80 dimension points where the table holds 50, each a level of its own.
+    dim_points.count[4] = 80;
+    for (int k = 0; k < 50; k++) dim_points.y[4][k] = -9.0 + 0.2 * k;
+    LevelEntry e[LEVEL_COLUMN_ROOM];
+    // H.W.L. 1.8, R.W.L. 0.6, L.W.L. 0.0, the plane -10.0 and the crown 2.5
+    // (the bottom is the plane's level), then the 50 points -9.0, -8.8, ...,
+    // +0.8 of the table, less 0.0 and 0.6, which are listed already: 53.
+    int n = list_level_column(0, e);
+    EXPECT_EQ(n, 5 + 50 - 2);
+    // 30 forces where the case holds 10: only the ten are drawn.
+    force_counts[0] = 30;
+    for (int k = 0; k < 10; k++) set_force(k, 0, "F", 0.0, 10.0, 5.0, 0.0);
+    PzkDrawing forces = draw([](FILE *f) { draw_other_forces(f); });
+    EXPECT_EQ(pzk_commands(forces, 'Y').size(), 10u);
+}
+
 }  // namespace
