@@ -170,6 +170,32 @@ TEST_F(SectionDrawing, CloseLevelsArePushedApartAlongThePage) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(SectionDrawing, ALevelFarBelowTheSectionStaysBelowThePage) {
+    reset_drawing_state();
+    pzk_char_size[0] = 70;
+    pzk_band_pos[1] = 5285;
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    // A dimension point a million kilometres down: (z + 10) x 100 is about
+    // -1e11 units, so its page x lies far beyond the lower edge of the page
+    // (4000), never wrapped round to the upper side.
+    dim_points.count[4] = 1;
+    dim_points.y[4][0] = -1.0e9;
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    draw_level_column(-1, f);
+    fclose(f);
+    PzkDrawing dr;
+    ASSERT_TRUE(read_pzk("T.PZK", &dr));
+    // The lowest level is listed last: its label and leader.
+    std::vector<PzkCommand> texts = pzk_commands(dr, 'K');
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GT(texts.back().fields[0], 4000);
+    std::vector<PzkCommand> lines = pzk_commands(dr, 'L');
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GT(lines.back().fields[0], 4000);
+    EXPECT_GT(lines.back().fields[2], 4000);
+}
+
 TEST_F(SectionDrawing, ArrowFillOfAFlatOrNarrowBlock) {
     pzk_char_size[1] = 70;
     // A top from page y 1000 to 1000 has no span: nothing, no division.
