@@ -179,8 +179,8 @@ int turn_pzk_180(const char *name, int x0, int width, int y0, int height) {
     if (fclose(out) != 0) write_failed = true;
     // The turned file replaces the drawing in one step, and only when it was
     // written whole: a failed turn never loses the drawing.
-    if (read_failed || write_failed || rename(kWork, name) != 0) {
-        remove(kWork);
+    if (read_failed || write_failed || rename_file(kWork, name) != 0) {
+        remove_file(kWork);
     }
     return 0;
 }

@@ -26,3 +26,5 @@ void begin_run(void);
 // Creates (replaces) an output text file; a file that cannot be created stops
 // the run with a message naming it.
 FILE *create_text_file(const char *name);
+// The stop for an output file that cannot be created or written whole.
+[[noreturn]] void fatal_cannot_create(const char *name);
