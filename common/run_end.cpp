@@ -48,3 +48,12 @@ void fatal_cannot_create(const char *name) {
     std::string text = std::string(sj("ファイルを作成できません: ")) + utf8_to_cp932(name);
     fatal_error(text.c_str());
 }
+
+void close_text_file(FILE *f, const char *name) {
+    bool failed = ferror(f) != 0;
+    if (fclose(f) != 0) failed = true;
+    if (failed) {
+        std::string text = std::string(sj("ファイルに書き込めません: ")) + utf8_to_cp932(name);
+        fatal_error(text.c_str());
+    }
+}
