@@ -17,8 +17,8 @@ namespace {
 
 using ContinuousOutput = ScratchFolder;
 
-// Every file of a folder by name, with the run stamp line (line 2 of a
-// report, which carries the time of the run) taken out of the reports.
+// Every file of a folder by name, with the line that carries the time of the
+// run (line 2 of a report and of the bearing result CSV) taken out.
 std::map<std::string, std::string> folder_files(const std::string &dir) {
     std::map<std::string, std::string> files;
     DIR *d = opendir(dir.c_str());
@@ -27,7 +27,8 @@ std::map<std::string, std::string> folder_files(const std::string &dir) {
         struct stat st;
         if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         std::string bytes = read_bytes(dir + "/" + name);
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".PDT") {
+        bool stamped = (name.size() > 4 && name.substr(name.size() - 4) == ".PDT") || name == "VOKHSK.CSV";
+        if (stamped) {
             size_t first = bytes.find("\r\n");
             size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
             if (second != std::string::npos) bytes.erase(first + 2, second - first);
