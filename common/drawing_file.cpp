@@ -22,6 +22,10 @@ void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
     fprintf(f, "L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, type, weight);
 }
 
+void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
+    fprintf(f, "L %4d %4d %4d %4d %*d %*d\n", x1, y1, x2, y2, type_width, type, weight_width, weight);
+}
+
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
     fprintf(f, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, w, h, angle, text);
 }
@@ -35,6 +39,8 @@ void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int hea
 }
 
 void pzk_circle(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %1d\n", x, y, r, pen); }
+
+void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %4d\n", x, y, r, pen); }
 
 void pzk_dot(FILE *f, int x, int y) {
     for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);
@@ -79,16 +85,14 @@ int read_drawing_option(void) {
     return parse_int_prefix(line);
 }
 
-namespace {
-
-// Truncation toward zero of a turned coordinate; a coordinate beyond the int
-// range (only from a damaged drawing) is held at the range's end.
 int truncate_unit(double v) {
     if (std::isnan(v)) return 0;
     if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(v);
 }
+
+namespace {
 
 struct Turn {
     double cx, cy, c, s;
