@@ -284,10 +284,11 @@ int layout_jzm(int s, const BearingWork &a) {
         d = dn1;
     }
     // A width or depth of zero sets no limit; the other one fits the page.
+    // With neither, the base reaction alone fits the page's width.
     double scale = 0.0;
     take_smaller(&scale, kJzm.fit_width - truncate_unit(8.0 * c), w);
     take_smaller(&scale, kJzm.fit_height, d);
-    if (scale <= 0.0) scale = 1000.0;
+    if (scale <= 0.0) take_smaller(&scale, kJzm.fit_width - truncate_unit(8.0 * c), std::max(a.b, a.width));
     jzm_scale = scale;
 
     double pres = 0.0;
