@@ -35,6 +35,10 @@ TEST(GraphAxes, NiceNumberStepsEncloseTheData) {
         {"sliding 1.05 .. 1.6", false, 1.6, 1.05, 0.2, 4, 1.0, 1.8, 3500.0},
         // s 0.1: top 0.1, low 0.0001, within 3 steps: -0.2 .. 0.1, 2800 / 0.3.
         {"a constant 0", false, 0.0, 0.0, 0.1, 3, -0.2, 0.1, 2800.0 / 0.3},
+        // A negative factor rounds down, not toward zero. s 0.25: top (6 + 1)
+        // 0.25 = 1.75, low (-1 + 0.001) 0.25 = -0.24975, 1.99975 > 5 x 0.25;
+        // s 0.5: top 2.0, low -0.4995, 2.4995 <= 5 x 0.5: -0.5 .. 2.0, 2800 / 2.5.
+        {"factors -0.15 .. 1.5", false, 1.5, -0.15, 0.5, 5, -0.5, 2.0, 1120.0},
         // 0.000 counts as below zero: s 1 gives top (2 + 1) = 3, low -(0 + 1) = -1,
         // 4 steps (s 0.5: 2.5 + 0.5 = 3.0 > 2.5); 2000 / 4.
         {"levels 0 .. +2", true, 0.0, 2.0, 1.0, 4, -1.0, 3.0, 500.0},

@@ -372,6 +372,17 @@ TEST_F(FiniteDetail, NoFoundationDepthStillDrawsOnThePage) {
     areas[0].method[0] = 0;
     draw_jzm_all(areas);
     EXPECT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+    // Without a toe intensity the diagrams keep finite heights.
+    BearingWork a = areas[0];
+    a.p1 = 0.0;
+    for (int detail = 0; detail < 2; detail++) {
+        if (detail == 0) calc_jzm_mound_a(0, a);
+        if (detail == 1) calc_jzm_mound_b(0, a);
+        for (int i = 0; i < static_cast<int>(jzm_geom.point_count); i++) {
+            EXPECT_TRUE(std::isfinite(jzm_geom.pt_y[i])) << detail << " " << i;
+        }
+        EXPECT_TRUE(std::isfinite(jzm_scale)) << detail;
+    }
 }
 
 TEST_F(ReactionDrawing, ZeroDepthsAndIntensitiesDrawNoWildCoordinates) {

@@ -5,6 +5,7 @@
 // minimum marked; "VOKTRSG.PDT" places the graphs in the report.
 #include "wallcalc/drawings/continuous_graphs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -116,8 +117,10 @@ GrpAxis fit_factor_axis(double largest, double smallest) {
     for (int m = 0; m < kDecades; m++, c *= 10.0) {
         for (double d : kDigits) {
             double s = d * c;
+            // The low end rounds down: the same as toward zero for the
+            // factors of a standing wall, and below a negative factor too.
             double top = (std::trunc(largest / s) + 1.0) * s;
-            double low = (std::trunc(smallest / s) + 0.001) * s;
+            double low = (std::floor(smallest / s) + 0.001) * s;
             int n = divisions_for(top, low, s);
             if (n > 0) return finish_axis(top, s, n, kPage.factor_span);
         }
@@ -219,7 +222,14 @@ int scale_grp_axes(int j, int v) {
         }
         grp_axis.factor[k] = fit_factor_axis(largest, smallest);
     }
-    grp_axis.level = n > 0 ? fit_level_axis(trs_table[0].level, trs_table[n - 1].level) : fallback_axis(2000.0);
+    // The levels rise from the first step to the last; the lowest and highest
+    // are taken over all steps so that the axis holds every one in any order.
+    double lowest = n > 0 ? trs_table[0].level : 0.0, highest = lowest;
+    for (int i = 1; i < n; i++) {
+        lowest = std::min(lowest, trs_table[i].level);
+        highest = std::max(highest, trs_table[i].level);
+    }
+    grp_axis.level = n > 0 ? fit_level_axis(lowest, highest) : fallback_axis(kPage.level_span);
     return 0;
 }
 

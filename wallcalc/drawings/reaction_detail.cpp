@@ -28,7 +28,9 @@ void clear_jzm_geom(void) {
 
 double detail_intensity_scale(const BearingWork &a, int s) {
     double ds1 = a.ds1[s] >= 0.0001 ? a.ds1[s] : 1.0;
-    return (a.p1 / ds1) / 0.9;
+    double k = (a.p1 / ds1) / 0.9;
+    // Without a toe intensity 1 kN/m2 takes a metre of drawing.
+    return k > 0.0 ? k : 1.0;
 }
 
 void fit_jzm_geom(int count, double page_height) {
