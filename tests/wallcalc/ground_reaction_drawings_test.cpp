@@ -204,6 +204,56 @@ TEST_F(ReactionDrawing, TwoLayerSectionStacksTwoSpreads) {
     EXPECT_TRUE(has_line(t, " -10.000"));
 }
 
+// A sandy layer over a cohesive one (type 2), theta 0 (spread at 30 deg, tan
+// 30 = 0.57735), B = b = 10, P1 250, P2 100; first plane DS1 = 2 below with
+// b1 12, P1' 200, P2' 90, second plane DN1 lower with b2 14, 150, 80. W = 14:
+// scale 2840 / 14 = 202.857 (5100 / (2 + DN1) is larger). Intensity scale
+// trunc(0.8 x 202.857 x 2) / 250 = 324 / 250 = 1.296, unless the first spread's
+// trunc(0.8 x 202.857 x DN1) / 200 is smaller. The first plane lies at
+// 1800 + trunc(405.71) = 2205, its P1' ordinate 200 x 1.296 = 259.2 -> 259
+// lower (2464); the second plane trunc(DN1 x 202.857) below 2205. The first
+// spread starts trunc(DN1 x 0.57735 x 202.857) right of 405 and is
+// trunc(12 x 202.857) = 2434 wide.
+TEST_F(ReactionDrawing, UpperSpreadWidthBetweenThePlanes) {
+    GroundSection &gs = ground_sections[0];
+    gs.ground_type = 2;
+    gs.ds[0] = 2.0;
+    struct Row {
+        const char *what;
+        double dn1;
+        int xa, yd;
+    };
+    const Row rows[] = {
+        // DN1 3: the second plane at 2205 + 608 = 2813, more than 2.5c = 175
+        // below 2464: the dimension 2c lower, at 2604; xa 405 + 351.
+        {"room for 2.5 characters", 3.0, 756, 2604},
+        // DN1 2: the plane at 2205 + 405 = 2610, 146 below: 1.2c = 84 lower,
+        // at 2548; xa 405 + 234.
+        {"between 1.6 and 2.5", 2.0, 639, 2548},
+        // DN1 1.6: the intensity scale is trunc(0.8 x 324.57) / 200 = 1.295, the
+        // ordinate 259 again; the plane at 2205 + 324 = 2529, 65 below (< 1.6c
+        // = 112): squeezed half-way, (2464 + 2529) / 2 = 2496; xa 405 + 187.
+        {"squeezed", 1.6, 592, 2496},
+    };
+    for (const Row &r : rows) {
+        gs.dn[0] = r.dn1;
+        BearingWork a = hand_trapezoid(0);
+        a.x = 5.0;
+        a.e = a.e_reaction = 0.0;
+        a.theta = 0.0;
+        a.b1[0] = 12.0;
+        a.p11[0] = 200.0;
+        a.p21[0] = 90.0;
+        a.b2[0] = 14.0;
+        a.p12[0] = 150.0;
+        a.p22[0] = 80.0;
+        areas[0] = a;
+        draw_jzm_all(areas);
+        ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK")) << r.what;
+        EXPECT_TRUE(has_command("M_JZM0A0.PZK", 'Y', {r.xa, r.yd, r.xa + 2434, r.yd, 35, 17, 2})) << r.what;
+    }
+}
+
 TEST_F(ReactionDrawing, ArrowFillIsCentredAndSkipsShortSpans) {
     jzm_char_size = 70;
     FILE *f = begin_drawing("FILL.PZK", PZK_FULL_PAGE);
