@@ -237,12 +237,12 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     double tf = std::tan(kPi6 + spread_angles(&a).front);
     int xr, yr;
     if (type == 2 || type == 4) {
-        draw_jzm_base(f, x0 + units((dn1 + ds1) * tf), y0, &xr, &yr, a);
+        int xbase = x0 + units((dn1 + ds1) * tf);
+        draw_jzm_base(f, xbase, y0, &xr, &yr, a);
         int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1);
         int xr1, yr1;
         double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
-        draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, x0 + units((dn1 + ds1) * tf), y0, xr, yr, &xr1, &yr1, dn1,
-                        f, a);
+        draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xbase, y0, xr, yr, &xr1, &yr1, dn1, f, a);
         p1 = rc >= 3 ? a.p22[s] : a.p12[s];
         p2 = rc >= 3 ? a.p12[s] : a.p22[s];
         int xr2, yr2;
