@@ -20,6 +20,7 @@
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/drawing_steps.h"
 #include "wallcalc/drawings/ground_reaction_drawings.h"
+#include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/drawings/reaction_detail.h"
 
 namespace {
@@ -403,8 +404,8 @@ TEST_F(FiniteDetail, ThreeSketchesStayOnThePage) {
     EXPECT_TRUE(has_line(t, "7.933m"));
     EXPECT_TRUE(has_line(t, "7.198m"));
     // The third sketch stands 1300 below where its levels put it, the second 700.
-    int h = static_cast<int>((jzm_geom.max_y - jzm_geom.min_y) * jzm_scale);
-    auto plain_y = [&](int i) { return 700 + static_cast<int>(h - (jzm_geom.pt_y[i] - jzm_geom.min_y) * jzm_scale); };
+    int h = static_cast<int>((jzm_geom.max_y - jzm_geom.min_y) * pzk_scale);
+    auto plain_y = [&](int i) { return 700 + static_cast<int>(h - (jzm_geom.pt_y[i] - jzm_geom.min_y) * pzk_scale); };
     EXPECT_EQ(jzm_geom.pt_py[14] - plain_y(14), 700);
     EXPECT_EQ(jzm_geom.pt_py[33] - plain_y(33), 1300);
     EXPECT_EQ(jzm_geom.pt_py[28] - plain_y(28), 0);
@@ -431,7 +432,7 @@ TEST_F(FiniteDetail, NoFoundationDepthStillDrawsOnThePage) {
         for (int i = 0; i < static_cast<int>(jzm_geom.point_count); i++) {
             EXPECT_TRUE(std::isfinite(jzm_geom.pt_y[i])) << detail << " " << i;
         }
-        EXPECT_TRUE(std::isfinite(jzm_scale)) << detail;
+        EXPECT_TRUE(std::isfinite(pzk_scale)) << detail;
     }
 }
 

@@ -61,12 +61,12 @@ double level_sign(double x) { return x < 0.00001 ? -1.0 : 1.0; }
 
 int factor_x(int k, double f) {
     const GrpAxis &a = grp_axis.factor[k];
-    return kPage.box_left + truncate_unit((f - a.bottom) * a.units);
+    return kPage.box_left + trunc_unit((f - a.bottom) * a.units);
 }
 
 int level_y(double z) {
     const GrpAxis &a = grp_axis.level;
-    return kPage.box_bottom - truncate_unit((z - a.bottom) * a.units);
+    return kPage.box_bottom - trunc_unit((z - a.bottom) * a.units);
 }
 
 int steps_in_table(void) { return trs_table != nullptr && trs_count > 0 ? trs_count : 0; }

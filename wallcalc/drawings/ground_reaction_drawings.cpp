@@ -19,11 +19,11 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/section_drawing.h"
 
 int jzm_char_size;
 double jzm_pres_scale;
 int jzm_last_point;
-double jzm_scale;
 
 namespace {
 
@@ -37,8 +37,8 @@ constexpr struct {
     int char_size = 70;
 } kJzm;
 
-int units(double metres) { return truncate_unit(metres * jzm_scale); }
-int pres_units(double p) { return truncate_unit(p * jzm_pres_scale); }
+int units(double metres) { return trunc_unit(metres * pzk_scale); }
+int pres_units(double p) { return trunc_unit(p * jzm_pres_scale); }
 int text_length(const char *text) { return static_cast<int>(strlen(text)); }
 
 double wall_bottom_level(void) { return check_points[jzm_last_point].y; }
@@ -52,7 +52,7 @@ void write_intensity(FILE *f, int x, int y, double p) {
 
 void write_level_mark(FILE *f, int y, double level) {
     int c = jzm_char_size;
-    int left = kJzm.level_right - truncate_unit(5.0 * c);
+    int left = kJzm.level_right - trunc_unit(5.0 * c);
     pzk_line(f, left, y, kJzm.level_right, y, 0, 2);
     char text[32];
     snprintf(text, sizeof text, "%+8.3lf", level);
@@ -154,9 +154,9 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     // sides shows none. The angle is in degrees, its functions take radians.
     if (!(rc == 2 && ecc_spread_mode == 1)) {
         double th = a.theta * kPi / 180.0;
-        pzk_arrow(f, xs + truncate_unit(std::tan(th) * 3 * c), y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
-        int tx = xs + truncate_unit(std::sin(th) * 2 * c);
-        int ty = y0 - truncate_unit(std::cos(th) * 2 * c);
+        pzk_arrow(f, xs + trunc_unit(std::tan(th) * 3 * c), y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
+        int tx = xs + trunc_unit(std::sin(th) * 2 * c);
+        int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
         if (std::fabs(a.theta) > 0.0001) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
         snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
         pzk_text(f, tx + c / 2, ty + c / 2, c, c, 0, text);
@@ -182,12 +182,12 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
     pzk_line(f, xb, ya, xa, ya, 0, 2);
     pzk_line(f, xa, ya, tlx, tly, 0, 2);
     pzk_line(f, xb, ya, trx, tr_y, 0, 2);
-    int c15 = truncate_unit(1.5 * c);
+    int c15 = trunc_unit(1.5 * c);
     if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa);
     if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb);
 
     int yp = rc >= 3 ? y2 : y1;
-    int c25 = truncate_unit(2.5 * c);
+    int c25 = trunc_unit(2.5 * c);
     int yn = next_depth >= 0.0 ? ya + units(next_depth) : c25 + yp + 10;
     char text[48];
     int yd;
@@ -198,7 +198,7 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, c, c, 0, text);
         pzk_line(f, xa, y1 + c / 2, xa, yd + c / 2, 0, 2);
         pzk_line(f, xb, y2 + c / 2, xb, yd + c / 2, 0, 2);
-    } else if (yn - yp < truncate_unit(1.6 * c)) {
+    } else if (yn - yp < trunc_unit(1.6 * c)) {
         // Squeezed between the two planes: the text beside the arrow.
         yd = (yp + yn) / 2;
         arrow_both(f, xa, yd, xb, yd);
@@ -211,12 +211,12 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2);
     } else {
-        yd = truncate_unit(1.2 * c) + yp;
+        yd = trunc_unit(1.2 * c) + yp;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
         pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
-        pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + truncate_unit(0.2 * c), 0, 2);
-        pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + truncate_unit(0.2 * c), 0, 2);
+        pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + trunc_unit(0.2 * c), 0, 2);
+        pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + trunc_unit(0.2 * c), 0, 2);
     }
     fill_arrows_across(xa, xb, ya, y1, y2, kJzm.fill_spacing, f);
     write_level_mark(f, ya, wall_bottom_level() - depth);
@@ -231,7 +231,7 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     int type = gs.ground_type;
     double ds1 = gs.ds[0], dn1 = gs.dn[0];
     int rc = a.reaction_case;
-    int x0 = truncate_unit(1.5 * jzm_char_size) + 300;
+    int x0 = trunc_unit(1.5 * jzm_char_size) + 300;
     int y0 = kJzm.wall_bottom_y;
     // The front spread angle the bearing step used for these widths.
     double tf = std::tan(kPi6 + spread_angles(&a).front);
@@ -286,13 +286,13 @@ int layout_jzm(int s, const BearingWork &a) {
     // A width or depth of zero sets no limit; the other one fits the page.
     // With neither, the base reaction alone fits the page's width.
     double scale = 0.0;
-    take_smaller(&scale, kJzm.fit_width - truncate_unit(8.0 * c), w);
+    take_smaller(&scale, kJzm.fit_width - trunc_unit(8.0 * c), w);
     take_smaller(&scale, kJzm.fit_height, d);
-    if (scale <= 0.0) take_smaller(&scale, kJzm.fit_width - truncate_unit(8.0 * c), std::max(a.b, a.width));
-    jzm_scale = scale;
+    if (scale <= 0.0) take_smaller(&scale, kJzm.fit_width - trunc_unit(8.0 * c), std::max(a.b, a.width));
+    pzk_scale = scale;
 
     double pres = 0.0;
-    auto room = [](double v) { return static_cast<double>(truncate_unit(0.8 * v)); };
+    auto room = [](double v) { return static_cast<double>(trunc_unit(0.8 * v)); };
     if (s < 0) {
         take_smaller(&pres, 500.0, a.p1);
     } else if (type == 1 || type == 5) {
@@ -315,13 +315,13 @@ int layout_jzm(int s, const BearingWork &a) {
 
 int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f) {
     int span = xb - xa;
-    if (spacing <= 0 || span < truncate_unit(1.5 * spacing)) return -1;
+    if (spacing <= 0 || span < trunc_unit(1.5 * spacing)) return -1;
     int c = jzm_char_size;
     int r = span % spacing;
     int g = r == 0 ? xa + spacing : xa + (r + spacing) / 2;
     double slope = static_cast<double>(ya - yb) / span;
     for (; g < xb; g += spacing) {
-        int h = ya - truncate_unit((g - xa) * slope);
+        int h = ya - trunc_unit((g - xa) * slope);
         if (h - y_base > c / 2) {
             pzk_arrow(f, g, y_base, g, h, c / 2, c / 4, 1);
         } else {
@@ -340,7 +340,7 @@ int draw_jzm_all(BearingWork *areas) {
         const BearingWork &a = areas[v];
         if (!reaction_drawable(a)) continue;
         jzm_char_size = kJzm.char_size;
-        int x0 = truncate_unit(1.5 * jzm_char_size) + 300;
+        int x0 = trunc_unit(1.5 * jzm_char_size) + 300;
         int y0 = kJzm.wall_bottom_y;
         char name[32];
         if (section_count < 1) {

@@ -10,6 +10,7 @@
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/bearing_steps.h"
 #include "wallcalc/drawings/ground_reaction_drawings.h"
+#include "wallcalc/drawings/section_drawing.h"
 
 JzmGeom jzm_geom;
 
@@ -47,16 +48,16 @@ void fit_jzm_geom(int count, double page_height) {
     max_x += 1.0;
     min_y -= 1.0;
     max_y += 1.0;
-    g.page_width = 3800 - truncate_unit(8.0 * jzm_char_size);
+    g.page_width = 3800 - trunc_unit(8.0 * jzm_char_size);
     g.page_height = page_height;
     g.scale_x = g.page_width / (max_x - min_x);
     double scale_y = page_height / (max_y - min_y);
     if (scale_y <= g.scale_x) {
         // The height governs: the drawing is centred across the page.
         min_x -= ((g.page_width - (max_x - min_x) * scale_y) * 0.5) / scale_y;
-        jzm_scale = scale_y;
+        pzk_scale = scale_y;
     } else {
-        jzm_scale = g.scale_x;
+        pzk_scale = g.scale_x;
     }
     g.min_x = min_x;
     g.max_x = max_x;
@@ -66,10 +67,10 @@ void fit_jzm_geom(int count, double page_height) {
 
 void map_jzm_geom(int count, int x_origin) {
     JzmGeom &g = jzm_geom;
-    int h = truncate_unit((g.max_y - g.min_y) * jzm_scale);
+    int h = trunc_unit((g.max_y - g.min_y) * pzk_scale);
     for (int i = 0; i < count; i++) {
-        g.pt_px[i] = x_origin + truncate_unit((g.pt_x[i] - g.min_x) * jzm_scale);
-        g.pt_py[i] = 700 + truncate_unit(h - (g.pt_y[i] - g.min_y) * jzm_scale);
+        g.pt_px[i] = x_origin + trunc_unit((g.pt_x[i] - g.min_x) * pzk_scale);
+        g.pt_py[i] = 700 + trunc_unit(h - (g.pt_y[i] - g.min_y) * pzk_scale);
     }
 }
 
@@ -95,8 +96,8 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     int c = jzm_char_size;
     int x3 = jzm_geom.pt_px[3], y3 = jzm_geom.pt_py[3];
     double phi = (90.0 - a.theta) * kPi / 180.0;
-    int xe = x3 + truncate_unit(std::cos(phi) * 2 * c);
-    int ye = y3 - truncate_unit(std::sin(phi) * 2 * c);
+    int xe = x3 + trunc_unit(std::cos(phi) * 2 * c);
+    int ye = y3 - trunc_unit(std::sin(phi) * 2 * c);
     pzk_line(f, x3, y3, xe, ye, 0, 2);
     char text[32];
     snprintf(text, sizeof text, sj("θ=%1.1fﾟ"), a.theta);
@@ -105,8 +106,8 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     } else {
         pzk_text(f, xe, ye, c, c, 0, text);
     }
-    pzk_triangle(f, x3 + truncate_unit(std::cos(phi) * 1.5 * c), y3 - truncate_unit(std::sin(phi) * 1.5 * c), x3, y3,
-                 x3, y3 - truncate_unit(1.5 * c));
+    pzk_triangle(f, x3 + trunc_unit(std::cos(phi) * 1.5 * c), y3 - trunc_unit(std::sin(phi) * 1.5 * c), x3, y3,
+                 x3, y3 - trunc_unit(1.5 * c));
 }
 
 void draw_detail_level(FILE *f, int x_right, int y, double level) {

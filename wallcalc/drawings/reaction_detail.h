@@ -25,7 +25,7 @@ void clear_jzm_geom(void);
 // foundation depth (1 m stands in for a foundation without depth).
 double detail_intensity_scale(const BearingWork &a, int s);
 // The extent of points 0..count-1 (from 0, 1 m added on every side) and the
-// scale that fits it into page_width by page_height; sets jzm_scale.
+// scale that fits it into page_width by page_height; sets pzk_scale.
 void fit_jzm_geom(int count, double page_height);
 // Page points of points 0..count-1, their left edge at x_origin.
 void map_jzm_geom(int count, int x_origin);
