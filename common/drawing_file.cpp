@@ -55,6 +55,10 @@ void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
     put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, 1}, {weight, 1}});
 }
 
+void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
+    fprintf(f, "L %4d %4d %4d %4d %*d %*d\n", x1, y1, x2, y2, type_width, type, weight_width, weight);
+}
+
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
     put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 4}}, " 2");
     fputs(text, f);
@@ -74,6 +78,8 @@ void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length,
 }
 
 void pzk_circle(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}}); }
+
+void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %4d\n", x, y, r, pen); }
 
 void pzk_dot(FILE *f, int x, int y) {
     for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);
