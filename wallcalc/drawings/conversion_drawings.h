@@ -50,3 +50,38 @@ void split_angle(double degrees, int *d, int *m, double *s);
 // tables, in radians for the trace.
 double conversion_zeta_degrees(int i, int j, int k);
 double conversion_zeta_radians(int i, int j, int k);
+
+// One piece of the failure line traced up from a layer end: wall-back layer
+// `layer`, from (x0, z0) at its lower end to (x1, z1) at its top, at angle
+// zeta (radians) to the horizontal.
+struct TracePiece {
+    int layer;
+    double x0, z0, x1, z1, zeta;
+};
+// The failure line from layer end j of point i up through the layers above
+// it, each at its own failure angle; a layer of no thickness or of no angle
+// adds nothing. Returns the x where it reaches the level of the wall-back top
+// and, with pieces, the pieces it drew.
+double trace_conversion_line(int i, int j, std::vector<TracePiece> *pieces);
+
+// 0 and the x where the level crosses the wall back of point i; 1 and x = 0
+// when it does not cross it.
+int find_plane_crossing(int i, double level, double *x);
+
+// Bands and scale of all conversion drawings of one driver call.
+int layout_mrd(void);
+int recenter_mrd_bands(void);
+int layout_jsk(void);
+int recenter_jsk_bands(void);
+
+// The layers of one conversion drawing (the seismic members take the angles
+// of the failure line from the layer end).
+int draw_mrd_load(int i, int j, FILE *f);
+int draw_mrd_load_seismic(int i, int j, FILE *f);
+int draw_jsk_load(int i, int j, FILE *f);
+int draw_jsk_load_seismic(int i, int j, FILE *f);
+int draw_mrd_levels(int i, int n, FILE *f);
+int draw_jsk_levels(int i, int n, FILE *f);
+int draw_mrd_dims(int i, int j, FILE *f);
+// 1 when no surcharge piece was drawn, else 0.
+int draw_jsk_dims(int i, int j, FILE *f);
