@@ -9,6 +9,7 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "earth_pressure_fixture.h"
+#include "support/drawing_reader.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/conversion_drawings.h"
@@ -80,6 +81,27 @@ TEST_F(ConversionDrawing, PlaneCrossingOfTheWallBack) {
         EXPECT_EQ(find_plane_crossing(0, c.level, &x), c.result) << c.level;
         EXPECT_NEAR(x, c.x, 1e-9) << c.level;
     }
+}
+
+TEST_F(ConversionDrawing, SectionWithoutBlocksKeepsFrameAndTitleOnly) {
+    // No block takes part: the box has no extent to fit a scale to. Each
+    // layer end still gets its placement and a valid drawing of its frame and
+    // title, with nothing scaled by a scale that does not exist.
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    set_layer_soil(0, 0, 30, 15, 15, 18, 10, 20);
+    water_levels[2] = -20.0;
+    set_zone(0, 0, 12, 10);
+    set_zone(1, 14, 999, 20);
+    prep_dk_layers();
+    calc_dk_normal();
+    FILE *report = fopen("report.txt", "wb");
+    draw_jsk_all(report);
+    fclose(report);
+    EXPECT_EQ(read_bytes("report.txt"), "$1                  M_JSK0A1.PZK\n");
+    PzkDrawing dr;
+    ASSERT_TRUE(pzk_is_valid("M_JSK0A1.PZK"));
+    ASSERT_TRUE(read_pzk("M_JSK0A1.PZK", &dr));
+    EXPECT_EQ(dr.commands.size(), 6u);  // four frame lines, the title strip and the title
 }
 
 }  // namespace
