@@ -27,6 +27,8 @@ void pdt_place_drawing(FILE *f, int digit, const char *drawing);
 void pdt_field(FILE *f, int number, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // "$R  <rows>": reserves the rows of a block that must not be split.
 void pdt_reserve(FILE *f, int rows);
+// "$R  <rows>" with the count right-aligned in two columns ("$R   9").
+void pdt_reserve_2d(FILE *f, int rows);
 // "$H  <form>": registers the form just placed as the head of a table.
 void pdt_table_head(FILE *f, const char *form);
 // "$H  ": closes a registered table after its last row.
