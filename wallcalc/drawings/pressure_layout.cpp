@@ -10,6 +10,32 @@
 #include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/drawings/water_drawings.h"
 
+namespace {
+
+// The pieces along the sheet, from page y 6100 toward 400, beside the section
+// and the diagram: value labels (8c), the gap between diagram and section
+// (3.5c + 200), the gap between section and level column (50) and the level
+// column (10c + 150), c the level column's character size. With the section
+// and the diagram they fill the 5700 units of the page; the fit leaves out
+// the fixed 250 of the two gaps, as the sheet has always been laid out.
+constexpr struct {
+    int page_end;          // page y where the value labels begin
+    int room;              // length shared by the fit
+    int value_labels;      // in character sizes
+    int level_column;      // in character sizes
+    int level_column_add;  // units beyond its characters
+    double diagram_gap;    // in character sizes
+    int diagram_gap_add;   // units beyond its characters
+    int column_gap;        // units between section and level column
+} kPresLayout = {6100, 5450, 8, 10, 150, 3.5, 200, 50};
+
+int fixed_length(int c) {
+    return kPresLayout.value_labels * c + kPresLayout.level_column * c + trunc_unit(kPresLayout.diagram_gap * c) +
+           kPresLayout.level_column_add;
+}
+
+}  // namespace
+
 int pres_fit_w;
 int pres_fit_h;
 double pres_max;
@@ -21,7 +47,7 @@ int pres_level_y;
 int pres_origin_x;
 int pres_layout_usable;
 
-int pressure_fit_width(int c) { return 5450 - 8 * c - 10 * c - trunc_unit(3.5 * c) - 150; }
+int pressure_fit_width(int c) { return kPresLayout.room - fixed_length(c); }
 
 int layout_pressure(double fit_divisor, double pres_divisor) {
     double dx = sec_max_x - sec_min_x;
@@ -55,10 +81,10 @@ int layout_pressure(double fit_divisor, double pres_divisor) {
     int c = pzk_char_size[0];
     int s = trunc_unit(dx * pzk_scale);
     int d = trunc_unit(pres_max * pres_scale);
-    int spare = 5450 - 8 * c - 10 * c - trunc_unit(3.5 * c) - s - d - 150;
-    pres_base_y = 6100 - spare / 2 - 8 * c - d;
-    pres_sect_y = pres_base_y - trunc_unit(3.5 * c) - 200;
-    pres_level_y = pres_sect_y - s - 50;
+    int spare = kPresLayout.room - fixed_length(c) - s - d;
+    pres_base_y = kPresLayout.page_end - spare / 2 - kPresLayout.value_labels * c - d;
+    pres_sect_y = pres_base_y - trunc_unit(kPresLayout.diagram_gap * c) - kPresLayout.diagram_gap_add;
+    pres_level_y = pres_sect_y - s - kPresLayout.column_gap;
     // An uplift triangle hanging from the lowest elevation ends at page x 3800.
     pres_origin_x = 3800 - trunc_unit(pres_uplift * pres_scale);
     return 0;
