@@ -21,11 +21,10 @@
 #include "wallcalc/drawings/conversion_drawings.h"
 #include "wallcalc/drawings/point_letter.h"
 #include "wallcalc/drawings/section_drawing.h"
+#include "wallcalc/loads/earth_coefficient.h"
 #include "wallcalc/loads/earth_pressure_records.h"
 
 namespace {
-
-constexpr double kPiDrawing = 3.141592653589793;
 
 // What the embankment-load family and the surcharge family do differently.
 struct Family {
@@ -118,7 +117,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
         pzk_line(f, p1x, p1y, p1x, p1y - 120, 0, 2);
         int d, m;
         double s;
-        split_angle(p.zeta * 180.0 / kPiDrawing, &d, &m, &s);
+        split_angle(p.zeta * 180.0 / kPi, &d, &m, &s);
         char text[64];
         snprintf(text, sizeof text, sj("ζ=%2d°%2d′%5.2f″"), d, m, s);
         draw_label(f, p1x - c0 / 2, p1y - 80 - c1 / 4, text);
@@ -163,7 +162,7 @@ void draw_level_line(FILE *f, double level, int start_y, int type, const char *t
 int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
     int c1 = pzk_char_size[1];
     int *pos = pzk_band_pos;
-    double beta = backfill.beta * kPiDrawing / 180.0;
+    double beta = backfill.beta * kPi / 180.0;
 
     // The ground line from the top of the wall back, at the slope of the
     // backfill surface, to the end of band 4.
@@ -247,7 +246,6 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
     const CheckPoint &cp = check_points[i];
     char name[32];
     snprintf(name, sizeof name, fam.name_format, case_number(), 'A' + i, j);
-    // A caller with no report still gets its drawing; the report names it.
     FILE *f = begin_drawing(name, PZK_FULL_PAGE);
     pzk_page_frame(f);
     char part[256];
