@@ -8,10 +8,13 @@
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/drawing_file.h"
 #include "earth_pressure_fixture.h"
 #include "support/drawing_reader.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/surface_profile.h"
+#include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/drawings/conversion_drawings.h"
 #include "wallcalc/loads/seismic_iteration.h"
 #include "wallcalc/loads/surcharge_conversion.h"
@@ -102,6 +105,71 @@ TEST_F(ConversionDrawing, SectionWithoutBlocksKeepsFrameAndTitleOnly) {
     ASSERT_TRUE(pzk_is_valid("M_JSK0A1.PZK"));
     ASSERT_TRUE(read_pzk("M_JSK0A1.PZK", &dr));
     EXPECT_EQ(dr.commands.size(), 6u);  // four frame lines, the title strip and the title
+}
+
+// The commands of one drawing layer written to a scratch file, and its result.
+std::vector<PzkCommand> layer_commands(int (*layer)(int, int, FILE *), int i, int j, int *result) {
+    FILE *f = begin_drawing("layer.PZK", PZK_FULL_PAGE);
+    *result = layer(i, j, f);
+    fclose(f);
+    PzkDrawing dr;
+    EXPECT_TRUE(read_pzk("layer.PZK", &dr));
+    return dr.commands;
+}
+
+TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
+    // Page frame of the layer: x 0 at page y 5000, 100 units a metre; the box
+    // of no height puts the widths at page x 3800 - 350 = 3450. Wall-back top
+    // x0 10, the conversion of layer end 1 ends at x1 15: Y(10) 4000, Y(15) 3500.
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    d[0].x_end[0] = 15.0;
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = sec_max_y = 0.0;
+    pzk_scale = 100.0;
+    pzk_char_size[1] = 70;
+    SurchargeRuns kept = jsk_runs;
+    struct Case {
+        std::vector<double> xs, xe;
+        int result;
+        std::vector<std::string> labels;  // width labels in drawing order
+        bool chain;
+    } cases[] = {
+        // One piece 11..12 covers less than the width: its label, then the
+        // chain over the whole width 10..15.
+        {{11}, {12}, 0, {"1.0000m", "5.0000m"}, true},
+        // Two pieces cover it all: the chain from the first start to the last end.
+        {{10, 12}, {12, 15}, 0, {"2.0000m", "3.0000m", "5.0000m"}, true},
+        // One piece over it all: no chain of one piece.
+        {{10}, {15}, 0, {"5.0000m"}, false},
+        // No run within the width: nothing drawn.
+        {{20}, {999}, 1, {}, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<double> xs = c.xs, xe = c.xe, y(c.xs.size(), 2.0), q(c.xs.size(), 10.0);
+        jsk_runs.n = static_cast<int>(xs.size());
+        jsk_runs.xs = xs.data();
+        jsk_runs.xe = xe.data();
+        jsk_runs.ys = y.data();
+        jsk_runs.ye = y.data();
+        jsk_runs.q = q.data();
+        int result = -1;
+        std::vector<PzkCommand> cmds = layer_commands(draw_jsk_dims, 0, 1, &result);
+        EXPECT_EQ(result, c.result);
+        std::vector<std::string> labels;
+        bool chain = false;
+        for (const PzkCommand &k : cmds) {
+            if (k.kind == 'K') labels.push_back(k.text);
+            if (k.kind == 'Y' && k.fields[0] == 3450 - 170) {
+                chain = true;
+                EXPECT_EQ(k.fields[1], 4000);
+                EXPECT_EQ(k.fields[3], 3500);
+            }
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(chain, c.chain);
+    }
+    jsk_runs = kept;
 }
 
 }  // namespace
