@@ -1,9 +1,8 @@
 // The embankment-load and surcharge conversion drawings, "M_MRD%1d%c%1d.PZK"
 // and "M_JSK%1d%c%1d.PZK", one per layer end of the conversion sections: the
-// section with the level column, the ground line, R.W.L. and soil levels, the
-// surcharge blocks, the failure line traced up from the layer end with its
-// angle per layer, and the widths over which the load is spread. The two
-// families are twins; a Family record holds what tells them apart.
+// section with its levels and surcharge, the failure line traced up from the
+// layer end with its angle per layer, and the widths the load is spread over.
+// The two families are twins; a Family record holds what tells them apart.
 #include <cmath>
 #include <cstdio>
 #include <cstring>

@@ -1,9 +1,8 @@
 // The negative wave pressure drawings of a wave-receding case,
-// "M_ZHAT%1d%c.PZK" for every check point on which a negative wave pressure
-// force acts: the section, the stepwise diagram of the pressure on the wall
-// face by profile segment with the numbers of its partial forces, its
-// intensities and heights, the negative uplift triangle under the plane, and a
-// column of the water levels, the wave tide level and the check plane.
+// "M_ZHAT%1d%c.PZK" for every check point with a negative wave pressure force:
+// the section, the stepwise diagram on the wall face with its partial-force
+// numbers, intensities and heights, the negative uplift triangle under the
+// plane, and a column of the water levels, the tide level and the plane.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
