@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 
+#include "common/report_format.h"
 #include "common/run_end.h"
 #include "common/run_stamp.h"
 
@@ -29,12 +30,20 @@ void pdt_place_with_drawing(FILE *f, int digit, const char *form, const char *dr
 void pdt_place_drawing(FILE *f, int digit, const char *drawing) { fprintf(f, "$%d%18s%s\n", digit, "", drawing); }
 
 void pdt_field(FILE *f, int number, const char *format, ...) {
-    fprintf(f, "%02d  ", number);
+    static std::string line;
+    line.assign(1, static_cast<char>('0' + number / 10 % 10));
+    if (number >= 100 || number < 0) {
+        line = std::to_string(number);
+    } else {
+        line.push_back(static_cast<char>('0' + number % 10));
+    }
+    line.append("  ");
     va_list ap;
     va_start(ap, format);
-    vfprintf(f, format, ap);
+    append_formatted(&line, format, ap);
     va_end(ap);
-    fputc('\n', f);
+    line.push_back('\n');
+    fwrite(line.data(), 1, line.size(), f);
 }
 
 void pdt_reserve(FILE *f, int rows) { fprintf(f, "$R  %d\n", rows); }

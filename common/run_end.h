@@ -30,3 +30,5 @@ FILE *create_text_file(const char *name);
 // all reach the disk stops the run with a message naming it, so that a cut
 // file is never followed by a status of success.
 void close_text_file(FILE *f, const char *name);
+// The stop for an output file that cannot be created or written whole.
+[[noreturn]] void fatal_cannot_create(const char *name);

@@ -101,6 +101,22 @@ TEST_F(Writers, DrawingCommandsLayout) {
     EXPECT_EQ(lines, expected);
 }
 
+// Coordinates wider than their field, negative ones and the int range's
+// ends keep the printf layout ("%4d" widens, never cuts).
+TEST_F(Writers, DrawingCommandsWidenForLargeAndNegativeNumbers) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_line(f, -5, 12345, 0, -2147483647 - 1, 12, 3);
+    pzk_text(f, 2147483647, -40, 7, 70, 270, "x");
+    pzk_arrow_compact(f, 1, 2, 3, 4, 35, 20, 2);
+    fclose(f);
+    std::vector<std::string> lines = read_crlf_lines("T.PZK");
+    std::vector<std::string> expected = {
+        "T.PZK", "46  65", "L   -5 12345    0 -2147483648 12 3", "K 2147483647  -40    7   70  270 2", "x",
+        "Y    1    2    3    4 35 20 2",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST(RotatePoint, TurnsClockwiseScalesAndMoves) {
     double ox, oy;
     // A quarter turn clockwise (c = 0, s = 1) of (1, 0) about the origin gives
