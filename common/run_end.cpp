@@ -11,9 +11,14 @@
 
 static const char *const kStatusFile = "mode.flg";
 
+static bool status_file_unused = false;
+
 void begin_run(void) { remove(kStatusFile); }
 
+void run_without_status_file(void) { status_file_unused = true; }
+
 void finish_run(int code) {
+    if (status_file_unused) exit(code == 0 ? 0 : 1);
     FILE *f = open_text_write(kStatusFile);
     if (f != nullptr) {
         fprintf(f, "%d\n", code);

@@ -428,15 +428,16 @@ TEST_F(BlockFile, TypeLineThatDoesNotConvertFollowsTheCodeBefore) {
     EXPECT_EQ(catalog_count, 2);
 }
 
-TEST_F(BlockFile, FileEndingEarlyLeavesTheRestZero) {
+TEST_F(BlockFile, FileEndingEarlyStopsAtTheMissingLine) {
+    // Slots 0 to 2 complete, then the end: slot 3's type line is missing, and
+    // the blocks, the order and the catalogue it would leave zero are not
+    // taken for a smaller wall.
     FileLines f = full_block_file();
-    f.v.resize(f.at.at("slot3.type"));
+    size_t missing = f.at.at("slot3.type") + 1;
+    f.v.resize(missing - 1);
     write_bytes("vokblk.cal", f.text("\n"));
-    EXPECT_EQ(read_blk_cal(), 0);
-    EXPECT_EQ(block_table[2].caisson.point_total, 42);
-    for (int slot = 3; slot < 20; slot++) expect_zero_slot(slot);
-    EXPECT_EQ(block_order[5], 0);
-    EXPECT_EQ(catalog_count, 0);
+    EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] ブロックファイル \\(VOKBLK\\.CAL\\) の " + std::to_string(missing) + " 行目がありません");
 }
 
 TEST_F(BlockFile, NegativeCatalogueCountReadsNoShape) {

@@ -20,12 +20,14 @@ std::string eight(int from, const std::function<double(int)> &f) {
     return s;
 }
 
-// Distinct values per check point, table and layer, all exact in binary.
+// Distinct values per check point, table and layer, all exact in binary; the
+// angles stay within 360 degrees and the unit weights within 1000 kN/m3, the
+// ranges the reader accepts for them.
 double ep_x_of(int i, int k) { return i * 100 + k + 0.5; }
 double ep_y_of(int i, int k) { return i * 100 + 50 + k + 0.25; }
-double phi_of(int i, int k) { return i * 100 + k + 0.0625; }
-double delta_of(int i, int k, int j) { return i * 100 + k + (j == 0 ? 0.375 : 0.625); }
-double gamma_of(int i, int k, int j) { return i * 100 + k + (j == 0 ? 0.75 : j == 1 ? 0.875 : 0.9375); }
+double phi_of(int i, int k) { return i * 20 + k + 0.0625; }
+double delta_of(int i, int k, int j) { return i * 20 + k + (j == 0 ? 0.375 : 0.625); }
+double gamma_of(int i, int k, int j) { return i * 20 + k + (j == 0 ? 0.75 : j == 1 ? 0.875 : 0.9375); }
 
 // The lines of the file: records first, then two saturated-weight lines per
 // check point; records beyond `records` are left out (a file cut short).
@@ -116,16 +118,12 @@ TEST_F(CheckPointFile, AllFifteenRecordsAndTheSaturatedWeightsWithLfAndCrLf) {
     }
 }
 
-TEST_F(CheckPointFile, FileOfThreeRecordsLeavesTheRestZero) {
+TEST_F(CheckPointFile, FileOfThreeRecordsStopsAtTheFourth) {
+    // 3 records of 23 lines: line 70, the first of record 3, is missing. The
+    // records it would leave zero are not taken for check points without soil.
     write_bytes("vokknt.cal", lines_text(check_point_lines(3, false), "\r\n"));
-    EXPECT_EQ(read_knt_cal(), 0);
-    EXPECT_EQ(check_points[2].backfill.gamma[15][1], gamma_of(2, 15, 1));
-    EXPECT_EQ(check_points[2].backfill.gamma[0][2], 0.0);
-    for (int i = 3; i < 15; i++) {
-        EXPECT_EQ(check_points[i].x, 0.0);
-        EXPECT_EQ(check_points[i].ep_count, 0);
-        EXPECT_EQ(check_points[i].backfill.gamma[0][2], 0.0);
-    }
+    EXPECT_EXIT(read_knt_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 検討点ファイル \\(VOKKNT\\.CAL\\) の 70 行目がありません");
 }
 
 TEST_F(CheckPointFile, ShortAndUnconvertedLinesKeepTheirFields) {

@@ -111,11 +111,11 @@ TEST_F(GivenEarthPressure, EndOfFileRules) {
     write_bytes("VOKDAP.CAL", "ONLY THE HEADER\n");
     EXPECT_EQ(read_dap_cal(), 0);
     EXPECT_EQ(dap_cases[2][3].p[4][0], 0.0);
-    // A block cut short leaves its other fields as they were.
+    // A block cut short (3 check points announced, 1 given) stops the run at
+    // the first missing line.
     write_bytes("VOKDAP.CAL", "H\n2\n3\n1,2,3,4\n");
-    EXPECT_EQ(read_dap_cal(), 0);
-    EXPECT_EQ(dap_cases[2][0].pv, 1.0);
-    EXPECT_EQ(dap_cases[2][1].pv, 0.0);
+    EXPECT_EXIT(read_dap_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の 5 行目がありません");
     // A case line that is the last line without a line end ends the file:
     // its value is not used (case 9 would stop the run).
     write_bytes("VOKDAP.CAL", "H\n4\n1\n6,6,6,6\nend\n9");

@@ -328,11 +328,11 @@ TEST_F(ConditionFile, OlderLayoutsGetTheirDefaults) {
     EXPECT_DOUBLE_EQ(ground_sections[2].gamma_c[1], 60.01);  // gamma_b' of section 2, line 60
     EXPECT_DOUBLE_EQ(crown_level_input, 0.0);
 
-    // 164 lines: the cover lines stop after section 2, and no default applies.
-    read_lines(lines, 164);
-    EXPECT_DOUBLE_EQ(ground_sections[2].gamma_c[0], 164.00);
-    EXPECT_DOUBLE_EQ(ground_sections[3].gamma_c[0], 0.0);
-    EXPECT_DOUBLE_EQ(ground_sections[4].gamma_c[1], 0.0);
+    // 164 lines: the cover lines stop after section 2. No older layout ended
+    // there: the run stops at the first missing line.
+    write_bytes("vokjkn.cal", join_lines(lines, 164));
+    EXPECT_EXIT(read_jkn_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) の 165 行目がありません");
 
     // 179 lines: before the H.W.L. surcharge and the options. Force case 2
     // takes its count from line 172 and its forces from 173 to 178.
@@ -361,10 +361,11 @@ TEST_F(ConditionFile, EndOfFileTestLineWithoutLineEndIsNotUsed) {
     read(join_lines(lines, 124, "\r\n", false));
     EXPECT_EQ(wave_conditions.receding_on, 2);
 
-    // With its line end, line 180 is read and the reading ends at line 181.
-    read(join_lines(lines, 180, "\r\n", true));
-    EXPECT_DOUBLE_EQ(surcharge_zones.q[2][2], 180.02);
-    EXPECT_DOUBLE_EQ(surcharge_zones.q[0][3], 0.0);
+    // With its line end, line 180 is read and belongs to the current layout,
+    // whose line 181 is then missing: the run stops there.
+    write_bytes("vokjkn.cal", join_lines(lines, 180, "\r\n", true));
+    EXPECT_EXIT(read_jkn_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) の 181 行目がありません");
 }
 
 TEST_F(ConditionFile, ValueThatDoesNotConvertKeepsItsField) {
