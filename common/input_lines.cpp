@@ -53,9 +53,9 @@ struct Field {
 };
 
 // Splits a reader's format into the plain format of scan_values and its
-// fields: "%Ff", "%Wf" and "%Af" are doubles of a force, a unit weight and an
-// angle, "%lf" and "%f" doubles and floats of a length, level, pressure or
-// coefficient.
+// fields: "%Ff", "%Wf", "%Af" and "%Df" are doubles of a force, a unit weight,
+// an angle and a depth or shoulder width, "%lf" and "%f" doubles and floats of
+// a length, level, pressure or coefficient.
 std::string plain_format(const char *format, Field *fields, int *count) {
     std::string plain;
     *count = 0;
@@ -82,7 +82,8 @@ std::string plain_format(const char *format, Field *fields, int *count) {
             if (p[1] == 'F') field.kind = kForce;
             if (p[1] == 'W') field.kind = kUnitWeight;
             if (p[1] == 'A') field.kind = kAngle;
-            p += 2;  // "%lf", "%Ff", "%Wf" or "%Af"
+            if (p[1] == 'D') field.kind = kDepth;
+            p += 2;  // "%lf", "%Ff", "%Wf", "%Af" or "%Df"
         }
         plain += conversion;
         if (*count < kMaxValues) fields[(*count)++] = field;
@@ -168,6 +169,8 @@ const char *double_conversion(ValueKind kind) {
         return "%Wf";
     case kAngle:
         return "%Af";
+    case kDepth:
+        return "%Df";
     default:
         return "%lf";
     }

@@ -29,9 +29,10 @@ void skip_input_line(FILE *f);
 // Reads the next line and converts it with one formatted conversion: the
 // conversions of scan_values ("%d", "%hd", "%lf", "%f"), where a double may
 // name the kind of its field: "%Ff" a force or moment, "%Wf" a unit weight,
-// "%Af" an angle ("%lf" and "%f" are lengths, levels, pressures and
-// coefficients). Returns the number of fields converted. A line longer than the buffer is cut at
-// 255 bytes like any other; when the cut falls among the values the format
+// "%Af" an angle, "%Df" an embedment depth or shoulder width ("%lf" and "%f"
+// are lengths, levels, pressures and coefficients). Returns the number of
+// fields converted. A line longer than the buffer is cut at 255 bytes like
+// any other; when the cut falls among the values the format
 // still asks for (a number split, or values lost past it) the run stops with a
 // message naming the file and the line, since a cut number is a wrong number.
 int read_values(FILE *f, const char *format, ...);

@@ -11,8 +11,8 @@ void read_ground_section_lines(FILE *f) {
         read_values(f, "%d", &s.ground_type);
         read_values(f, "%Wf,%Wf", &s.gamma_a[0], &s.gamma_a[1]);
         read_values(f, "%Wf,%Wf", &s.gamma_b[0], &s.gamma_b[1]);
-        read_values(f, "%lf,%lf", &s.ds[0], &s.ds[1]);
-        read_values(f, "%lf,%lf", &s.dn[0], &s.dn[1]);
+        read_values(f, "%Df,%Df", &s.ds[0], &s.ds[1]);
+        read_values(f, "%Df,%Df", &s.dn[0], &s.dn[1]);
         read_values(f, "%lf,%lf,%lf,%Af,%lf,%d", &s.shape_beta, &s.nr, &s.nq, &s.phi, &s.n_value,
                     &s.phi_rule);
         read_values(f, "%lf,%lf", &s.k, &s.c);
@@ -50,9 +50,9 @@ void read_cohesion_levels(FILE *f) {
 
 void read_bearing_geometry(FILE *f) {
     for (GroundSection &s : ground_sections) {
-        read_values(f, "%d,%lf,%lf,%lf,%lf", &s.method, &s.l1, &s.s1, &s.l2, &s.s2);
+        read_values(f, "%d,%Df,%Df,%Df,%Df", &s.method, &s.l1, &s.s1, &s.l2, &s.s2);
     }
     for (GroundSection &s : ground_sections) {
-        read_values(f, "%lf,%lf,%lf,%lf,%d", &s.tl1, &s.ts1, &s.tl2, &s.ts2, &s.gamma_rule);
+        read_values(f, "%Df,%Df,%Df,%Df,%d", &s.tl1, &s.ts1, &s.tl2, &s.ts2, &s.gamma_rule);
     }
 }

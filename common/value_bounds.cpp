@@ -1,7 +1,9 @@
 // Ranges of the input numbers by kind of field. The limits lie far beyond any
 // real harbour wall (a length of 100 km, a force of 10^7 kN/m, a unit weight of
-// 100 kN/m3) yet low enough that no product or sum of the calculation can
-// overflow or print as a field of dozens of digits.
+// 1000 kN/m3, several times the densest material) yet low enough that no
+// product or sum of the calculation can overflow or print as a field of dozens
+// of digits. A unit weight, an embedment depth or a shoulder width below zero
+// exists in no ground: it would turn a load spread into a division by zero.
 #include "common/value_bounds.h"
 
 #include <cmath>
@@ -24,6 +26,7 @@ const KindRange &range_of(ValueKind kind) {
         {"力・モーメント", -1.0e7, 1.0e7, "-10000000 ～ 10000000"},
         {"単位体積重量", 0.0, 1000.0, "0 ～ 1000"},
         {"角度", -360.0, 360.0, "-360 ～ 360"},
+        {"根入れ深さ・法肩幅", 0.0, 1.0e5, "0 ～ 100000"},
     };
     return ranges[kind];
 }

@@ -9,6 +9,7 @@ enum ValueKind {
     kForce,       // forces (kN/m, kN) and their moments (kN.m/m)
     kUnitWeight,  // unit weights (kN/m3): never negative
     kAngle,       // angles in degrees
+    kDepth,       // embedment depths and mound or dredged-bottom widths (m): never negative
 };
 
 // True when value lies in the range of its kind (a NaN or infinity never does).

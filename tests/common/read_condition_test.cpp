@@ -565,7 +565,8 @@ TEST_F(ConditionFileEnd, ValuesBeyondAnyWallStopNamingLineAndValue) {
         {231, "0,-2e7,0,0", "の値 -2e\\+07 は力・モーメントとして"},                     // force
         {32, "30,30,30,30,30,30,30,1e3", "の値 1000 は角度として"},                     // phi
         {133, "1e300", "の値 1e\\+300 は長さ"},                                         // whole-line
-        {332, "1,1e40,0,0,0", "の値 1e\\+40 は長さ"},                                  // mound shoulder
+        {332, "1,1e40,0,0,0", "の値 1e\\+40 は根入れ深さ・法肩幅として"},               // mound shoulder
+        {45, "-1.5,1.0", "の値 -1.5 は根入れ深さ・法肩幅として"},                        // DS1 of section 0
     };
     const std::vector<std::string> good = make_jkn_lines();
     for (const Bad &c : cases) {
