@@ -34,6 +34,10 @@ void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int hea
     fprintf(f, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, head_length, head_width, heads);
 }
 
+void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
+    fprintf(f, "Y %4d %4d %4d %4d %d %d %1d\n", x1, y1, x2, y2, head_length, head_width, heads);
+}
+
 void pzk_circle(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %1d\n", x, y, r, pen); }
 
 void pzk_dot(FILE *f, int x, int y) {

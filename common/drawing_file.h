@@ -23,6 +23,9 @@ void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3);
 // "Y x1 y1 x2 y2 l w n": an arrow with head length l, head width w, n heads.
 void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
+// The same with the head sizes written without padding, "Y x1 y1 x2 y2 l w n"
+// ("... 35 20 2"): the inclined dimensions of the dimension drawings.
+void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
 // "A x y r p": a circle.
 void pzk_circle(FILE *f, int x, int y, int r, int pen);
 // A dot: five concentric circles of radius 10, 8, 6, 4, 2 with pen 1.

@@ -148,6 +148,8 @@ void pdt_field(FILE *f, int number, const char *format, ...) {
 
 void pdt_reserve(FILE *f, int rows) { fprintf(f, "$R  %d\n", rows); }
 
+void pdt_reserve_2d(FILE *f, int rows) { fprintf(f, "$R  %2d\n", rows); }
+
 void pdt_table_head(FILE *f, const char *form) { fprintf(f, "$H  %s\n", form); }
 
 void pdt_table_end(FILE *f) { fputs("$H  \n", f); }

@@ -39,6 +39,8 @@ constexpr double kMaxPrintedMagnitude = 1.0e12;
 bool printed_values_are_sane(const char *format, va_list ap, double *bad);
 // "$R  <rows>": reserves the rows of a block that must not be split.
 void pdt_reserve(FILE *f, int rows);
+// "$R  <rows>" with the count right-aligned in two columns ("$R   9").
+void pdt_reserve_2d(FILE *f, int rows);
 // "$H  <form>": registers the form just placed as the head of a table.
 void pdt_table_head(FILE *f, const char *form);
 // "$H  ": closes a registered table after its last row.

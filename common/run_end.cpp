@@ -45,3 +45,12 @@ FILE *create_text_file(const char *name) {
     }
     return f;
 }
+
+void close_text_file(FILE *f, const char *name) {
+    bool failed = ferror(f) != 0;
+    if (fclose(f) != 0) failed = true;
+    if (failed) {
+        std::string text = std::string(sj("ファイルに書き込めません: ")) + utf8_to_cp932(name);
+        fatal_error(text.c_str());
+    }
+}

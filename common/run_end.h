@@ -31,3 +31,7 @@ void run_without_status_file(void);
 // Creates (replaces) an output text file; a file that cannot be created stops
 // the run with a message naming it.
 FILE *create_text_file(const char *name);
+// Closes an output file made by create_text_file; a file whose bytes did not
+// all reach the disk stops the run with a message naming it, so that a cut
+// file is never followed by a status of success.
+void close_text_file(FILE *f, const char *name);

@@ -1,0 +1,181 @@
+// The dimension chains: inner ticks, arrowheads and the labels of every
+// interval, each label placed in its interval or, when it does not fit, beside
+// it by a fixed order of rules. The label rules judge the room before an
+// interval from the third interval on only, and the vertical chain with
+// arrowheads draws inner ticks of 10 units like the plain ones: drawings kept
+// from earlier runs look so, and new ones must match them.
+#include "quayplot/dim_chain.h"
+
+#include <string>
+
+#include "common/drawing_file.h"
+
+namespace {
+
+struct ChainWriter {
+    bool vertical;
+    int tick_half;   // half-length of an inner tick
+    bool arrows;     // arrowheads in intervals of 100 units or more
+    int decimals;    // decimals of the labels
+};
+
+// Room of interval i with the interval `step` away (drawing units): the
+// neighbour's length when there is one, else 200.
+int room_after(const double *intervals, int n, int i, int w, int step) {
+    if (i + step <= n - 1) return w + kzm_trunc(kzm_scale * intervals[i + step]);
+    return w + 200;
+}
+
+// Room before: the interval `step` before is counted only from interval
+// step + 1 on (so the second interval sees 200 before it).
+int room_before(const double *intervals, int i, int w, int step) {
+    if (i >= step + 1) return w + kzm_trunc(kzm_scale * intervals[i - step]);
+    return w + 200;
+}
+
+void draw_arrowheads(FILE *f, const ChainWriter &c, int line, int tick, int w) {
+    if (!c.vertical) {
+        int a = tick - w, b = tick;
+        pzk_line(f, a, line, a + 35, line - 10, 0, 2);
+        pzk_line(f, a, line, a + 35, line + 10, 0, 2);
+        pzk_line(f, b, line, b - 35, line - 10, 0, 2);
+        pzk_line(f, b, line, b - 35, line + 10, 0, 2);
+    } else {
+        int a = tick + w, b = tick;
+        pzk_line(f, line, a, line - 10, a - 35, 0, 2);
+        pzk_line(f, line, a, line + 10, a - 35, 0, 2);
+        pzk_line(f, line, b, line - 10, b + 35, 0, 2);
+        pzk_line(f, line, b, line + 10, b + 35, 0, 2);
+    }
+}
+
+int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
+    const int u = kzm_text_unit;
+    const int line = c.vertical ? start_x : start_y;
+    const int start = c.vertical ? start_y : start_x;
+    int side = 1;
+    int last_tick = start;
+    double sum = 0.0;
+    for (int i = 0; i < n; i++) {
+        sum += intervals[i];
+        if (intervals[i] <= 0.0) continue;  // an absent part: no tick, no label
+        int w = kzm_trunc(kzm_scale * intervals[i]);
+        int reach = kzm_trunc(sum * kzm_scale);
+        int tick = c.vertical ? start - reach : start + reach;
+
+        if (i < n - 1) {
+            if (c.vertical) {
+                pzk_line(f, line - c.tick_half, tick, line + c.tick_half, tick, 0, 2);
+            } else {
+                pzk_line(f, tick, line - c.tick_half, tick, line + c.tick_half, 0, 2);
+            }
+        }
+        if (c.arrows && w >= 100) draw_arrowheads(f, c, line, tick, w);
+
+        std::string label = format_dim_label(intervals[i], c.decimals);
+        int lw = static_cast<int>(label.size() / 2) * u;
+        int next = room_after(intervals, n, i, w, 1);
+        int prev = room_before(intervals, i, w, 1);
+        int next2 = room_after(intervals, n, i, w, 2);
+        int prev2 = room_before(intervals, i, w, 2);
+        int p = 0;
+        switch (choose_label_place(w, lw, next, prev, next2, prev2, u)) {
+        case LABEL_CENTRED:
+            p = c.vertical ? (last_tick + tick) / 2 + lw / 2 : (last_tick + tick) / 2 - lw / 2;
+            break;
+        case LABEL_AT_START:
+            p = last_tick;
+            break;
+        case LABEL_AT_END:
+            p = c.vertical ? tick + lw : tick - lw;
+            break;
+        }
+        int q = side > 0 ? line - kzm_offset(0.4) : line + kzm_offset(1.4);
+        if (c.vertical) {
+            pzk_text(f, q, p, u, u, 90, label.c_str());
+        } else {
+            pzk_text(f, p, q, u, u, 0, label.c_str());
+        }
+        side *= flip;
+        last_tick = tick;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string format_dim_label(double value, int decimals) {
+    int size = snprintf(nullptr, 0, "%1.*f", decimals, value);
+    std::string text(static_cast<size_t>(size) + 1, '\0');
+    snprintf(&text[0], text.size(), "%1.*f", decimals, value);
+    text.resize(static_cast<size_t>(size));
+    return text;
+}
+
+LabelPlace choose_label_place(int w, int lw, int next, int prev, int next2, int prev2, int u) {
+    if (w > lw) return LABEL_CENTRED;
+    if (next > lw + u / 2) return LABEL_AT_START;
+    if (prev > lw + u / 2) return LABEL_AT_END;
+    if (next + prev - w > lw) return LABEL_CENTRED;
+    if (prev2 > next2) return LABEL_AT_END;
+    if (prev2 < next2) return LABEL_AT_START;
+    return LABEL_CENTRED;
+}
+
+int draw_dim_chain_h(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
+    return write_chain({false, kzm_offset(0.2), false, 2}, start_x, start_y, n, intervals, flip, f);
+}
+
+int draw_dim_chain_v(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
+    return write_chain({true, kzm_offset(0.2), false, 2}, start_x, start_y, n, intervals, flip, f);
+}
+
+int draw_dim_chain_h3(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
+    return write_chain({false, kzm_offset(0.3), true, 3}, start_x, start_y, n, intervals, flip, f);
+}
+
+int draw_dim_chain_v3(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
+    return write_chain({true, kzm_offset(0.2), true, 3}, start_x, start_y, n, intervals, flip, f);
+}
+
+void place_dim_chain(FILE *f, ChainStyle style, const KzmView &view, const ChainPlace &place,
+                     const std::vector<double> &intervals, int flip) {
+    place_dim_chain_from(f, style, view, place, view.origin_x, intervals, flip);
+}
+
+void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const ChainPlace &place, int start_x,
+                          const std::vector<double> &intervals, int flip) {
+    double total = 0.0;
+    for (double v : intervals) total += v;
+    const int n = static_cast<int>(intervals.size());
+    const int reach = kzm_trunc(total * kzm_scale);
+    if (place.side == CHAIN_BELOW || place.side == CHAIN_ABOVE) {
+        int edge = place.side == CHAIN_BELOW ? view.origin_y : view_top(view);
+        int dir = place.side == CHAIN_BELOW ? 1 : -1;
+        int line = edge + dir * place.line;
+        int ya = edge + dir * place.tick_a, yb = edge + dir * place.tick_b;
+        int x0 = start_x, x1 = start_x + reach;
+        pzk_line(f, x0, ya, x0, yb, 0, 2);
+        pzk_line(f, x1, ya, x1, yb, 0, 2);
+        pzk_line(f, x0, line, x1, line, 0, 2);
+        if (style == CHAIN_PLAIN) {
+            draw_dim_chain_h(x0, line, n, intervals.data(), flip, f);
+        } else {
+            draw_dim_chain_h3(x0, line, n, intervals.data(), flip, f);
+        }
+    } else {
+        int edge = place.side == CHAIN_RIGHT ? view_right(view) : view.origin_x;
+        int dir = place.side == CHAIN_RIGHT ? 1 : -1;
+        int line = edge + dir * place.line;
+        int xa = edge + dir * place.tick_a, xb = edge + dir * place.tick_b;
+        int y0 = view.origin_y, y1 = view.origin_y - reach;
+        pzk_line(f, xa, y0, xb, y0, 0, 2);
+        pzk_line(f, xa, y1, xb, y1, 0, 2);
+        pzk_line(f, line, y0, line, y1, 0, 2);
+        if (style == CHAIN_PLAIN) {
+            draw_dim_chain_v(line, y0, n, intervals.data(), flip, f);
+        } else {
+            draw_dim_chain_v3(line, y0, n, intervals.data(), flip, f);
+        }
+    }
+}

@@ -1,0 +1,122 @@
+// The dimension-drawing run: the report "VOKKESON.PDT" that lists one drawing
+// per caisson, cellular block and L-shaped block, in slot order, and each
+// drawing's page with its title band. The drawings are named by the slot, so
+// a drawing of a slot that holds no such block in this run is removed: the
+// report composer must never print an earlier data set's drawing or report.
+#include "quayplot/kzm_job.h"
+
+#include <cstdio>
+
+#include "common/block_table.h"
+#include "common/check_points.h"
+#include "common/drawing_file.h"
+#include "common/read_condition.h"
+#include "common/report_file.h"
+#include "common/run_stamp.h"
+#include "platform/shift_jis.h"
+#include "quayplot/block_views.h"
+#include "quayplot/kzm_frame.h"
+
+namespace {
+
+const char *const kReportName = "VOKKESON.PDT";
+
+bool is_drawn(int slot) {
+    int shape = block_table[slot].shape;
+    return shape == 2 || shape == 3 || shape == 5;
+}
+
+void format_drawing_name(int slot, char *name, size_t size) { snprintf(name, size, "M_KZM%02d.PZK", slot); }
+
+void remove_undrawn_drawings(void) {
+    for (int j = 0; j < 20; j++) {
+        if (is_drawn(j)) continue;
+        char name[16];
+        format_drawing_name(j, name, sizeof name);
+        remove(name);
+    }
+}
+
+void write_page_head(FILE *f, int slot) {
+    const BlockRec &b = block_table[slot];
+    pzk_page_frame(f);
+    pzk_line(f, 100, 500, 4000, 500, 0, 3);
+    const char *format = b.shape == 2   ? "《 ケーソン各部の寸法 》  〈 %s 〉"
+                         : b.shape == 3 ? "《 セルラー各部の寸法 》  〈 %s 〉"
+                                        : "《 Ｌ型ブロック各部の寸法 》〈 %s 〉";
+    char title[128];
+    snprintf(title, sizeof title, sj(format), b.name);
+    pzk_text(f, 300, 450, 100, 100, 0, title);
+}
+
+void draw_block(int slot, FILE *f) {
+    const BlockRec &b = block_table[slot];
+    if (b.shape == 2 || b.shape == 3) {
+        build_keson_outlines(slot);
+        measure_keson_extents(slot);
+        place_keson_views(slot);
+        draw_keson_outlines(slot, f);
+        draw_keson_views(slot, f);
+    } else if (b.subtype == 3) {
+        build_lblock_outlines_inclined(slot);
+        measure_lblock_extents(slot);
+        place_lblock_views(slot);
+        draw_lblock_outlines_inclined(slot, f);
+        draw_lblock_views_inclined(slot, f);
+    } else {
+        build_lblock_outlines(slot);
+        measure_lblock_extents(slot);
+        place_lblock_views(slot);
+        draw_lblock_outlines(slot, f);
+        draw_lblock_views(slot, f);
+    }
+}
+
+void free_outlines(void) {
+    for (std::vector<double> *v : {&s_x, &s_y, &h_x, &h_y, &d_x, &d_y}) std::vector<double>().swap(*v);
+}
+
+}  // namespace
+
+int run_kzm_job(void) {
+    read_env_settings();
+    read_jkn_cal();
+    read_blk_cal();
+    read_knt_cal();
+    set_run_stamp_now();
+    return write_kzm_drawings();
+}
+
+int write_kzm_drawings(void) {
+    remove_undrawn_drawings();
+    int drawn = 0;
+    for (int j = 0; j < 20; j++) {
+        if (is_drawn(j)) drawn++;
+    }
+    if (drawn == 0) {
+        remove(kReportName);
+        return -1;
+    }
+    // Every block is checked before anything is written, so a bad block file
+    // leaves no half-written report beside the failed status.
+    for (int j = 0; j < 20; j++) {
+        if (is_drawn(j)) check_drawn_block(j);
+    }
+
+    FILE *report = begin_report(kReportName, sj("寸法図"));
+    pdt_figure_title(report, 0, sj("寸法図"));
+    kzm_text_unit = 50;
+    for (int j = 0; j < 20; j++) {
+        if (!is_drawn(j)) continue;
+        kzm_slot = j;
+        format_drawing_name(j, kzm_drawing_name, sizeof kzm_drawing_name);
+        pdt_place_drawing(report, 1, kzm_drawing_name);
+        FILE *f = begin_drawing(kzm_drawing_name, PZK_FULL_PAGE);
+        write_page_head(f, j);
+        draw_block(j, f);
+        fclose(f);
+        free_outlines();
+    }
+    fclose(report);
+    return 0;
+}

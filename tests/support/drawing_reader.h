@@ -1,0 +1,36 @@
+// A reader of drawing command files (.PZK) for the tests: every command with
+// its fields, the text line that follows each text command, and a check that
+// every point lies on the page the size line announces.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct PzkCommand {
+    char kind = 0;            // 'L', 'K', 'P', 'Y', 'A' or '#'
+    std::vector<int> fields;  // the integers of the command line (none for a comment)
+    std::string text;         // a text command's text line (CP932 bytes); a comment's text
+    int line = 0;             // line number in the file, from 1
+};
+
+struct PzkDrawing {
+    std::string name;       // line 1: the file's own name
+    std::string size_line;  // line 2
+    int page_width = 0;     // the size line's two numbers in drawing units (hundreds)
+    int page_height = 0;
+    std::vector<PzkCommand> commands;
+};
+
+// Parses a drawing: the name and size lines, then one command a line with the
+// number of fields its letter takes ("L" 6, "K" 6 and a text line, "P" 7,
+// "Y" 7, "A" 4), comments kept. Fails on an unknown letter, a wrong field
+// count, a field that is not an integer or a text command without its text.
+::testing::AssertionResult read_pzk(const std::string &path, PzkDrawing *out);
+
+// read_pzk, then every point (line and arrow ends, triangle corners, text
+// anchors, circle centres) within 0..width and 0..height of the page.
+::testing::AssertionResult pzk_is_valid(const std::string &path);
+
+// The commands of one letter, in file order.
+std::vector<PzkCommand> pzk_commands(const PzkDrawing &d, char kind);
