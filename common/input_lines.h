@@ -32,9 +32,9 @@ void skip_input_line(FILE *f);
 // "%Af" an angle, "%Df" an embedment depth or shoulder width ("%lf" and "%f"
 // are lengths, levels, pressures and coefficients). Returns the number of
 // fields converted. A line longer than the buffer is cut at 255 bytes like
-// any other; when the cut falls among the values the format
-// still asks for (a number split, or values lost past it) the run stops with a
-// message naming the file and the line, since a cut number is a wrong number.
+// any other; when the cut falls among the values the format still asks for (a
+// number split, or values lost past it) the run stops with a message naming
+// the file and the line, since a cut number is a wrong number.
 int read_values(FILE *f, const char *format, ...);
 // As read_values for a line at which an older, shorter layout of the file may
 // end: when the read reached the end of the file (no line, or a last line
