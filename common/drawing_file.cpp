@@ -83,24 +83,23 @@ int read_drawing_option(void) {
     return parse_int_prefix(line);
 }
 
-namespace {
-
-// Truncation toward zero of a turned coordinate; a coordinate beyond the int
-// range (only from a damaged drawing) is held at the range's end.
-int truncate_unit(double v) {
+int trunc_unit(double v) {
     if (std::isnan(v)) return 0;
     if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(v);
 }
 
+namespace {
+
 struct Turn {
     double cx, cy, c, s;
     void point(double x, double y, int *ox, int *oy) const {
         double tx, ty;
         rotate_point(x, y, cx, cy, c, s, 1.0, cx, cy, &tx, &ty);
-        *ox = truncate_unit(tx);
-        *oy = truncate_unit(ty);
+        // A coordinate beyond the int range comes only from a damaged drawing.
+        *ox = trunc_unit(tx);
+        *oy = trunc_unit(ty);
     }
 };
 

@@ -43,6 +43,11 @@ void pzk_title_strip(FILE *f, const char *title, bool small_title);
 int rotate_point(double x, double y, double cx, double cy, double c, double s, double k, double nx, double ny,
                  double *ox, double *oy);
 
+// A length in drawing units cut toward zero, never rounded. A value that is
+// not a number gives 0 and one beyond the int range is held at the range's
+// end, so no conversion to int is ever undefined.
+int trunc_unit(double v);
+
 // The drawing option of "ZUMEN.DAT": 1 turns the landscape drawings by 180 degrees.
 int read_drawing_option(void);
 

@@ -491,11 +491,15 @@ def block_wall_lblock():
               "cell_w_across": [], "cell_w_along": [1.1, 2.2], "layers": layers,
               "outline_n": len(outline), "points": outline + inner}
     assert abs(1.1 + 0.3 + 2.2 + 0.3 + 1.1 - wl[0]) < 1e-9
-    tier3 = polygon("３段目ブロック", 0.0, -2.0,
-                    [(0.0, -2.0), (0.0, 0.5), (3.0, 0.5), (3.0, -0.5), (3.5, -0.5), (3.5, -2.0)],
+    # The tiers widen downward so that every joint slides and overturns safely
+    # in the seismic case: the third tier reaches 2.0 m behind the L-shaped
+    # block, the second 6.5 m, and the first tier's back slopes out to the
+    # wall bottom's 7.0 m.
+    w3, w2, w1_top, w1 = 5.0, 6.5, 6.5, 7.0
+    tier3 = polygon("３段目ブロック", 0.0, -2.0, [(0.0, -2.0), (0.0, 0.5), (w3, 0.5), (w3, -2.0)],
                     22.6, 12.5, 22.6)
-    tier2 = rectangle("２段目ブロック", 0.0, -4.5, 4.0, 2.5, 22.6, 12.5, 22.6)
-    tier1 = polygon("１段目ブロック", 0.0, -7.0, [(0.0, -7.0), (0.0, -4.5), (4.0, -4.5), (5.0, -7.0)],
+    tier2 = rectangle("２段目ブロック", 0.0, -4.5, w2, 2.5, 22.6, 12.5, 22.6)
+    tier1 = polygon("１段目ブロック", 0.0, -7.0, [(0.0, -7.0), (0.0, -4.5), (w1_top, -4.5), (w1, -7.0)],
                     22.6, 12.5, 22.6)
     for b in (tier3, tier1):
         assert signed_area2(list(zip(b["vx"], b["vy"]))) < 0
@@ -503,21 +507,20 @@ def block_wall_lblock():
 
     fill = soil(30.0, 15.0, 15.0, 18.0, 10.0, 20.0)      # 埋土 above the L-shaped block's bottom
     rubble = soil(40.0, 15.0, 15.0, 18.0, 10.0, 20.0)    # 裏込石 behind the tiers
-    back = [(3.0, 3.0), (3.0, 0.5), (3.0, -0.5), (3.5, -0.5), (3.5, -2.0), (4.0, -2.0), (4.0, -4.5),
-            (5.0, -7.0)]
+    back = [(3.0, 3.0), (3.0, 0.5), (w3, 0.5), (w3, -2.0), (w2, -2.0), (w2, -4.5), (w1, -7.0)]
 
     def soils_of(n):
         return [fill] + [rubble] * (n - 2)
 
     points = [
         point(0.0, 0.5, 0.5, [0], back[:2], soils_of(2)),
-        point(0.0, -2.0, 0.5, [0, 1], back[:5], soils_of(5)),
-        point(0.0, -4.5, 0.5, [0, 1, 2], back[:7], soils_of(7)),
-        point(0.0, -7.0, 0.6, [0, 1, 2, 3], back, soils_of(8)),
+        point(0.0, -2.0, 0.5, [0, 1], back[:4], soils_of(4)),
+        point(0.0, -4.5, 0.5, [0, 1, 2], back[:6], soils_of(6)),
+        point(0.0, -7.0, 0.6, [0, 1, 2, 3], back, soils_of(7)),
     ]
     clay = {**empty_section(), "type": 3, "ga": (18.0, 10.0), "gb": (16.0, 6.0), "gc": (16.0, 6.0),
-            "ds": (0.0, 0.0), "dn": (1.0, 1.0), "beta": 0.5, "nr": 0.0, "nq": 1.0, "phi": 0.0, "n": 2.0,
-            "phi_rule": 6, "k": 1.5, "c": 30.0, "c_level": -9.0, "method": 1,
+            "ds": (0.0, 0.0), "dn": (2.0, 2.0), "beta": 0.5, "nr": 0.0, "nq": 1.0, "phi": 0.0, "n": 2.0,
+            "phi_rule": 6, "k": 2.0, "c": 60.0, "c_level": -9.0, "method": 1,
             "l1": 3.0, "s1": 4.0, "l2": 1.0, "s2": 2.0, "tl1": 6.0, "ts1": 2.0, "tl2": 3.0, "ts2": 2.0,
             "gamma_rule": 1}
     cond = {
@@ -527,10 +530,10 @@ def block_wall_lblock():
         "standard": 2, "levels": (2.0, 0.0, 0.67), "seismic": (0.10, 0.20, 0.10),
         "backfill_single": 2, "kl2_surcharge_flag": 1,
         "sections": [clay], "check_point_count": len(points), "beta": 5.0, "backfill": [fill],
-        "dims": [[(0.0, 3.0), (3.0, 3.0)], [(0.0, -7.0), (5.0, -7.0)], [], [],
+        "dims": [[(0.0, 3.0), (3.0, 3.0)], [(0.0, -7.0), (w1, -7.0)], [], [],
                  [(0.0, 3.0), (0.0, 0.5), (0.0, -2.0), (0.0, -4.5), (0.0, -7.0)]],
-        "toes": [(0.0, 0.5, 3.0, 0.5), (0.0, -2.0, 3.5, -2.0), (0.0, -4.5, 4.0, -4.5),
-                 (0.0, -7.0, 5.0, -7.0)],
+        "toes": [(0.0, 0.5, 3.0, 0.5), (0.0, -2.0, w3, -2.0), (0.0, -4.5, w2, -4.5),
+                 (0.0, -7.0, w1, -7.0)],
         "crown": 3.0,
         "options": options(),
     }

@@ -112,7 +112,7 @@ def to_svg(path, upright=False):
                 problems.append(f'{kind} point ({f[ix]}, {f[iy]}) off the page')
     group = '<g stroke="black" font-family="sans-serif">' + '\n'.join(body) + '</g>'
     if upright:
-        group = f'<g transform="translate(0,{width}) rotate(-90)">' + group + '</g>'
+        group = f'<g transform="translate({height},0) rotate(90)">' + group + '</g>'
         vw, vh = height, width
     else:
         vw, vh = width, height

@@ -219,9 +219,10 @@ TEST_F(Example, BlockWallHoldsItsReadmeValues) {
     EXPECT_EQ(backfill_single, 2);
     EXPECT_EQ(kl2_surcharge_flag, 1);
     EXPECT_EQ(ground_sections[0].ground_type, 3);
-    EXPECT_EQ(ground_sections[0].c, 30.0);
-    EXPECT_EQ(ground_sections[0].k, 1.5);
+    EXPECT_EQ(ground_sections[0].c, 60.0);
+    EXPECT_EQ(ground_sections[0].k, 2.0);
     EXPECT_EQ(ground_sections[0].c_level, -9.0);
+    EXPECT_EQ(ground_sections[0].dn[0], 2.0);  // the 2.0 m mound down to the clay at -9.0
     EXPECT_EQ(cont_calc_flag, 0);
 
     // Block A, the L-shaped block without toe: two counterforts, the
@@ -236,31 +237,31 @@ TEST_F(Example, BlockWallHoldsItsReadmeValues) {
     blk_vertex(0, 3, &x, &y);
     EXPECT_DOUBLE_EQ(x, 1.1);
     EXPECT_EQ(y, 3.0);
-    // Block B, the third tier: 6 vertices; (3.5, -0.5) is the fifth.
+    // Block B, the third tier: 4 vertices; (5.0, +0.5) is the third.
     EXPECT_EQ(block_table[1].shape, 0);
-    EXPECT_EQ(block_table[1].poly.n, 6);
-    blk_vertex(1, 4, &x, &y);
-    EXPECT_EQ(x, 3.5);
-    EXPECT_EQ(y, -0.5);
-    // Block C, the rectangle 4.0 x 2.5 from (0.0, -4.5).
+    EXPECT_EQ(block_table[1].poly.n, 4);
+    blk_vertex(1, 2, &x, &y);
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 0.5);
+    // Block C, the rectangle 6.5 x 2.5 from (0.0, -4.5).
     EXPECT_EQ(block_table[2].shape, 1);
     blk_vertex(2, 12, &x, &y);
-    EXPECT_EQ(x, 4.0);
+    EXPECT_EQ(x, 6.5);
     EXPECT_EQ(y, -2.0);
-    // Block D, the first tier, with its sloping back to (5.0, -7.0).
+    // Block D, the first tier, with its sloping back to (7.0, -7.0).
     blk_vertex(3, 3, &x, &y);
-    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(x, 7.0);
     EXPECT_EQ(y, -7.0);
 
     ASSERT_EQ(check_point_count, 4);
     const CheckPoint &d = check_points[3];
     EXPECT_EQ(d.y, -7.0);
     EXPECT_EQ(d.mu, 0.6);
-    EXPECT_EQ(d.ep_count, 8);
+    EXPECT_EQ(d.ep_count, 7);
     EXPECT_EQ(d.backfill.beta, 5.0);
     EXPECT_EQ(d.backfill.phi[0], 30.0);  // fill above +0.5
-    EXPECT_EQ(d.backfill.phi[6], 40.0);  // rubble backfill down to -7.0
-    EXPECT_EQ(d.backfill.gamma[6][2], 20.0);
+    EXPECT_EQ(d.backfill.phi[5], 40.0);  // rubble backfill down to -7.0
+    EXPECT_EQ(d.backfill.gamma[5][2], 20.0);
     EXPECT_EQ(check_points[1].y, -2.0);
     EXPECT_EQ(wall_bottom_y, -7.0);
 }

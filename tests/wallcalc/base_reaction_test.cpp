@@ -127,7 +127,10 @@ TEST_F(BaseReaction, ToePressureVerdictAndInclination) {
 
 TEST_F(BaseReaction, NegativeReactionCancelsTheVariant) {
     // x = -1000/1000 = -1 (in front of the toe), e = 6: triangle with
-    // P1 = (1000/-1) x 2/3 = -666.667. The sections are not checked.
+    // P1 = (1000/-1) x 2/3 = -666.667, b = 3x = -3. The report shows that
+    // reaction, but neither the toe-pressure check nor the sections: the
+    // bearing check is cancelled as a whole.
+    safety_factors.toe_pressure[0] = 500.0;
     set_loads(1000, 300, 0, 1000, 10);
     testing::internal::CaptureStderr();
     EXPECT_EQ(calc_base_reaction(&area, 0, open_report()), -1);
@@ -136,11 +139,53 @@ TEST_F(BaseReaction, NegativeReactionCancelsTheVariant) {
     EXPECT_NE(messages.find("[error] 壁体底面における地盤反力値がマイナスになりました。    \n"
                             "支持力検討、地盤反力図の帳票作成をキャンセルします。  "),
               std::string::npos);
-    EXPECT_NEAR(area.p1, -666.667, 1e-9);
+    EXPECT_TRUE(has_line(lines, "$0  VOK_HSJ2.PFM"));
+    EXPECT_TRUE(has_line(lines, "02  -666.667"));
+    EXPECT_EQ(lines.back(), "10   1.667");
+    for (const std::string &l : lines) {
+        EXPECT_EQ(l.find("$M3"), std::string::npos);
+        EXPECT_EQ(l.find("VOK_HSJ4"), std::string::npos);
+        EXPECT_NE(l, "03  OK");
+    }
+    // The work area carries no reaction: every result file reads 0 for the
+    // intensities and the width, as for the sections; x and e show where the
+    // resultant lies.
+    EXPECT_EQ(area.p1, 0.0);
+    EXPECT_EQ(area.p2, 0.0);
+    EXPECT_EQ(area.b, 0.0);
+    EXPECT_EQ(area.q, 0.0);
+    EXPECT_NEAR(area.x, -1.0, 1e-9);
+    EXPECT_NEAR(area.e, 6.0, 1e-9);
+    EXPECT_EQ(area.reaction_case, 1);
     EXPECT_EQ(area.computed, 1);
     EXPECT_EQ(area.theta, 0.0);
-    EXPECT_EQ(lines.back(), "04  基礎捨石の許容支持力　ならば　OK");
-    for (const std::string &l : lines) EXPECT_EQ(l.find("$M3"), std::string::npos);
+
+    // An upward resultant (V = -1000, x = -2000/-1000 = 2, e = 3 > 10/6):
+    // the triangle formula gives P1 = (-1000/2) x 2/3 = -333.334 and the
+    // variant is cancelled the same way.
+    set_loads(-1000, 300, -2000, 0, 10);
+    area = BearingWork{};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(calc_base_reaction(&area, 0, open_report()), -1);
+    testing::internal::GetCapturedStderr();
+    lines = close_report();
+    EXPECT_TRUE(has_line(lines, "02  -333.334"));
+    for (const std::string &l : lines) EXPECT_EQ(l.find("VOK_HSJ4"), std::string::npos);
+    EXPECT_EQ(area.p1, 0.0);
+}
+
+TEST_F(BaseReaction, ResultantAHairInsideTheToeIsOut) {
+    // x = 4/1000 = 0.004, e = 4.996 > 10/6: P1 = (1000/0.004) x 2/3 =
+    // 166666.667, far over the allowable 500: the check stands, OUT.
+    section_count = 0;
+    safety_factors.toe_pressure[0] = 500.0;
+    set_loads(1000, 300, 1004, 1000, 10);
+    EXPECT_EQ(calc_base_reaction(&area, 0, open_report()), 0);
+    std::vector<std::string> lines = close_report();
+    EXPECT_NEAR(area.p1, 166666.667, 1e-6);
+    EXPECT_TRUE(has_line(lines, "00  166666.667"));
+    EXPECT_TRUE(has_line(lines, "02  ＞"));
+    EXPECT_TRUE(has_line(lines, "03  OUT"));
 }
 
 TEST_F(BaseReaction, ResultantAtTheEdgeCancelsWithoutInfinity) {
@@ -230,8 +275,10 @@ TEST_F(BaseReaction, ResultantBehindTheBaseAsks) {
               std::string::npos);
     EXPECT_NE(messages.find("地盤反力値がマイナスになりました"), std::string::npos);
     EXPECT_EQ(areas[0].reaction_case, 4);
-    EXPECT_NEAR(areas[0].p1, -800.0, 1e-9);
-    EXPECT_EQ(read_utf8_lines("VOK070HSJ.PDT").back(), "$E");
+    EXPECT_EQ(areas[0].p1, 0.0);  // cancelled: no reaction in the work area
+    std::vector<std::string> report = read_utf8_lines("VOK070HSJ.PDT");
+    EXPECT_TRUE(has_line(report, "02  -800.000"));
+    EXPECT_EQ(report.back(), "$E");
 
     // No: the process ends at once with exit code 1 and no status file.
     remove("VOK070HSJ.PDT");

@@ -195,7 +195,9 @@ TEST_F(BearingReport, CancelledVariantLeavesTheOtherAndTheMethodPagesToIt) {
     std::vector<std::string> cancelled = read_utf8_lines("VOK070HSJ.PDT");
     std::vector<std::string> carried = read_utf8_lines("VOK080HSJ.PDT");
     ASSERT_GE(cancelled.size(), 2u);
-    EXPECT_EQ(cancelled[cancelled.size() - 2], "04  基礎捨石の許容支持力　ならば　OK");
+    // The cancelled report ends with its reaction (b = 3x = -3.000, B/6),
+    // without a toe verdict.
+    EXPECT_EQ(cancelled[cancelled.size() - 2], "10   1.667");
     EXPECT_EQ(cancelled.back(), "$E");
     EXPECT_TRUE(has_line(carried, "$1  VOK_JBK0.PFM    VOK_JBK0.PZK"));
     EXPECT_TRUE(has_line(carried, "$1                  M_JZM0A1.PZK"));

@@ -1,10 +1,14 @@
-// wallcalc on the bundled caisson quay example: the run ends normally and the
-// values that follow from the example's own data by hand stand in its files.
+// wallcalc on the bundled wall examples: each run ends normally with the
+// verdicts that examples/README.md states for it, and the values that follow
+// from the example's own data by hand stand in its files.
+#include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 
@@ -58,6 +62,144 @@ TEST_F(CaissonExample, LoadsAndHandOverValuesFollowFromTheSection) {
     EXPECT_TRUE(file_exists("CAISSON1_TRH.CSV"));
     EXPECT_TRUE(file_exists("TR_RES.CSV"));
     EXPECT_NE(run.messages.find("検討潮位 [  +1.800m]"), std::string::npos);
+}
+
+// The OK / OUT verdicts of a stability or bearing report, in their order.
+std::vector<std::string> verdicts_in(const std::string &name) {
+    std::vector<std::string> found;
+    for (const std::string &l : read_crlf_lines(name)) {
+        if (l.size() < 6 || l[2] != ' ' || l[3] != ' ') continue;
+        std::string word = l.substr(4);
+        if (!word.empty() && word.back() == ' ') word.pop_back();
+        if (word == "OK" || word == "OUT") found.push_back(word);
+    }
+    return found;
+}
+
+// Every stability report ("VOKk5ANT.PDT") and bearing report ("VOKkv0HSJ.PDT")
+// of the run with its verdicts.
+std::map<std::string, std::vector<std::string>> report_verdicts(void) {
+    std::map<std::string, std::vector<std::string>> all;
+    if (DIR *d = opendir(".")) {
+        while (struct dirent *e = readdir(d)) {
+            std::string name = e->d_name;
+            bool ant = name.size() == 12 && name.substr(5) == "ANT.PDT";
+            bool hsj = name.size() == 13 && name.substr(6) == "HSJ.PDT";
+            if (name.rfind("VOK", 0) == 0 && (ant || hsj)) {
+                all[name] = verdicts_in(name);
+            }
+        }
+        closedir(d);
+    }
+    return all;
+}
+
+// The verdicts the README states: every check OK, except the reports listed
+// with their verdicts in order.
+void expect_readme_verdicts(const std::string &example, int reports,
+                            const std::map<std::string, std::vector<std::string>> &exceptions) {
+    SCOPED_TRACE(example);
+    std::map<std::string, std::vector<std::string>> all = report_verdicts();
+    EXPECT_EQ(static_cast<int>(all.size()), reports);
+    for (const auto &report : all) {
+        SCOPED_TRACE(report.first);
+        EXPECT_FALSE(report.second.empty());
+        auto listed = exceptions.find(report.first);
+        if (listed != exceptions.end()) {
+            EXPECT_EQ(report.second, listed->second);
+            continue;
+        }
+        for (const std::string &v : report.second) EXPECT_EQ(v, "OK");
+    }
+    // The drawn result tables of the run hold well-formed commands on their page.
+    for (int k = 0; k < 7; k++) {
+        std::string name = "M_KEKKA" + std::to_string(k) + ".PZK";
+        if (file_exists(name)) EXPECT_TRUE(pzk_is_valid(name));
+    }
+}
+
+using WallExample = ScratchFolder;
+
+TEST_F(WallExample, CaissonQuayPassesEveryCheck) {
+    // Caisson quay: four cases, two check planes, both bearing variants: all OK.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
+    EngineRun caisson = run_engine(ENGINE_PATH);
+    ASSERT_EQ(caisson.exit_code, 0) << caisson.messages;
+    expect_readme_verdicts("caisson-quay", 4 + 8, {});
+}
+
+TEST_F(WallExample, CellularWaveIsOutOnlyInTheSeismicGroundBearing) {
+    // Six cases (four ordinary / seismic, two wave tide levels): every
+    // stability check and every toe pressure OK; the ground bearing at the
+    // wall bottom OUT in the seismic cases, both variants.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    const std::vector<std::string> out = {"OK", "OUT"};
+    expect_readme_verdicts("cellular-wave", 6 + 12,
+                           {{"VOK170HSJ.PDT", out}, {"VOK180HSJ.PDT", out}, {"VOK370HSJ.PDT", out},
+                            {"VOK380HSJ.PDT", out}});
+    // Seismic L.W.L.: x = (2851.226 - 1915.454) / 891.573 = 1.0496 -> 1.050,
+    // e = 3.5 - 1.05 = 2.45 > 7/6: P1 = 2 x 891.573 / (3 x 1.050) = 566.079;
+    // the sandy face is the wall bottom (DS 0), so qa = (1/1.5)(0.5 x 10 x
+    // 3.150 x 53.2) = 558.600 < 566.079.
+    std::vector<std::string> hsj = read_utf8_lines("VOK170HSJ.PDT");
+    EXPECT_TRUE(has_line(hsj, "14   558.600"));
+    EXPECT_TRUE(has_line(hsj, "15  566.079"));
+}
+
+// The block wall: the weights of the tiers, the reaction at the wall bottom,
+// its spread through the 2.0 m mound and the capacity of the clay below, as
+// examples/README.md derives them.
+TEST_F(WallExample, BlockWallPassesEveryCheck) {
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/block-wall-lblock");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(run.messages.find("[error]"), std::string::npos) << run.messages;
+    expect_readme_verdicts("block-wall-lblock", 4 + 8, {});
+
+    // Wall weight at the bottom: L-shaped block 757.410 / 5.0 = 151.482; third
+    // tier 5.0 x 2.5 x 22.6 = 282.500; second 6.5 x 2.5 x 22.6 = 367.250;
+    // first (6.5 + 7.0) / 2 x 2.5 x 22.6 = 381.375: W = 1182.607. Buoyancy
+    // below R.W.L. +0.67: the tiers 45.625 m2 x 10.1 = 460.813 and the
+    // L-shaped block's slice 12.429: 473.241.
+    std::vector<std::string> summary = read_utf8_lines("検討結果一覧.CSV");
+    bool found = false;
+    for (const std::string &l : summary) {
+        if (l.find(",1182.607,-473.241,") != std::string::npos) found = true;
+    }
+    EXPECT_TRUE(found);
+    // Ordinary L.W.L. at the bottom: x = (2369.861 - 867.371) / 776.029 =
+    // 1.9361 -> 1.936, e = 3.5 - 1.936 = 1.564 > 7/6: triangle, P1 = 2 x
+    // 776.029 / (3 x 1.936) = 267.2276 -> 267.228 <= 500, b = 5.808;
+    // sliding 0.6 x 776.029 / 232.580 = 2.001, overturning 2369.861 / 867.371
+    // = 2.732.
+    EXPECT_TRUE(has_line(summary, "ΣV=776.029  ΣH=232.580  ΣMV=2369.861  ΣMH=867.371  μ=0.60,,,,,,,,,,,,,2.001,2.732"));
+    std::vector<std::string> hsj = read_utf8_lines("VOK070HSJ.PDT");
+    EXPECT_TRUE(has_line(hsj, "02   267.228"));
+    EXPECT_TRUE(has_line(hsj, "03   5.808"));
+    // theta = atan(232.580 / 776.029) = 16.7; b' = 5.808 + 2.0 (tan 46.7 +
+    // tan 13.3) = 8.403; P1' = 5.808 / 8.403 x 267.228 + 2.0 x 10 = 204.7031
+    // -> 204.704; the clay at -9.0 (c0 = 60, k 2.0, H/B = 60 / 2 / 8.403 =
+    // 3.57 >= 0.4): qa = (5.52 x 60 + 1.84 x 2.0 x 8.403) / 1.5 + 6 x 2.0 =
+    // 253.415.
+    EXPECT_TRUE(has_line(summary, "     b' =   8.403 (m)"));
+    EXPECT_TRUE(has_line(summary, "    P1' = 204.704 (kN/m2)"));
+    EXPECT_TRUE(has_line(summary, "     qa = 253.415 (kN/m2)"));
+    // Seismic L.W.L., the governing case: the second-tier joint (-4.5) slides
+    // at 0.5 x 533.337 / 257.924 = 1.033 >= 1.0; at the bottom x = (2489.974 -
+    // 1585.664) / 794.702 = 1.138, P1 = 2 x 794.702 / (3 x 1.138) = 465.5548
+    // -> 465.555 <= 600, b = 3.414, theta 28.4, b' = 3.414 + 2.0 (tan 58.4 +
+    // tan 1.6) = 6.721, P1' = 3.414 / 6.721 x 465.555 + 20 = 256.484 <= qa =
+    // (5.52 x 60 + 1.84 x 2.0 x 6.721) / 1.2 + 12 = 308.611.
+    EXPECT_TRUE(has_line(summary, "ΣV=533.337  ΣH=257.924  ΣMV=1436.741  ΣMH=733.494  μ=0.50,,,,,,,,,,,,,1.033,1.958"));
+    EXPECT_TRUE(has_line(summary, "    P1' = 256.484 (kN/m2)"));
+    EXPECT_TRUE(has_line(summary, "     qa = 308.611 (kN/m2)"));
+    // The L-shaped block's hand-over file takes the reactions of L.W.L.
+    // ordinary and seismic.
+    std::vector<std::string> kl2 = read_crlf_lines("BLOCKWALL1.KL2");
+    EXPECT_TRUE(has_line(kl2, "267.228,0.000,5.808"));
+    EXPECT_TRUE(has_line(kl2, "465.555,0.000,3.414"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// The calculation drawings are not drawn by this build.
+// The ground reaction drawings and the graphs of the continuous calculation
+// are not drawn by this build.
 #include "wallcalc/drawings/drawing_steps.h"
 
-int draw_gzm_all(void) { return 0; }
 int draw_jzm_all(BearingWork *) { return 0; }
-int draw_gzm0(void) { return 0; }
 int write_trsg_pdt(void) { return 0; }

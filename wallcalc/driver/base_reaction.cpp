@@ -2,7 +2,8 @@
 // variant: resultant position and eccentricity, the trapezoid, triangle or
 // uniform reaction (mirrored when the resultant lies behind the centre), the
 // toe intensity against the rubble's allowable pressure and the load
-// inclination. Results go into the variant's BearingWork and the report.
+// inclination. Results go into the variant's BearingWork and the report; a
+// variant the ground cannot carry is cancelled with its bearing check.
 #include <cmath>
 #include <cstdio>
 
@@ -35,8 +36,7 @@ void write_resultant(FILE *report, const VariantLoads &ld, double x, double widt
     pdt_field(report, 5, "%6.3f", e);
 }
 
-// The reaction of its case, then the toe intensity against the allowable
-// pressure of the rubble (printed only; the check goes on either way).
+// The reaction of its case as its formula gives it.
 void write_reaction(FILE *report, const BearingWork *a, double v_load) {
     double width = a->width;
     switch (a->reaction_case) {
@@ -72,6 +72,11 @@ void write_reaction(FILE *report, const BearingWork *a, double v_load) {
             pdt_field(report, 2, "%8.3f", a->p1);
             break;
     }
+}
+
+// The toe intensity against the allowable pressure of the rubble (printed
+// only; the bearing check goes on either way).
+void write_toe_check(FILE *report, const BearingWork *a) {
     double allowable = safety_factors.toe_pressure[seismic_index];
     pdt_place(report, 0, "VOK_HSJ4.PFM");
     pdt_field(report, 0, "%8.3f", a->p1);
@@ -81,6 +86,15 @@ void write_reaction(FILE *report, const BearingWork *a, double v_load) {
 }
 
 void show_cancel(const char *text) { message_box(text, "error", MB_OK); }
+
+// A cancelled variant has no reaction the ground carries: its intensities and
+// widths read 0 in every result file, as its section values do, so that no
+// file pairs an impossible toe pressure with the allowable one. x and e stay:
+// they show where the resultant lies.
+void clear_cancelled_reaction(BearingWork *area) {
+    area->p1 = area->p2 = area->b = 0.0;
+    area->x_eff = area->q = area->width_eff = 0.0;
+}
 
 }  // namespace
 
@@ -101,8 +115,7 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
     if (!std::isfinite(x_raw)) {
         // Nothing of an earlier case may stand in the cancelled variant.
         area->x = area->e = area->e_reaction = 0.0;
-        area->p1 = area->p2 = area->b = 0.0;
-        area->x_eff = area->q = area->width_eff = 0.0;
+        clear_cancelled_reaction(area);
         write_resultant(report, ld, 0.0, width, 0.0);
         show_cancel(sj("壁体底面に作用する鉛直力が 0 のため、地盤反力を計算できません。\n"
                        "支持力検討、地盤反力図の帳票作成をキャンセルします。"));
@@ -180,8 +193,7 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
     // the same formulas give a negative reaction and cancel the variant, so the
     // edge itself is cancelled too, before anything divides by the width.
     if (area->b == 0.0) {
-        area->p1 = area->p2 = 0.0;
-        area->q = area->width_eff = 0.0;
+        clear_cancelled_reaction(area);
         write_resultant(report, ld, x, width, e);
         char text[512];
         snprintf(text, sizeof text,
@@ -201,13 +213,20 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
     write_resultant(report, ld, x, width, e);
     write_reaction(report, area, vl);
 
-    // An upward resultant (V < 0) is a reaction the ground would have to pull
-    // with, whatever sign the triangle formula leaves on P1.
+    // A negative reaction (the resultant beyond the toe or the heel) is one
+    // the ground would have to pull with; so is an upward resultant (V < 0),
+    // whatever sign the triangle formula leaves on P1. The report keeps the
+    // reaction as computed, which shows why, but the toe-pressure check is
+    // cancelled with the section checks: a toe verdict here would read OK
+    // beside a pressure that does not exist. A resultant beyond the toe is
+    // reported OUT by the overturning (or eccentricity) check of the plane.
     if (area->p1 < 0.0 || area->p2 < 0.0 || vl < 0.0) {
+        clear_cancelled_reaction(area);
         show_cancel(sj("壁体底面における地盤反力値がマイナスになりました。    \n"
                        "支持力検討、地盤反力図の帳票作成をキャンセルします。  "));
         return -1;
     }
+    write_toe_check(report, area);
     area->theta = round_to_unit(std::atan(ld.h / ld.v) * 180.0 / kPi, 0.1, 0);
 
     if (section_count > 0) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/rounding.h"
+#include "common/wave_rwl.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/switch_files.h"
@@ -55,19 +56,8 @@ int prepare_surcharge_zones(void) {
 }
 
 int calc_wave_rwl(void) {
-    const WaveConditions &w = wave_conditions;
-    double t = w.tide_level[wave_tide_index];
-    double hwl = water_levels[0];
-    double lwl = water_levels[1];
-    double rwl = water_levels[2];
-    switch (wave_rwl_rule) {
-        case 0: rwl = t + (hwl - t) / 3.0; break;
-        case 1: rwl = t + 2.0 * (hwl - t) / 3.0; break;
-        case 2: rwl = lwl + (t - lwl) / 3.0; break;
-        case 3: rwl = lwl + 2.0 * (t - lwl) / 3.0; break;
-        default: break;
-    }
-    water_levels[2] = round_to_unit(rwl, 1.0 / std::pow(10.0, rwl_decimals), 0);
+    water_levels[2] = wave_rwl_level(wave_rwl_rule, wave_conditions.tide_level[wave_tide_index], water_levels[0],
+                                     water_levels[1], water_levels[2], rwl_decimals);
     if (setrwl_flag == 1) water_levels[2] = setrwl_levels[wave_tide_index];
     return 0;
 }

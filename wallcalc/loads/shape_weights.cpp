@@ -8,6 +8,7 @@
 
 #include "common/block_table.h"
 #include "common/condition_record.h"
+#include "common/level_cut.h"
 #include "common/report_file.h"
 #include "common/rounding.h"
 #include "platform/shift_jis.h"
@@ -22,18 +23,8 @@ namespace {
 // and 24 kN/m3 cut at 1.0 m has its centroid at 208 / 140 = 1.486.
 double r3(double v) { return round_to_unit(v, 0.001, 0); }
 
-// Where a rectangle, given-weight or catalogue block lies against R.W.L. The
-// tests go in this order, so a block whose top and bottom are both within
-// 0.0001 m of the level counts as wholly below.
-enum { WHOLLY_BELOW, PARTLY_BELOW, WHOLLY_ABOVE };
-int position_against_rwl(double bottom, double top) {
-    double r = water_levels[2];
-    if (std::fabs(top - r) < 0.0001) return WHOLLY_BELOW;
-    if (std::fabs(bottom - r) < 0.0001) return WHOLLY_ABOVE;
-    if (r > top) return WHOLLY_BELOW;
-    if (r > bottom) return PARTLY_BELOW;
-    return WHOLLY_ABOVE;
-}
+// Where a rectangle, given-weight or catalogue block lies against R.W.L.
+int position_against_rwl(double bottom, double top) { return position_against_level(bottom, top, water_levels[2]); }
 
 // A piece row of the simple-block tables: the form (VOK_BK03 for a block of
 // one piece, VOK_BK01 otherwise) and the piece number; the size field follows.

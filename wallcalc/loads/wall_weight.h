@@ -71,13 +71,6 @@ int calc_caisson_buoyancy(int slot, FILE *fp);
 int write_wf_section(FILE *fp);
 int calc_wf_moment(int point, FILE *fp);
 
-// A polygon outline (absolute, clockwise) cut by the level line from x = -span
-// to x = +span: the points at or above the level (below = 0) or at or below it
-// (below = 1), with the crossings of the edges, in outline order. Returns -1
-// when an edge crosses the level beyond the span (its crossing would be
-// missing from the list), else 0.
-int cut_outline_at_level(const double *x, const double *y, int n, double level, double span, int below,
-                         std::vector<double> &out_x, std::vector<double> &out_y);
 // Cuts a polygon block's outline as above; an edge crossing R.W.L. beyond
 // the span stops the run with a message naming the block.
 void cut_block_at_level(int slot, const std::vector<double> &x, const std::vector<double> &y, double span,

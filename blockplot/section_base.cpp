@@ -1,0 +1,189 @@
+// Layout of the block-division drawings: the section box and its fit into a
+// fixed band of the landscape page, the extents of the blocks that place the
+// dimension chains, and the level column that stands beside the section.
+#include "blockplot/section_base.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "common/block_outline.h"
+#include "common/block_table.h"
+#include "common/block_vertex.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+
+double bdv_min_x, bdv_max_x, bdv_min_y, bdv_max_y;
+double bdv_scale;
+int bdv_origin_x, bdv_origin_y;
+int bdv_char_size[2];
+double bdv_blk_min_x, bdv_blk_max_x, bdv_blk_bottom, bdv_blk_top;
+double bdv_crown_y;
+
+namespace {
+
+// The page layout of the drawing (drawing units).
+constexpr int kOriginX = 3600;        // page x of the lowest elevation of the box
+constexpr int kSectionWidth = 4900;   // page y offered to the section and the level column together
+constexpr int kSectionHeight = 2600;  // page x offered to the section's elevation range
+constexpr int kPageRight = 5900;      // page y where the band ends (frame 6200 less 300)
+constexpr int kColumnGap = 150;       // level column: beyond the section, and the water leader's extra length
+
+// Two elevations closer than this are one level of the column.
+constexpr double kSameLevel = 0.0001;
+
+void widen_level(double y) {
+    if (y < bdv_min_y) bdv_min_y = y;
+    if (y > bdv_max_y) bdv_max_y = y;
+}
+
+struct LevelEntry {
+    double level;
+    int kind;  // 1 water level, 2 plain level
+    const char *label;
+};
+
+bool same_level(double a, double b) { return std::fabs(a - b) < kSameLevel; }
+
+}  // namespace
+
+SectionFrame bdv_frame(void) {
+    return SectionFrame{bdv_origin_x, bdv_origin_y, bdv_min_x, bdv_min_y, bdv_scale, bdv_char_size[0]};
+}
+
+int bdv_page_x(double z) { return frame_page_x(bdv_frame(), z); }
+
+int bdv_page_y(double x) { return frame_page_y(bdv_frame(), x); }
+
+int calc_section_bbox_blkdv(void) {
+    bdv_min_x = bdv_min_y = 9999.9;
+    bdv_max_x = bdv_max_y = -9999.9;
+    for (int slot = 0; slot < 20; slot++) {
+        if (block_in_section(slot)) widen_box_by_block(slot, &bdv_min_x, &bdv_max_x, &bdv_min_y, &bdv_max_y);
+    }
+    for (int k = 0; k < 3; k++) widen_level(water_levels[k]);
+    return 0;
+}
+
+int fit_section_scale_blkdv(void) {
+    int column = (bdv_char_size[0] / 2) * 16 + kColumnGap;
+    double dx = bdv_max_x - bdv_min_x;
+    double dz = bdv_max_y - bdv_min_y;
+    bdv_origin_x = kOriginX;
+    bdv_origin_y = kPageRight;
+    bdv_scale = 0.0;
+    // No block in use leaves the box's x at its start values; a section of no
+    // width and no height has nothing to scale by.
+    if (bdv_min_x > bdv_max_x) return -1;
+    double sx = dx > 0.0 ? (kSectionWidth - column) / dx : HUGE_VAL;
+    double sz = dz > 0.0 ? kSectionHeight / dz : HUGE_VAL;
+    bdv_scale = sx < sz ? sx : sz;
+    if (!(bdv_scale < HUGE_VAL)) {
+        bdv_scale = 0.0;
+        return -1;
+    }
+    bdv_min_y -= (kSectionHeight - dz * bdv_scale) / 3.0 / bdv_scale;
+    int w = trunc_unit(dx * bdv_scale);
+    int half = (kSectionWidth - w - column) / 2;
+    bdv_origin_y = kPageRight - half - column;
+    return 0;
+}
+
+int measure_related_blocks(void) {
+    bdv_blk_top = bdv_blk_max_x = -999.999;
+    bdv_blk_bottom = bdv_blk_min_x = 999.999;
+    for (int slot = 0; slot < 20; slot++) {
+        if (!block_in_section(slot)) continue;
+        int first, end;
+        blk_vertex_range(slot, &first, &end);
+        for (int k = first; k < end; k++) {
+            double x, y;
+            blk_vertex(slot, k, &x, &y);
+            if (x < bdv_blk_min_x) bdv_blk_min_x = x;
+            if (x > bdv_blk_max_x) bdv_blk_max_x = x;
+            if (y < bdv_blk_bottom) bdv_blk_bottom = y;
+            if (y > bdv_blk_top) bdv_blk_top = y;
+        }
+    }
+    return 0;
+}
+
+int draw_level_column_blkdv(FILE *f, int water_case) {
+    static const char kBlank[] = "     ";
+    const double hwl = water_levels[0], lwl = water_levels[1], rwl = water_levels[2];
+    std::vector<LevelEntry> list;
+    list.push_back({hwl, 1, "H.W.L"});
+    list.push_back({rwl, 1, "R.W.L"});
+    list.push_back({lwl, 1, "L.W.L"});
+    if (water_case >= 2 && water_case <= 4) {
+        // A tide level at H.W.L. or L.W.L. is already there; one at R.W.L. is
+        // listed, as its name says which tide it is.
+        double tide = wave_conditions.tide_level[water_case - 2];
+        if (!same_level(tide, hwl) && !same_level(tide, lwl)) {
+            list.push_back({tide, 1, wave_conditions.tide_name[water_case - 2]});
+        }
+    }
+    list.push_back({bdv_crown_y, 2, kBlank});
+    list.push_back({bdv_blk_bottom, 2, kBlank});
+    const DimPoints &d = dim_points;
+    for (int j = 0; j < d.count[4] && j < 50; j++) {
+        double y = d.y[4][j];
+        if (same_level(y, hwl) || same_level(y, lwl) || same_level(y, rwl) || same_level(y, bdv_crown_y) ||
+            same_level(y, bdv_blk_bottom)) {
+            continue;
+        }
+        list.push_back({y, 2, kBlank});
+    }
+    // Highest first by exchanges; entries of equal elevation keep the order
+    // in which they were listed.
+    for (size_t i = 0; i + 1 < list.size(); i++) {
+        for (size_t j = i + 1; j < list.size(); j++) {
+            if (list[i].level < list[j].level) std::swap(list[i], list[j]);
+        }
+    }
+
+    const int c = bdv_char_size[0];
+    const int B = bdv_origin_y + kColumnGap;
+    const int S = trunc_unit(1.6 * c);
+    int p = 0;
+    for (const LevelEntry &e : list) {
+        int X = bdv_page_x(e.level);
+        // A label too close to the one before is pushed along, and reached
+        // through a bent leader.
+        int X2 = X - p < S ? p + S : X;
+        int Y3 = e.kind == 1 ? B + c + (c / 2) * 17 + kColumnGap : B + c + (c / 2) * 11;
+        p = X2;
+        if (X2 == X) {
+            pzk_line(f, X, B, X2, Y3, 0, 2);
+        } else {
+            pzk_line(f, X, B, X, B + c / 2, 0, 2);
+            pzk_line(f, X, B + c / 2, X2, B + c, 0, 2);
+            pzk_line(f, X2, B + c, X2, Y3, 0, 2);
+        }
+        char text[48];
+        snprintf(text, sizeof text, "%s%+8.3f", e.label, e.level);
+        pzk_text(f, X2 - trunc_unit(0.2 * c), B + c + (c / 2) * 15, c, c, 90, text);
+        if (e.kind == 1) draw_water_mark_blkdv(f, X2, Y3 - c / 2 - 75);
+    }
+    return 0;
+}
+
+int draw_water_mark_blkdv(FILE *f, int X, int Y) {
+    // The triangle stands above the level with its tip on it (toward smaller
+    // page x on the turned sheet), the three bars lie below it.
+    pzk_line(f, X, Y, X - 50, Y + 25, 0, 2);
+    pzk_line(f, X - 50, Y + 25, X - 50, Y - 25, 0, 2);
+    pzk_line(f, X - 50, Y - 25, X, Y, 0, 2);
+    pzk_line(f, X + 10, Y + 75, X + 10, Y - 75, 0, 2);
+    pzk_line(f, X + 20, Y + 50, X + 20, Y - 50, 0, 2);
+    pzk_line(f, X + 30, Y + 25, X + 30, Y - 25, 0, 2);
+    return 0;
+}
+
+int draw_section_blocks_blkdv(FILE *f) { return draw_block_outlines(f, bdv_frame()); }
+
+int write_pzk_line(FILE *f, double x1, double z1, double x2, double z2, int line_type) {
+    pzk_line(f, bdv_page_x(z1), bdv_page_y(x1), bdv_page_x(z2), bdv_page_y(x2), line_type, 1);
+    return 0;
+}

@@ -1,0 +1,22 @@
+// Where a block stands against the residual water level: the cut of a polygon
+// outline at a level line, and the position of a block with a level top and
+// bottom against it. The weight and buoyancy step of wallcalc and the
+// block-division drawings of blockplot share them, so that the printed
+// buoyancy and the drawn buoyant part are the same part of the block.
+#pragma once
+#include <vector>
+
+// A polygon outline (absolute, clockwise) cut by the level line from x = -span
+// to x = +span: the points at or above the level (below = 0) or at or below it
+// (below = 1), with the crossings of the edges, in outline order. A vertex on
+// the level belongs to both parts. Returns -1 when an edge crosses the level
+// beyond the span (its crossing would be missing from the list), else 0.
+int cut_outline_at_level(const double *x, const double *y, int n, double level, double span, int below,
+                         std::vector<double> &out_x, std::vector<double> &out_y);
+
+// Where a block of level bottom and top lies against the level. A top within
+// 0.0001 m of the level counts as wholly below, then a bottom within 0.0001 m
+// as wholly above, so a block whose top and bottom are both that close counts
+// as wholly below.
+enum { WHOLLY_BELOW, PARTLY_BELOW, WHOLLY_ABOVE };
+int position_against_level(double bottom, double top, double level);

@@ -1,0 +1,118 @@
+// The base of wallcalc's landscape section drawings: the layout state (bands,
+// character sizes, scale, section box), the coordinate rule, and the shared
+// layers every section drawing builds on: the section box and its scale fit,
+// the block outlines with the embankment outline, the level column, the water
+// and ground marks, the surcharge blocks with their arrows, and the rear face
+// of the wall at a level. The layers append to a drawing the caller opened.
+#pragma once
+#include <cstdio>
+
+#include "common/block_outline.h"
+
+// ---------------------------------------------------------------------------
+// Layout state. A drawing sets the character sizes and bands it needs, then
+// runs calc_section_bbox and fit_section_scale; every value stays until the
+// next drawing overwrites it.
+
+// Page y of the edge of band i with the larger page y; band i covers page y
+// from pzk_band_pos[i] - pzk_band_width[i] up to pzk_band_pos[i]. Band 0 holds
+// the level column, band 2 the section (pzk_band_pos[2] is the page y of the
+// section's smallest x).
+extern int pzk_band_pos[10];
+extern int pzk_band_width[10];
+// Character sizes: [0] level column, [1] block letters, surcharge labels and
+// the heads of load arrows; the others belong to the drawing that sets them.
+extern int pzk_char_size[7];
+extern double pzk_scale;  // drawing units per metre of the section
+extern double sec_min_x, sec_max_x, sec_min_y, sec_max_y;  // section box (m)
+// Largest x of the blocks (with the other external forces in box mode 0),
+// taken before water levels, surcharge zones and outlines widen the box.
+extern double wall_max_x;
+// 1 when the last scale fit found a box with a usable scale; 0 when the box
+// is degenerate (no block in use, no extent), and nothing of the section can
+// be drawn.
+extern int sec_box_usable;
+
+// Page origin of elevation sec_min_y in the section drawings.
+constexpr int SEC_ORIGIN_X = 3800;
+
+// Sets the bands from pzk_band_pos[0] and the widths: each position is the
+// previous position less the previous width.
+void stack_bands(int count);
+
+// Page x of elevation z (origin SEC_ORIGIN_X) and page y of x (origin
+// pzk_band_pos[2]), truncated toward zero.
+int sec_page_x(double z);
+int sec_page_y(double x);
+// The frame of the current section with page origins of the caller's.
+SectionFrame section_frame(int x0, int y0);
+
+// Creates a landscape section drawing: name and size lines, the page frame and
+// the title strip with its title (the smaller title of the water pressure
+// drawings when small_title).
+FILE *begin_section_drawing(const char *name, const char *title, bool small_title);
+// Closes the drawing; a drawing that could not be written whole stops the
+// run. With the drawing option 1 ("ZUMEN.DAT") the closed drawing is turned
+// by 180 degrees.
+void finish_section_drawing(FILE *f, const char *name, int option);
+
+// ---------------------------------------------------------------------------
+// Section box and scale
+
+// Box of the used blocks; mode 0 also the other external forces of all load
+// cases; modes 1 and 3 the surcharge zones and the embankment outline; mode 2
+// the end of the surcharge conversion of the last check point. Sets
+// wall_max_x. Returns 0.
+int calc_section_bbox(int mode);
+// Fits pzk_scale into band 2 (width pzk_band_width[2]) and the height of the
+// mode (0: 3200, 1: 2800, other: 2700); mode 0 centres the section across its
+// band, every mode leaves a third of the spare height below it. Returns 0, or
+// -1 for a degenerate box (sec_box_usable 0, pzk_scale 0).
+int fit_section_scale(int mode);
+
+// ---------------------------------------------------------------------------
+// Layers
+
+// Outlines and letters of all used blocks at the origins (x0, y0); with
+// embank_flag 1 and an embankment outline, the embankment as an open polyline.
+int draw_section_blocks(FILE *f, int x0, int y0, int embank_flag);
+// The level column in band 0: mode >= 0 for the external-force summary of that
+// check point, -1 for the check-conditions drawing, -2 for the conversion
+// drawings.
+int draw_level_column(int mode, FILE *f);
+// Water-level mark and ground-surface mark at page point (x, y), turned by
+// angle (radians).
+int draw_water_mark(FILE *f, int x, int y, double angle);
+int draw_ground_mark(FILE *f, int x, int y, double angle);
+
+// One entry of the level column.
+struct LevelEntry {
+    double elevation;
+    int kind;  // 0 check plane, 1 water level, 2 plain level
+    char label[32];
+};
+// The levels of the column of the given mode, sorted highest first (entries of
+// equal elevation end in the reverse of their listing order). Returns the count.
+constexpr int LEVEL_COLUMN_ROOM = 64;  // 3 water levels, a plane, crown, bottom, tide, 50 points
+int list_level_column(int mode, LevelEntry entries[LEVEL_COLUMN_ROOM]);
+
+// ---------------------------------------------------------------------------
+// Surcharge blocks, arrow fill and the face crossing
+
+extern double surch_arrow_scale;  // drawing units per kN/m2 of surcharge; 0 when none acts
+// Far end (m) of the ground line the current drawing has drawn; a surcharge
+// run open to the rear ends there.
+extern double ground_end_x, ground_end_y;
+
+// 200 / the largest intensity of the zones acting in the case over all five
+// load cases, or 0. Returns 0.
+int scale_surcharge_arrows(void);
+// Every loaded run of the ground surface as a load block with arrows, and a
+// label per group of runs of equal intensity. Returns 0.
+int draw_surcharge(FILE *f);
+// Fills a load block whose top runs from page point (a, c) to (b, d) with
+// arrows of length len toward larger page x, every spacing units of page y.
+int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f);
+// 0 and the largest x (m) at which the level line meets an edge of a used
+// block (the rear face of the wall at that level); 1 and x = 0 when it meets none.
+int find_section_face_x(double level, double *x);
