@@ -11,12 +11,17 @@
 
 static const char *const kStatusFile = "mode.flg";
 
+static bool status_file_unused = false;
+
 void begin_run(void) { remove_file(kStatusFile); }
+
+void run_without_status_file(void) { status_file_unused = true; }
 
 void finish_run(int code) {
     // What a continuous calculation held in memory goes to disk as it stood
     // when the run ended.
     release_output();
+    if (status_file_unused) exit(code == 0 ? 0 : 1);
     FILE *f = open_text_write(kStatusFile);
     if (f != nullptr) {
         fprintf(f, "%d\n", code);

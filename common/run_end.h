@@ -9,6 +9,11 @@
 // that writes "mode.flg".
 void begin_run(void);
 
+// Makes this process an engine that never writes "mode.flg" (the trial-wedge
+// engine): finish_run, and so every stop of the shared code, then ends the
+// process with its exit code alone.
+void run_without_status_file(void);
+
 // Writes "mode.flg" with the code and ends the process: exit code 0 for 0, else 1.
 [[noreturn]] void finish_run(int code);
 
