@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <regex>
 #include <string>
@@ -204,7 +205,9 @@ TEST_F(QuayplotRun, BlocksWithoutFootingOrToeDropTheOuterWidthChainOfThePlan) {
         if (c.kind == 'L' && f == std::vector<int>{200, plan_bottom + 100, 1311, plan_bottom + 100, 0, 2}) {
             chain_line = true;
         }
-        if (c.kind == 'L') EXPECT_FALSE(f[1] == plan_bottom + 210 && f[3] == plan_bottom + 210) << c.line;
+        if (c.kind == 'L') {
+            EXPECT_FALSE(f[1] == plan_bottom + 210 && f[3] == plan_bottom + 210) << c.line;
+        }
         if (c.kind == 'K' && f[1] == plan_bottom + 80) {
             EXPECT_EQ(f[0], 705);
             EXPECT_EQ(c.text, "8.00");
@@ -318,6 +321,17 @@ TEST_F(QuayplotRun, ARunWithoutBlocksToDrawRemovesTheEarlierReportAndDrawings) {
 TEST_F(QuayplotRun, ADrawingThatCannotBeCreatedStopsTheRunNamingIt) {
     copy_folder_files(fixture("lblock-inclined"));
     ASSERT_EQ(mkdir("M_KZM00.PZK", 0755), 0);
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 1);
+    expect_status("-1");
+    EXPECT_NE(run.messages.find("M_KZM00.PZK"), std::string::npos) << run.messages;
+}
+
+TEST_F(QuayplotRun, ADrawingCutShortByAFullDiskStopsTheRunNamingIt) {
+    // The drawing's name leads to a device that takes no bytes: the run must
+    // not end with a status of success over a cut drawing.
+    copy_folder_files(fixture("lblock-inclined"));
+    ASSERT_EQ(symlink("/dev/full", "M_KZM00.PZK"), 0);
     EngineRun run = run_engine(ENGINE_PATH);
     EXPECT_EQ(run.exit_code, 1);
     expect_status("-1");
