@@ -255,6 +255,27 @@ TEST_F(ReactionDrawing, UpperSpreadWidthBetweenThePlanes) {
     }
 }
 
+// The intensity scale's room under the base is trunc(0.8 x scale x DS1),
+// multiplied from the left. Sandy section, b1 11.36, DS1 1.15: the scale is
+// min(2840 / 11.36, 5100 / 1.15) = 250 exactly; 0.8 x 250 = 200 exactly, and
+// 1.15 is stored just below itself (1.14999...), so 200 x 1.15 = 229.999...
+// cuts to 229, the unit below the room of 230 that 0.8 x (250 x 1.15) gives.
+// With P1 229 the base candidate is 229 / 229 = 1; the one under the plane,
+// trunc(0.8 x (4700 - 287.5)) / 100 = 35.3, is larger.
+TEST_F(ReactionDrawing, IntensityRoomIsCutFromTheLeftProduct) {
+    jzm_char_size = 70;
+    GroundSection &gs = ground_sections[0];
+    gs.ground_type = 1;
+    gs.ds[0] = 1.15;
+    BearingWork a = hand_trapezoid(0);
+    a.p1 = 229.0;
+    a.b1[0] = 11.36;
+    a.p11[0] = 100.0;
+    layout_jzm(0, a);
+    EXPECT_DOUBLE_EQ(pzk_scale, 250.0);
+    EXPECT_DOUBLE_EQ(jzm_pres_scale, 1.0);
+}
+
 TEST_F(ReactionDrawing, ArrowFillIsCentredAndSkipsShortSpans) {
     jzm_char_size = 70;
     FILE *f = begin_drawing("FILL.PZK", PZK_FULL_PAGE);

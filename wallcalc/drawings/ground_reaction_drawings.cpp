@@ -292,18 +292,24 @@ int layout_jzm(int s, const BearingWork &a) {
     pzk_scale = scale;
 
     double pres = 0.0;
+    // 0.8 of a depth on the page is multiplied from the left (0.8 times the
+    // scale, then the depth): where the room is a whole number of units the
+    // order decides whether the cut keeps it or the unit below.
     auto room = [](double v) { return static_cast<double>(trunc_unit(0.8 * v)); };
+    auto depth_room = [](double per_metre, double depth) {
+        return static_cast<double>(trunc_unit(0.8 * per_metre * depth));
+    };
     if (s < 0) {
         take_smaller(&pres, 500.0, a.p1);
     } else if (type == 1 || type == 5) {
-        take_smaller(&pres, room(scale * ds1), a.p1);
+        take_smaller(&pres, depth_room(scale, ds1), a.p1);
         take_smaller(&pres, room(4700.0 - scale * ds1), a.p11[s]);
     } else if (type == 2 || type == 4) {
-        take_smaller(&pres, room(scale * ds1), a.p1);
-        take_smaller(&pres, room(scale * dn1), a.p11[s]);
+        take_smaller(&pres, depth_room(scale, ds1), a.p1);
+        take_smaller(&pres, depth_room(scale, dn1), a.p11[s]);
         take_smaller(&pres, room(4700.0 - scale * (ds1 + dn1)), a.p12[s]);
     } else {
-        take_smaller(&pres, room(scale * dn1), a.p1);
+        take_smaller(&pres, depth_room(scale, dn1), a.p1);
         take_smaller(&pres, room(4700.0 - scale * dn1), a.p12[s]);
     }
     // No depth to hang the diagrams in: they keep the size of the
