@@ -26,6 +26,24 @@ void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) 
     fprintf(f, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, w, h, angle, text);
 }
 
+int pzk_text_width(const char *text, int w) {
+    int halves = 0;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c != 0; c++) {
+        // A CP932 lead byte takes its trail byte along; the trail may be 0x5C,
+        // which is then part of the character, not a mark.
+        if ((*c >= 0x81 && *c <= 0x9F) || (*c >= 0xE0 && *c <= 0xFC)) {
+            halves += 2;
+            if (c[1] == 0) break;
+            c++;
+        } else if (*c == '\\' && (c[1] == 'U' || c[1] == 'D')) {
+            c++;
+        } else {
+            halves += 1;
+        }
+    }
+    return (halves * w + 1) / 2;
+}
+
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
     fprintf(f, "P %4d %4d %4d %4d %4d %4d 2\n", x1, y1, x2, y2, x3, y3);
 }
