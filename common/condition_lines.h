@@ -9,7 +9,8 @@ const char *jkn_file_title(void);
 
 // Line groups, each read in the order of the file.
 void read_ground_section_lines(FILE *f);   // sections 0 to 4, eight lines each
-void read_cover_weights(FILE *f);          // gamma_c of sections 0 to 4, end-of-file rule
+bool read_cover_weights(FILE *f);          // gamma_c of sections 0 to 4; false when the file ended
+void set_cover_defaults(void);             // gamma_c of a file without its lines
 void read_cohesion_levels(FILE *f);        // c_level and scp_c_level of every section
 void read_bearing_geometry(FILE *f);       // mound and dredged-bottom geometry
 void read_force_pairs(FILE *f, int first_case, int last_case, int forces);

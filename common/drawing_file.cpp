@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "common/line_reader.h"
 #include "common/run_end.h"
@@ -18,12 +20,49 @@ FILE *begin_drawing(const char *name, const char *size_line) {
     return f;
 }
 
+namespace {
+
+// A command line of integers, each right-aligned in its width as "%<w>d"
+// prints it: the drawings are millions of such lines in a long continuous
+// calculation, so they are put together without the general printf.
+void put_command(FILE *f, char letter, std::initializer_list<std::pair<int, int>> values, const char *tail = "") {
+    char line[160];
+    size_t n = 0;
+    line[n++] = letter;
+    for (auto [v, width] : values) {
+        char digits[12];
+        int nd = 0;
+        unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+        do {
+            digits[nd++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (v < 0) digits[nd++] = '-';
+        line[n++] = ' ';
+        for (int k = nd; k < width; k++) line[n++] = ' ';
+        while (nd > 0) line[n++] = digits[--nd];
+    }
+    size_t t = strlen(tail);
+    memcpy(line + n, tail, t);
+    n += t;
+    line[n++] = '\n';
+    fwrite(line, 1, n, f);
+}
+
+}  // namespace
+
 void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
-    fprintf(f, "L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, type, weight);
+    put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, 1}, {weight, 1}});
+}
+
+void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
+    fprintf(f, "L %4d %4d %4d %4d %*d %*d\n", x1, y1, x2, y2, type_width, type, weight_width, weight);
 }
 
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
-    fprintf(f, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, w, h, angle, text);
+    put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 4}}, " 2");
+    fputs(text, f);
+    fputc('\n', f);
 }
 
 int pzk_text_width(const char *text, int w) {
@@ -45,18 +84,20 @@ int pzk_text_width(const char *text, int w) {
 }
 
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
-    fprintf(f, "P %4d %4d %4d %4d %4d %4d 2\n", x1, y1, x2, y2, x3, y3);
+    put_command(f, 'P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}}, " 2");
 }
 
 void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
-    fprintf(f, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, head_length, head_width, heads);
+    put_command(f, 'Y', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {head_length, 4}, {head_width, 4}, {heads, 1}});
 }
 
 void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
-    fprintf(f, "Y %4d %4d %4d %4d %d %d %1d\n", x1, y1, x2, y2, head_length, head_width, heads);
+    put_command(f, 'Y', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {head_length, 1}, {head_width, 1}, {heads, 1}});
 }
 
-void pzk_circle(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %1d\n", x, y, r, pen); }
+void pzk_circle(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}}); }
+
+void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %4d\n", x, y, r, pen); }
 
 void pzk_dot(FILE *f, int x, int y) {
     for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);
@@ -200,8 +241,8 @@ int turn_pzk_180(const char *name, int x0, int width, int y0, int height) {
     if (fclose(out) != 0) write_failed = true;
     // The turned file replaces the drawing in one step, and only when it was
     // written whole: a failed turn never loses the drawing.
-    if (read_failed || write_failed || rename(kWork, name) != 0) {
-        remove(kWork);
+    if (read_failed || write_failed || rename_file(kWork, name) != 0) {
+        remove_file(kWork);
     }
     return 0;
 }

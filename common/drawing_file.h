@@ -16,6 +16,9 @@ FILE *begin_drawing(const char *name, const char *size_line);
 
 // "L x1 y1 x2 y2 t w": a straight line of line type t and weight w.
 void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight);
+// The same line with its line type and weight written in fields of the given
+// widths ("%2d %2d" in the graphs), for the files whose layout wants them so.
+void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width);
 // "K x y w h a 2" and its text line (CP932; "\U"/"\D" before a character
 // make it a superscript or subscript).
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
@@ -33,6 +36,8 @@ void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int hea
 void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
 // "A x y r p": a circle.
 void pzk_circle(FILE *f, int x, int y, int r, int pen);
+// The same circle with its pen in a four-wide field ("A x y r    2"), as the graphs write it.
+void pzk_circle_wide(FILE *f, int x, int y, int r, int pen);
 // A dot: five concentric circles of radius 10, 8, 6, 4, 2 with pen 1.
 void pzk_dot(FILE *f, int x, int y);
 // "#text": a comment naming the part that follows.

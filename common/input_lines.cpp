@@ -1,6 +1,8 @@
 // Reading the fixed-layout input files line by line: the conversion of a line
 // of comma-separated values with one formatted conversion, as the front end's
-// files are laid out, and the stop on a numeric line cut short by the buffer.
+// files are laid out, the range check of every number read, and the stops on a
+// file that ends before a line it must hold and on a numeric line cut short by
+// the buffer.
 #include "common/input_lines.h"
 
 #include <cstdarg>
@@ -9,6 +11,7 @@
 
 #include "common/line_reader.h"
 #include "common/run_end.h"
+#include "common/value_bounds.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
@@ -16,23 +19,76 @@ namespace {
 
 constexpr int kMaxValues = 20;
 
-// The input file being read, for the message about a line that is too long.
+// The input file being read, for the messages about its lines.
 const char *input_title = "";
 int input_line_number = 0;
 
-// Reads the next line into buffer (kInputLineSize bytes); an absent line gives
-// an empty buffer, which converts nothing. Returns false when nothing was read.
+// Reads the next line into buffer (kInputLineSize bytes). Returns false, with
+// an empty buffer, when the file holds no further line.
 bool read_input_line(FILE *f, char *buffer) {
     input_line_number++;
     return read_line(f, buffer, kInputLineSize);
 }
 
+// Reads the next line, which the file must hold: a file that ends inside a
+// line group or a record, or before the lines its counts announce, would leave
+// the fields of the missing lines at the values of the lines before them, so
+// the run stops naming the file and the missing line.
+void take_input_line(FILE *f, char *buffer) {
+    if (read_input_line(f, buffer)) return;
+    char text[512];
+    snprintf(text, sizeof text, sj("%s の %d 行目がありません（ファイルが途中で終わっています）。"), input_title,
+             input_line_number);
+    fatal_error(text);
+}
+
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-int count_conversions(const char *format) {
-    int n = 0;
-    for (const char *p = format; *p != '\0'; p++) n += *p == '%';
-    return n;
+// One conversion of a reader's format: what scan_values stores and, for a
+// number, the kind of field whose range it must lie in.
+enum FieldType { kInt, kShort, kDouble, kFloat };
+struct Field {
+    FieldType type;
+    ValueKind kind;
+};
+
+// Splits a reader's format into the plain format of scan_values and its
+// fields: "%Ff", "%Wf", "%Af" and "%Df" are doubles of a force, a unit weight,
+// an angle and a depth or shoulder width, "%lf" and "%f" doubles and floats of
+// a length, level, pressure or coefficient.
+std::string plain_format(const char *format, Field *fields, int *count) {
+    std::string plain;
+    *count = 0;
+    for (const char *p = format; *p != '\0'; p++) {
+        if (*p != '%') {
+            plain += *p;
+            continue;
+        }
+        Field field = {kDouble, kMeasure};
+        const char *conversion = "%lf";
+        if (p[1] == 'd') {
+            field.type = kInt;
+            conversion = "%d";
+            p += 1;
+        } else if (p[1] == 'h' && p[2] == 'd') {
+            field.type = kShort;
+            conversion = "%hd";
+            p += 2;
+        } else if (p[1] == 'f') {
+            field.type = kFloat;
+            conversion = "%f";
+            p += 1;
+        } else {
+            if (p[1] == 'F') field.kind = kForce;
+            if (p[1] == 'W') field.kind = kUnitWeight;
+            if (p[1] == 'A') field.kind = kAngle;
+            if (p[1] == 'D') field.kind = kDepth;
+            p += 2;  // "%lf", "%Ff", "%Wf", "%Af" or "%Df"
+        }
+        plain += conversion;
+        if (*count < kMaxValues) fields[(*count)++] = field;
+    }
+    return plain;
 }
 
 // A line that filled the buffer without its line end ran on past 254 bytes.
@@ -50,15 +106,39 @@ bool cut_changes_values(const char *line, size_t stop, bool complete) {
     return true;
 }
 
+// Converts line with the reader's format, then checks every number converted
+// against the range of its kind of field.
 int convert_line_v(const char *line, const char *format, va_list ap) {
+    Field fields[kMaxValues];
+    int count = 0;
+    std::string plain = plain_format(format, fields, &count);
+    va_list values;
+    va_copy(values, ap);
     size_t stop = 0;
-    int converted = scan_values_v(line, format, ap, &stop);
-    if (cut_changes_values(line, stop, converted == count_conversions(format))) {
+    int converted = scan_values_v(line, plain.c_str(), ap, &stop);
+    if (cut_changes_values(line, stop, converted == count)) {
         char text[512];
         snprintf(text, sizeof text, sj("%s の %d 行目が長すぎます (254 バイトまで)。"), input_title,
                  input_line_number);
         fatal_error(text);
     }
+    for (int i = 0; i < converted && i < count; i++) {
+        switch (fields[i].type) {
+        case kInt:
+            va_arg(values, int *);
+            break;
+        case kShort:
+            va_arg(values, short *);
+            break;
+        case kDouble:
+            check_input_value(*va_arg(values, double *), fields[i].kind, input_title, input_line_number);
+            break;
+        case kFloat:
+            check_input_value(*va_arg(values, float *), fields[i].kind, input_title, input_line_number);
+            break;
+        }
+    }
+    va_end(values);
     return converted;
 }
 
@@ -78,6 +158,22 @@ std::string list_format(const char *conversion, int count) {
         format += conversion;
     }
     return format;
+}
+
+// The reader's conversion of a double of the kind.
+const char *double_conversion(ValueKind kind) {
+    switch (kind) {
+    case kForce:
+        return "%Ff";
+    case kUnitWeight:
+        return "%Wf";
+    case kAngle:
+        return "%Af";
+    case kDepth:
+        return "%Df";
+    default:
+        return "%lf";
+    }
 }
 
 // One line of count values of one conversion into first[0], first[stride] ...;
@@ -109,12 +205,12 @@ FILE *open_required_input(const char *name, const char *title, const char *missi
 
 void skip_input_line(FILE *f) {
     char line[kInputLineSize];
-    read_input_line(f, line);
+    take_input_line(f, line);
 }
 
 int read_values(FILE *f, const char *format, ...) {
     char line[kInputLineSize];
-    if (!read_input_line(f, line)) return -1;
+    take_input_line(f, line);
     va_list ap;
     va_start(ap, format);
     int converted = convert_line_v(line, format, ap);
@@ -135,7 +231,9 @@ bool read_values_unless_end(FILE *f, const char *format, ...) {
 
 void read_int_line(FILE *f, int *values, int count) { read_list(f, "%d", values, count, 1); }
 void read_float_line(FILE *f, float *values, int count) { read_list(f, "%f", values, count, 1); }
-void read_double_line(FILE *f, double *first, int count, int stride) { read_list(f, "%lf", first, count, stride); }
+void read_double_line(FILE *f, double *first, int count, int stride, ValueKind kind) {
+    read_list(f, double_conversion(kind), first, count, stride);
+}
 
 void read_int16_line(FILE *f, int16_t *values, int count) {
     int wide[kMaxValues];
@@ -148,7 +246,7 @@ void read_int16_line(FILE *f, int16_t *values, int count) {
 
 void read_whole_int(FILE *f, int *value) {
     char line[kInputLineSize];
-    if (!read_input_line(f, line)) return;
+    take_input_line(f, line);
     int scratch = 0;
     convert_line(line, "%d", &scratch);  // only for the cut test
     *value = parse_int_prefix(line);
@@ -156,15 +254,15 @@ void read_whole_int(FILE *f, int *value) {
 
 void read_whole_double(FILE *f, double *value) {
     char line[kInputLineSize];
-    if (!read_input_line(f, line)) return;
+    take_input_line(f, line);
     double scratch = 0;
-    convert_line(line, "%lf", &scratch);  // only for the cut test
+    convert_line(line, "%lf", &scratch);  // the cut test and the range of the number
     *value = parse_double_prefix(line);
 }
 
 void read_text_field(FILE *f, char *field, int cut) {
     char line[kInputLineSize] = {};
-    if (!read_input_line(f, line)) return;
+    take_input_line(f, line);
     strip_newlines(line, kInputLineSize);
     // Cut in bytes: a name longer than its field keeps its first cut bytes.
     size_t n = strlen(line);

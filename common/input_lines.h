@@ -1,10 +1,16 @@
 // The line-by-line reading of the fixed-layout input files (condition, block,
 // check point and given-earth-pressure files): one 256-byte line per read, one
-// formatted conversion per line, a value that does not convert (or a line the
-// file does not hold) leaving its field as it was.
+// formatted conversion per line, a value that does not convert leaving its
+// field as it was. Every line read here must be in the file: a file that ends
+// before it stops the run, naming the file and the line; only the end-of-file
+// tests of the older layouts (read_values_unless_end) accept an end. Every
+// number converted must lie in the range of its kind of field
+// (common/value_bounds.h), or the run stops naming the file, line and value.
 #pragma once
 #include <cstdint>
 #include <cstdio>
+
+#include "common/value_bounds.h"
 
 // Size of the line buffer of every input file line.
 constexpr int kInputLineSize = 256;
@@ -20,12 +26,15 @@ FILE *open_required_input(const char *name, const char *title, const char *missi
 // Reads and ignores one line.
 void skip_input_line(FILE *f);
 
-// Reads the next line and converts it with one formatted conversion (the
-// conversions of scan_values). Returns the number of fields converted, or -1
-// when the file holds no more lines. A line longer than the buffer is cut at
-// 255 bytes like any other; when the cut falls among the values the format
-// still asks for (a number split, or values lost past it) the run stops with a
-// message naming the file and the line, since a cut number is a wrong number.
+// Reads the next line and converts it with one formatted conversion: the
+// conversions of scan_values ("%d", "%hd", "%lf", "%f"), where a double may
+// name the kind of its field: "%Ff" a force or moment, "%Wf" a unit weight,
+// "%Af" an angle, "%Df" an embedment depth or shoulder width ("%lf" and "%f"
+// are lengths, levels, pressures and coefficients). Returns the number of
+// fields converted. A line longer than the buffer is cut at 255 bytes like
+// any other; when the cut falls among the values the format still asks for (a
+// number split, or values lost past it) the run stops with a message naming
+// the file and the line, since a cut number is a wrong number.
 int read_values(FILE *f, const char *format, ...);
 // As read_values for a line at which an older, shorter layout of the file may
 // end: when the read reached the end of the file (no line, or a last line
@@ -39,15 +48,15 @@ void read_float_line(FILE *f, float *values, int count);
 // As read_int_line for 16-bit fields: each value converts as "%d" and the field
 // keeps its low 16 bits.
 void read_int16_line(FILE *f, int16_t *values, int count);
-// One line of count doubles into first[0], first[stride], first[2 stride] ...:
-// stride 1 for a plain list, the row length for one column of a table.
-void read_double_line(FILE *f, double *first, int count, int stride = 1);
+// One line of count doubles of one kind into first[0], first[stride],
+// first[2 stride] ...: stride 1 for a plain list, the row length for one
+// column of a table.
+void read_double_line(FILE *f, double *first, int count, int stride = 1, ValueKind kind = kMeasure);
 
 // Whole-line conversions: the line read as one number, 0 when it does not
-// begin with one; a line the file does not hold leaves the field as it was.
+// begin with one.
 void read_whole_int(FILE *f, int *value);
 void read_whole_double(FILE *f, double *value);
 
-// A text line without its line end, cut to cut bytes (the field holds cut + 1);
-// a line the file does not hold leaves the field as it was.
+// A text line without its line end, cut to cut bytes (the field holds cut + 1).
 void read_text_field(FILE *f, char *field, int cut);

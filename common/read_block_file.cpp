@@ -21,7 +21,7 @@ void read_block_head(FILE *f, BlockRec &b) {
     read_double_line(f, &b.x0, 1);
     read_double_line(f, &b.y0, 1);
     read_double_line(f, &b.solid_volume, 1);
-    read_values(f, "%lf,%lf,%lf,%lf,%lf,%lf", &b.gamma, &b.gamma_sub, &b.gamma_sat, &b.spare_gamma[0],
+    read_values(f, "%Wf,%Wf,%Wf,%lf,%lf,%lf", &b.gamma, &b.gamma_sub, &b.gamma_sat, &b.spare_gamma[0],
                 &b.spare_gamma[1], &b.spare_gamma[2]);
     read_values(f, "%lf,%lf", &b.label_x, &b.label_y);
     read_values(f, "%lf,%lf", &b.gx, &b.gy);
@@ -67,9 +67,9 @@ void read_cellular_head(FILE *f, int slot, int shape, CellularHead &c) {
                       lblock ? sj("ブロック%d の裏込め材の層数") : sj("ブロック%d の中詰め材の層数"), slot + 1);
     for (int i = 0; i < 8; i++) read_text_field(f, c.layer_name[i], 23);
     read_double_line(f, c.layer_t, 8);
-    read_double_line(f, c.layer_gamma_sat, 8);
-    read_double_line(f, c.layer_gamma, 8);
-    read_double_line(f, c.layer_gamma_sub, 8);
+    read_double_line(f, c.layer_gamma_sat, 8, 1, kUnitWeight);
+    read_double_line(f, c.layer_gamma, 8, 1, kUnitWeight);
+    read_double_line(f, c.layer_gamma_sub, 8, 1, kUnitWeight);
     read_int16_line(f, &c.outline_n, 1);
     check_input_count(c.outline_n, 0, lblock ? 74 : 148, block_file(), sj("ブロック%d の外形点数"), slot + 1);
 }
@@ -95,7 +95,7 @@ void read_lblock_body(FILE *f, int slot, BlockRec &b) {
 
 // Lines 11 to 17 of given-weight and catalogue blocks.
 void read_given_head(FILE *f, GivenHead &g) {
-    read_double_line(f, &g.w_total, 1);
+    read_double_line(f, &g.w_total, 1, 1, kForce);
     read_double_line(f, &g.b, 1);
     read_double_line(f, &g.h, 1);
     read_double_line(f, &g.l, 1);
@@ -187,11 +187,10 @@ int read_blk_cal(void) {
 
     // A type line that does not convert keeps the code of the section before
     // it; before the first section there is none, and such a line is taken as
-    // a section of one line. A type line the file does not hold leaves its
-    // slot (and so every later slot) zero.
+    // a section of one line.
     int code = INT_MIN;
     for (int slot = 0; slot < 20; slot++) {
-        if (read_values(f, "%d", &code) < 0) continue;
+        read_values(f, "%d", &code);
         read_block_section(f, slot, code);
     }
 

@@ -34,7 +34,7 @@ void read_general_lines(FILE *f) {
     read_values(f, "%d", &backfill_single);
     read_values(f, "%d", &condition_spares.line13);
     read_values(f, "%d", &kl2_surcharge_flag);
-    read_values(f, "%lf", &water_unit_weight);  // 15
+    read_values(f, "%Wf", &water_unit_weight);  // 15
     read_values(f, "%d", &condition_spares.line16);
     read_values(f, "%lf", &condition_spares.line17);
     read_values(f, "%d", &section_count);  // 18
@@ -82,18 +82,23 @@ void read_later_surcharge_lines(FILE *f) {
     read_values(f, "%lf", &crown_level_input);  // 184
 }
 
-// Reads the whole file in the order of its line groups; returns early when the
-// file ends at line 180 (the layout before the H.W.L. surcharge and the options).
+// Reads the whole file in the order of its line groups. The file may end only
+// where an older layout ended: after line 123 (before the wave-receding study),
+// 161 (before the cover unit weights) or 179 (before the H.W.L. surcharge and
+// the options); those ends give their defaults and zero for every later field.
+// Any other end stops the run at the line that is missing.
 void read_jkn_lines(FILE *f) {
     read_general_lines(f);               // 1 to 41
     read_ground_section_lines(f);        // 42 to 81
     read_force_pairs(f, 0, 1, 3);        // 82 to 93, older layout
     read_embankment_outline(f);          // 94 to 102
     read_dim_point_groups(f, 0, 1);      // 103 to 123
-    if (read_wave_conditions(f)) {       // 124 to 146, end-of-file test at 124
-        read_toe_points(f);              // 147 to 161
+    if (!read_wave_conditions(f)) {      // 124 to 146, end-of-file test at 124
+        set_cover_defaults();            // the test at 162 would find the same end
+        return;
     }
-    read_cover_weights(f);               // 162 to 166, end-of-file test at 162
+    read_toe_points(f);                  // 147 to 161
+    if (!read_cover_weights(f)) return;  // 162 to 166, end-of-file test at 162
     read_middle_lines(f);                // 167 to 179
 
     // 180: the end of a file of the layout before the H.W.L. surcharge; the

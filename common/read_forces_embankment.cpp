@@ -16,7 +16,7 @@ void read_force_pairs(FILE *f, int first_case, int last_case, int forces) {
         for (int j = 0; j < forces; j++) {
             ExtForce &e = ext_forces[j][c];
             read_text_field(f, e.name, 20);
-            read_values(f, "%lf,%lf,%lf,%lf", &e.v, &e.h, &e.x, &e.y);
+            read_values(f, "%Ff,%Ff,%lf,%lf", &e.v, &e.h, &e.x, &e.y);
         }
     }
 }
@@ -43,6 +43,6 @@ void read_embankment_layers(FILE *f) {
                       sj("盛土土層数"));
     for (int i = 0; i < embank_layer_count; i++) {
         EmbankLayer &l = embank_layers[i];
-        read_values(f, "%lf,%lf,%lf", &l.top, &l.gamma, &l.gamma_sub);
+        read_values(f, "%lf,%Wf,%Wf", &l.top, &l.gamma, &l.gamma_sub);
     }
 }

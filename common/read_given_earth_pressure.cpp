@@ -28,7 +28,7 @@ void read_dap_point(FILE *f, int c, int i, int *j) {
             read_values(f, "%lf,%lf,%lf,%lf", &d.level[k][0], &d.level[k][1], &d.p[k][0], &d.p[k][1]);
         }
     } else {
-        read_values(f, "%lf,%lf,%lf,%lf", &d.pv, &d.ph, &d.mv, &d.mh);
+        read_values(f, "%Ff,%Ff,%Ff,%Ff", &d.pv, &d.ph, &d.mv, &d.mh);
     }
 }
 

@@ -9,30 +9,35 @@
 void read_ground_section_lines(FILE *f) {
     for (GroundSection &s : ground_sections) {
         read_values(f, "%d", &s.ground_type);
-        read_values(f, "%lf,%lf", &s.gamma_a[0], &s.gamma_a[1]);
-        read_values(f, "%lf,%lf", &s.gamma_b[0], &s.gamma_b[1]);
-        read_values(f, "%lf,%lf", &s.ds[0], &s.ds[1]);
-        read_values(f, "%lf,%lf", &s.dn[0], &s.dn[1]);
-        read_values(f, "%lf,%lf,%lf,%lf,%lf,%d", &s.shape_beta, &s.nr, &s.nq, &s.phi, &s.n_value,
+        read_values(f, "%Wf,%Wf", &s.gamma_a[0], &s.gamma_a[1]);
+        read_values(f, "%Wf,%Wf", &s.gamma_b[0], &s.gamma_b[1]);
+        read_values(f, "%Df,%Df", &s.ds[0], &s.ds[1]);
+        read_values(f, "%Df,%Df", &s.dn[0], &s.dn[1]);
+        read_values(f, "%lf,%lf,%lf,%Af,%lf,%d", &s.shape_beta, &s.nr, &s.nq, &s.phi, &s.n_value,
                     &s.phi_rule);
         read_values(f, "%lf,%lf", &s.k, &s.c);
-        read_values(f, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &s.scp_alpha, &s.scp_phi, &s.scp_gamma,
+        read_values(f, "%lf,%Af,%Wf,%lf,%lf,%lf,%lf", &s.scp_alpha, &s.scp_phi, &s.scp_gamma,
                     &s.scp_nr, &s.scp_nq, &s.scp_k, &s.scp_c);
     }
 }
 
-void read_cover_weights(FILE *f) {
-    GroundSection *g = ground_sections;
-    if (!read_values_unless_end(f, "%lf,%lf", &g[0].gamma_c[0], &g[0].gamma_c[1])) {
-        // A file written before the cover unit weights existed: the cover is
-        // taken to be the ground below the foundation, in every section.
-        for (GroundSection &s : ground_sections) {
-            s.gamma_c[0] = s.gamma_b[0];
-            s.gamma_c[1] = s.gamma_b[1];
-        }
-        return;
+void set_cover_defaults(void) {
+    // A file written before the cover unit weights existed: the cover is
+    // taken to be the ground below the foundation, in every section.
+    for (GroundSection &s : ground_sections) {
+        s.gamma_c[0] = s.gamma_b[0];
+        s.gamma_c[1] = s.gamma_b[1];
     }
-    for (int s = 1; s < 5; s++) read_values(f, "%lf,%lf", &g[s].gamma_c[0], &g[s].gamma_c[1]);
+}
+
+bool read_cover_weights(FILE *f) {
+    GroundSection *g = ground_sections;
+    if (!read_values_unless_end(f, "%Wf,%Wf", &g[0].gamma_c[0], &g[0].gamma_c[1])) {
+        set_cover_defaults();
+        return false;
+    }
+    for (int s = 1; s < 5; s++) read_values(f, "%Wf,%Wf", &g[s].gamma_c[0], &g[s].gamma_c[1]);
+    return true;
 }
 
 void read_cohesion_levels(FILE *f) {
@@ -45,9 +50,9 @@ void read_cohesion_levels(FILE *f) {
 
 void read_bearing_geometry(FILE *f) {
     for (GroundSection &s : ground_sections) {
-        read_values(f, "%d,%lf,%lf,%lf,%lf", &s.method, &s.l1, &s.s1, &s.l2, &s.s2);
+        read_values(f, "%d,%Df,%Df,%Df,%Df", &s.method, &s.l1, &s.s1, &s.l2, &s.s2);
     }
     for (GroundSection &s : ground_sections) {
-        read_values(f, "%lf,%lf,%lf,%lf,%d", &s.tl1, &s.ts1, &s.tl2, &s.ts2, &s.gamma_rule);
+        read_values(f, "%Df,%Df,%Df,%Df,%d", &s.tl1, &s.ts1, &s.tl2, &s.ts2, &s.gamma_rule);
     }
 }

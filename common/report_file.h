@@ -3,6 +3,7 @@
 // Every report of every engine is written through these lines. Texts are CP932
 // bytes; columns count bytes.
 #pragma once
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,7 +25,18 @@ void pdt_place_with_drawing(FILE *f, int digit, const char *form, const char *dr
 // "$<digit>" + 18 blanks + drawing: a drawing placed alone, its name from column 21.
 void pdt_place_drawing(FILE *f, int digit, const char *drawing);
 // "NN  <text>": fills field NN of the form placed last; printf-style text.
+// A number that is not finite, or too large for any field of a report, stops
+// the run with a message naming the report and the field: a fault upstream is
+// never printed as a result.
 void pdt_field(FILE *f, int number, const char *format, ...) __attribute__((format(printf, 3, 4)));
+
+// Largest magnitude a report or drawing text prints: far beyond any result of
+// a wall, small enough that "%.3f" stays within about 16 characters.
+constexpr double kMaxPrintedMagnitude = 1.0e12;
+// Checks the floating-point arguments that format (printf-style) will print:
+// true when every one is finite and within kMaxPrintedMagnitude; otherwise
+// false with the first offending value in *bad.
+bool printed_values_are_sane(const char *format, va_list ap, double *bad);
 // "$R  <rows>": reserves the rows of a block that must not be split.
 void pdt_reserve(FILE *f, int rows);
 // "$R  <rows>" with the count right-aligned in two columns ("$R   9").

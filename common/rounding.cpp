@@ -18,6 +18,9 @@ double round_to_unit(double value, double unit, int mode) {
                  value, unit, mode);
         fatal_error(text);
     }
+    // A value of 2^52 units or more has no fraction of the unit left to round,
+    // and its quotient could overflow to infinity: it is a multiple already.
+    if (std::fabs(value) >= 4503599627370496.0 * unit) return value;
     double q = value / unit;
     double s = 1.0;
     if (q < 0.0) {

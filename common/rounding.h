@@ -8,7 +8,9 @@
 //   mode 1  toward zero, a quotient within 0.001 below a whole number counting as it;
 //   mode 2  away from zero, a quotient within 0.001 above a whole number staying at it;
 //   mode 9  unchanged.
-// The sign is kept apart, so the rule is symmetric about zero. A value that is
+// The sign is kept apart, so the rule is symmetric about zero. A value of 2^52
+// units or more is returned as it is (it has no fraction of the unit), so any
+// finite value rounds without overflow. A value that is
 // not finite, a unit that is not positive or another mode is a fault of the
 // caller and stops the run with a message.
 double round_to_unit(double value, double unit, int mode);

@@ -9,6 +9,11 @@
 // that writes "mode.flg".
 void begin_run(void);
 
+// Makes this process an engine that never writes "mode.flg" (the trial-wedge
+// engine): finish_run, and so every stop of the shared code, then ends the
+// process with its exit code alone.
+void run_without_status_file(void);
+
 // Writes "mode.flg" with the code and ends the process: exit code 0 for 0, else 1.
 [[noreturn]] void finish_run(int code);
 
@@ -30,3 +35,5 @@ FILE *create_text_file(const char *name);
 // all reach the disk stops the run with a message naming it, so that a cut
 // file is never followed by a status of success.
 void close_text_file(FILE *f, const char *name);
+// The stop for an output file that cannot be created or written whole.
+[[noreturn]] void fatal_cannot_create(const char *name);

@@ -160,8 +160,12 @@ def jkn_lines(c):
             f = forces[k][j]
             L.append(text(f["name"], 20))
             L.append(joined((f["v"], f["h"], f["x"], f["y"])))
-    L.append("0")                                                    # 94 no embankment outline
-    L += [joined([0.0] * 8)] * 8                                     # 95 to 102
+    emb = c.get("embankment")
+    outline = emb["outline"] if emb else []
+    L.append(num(len(outline)))                                      # 94 embankment outline points
+    L += table_lines([p[0] for p in outline], 16, 8)                 # 95, 96 x
+    L += table_lines([p[1] for p in outline], 16, 8)                 # 97, 98 y
+    L += [joined([0.0] * 8)] * 4                                     # 99 to 102
     dims = padded(c["dims"], 5, [])
     L.append(joined([len(dims[0]), len(dims[1])]))                   # 103
     for g in (0, 1):
@@ -206,8 +210,10 @@ def jkn_lines(c):
         L += table_lines([p[0] for p in dims[g]], 50, 10)            # 188 to 202
     for g in (2, 3, 4):
         L += table_lines([p[1] for p in dims[g]], 50, 10)            # 203 to 217
-    L.append("0")                                                    # 218 straight ground line
-    L.append("0")                                                    # 219 no embankment layer
+    L.append("1" if emb else "0")                                    # 218 outline or straight ground line
+    layers = emb["layers"] if emb else []
+    L.append(num(len(layers)))                                       # 219 embankment layers
+    L += [joined(l) for l in layers]                                 # top, gamma, gamma_sub each
     o = c["options"]
     L.append(joined(o["ep"]))                                        # 221 (file line 220)
     L.append(joined(o["reaction"]))                                  # 222
@@ -227,7 +233,7 @@ def jkn_lines(c):
         L.append(",".join([num(s["method"])] + [num(s[k]) for k in ("l1", "s1", "l2", "s2")]))
     for s in sections:                                               # 336 to 340
         L.append(",".join([num(s[k]) for k in ("tl1", "ts1", "tl2", "ts2")] + [num(s["gamma_rule"])]))
-    assert len(L) == 339, len(L)
+    assert len(L) == 339 + len(layers), len(L)
     return L
 
 
@@ -408,7 +414,8 @@ def options(cases=(1, 1, 1, 1), ep_input_mode=0, cont=(0, 0.0), wave_rwl_rule=0,
 # ---------------------------------------------------------------------------
 # 1. Caisson quay wall on a rubble mound over sandy ground
 
-def caisson_quay():
+def caisson_section():
+    """The caisson quay wall's blocks, check points and conditions."""
     # Caisson: body 15.0 m across (front face x = 0), 20.0 m long, 13.0 m high
     # from -12.0 to +1.0, level footings of 1.0 m on both sides (subtype 1).
     x0, y0 = -1.0, -12.0
@@ -463,7 +470,38 @@ def caisson_quay():
         "crown": 3.0,
         "options": options(cont=(1, 0.5)),
     }
+    return cond, blocks, points
+
+
+def caisson_quay():
+    cond, blocks, points = caisson_section()
     write_example("caisson-quay", cond, blocks, points, "CAISSON1")
+
+
+# ---------------------------------------------------------------------------
+# 1a. The caisson quay wall under two partial surcharge zones
+
+def caisson_partial_surcharge():
+    cond, blocks, points = caisson_section()
+    cond = {**cond,
+            "data_name": "CAISSON2 ケーソン式岸壁(-11m) 部分載荷",
+            "zones": [{"from": 0.0, "to": 18.0, "q": (10.0, 5.0, 10.0, 5.0, 10.0)},
+                      {"from": 22.0, "to": 999.0, "q": (20.0, 10.0, 20.0, 10.0, 20.0)}],
+            "options": options()}
+    write_example("caisson-partial-surcharge", cond, blocks, points, "CAISSON2")
+
+
+# ---------------------------------------------------------------------------
+# 1b. The caisson quay wall with an embankment behind it
+
+def caisson_embankment():
+    cond, blocks, points = caisson_section()
+    cond = {**cond,
+            "data_name": "CAISSON3 ケーソン式岸壁(-11m) 背後盛土",
+            "embankment": {"outline": [(15.0, 3.0), (18.0, 3.0), (24.0, 6.0), (60.0, 6.0)],
+                           "layers": [(6.0, 18.0, 10.0)]},
+            "options": options()}
+    write_example("caisson-embankment", cond, blocks, points, "CAISSON3")
 
 
 # ---------------------------------------------------------------------------
@@ -654,5 +692,7 @@ def dap_lines(points):
 
 if __name__ == "__main__":
     caisson_quay()
+    caisson_partial_surcharge()
+    caisson_embankment()
     block_wall_lblock()
     cellular_wave()

@@ -9,10 +9,13 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <sys/uio.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace {
@@ -37,23 +40,45 @@ int read_cookie_close(void *c) {
 
 // The output cookie holds the file descriptor itself, so that whatever the
 // stream has flushed is on its way to the file even when the process ends
-// with exit() and the stream is never closed.
+// with exit() and the stream is never closed. The line ends are put in while
+// writing: the runs between newlines go out as they stand, each followed by
+// CR LF, without copying the buffer.
 ssize_t write_cookie_write(void *c, const char *buf, size_t size) {
     int fd = static_cast<int>(reinterpret_cast<intptr_t>(c));
-    std::string out;
-    out.reserve(size + size / 8);
-    for (size_t i = 0; i < size; i++) {
-        if (buf[i] == '\n') out.push_back('\r');
-        out.push_back(buf[i]);
-    }
-    size_t done = 0;
-    while (done < out.size()) {
-        ssize_t w = write(fd, out.data() + done, out.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return -1;
+    static const char kCrLf[2] = {'\r', '\n'};
+    const size_t kBatch = 64;
+    size_t pos = 0;
+    while (pos < size) {
+        struct iovec iov[2 * kBatch];
+        int n = 0;
+        size_t end = pos;
+        while (end < size && n + 2 <= static_cast<int>(2 * kBatch)) {
+            const char *nl = static_cast<const char *>(memchr(buf + end, '\n', size - end));
+            size_t stop = nl != nullptr ? static_cast<size_t>(nl - buf) : size;
+            if (stop > end) iov[n++] = {const_cast<char *>(buf + end), stop - end};
+            if (nl == nullptr) {
+                end = size;
+                break;
+            }
+            iov[n++] = {const_cast<char *>(kCrLf), 2};
+            end = stop + 1;
         }
-        done += static_cast<size_t>(w);
+        // Writes the batch whole, going on after a short write.
+        int first = 0;
+        while (first < n) {
+            ssize_t w = writev(fd, iov + first, n - first);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return -1;
+            }
+            size_t left = static_cast<size_t>(w);
+            while (first < n && left >= iov[first].iov_len) left -= iov[first++].iov_len;
+            if (first < n) {
+                iov[first].iov_base = static_cast<char *>(iov[first].iov_base) + left;
+                iov[first].iov_len -= left;
+            }
+        }
+        pos = end;
     }
     return static_cast<ssize_t>(size);
 }
@@ -67,8 +92,86 @@ FILE *open_text_output(const char *name, int flags) {
     if (fd < 0) return nullptr;
     cookie_io_functions_t io = {nullptr, write_cookie_write, nullptr, write_cookie_close};
     FILE *f = fopencookie(reinterpret_cast<void *>(static_cast<intptr_t>(fd)), "w", io);
-    if (f == nullptr) close(fd);
+    if (f == nullptr) {
+        close(fd);
+        return nullptr;
+    }
+    setvbuf(f, nullptr, _IOFBF, 1 << 16);
     return f;
+}
+
+// Held files: their bytes as they would stand on disk (CR LF line ends), and
+// whether the file exists (a removed file is remembered, to be removed from
+// disk on release).
+struct HeldFile {
+    std::string bytes;
+    bool present = false;
+};
+
+bool holding = false;
+std::map<std::string, HeldFile> held_files;
+
+ssize_t held_cookie_write(void *c, const char *buf, size_t size) {
+    HeldFile *h = static_cast<HeldFile *>(c);
+    size_t pos = 0;
+    while (pos < size) {
+        const char *nl = static_cast<const char *>(memchr(buf + pos, '\n', size - pos));
+        size_t stop = nl != nullptr ? static_cast<size_t>(nl - buf) : size;
+        h->bytes.append(buf + pos, stop - pos);
+        if (nl == nullptr) break;
+        h->bytes.append("\r\n", 2);
+        pos = stop + 1;
+    }
+    return static_cast<ssize_t>(size);
+}
+
+bool held_name(const char *name) { return holding && strchr(name, '/') == nullptr; }
+
+std::string read_disk_bytes(const std::string &path) {
+    std::string bytes;
+    FILE *raw = fopen(path.c_str(), "rb");
+    if (raw == nullptr) return bytes;
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, raw)) > 0) bytes.append(chunk, n);
+    fclose(raw);
+    return bytes;
+}
+
+// The held entry of a name, taking over the file on disk the first time a
+// name is touched, so that an append or a rename sees what is there.
+HeldFile &held_entry(const char *name) {
+    auto it = held_files.find(name);
+    if (it != held_files.end()) return it->second;
+    HeldFile &h = held_files[name];
+    struct stat st;
+    if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) {
+        h.bytes = read_disk_bytes(name);
+        h.present = true;
+    }
+    return h;
+}
+
+FILE *open_held_output(const char *name, bool truncate) {
+    HeldFile &h = held_entry(name);
+    if (truncate || !h.present) h.bytes.clear();
+    h.present = true;
+    cookie_io_functions_t io = {nullptr, held_cookie_write, nullptr, nullptr};
+    FILE *f = fopencookie(&h, "w", io);
+    if (f != nullptr) setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    return f;
+}
+
+// The held file an input name finds, exactly or ignoring ASCII case; NULL
+// when the name was never touched while holding.
+HeldFile *find_held(const char *name) {
+    if (!holding) return nullptr;
+    auto it = held_files.find(name);
+    if (it != held_files.end()) return &it->second;
+    for (auto &entry : held_files) {
+        if (strcasecmp(entry.first.c_str(), name) == 0) return &entry.second;
+    }
+    return nullptr;
 }
 
 bool is_regular_file(const std::string &name) {
@@ -96,15 +199,18 @@ std::string resolve_input_name(const char *name) {
 }
 
 FILE *open_text_read(const char *name) {
-    std::string path = resolve_input_name(name);
-    if (!is_regular_file(path)) return nullptr;
-    FILE *raw = fopen(path.c_str(), "rb");
-    if (raw == nullptr) return nullptr;
     std::string bytes;
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, raw)) > 0) bytes.append(chunk, n);
-    fclose(raw);
+    if (HeldFile *h = find_held(name)) {
+        if (!h->present) return nullptr;
+        bytes = h->bytes;
+    } else {
+        std::string path = resolve_input_name(name);
+        if (!is_regular_file(path)) return nullptr;
+        FILE *raw = fopen(path.c_str(), "rb");
+        if (raw == nullptr) return nullptr;
+        fclose(raw);
+        bytes = read_disk_bytes(path);
+    }
 
     ReadCookie *rc = new ReadCookie;
     rc->data.reserve(bytes.size());
@@ -120,6 +226,66 @@ FILE *open_text_read(const char *name) {
     return f;
 }
 
-FILE *open_text_write(const char *name) { return open_text_output(name, O_TRUNC); }
+FILE *open_text_write(const char *name) {
+    if (held_name(name)) return open_held_output(name, true);
+    return open_text_output(name, O_TRUNC);
+}
 
-FILE *open_text_append(const char *name) { return open_text_output(name, O_APPEND); }
+FILE *open_text_append(const char *name) {
+    if (held_name(name)) return open_held_output(name, false);
+    return open_text_output(name, O_APPEND);
+}
+
+int remove_file(const char *name) {
+    if (!held_name(name)) return remove(name);
+    HeldFile &h = held_entry(name);
+    bool was = h.present;
+    h.bytes.clear();
+    h.present = false;
+    return was ? 0 : -1;
+}
+
+int rename_file(const char *from, const char *to) {
+    if (!held_name(from) || !held_name(to)) return rename(from, to);
+    HeldFile &src = held_entry(from);
+    if (!src.present) return -1;
+    HeldFile &dst = held_entry(to);
+    dst.bytes.swap(src.bytes);
+    dst.present = true;
+    src.bytes.clear();
+    src.present = false;
+    return 0;
+}
+
+void hold_output(void) { holding = true; }
+
+const char *release_output(void) {
+    static std::string failed;
+    failed.clear();
+    if (!holding) return nullptr;
+    // A stream still open (a report of a step that stopped the run) hands
+    // its buffer over before the files go to disk.
+    fflush(nullptr);
+    holding = false;
+    for (auto &entry : held_files) {
+        const std::string &name = entry.first;
+        const HeldFile &h = entry.second;
+        if (!h.present) {
+            remove(name.c_str());
+            continue;
+        }
+        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        size_t done = 0;
+        while (fd >= 0 && done < h.bytes.size()) {
+            ssize_t w = write(fd, h.bytes.data() + done, h.bytes.size() - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) break;
+            done += static_cast<size_t>(w);
+        }
+        if (fd < 0 || done < h.bytes.size() || close(fd) != 0) {
+            if (failed.empty()) failed = name;
+        }
+    }
+    held_files.clear();
+    return failed.empty() ? nullptr : failed.c_str();
+}

@@ -13,6 +13,22 @@ FILE *open_text_write(const char *name);
 // Opens a file for appending in text mode, creating it when absent.
 FILE *open_text_append(const char *name);
 
+// Removes or renames a file, also one held in memory (below). 0 on success.
+int remove_file(const char *name);
+int rename_file(const char *from, const char *to);
+
+// Held output: between hold_output() and release_output() the files created,
+// appended to, removed or renamed in the current folder live in memory, and
+// reading one back sees its held contents. release_output() then puts every
+// held file on disk as it last stood (and removes those last removed), so the
+// folder ends exactly as if each step had gone to disk. A calculation that
+// rewrites the same files many times (the continuous calculation) writes each
+// once. Names with a folder part always go to disk.
+// release_output() returns the name of the first file it could not write, or
+// NULL when every one was written.
+void hold_output(void);
+const char *release_output(void);
+
 // The name under which an input file exists in the current folder: the exact
 // name when it exists, else the one entry whose name matches ignoring ASCII
 // case (the first in byte order when several do), else the name unchanged.

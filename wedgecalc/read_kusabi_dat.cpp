@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/line_reader.h"
+#include "common/value_bounds.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wedgecalc/kusabi_records.h"
@@ -42,10 +43,11 @@ void stop_bad_value(int number, const char *item) {
     stop_kusabi(text);
 }
 
-void read_real(FILE *f, int number, const char *item, double *value) {
+void read_real(FILE *f, int number, const char *item, double *value, ValueKind kind) {
     char line[kLineSize];
     read_kusabi_line(f, number, line);
     if (scan_values(line, "%lf", value) != 1) stop_bad_value(number, item);
+    check_input_value(*value, kind, "KUSABI.DAT", number);
 }
 
 }  // namespace
@@ -57,17 +59,17 @@ int read_kusabi_dat(void) {
     KusabiInput &in = kusabi_input;
     char line[kLineSize];
     read_kusabi_line(f, 1, line);  // title, not used
-    read_real(f, 2, "H", &in.h);
-    read_real(f, 3, "B", &in.b);
-    read_real(f, 4, sj("α"), &in.alpha);
-    read_real(f, 5, sj("δ"), &in.delta);
+    read_real(f, 2, "H", &in.h, kMeasure);
+    read_real(f, 3, "B", &in.b, kMeasure);
+    read_real(f, 4, sj("α"), &in.alpha, kAngle);
+    read_real(f, 5, sj("δ"), &in.delta, kAngle);
     read_kusabi_line(f, 6, line);
     if (scan_values(line, "%d", &in.virtual_back) != 1) stop_bad_value(6, sj("仮想背面"));
-    read_real(f, 7, sj("φ"), &in.phi);
-    read_real(f, 8, sj("γ"), &in.gamma);
-    read_real(f, 9, sj("γ'"), &in.gamma_sub);
-    read_real(f, 10, "Hw", &in.hw);
-    read_real(f, 11, "Kh", &in.kh);
+    read_real(f, 7, sj("φ"), &in.phi, kAngle);
+    read_real(f, 8, sj("γ"), &in.gamma, kUnitWeight);
+    read_real(f, 9, sj("γ'"), &in.gamma_sub, kUnitWeight);
+    read_real(f, 10, "Hw", &in.hw, kMeasure);
+    read_real(f, 11, "Kh", &in.kh, kMeasure);
     for (int i = 0; i < KUSABI_POINTS_READ; i++) {
         int number = 12 + i;
         read_kusabi_line(f, number, line);
@@ -76,6 +78,9 @@ int read_kusabi_dat(void) {
             snprintf(item, sizeof item, sj("点%d の x,y,q"), i);
             stop_bad_value(number, item);
         }
+        check_input_value(in.x[i], kMeasure, "KUSABI.DAT", number);
+        check_input_value(in.y[i], kMeasure, "KUSABI.DAT", number);
+        check_input_value(in.q[i], kMeasure, "KUSABI.DAT", number);
     }
     fclose(f);
 

@@ -235,6 +235,31 @@ TEST(DimensionChains, StepsLabelsAndOverallAlongX) {
                            }));
 }
 
+// A run of points each within 0.0001 m of the one before is one position of
+// the chain, however far the run reaches: ten points 0.00008 m apart end
+// 0.00072 m from the first. The step to x 1.0 is drawn from x 0 and labelled
+// with that span, 1.000, not with 1.0 - 0.00072 = 0.999 from the run's last
+// point.
+TEST(DimensionChains, LabelIsTheSpanOfTheDrawnStep) {
+    set_simple_frame();
+    bdv_blk_top = 3.0;
+    dim_points = DimPoints{};
+    dim_points.count[0] = 11;
+    for (int i = 0; i < 10; i++) dim_points.x[0][i] = 0.00008 * i;
+    dim_points.x[0][10] = 1.0;
+    LayerOutput out;
+    ASSERT_EQ(draw_side_dims(out.file(), 0), 0);
+    // Step 5000 -> 4900 is 100 units, a line; label mid (5000 + 4900) / 2 +
+    // (5 x 60) / 4 = 5025 on the near row 3126. One step: no overall.
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{
+                               "L 3138 5000 3162 5000 0 2",
+                               "L 3138 4900 3162 4900 0 2",
+                               "L 3150 5000 3150 4900 0 2",
+                               "K 3126 5025   60   60   90 2",
+                               "1.000",
+                           }));
+}
+
 TEST(DivisionPoints, LineEndsOnListedPointsAreNotRepeated) {
     std::vector<double> vx = {0, 0, 4, 4}, vz = {0, 2, 2, 0};
     // A line from the top edge to a vertex, one sharing its start with it,

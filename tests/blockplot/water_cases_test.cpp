@@ -11,6 +11,7 @@
 
 #include "blockplot/blockplot_fixture.h"
 #include "common/drawing_file.h"
+#include "platform/shift_jis.h"
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
@@ -105,6 +106,11 @@ TEST_F(BlockplotRun, RwlOfTheHwlAndWaveCases) {
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[8], "\x81\x73 \x83\x75\x83\x8d\x83\x62\x83\x4e\x95\xaa\x8a\x84\x90\x7d  "
                         "\x88\xf8\x82\xab\x94\x67\x8e\x9e TIDE1 \x81\x74");  // 《 ブロック分割図  引き波時 TIDE1 》
+    // The buoyant part's wave title has "時" after the tide name and two
+    // blanks before the closing bracket.
+    lines = read_crlf_lines("M_FRKDV3.PZK");
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[8], sj("《 ブロック浮力部分 分割図  引き波時 TIDE2時  》"));
     EXPECT_TRUE(file_exists("VOK_DVL1.CSV"));
 }
 

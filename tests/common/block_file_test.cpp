@@ -428,15 +428,16 @@ TEST_F(BlockFile, TypeLineThatDoesNotConvertFollowsTheCodeBefore) {
     EXPECT_EQ(catalog_count, 2);
 }
 
-TEST_F(BlockFile, FileEndingEarlyLeavesTheRestZero) {
+TEST_F(BlockFile, FileEndingEarlyStopsAtTheMissingLine) {
+    // Slots 0 to 2 complete, then the end: slot 3's type line is missing, and
+    // the blocks, the order and the catalogue it would leave zero are not
+    // taken for a smaller wall.
     FileLines f = full_block_file();
-    f.v.resize(f.at.at("slot3.type"));
+    size_t missing = f.at.at("slot3.type") + 1;
+    f.v.resize(missing - 1);
     write_bytes("vokblk.cal", f.text("\n"));
-    EXPECT_EQ(read_blk_cal(), 0);
-    EXPECT_EQ(block_table[2].caisson.point_total, 42);
-    for (int slot = 3; slot < 20; slot++) expect_zero_slot(slot);
-    EXPECT_EQ(block_order[5], 0);
-    EXPECT_EQ(catalog_count, 0);
+    EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] ブロックファイル \\(VOKBLK\\.CAL\\) の " + std::to_string(missing) + " 行目がありません");
 }
 
 TEST_F(BlockFile, NegativeCatalogueCountReadsNoShape) {
@@ -520,6 +521,84 @@ TEST_F(BlockFile, NameIsFoundIgnoringCase) {
     write_bytes("VOKBLK.CAL", full_block_file().text("\r\n"));
     EXPECT_EQ(read_blk_cal(), 0);
     EXPECT_EQ(catalog_count, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A place in the full file where it is cut: the file keeps the lines before
+// the named line (plus offset) and ends there, so that line is the first one
+// missing.
+struct BlockCut {
+    const char *where;
+    const char *mark;
+    int offset;
+};
+
+TEST_F(BlockFile, FileCutInsideAnySectionStopsNamingTheMissingLine) {
+    const BlockCut cuts[] = {
+        {"empty file", "slot0.type", -2},
+        {"between the two spare lines", "slot0.type", -1},
+        {"polygon head", "slot0.name", 0},
+        {"polygon vertex lines", "slot0.n", 10},
+        {"polygon spare tail", "slot1.type", -1},
+        {"caisson fill layers", "slot2.layer_count", 3},
+        {"caisson outline", "slot2.outline_n", 20},
+        {"cellular block point total", "slot3.point_total", 0},
+        {"given-weight spare table", "slot4.type", 25},
+        {"L-shaped block outline", "slot5.outline_n", 9},
+        {"catalogue block index", "slot7.catalog_index", 0},
+        {"empty slot", "slot12.type", 30},
+        {"order line", "catalog_count", -1},
+        {"catalogue count", "catalog_count", 0},
+        {"catalogue head line", "cat0.level_count", -1},
+        {"catalogue level rows", "cat0.level_count", 2},
+        {"catalogue points", "cat0.point_count", 3},
+        {"catalogue segments", "cat0.segment3", 0},
+        {"second catalogue shape", "cat0.segment3", 3},
+    };
+    const FileLines full = full_block_file();
+    for (const BlockCut &c : cuts) {
+        SCOPED_TRACE(c.where);
+        FileLines f = full;
+        size_t keep = f.at.at(c.mark) + c.offset;
+        f.v.resize(keep);
+        write_bytes("vokblk.cal", f.text("\r\n"));
+        remove("mode.flg");
+        EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] ブロックファイル \\(VOKBLK\\.CAL\\) の " + std::to_string(keep + 1) +
+                        " 行目がありません（ファイルが途中で終わっています）。");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+}
+
+TEST_F(BlockFile, ValuesBeyondAnyWallStopNamingLineAndValue) {
+    struct Bad {
+        const char *where;
+        const char *mark;
+        int offset;
+        std::string text;
+        const char *message;
+    };
+    // The caisson's widths are its line 14 (cells_across is line 11).
+    const Bad cases[] = {
+        {"caisson width", "slot2.cells_across", 3, "1e308,1,1,1", "の値 1e\\+308 は長さ・高さ・圧力・係数として"},
+        {"negative submerged unit weight", "slot0.gammas", 0, "18,-0.5,20,0,0,0",
+         "の値 -0.5 は単位体積重量として"},
+        {"given weight", "slot4.type", 10, "2e7", "の値 2e\\+07 は力・モーメントとして"},
+        {"float outline", "slot2.outline_n", 1, "1e30", "の値 1e\\+30 は長さ"},
+    };
+    for (const Bad &c : cases) {
+        SCOPED_TRACE(c.where);
+        FileLines f = full_block_file();
+        size_t index = f.at.at(c.mark) + c.offset;
+        f.v[index] = c.text;
+        write_bytes("vokblk.cal", f.text("\r\n"));
+        EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] ブロックファイル \\(VOKBLK\\.CAL\\) の " + std::to_string(index + 1) + " 行目" +
+                        c.message);
+    }
 }
 
 }  // namespace

@@ -20,12 +20,14 @@ std::string eight(int from, const std::function<double(int)> &f) {
     return s;
 }
 
-// Distinct values per check point, table and layer, all exact in binary.
+// Distinct values per check point, table and layer, all exact in binary; the
+// angles stay within 360 degrees and the unit weights within 1000 kN/m3, the
+// ranges the reader accepts for them.
 double ep_x_of(int i, int k) { return i * 100 + k + 0.5; }
 double ep_y_of(int i, int k) { return i * 100 + 50 + k + 0.25; }
-double phi_of(int i, int k) { return i * 100 + k + 0.0625; }
-double delta_of(int i, int k, int j) { return i * 100 + k + (j == 0 ? 0.375 : 0.625); }
-double gamma_of(int i, int k, int j) { return i * 100 + k + (j == 0 ? 0.75 : j == 1 ? 0.875 : 0.9375); }
+double phi_of(int i, int k) { return i * 20 + k + 0.0625; }
+double delta_of(int i, int k, int j) { return i * 20 + k + (j == 0 ? 0.375 : 0.625); }
+double gamma_of(int i, int k, int j) { return i * 20 + k + (j == 0 ? 0.75 : j == 1 ? 0.875 : 0.9375); }
 
 // The lines of the file: records first, then two saturated-weight lines per
 // check point; records beyond `records` are left out (a file cut short).
@@ -116,16 +118,12 @@ TEST_F(CheckPointFile, AllFifteenRecordsAndTheSaturatedWeightsWithLfAndCrLf) {
     }
 }
 
-TEST_F(CheckPointFile, FileOfThreeRecordsLeavesTheRestZero) {
+TEST_F(CheckPointFile, FileOfThreeRecordsStopsAtTheFourth) {
+    // 3 records of 23 lines: line 70, the first of record 3, is missing. The
+    // records it would leave zero are not taken for check points without soil.
     write_bytes("vokknt.cal", lines_text(check_point_lines(3, false), "\r\n"));
-    EXPECT_EQ(read_knt_cal(), 0);
-    EXPECT_EQ(check_points[2].backfill.gamma[15][1], gamma_of(2, 15, 1));
-    EXPECT_EQ(check_points[2].backfill.gamma[0][2], 0.0);
-    for (int i = 3; i < 15; i++) {
-        EXPECT_EQ(check_points[i].x, 0.0);
-        EXPECT_EQ(check_points[i].ep_count, 0);
-        EXPECT_EQ(check_points[i].backfill.gamma[0][2], 0.0);
-    }
+    EXPECT_EXIT(read_knt_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 検討点ファイル \\(VOKKNT\\.CAL\\) の 70 行目がありません");
 }
 
 TEST_F(CheckPointFile, ShortAndUnconvertedLinesKeepTheirFields) {
@@ -175,6 +173,62 @@ TEST_F(CheckPointFile, MissingFileStopsTheRun) {
                 "\\[error\\] 初期条件設定ファイル \\(VOKKNT\\.INR\\) が見つかりません。\n"
                 "インストールが正常に行われていない可能性があります。");
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CheckPointFile, FileCutInsideAnyRecordStopsNamingTheMissingLine) {
+    // Lines kept, so the first missing line is one more; records are 23 lines.
+    const struct {
+        const char *where;
+        size_t keep;
+    } cuts[] = {
+        {"empty file", 0},
+        {"first record's head", 3},
+        {"related blocks", record_line(0, 7)},
+        {"action points", record_line(4, 10)},
+        {"soil table of the last record", record_line(14, 21)},
+        {"before the saturated unit weights", 345},
+        {"inside the saturated unit weights", 360},
+        {"last line", 374},
+    };
+    const std::vector<std::string> lines = check_point_lines();
+    for (const auto &c : cuts) {
+        SCOPED_TRACE(c.where);
+        std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<long>(c.keep));
+        write_bytes("vokknt.cal", lines_text(cut, "\r\n"));
+        remove("mode.flg");
+        EXPECT_EXIT(read_knt_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] 検討点ファイル \\(VOKKNT\\.CAL\\) の " + std::to_string(c.keep + 1) + " 行目がありません");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+    // The whole file whose last line has no line end still reads.
+    std::string text = lines_text(lines, "\r\n");
+    write_bytes("vokknt.cal", text.substr(0, text.size() - 2));
+    EXPECT_EQ(read_knt_cal(), 0);
+    EXPECT_EQ(check_points[14].backfill.gamma[15][2], gamma_of(14, 15, 2));
+}
+
+TEST_F(CheckPointFile, ValuesBeyondAnySoilStopNamingLineAndValue) {
+    struct Bad {
+        size_t line;  // 1-based
+        const char *text, *message;
+    } cases[] = {
+        {record_line(2, 2) + 1, "1e308", "の値 1e\\+308 は長さ"},               // x of check point 2
+        {record_line(0, 22) + 1, "10,10,-1,10,10,10,10,10", "の値 -1 は単位体積重量"},  // submerged
+        {record_line(0, 14) + 1, "30,30,3000,30,30,30,30,30", "の値 3000 は角度"},     // phi
+        {361, "20,20,20,20,20,20,20,1e20", "の値 1e\\+20 は単位体積重量"},           // saturated
+    };
+    for (const Bad &c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = check_point_lines();
+        lines[c.line - 1] = c.text;
+        write_bytes("vokknt.cal", lines_text(lines, "\r\n"));
+        EXPECT_EXIT(read_knt_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] 検討点ファイル \\(VOKKNT\\.CAL\\) の " + std::to_string(c.line) + " 行目" + c.message);
+    }
 }
 
 }  // namespace

@@ -111,11 +111,11 @@ TEST_F(GivenEarthPressure, EndOfFileRules) {
     write_bytes("VOKDAP.CAL", "ONLY THE HEADER\n");
     EXPECT_EQ(read_dap_cal(), 0);
     EXPECT_EQ(dap_cases[2][3].p[4][0], 0.0);
-    // A block cut short leaves its other fields as they were.
+    // A block cut short (3 check points announced, 1 given) stops the run at
+    // the first missing line.
     write_bytes("VOKDAP.CAL", "H\n2\n3\n1,2,3,4\n");
-    EXPECT_EQ(read_dap_cal(), 0);
-    EXPECT_EQ(dap_cases[2][0].pv, 1.0);
-    EXPECT_EQ(dap_cases[2][1].pv, 0.0);
+    EXPECT_EXIT(read_dap_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の 5 行目がありません");
     // A case line that is the last line without a line end ends the file:
     // its value is not used (case 9 would stop the run).
     write_bytes("VOKDAP.CAL", "H\n4\n1\n6,6,6,6\nend\n9");
@@ -179,6 +179,50 @@ TEST_F(GivenEarthPressure, CountBeyondItsTableStopsTheRun) {
                     std::string("\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の値が範囲外です。\n") + c.message);
         EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GivenEarthPressure, FileCutInsideABlockStopsNamingTheMissingLine) {
+    // The end is accepted only where a block would begin; anywhere inside a
+    // block (its count line, a check point's lines, the closing line) the
+    // given pressures it announces are missing.
+    struct Cut {
+        const char *where;
+        int mode;
+        const char *text;
+        int missing;
+    } cuts[] = {
+        {"empty file", 1, "", 1},
+        {"after the case line", 1, "H\n0\n", 3},
+        {"after the action point count", 1, "H\n0\n1\n3\n5.0,3.0,10.5,12.5\n", 6},
+        {"before a check point", 1, "H\n0\n2\n2\n5.0,3.0,10.5,12.5\n", 6},
+        {"before the closing line", 1, "H\n0\n1\n1\n", 5},
+        {"second block's forces", 2, "H\n1\n1\n1,2,3,4\nend\n2\n2\n1,2,3,4\n", 9},
+    };
+    for (const Cut &c : cuts) {
+        SCOPED_TRACE(c.where);
+        ep_input_mode = c.mode;
+        write_bytes("VOKDAP.CAL", c.text);
+        remove("mode.flg");
+        EXPECT_EXIT(read_dap_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の " + std::to_string(c.missing) + " 行目がありません");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+    // Whole blocks, the last closing line without its line end: read.
+    ep_input_mode = 1;
+    write_bytes("VOKDAP.CAL", "H\n0\n1\n2\n5.0,3.0,10.5,12.5\nend");
+    EXPECT_EQ(read_dap_cal(), 0);
+    EXPECT_EQ(dap_cases[0][0].p[0][1], 12.5);
+}
+
+TEST_F(GivenEarthPressure, ForcesBeyondAnyWallStop) {
+    ep_input_mode = 2;
+    write_bytes("VOKDAP.CAL", "H\n0\n1\n1,1e308,3,4\nend\n");
+    EXPECT_EXIT(read_dap_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の 4 行目の値 1e\\+308 は力・モーメントとして");
 }
 
 }  // namespace

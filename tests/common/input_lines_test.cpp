@@ -58,10 +58,12 @@ TEST_F(InputLines, ListsColumnsAndWholeLineNumbers) {
     EXPECT_EQ(three[0], 4.25);
     EXPECT_EQ(three[1], -1.0);
     EXPECT_EQ(three[2], -1.0);
-    // Past the end: no line, every field as it was.
-    EXPECT_EQ(read_values(f, "%lf", &real), -1);
-    read_whole_int(f, &whole);
-    EXPECT_EQ(whole, 12);
+    // Past the end: a line the reader must have is missing, and the run stops
+    // naming the file and the line.
+    EXPECT_EXIT(read_values(f, "%lf", &real), ::testing::ExitedWithCode(1),
+                "\\[error\\] テストファイル \\(IN\\.CAL\\) の 7 行目がありません");
+    EXPECT_EXIT(read_whole_int(f, &whole), ::testing::ExitedWithCode(1), "の 7 行目がありません");
+    EXPECT_EXIT(read_text_field(f, data_file_name, 10), ::testing::ExitedWithCode(1), "の 7 行目がありません");
     fclose(f);
 }
 

@@ -328,11 +328,11 @@ TEST_F(ConditionFile, OlderLayoutsGetTheirDefaults) {
     EXPECT_DOUBLE_EQ(ground_sections[2].gamma_c[1], 60.01);  // gamma_b' of section 2, line 60
     EXPECT_DOUBLE_EQ(crown_level_input, 0.0);
 
-    // 164 lines: the cover lines stop after section 2, and no default applies.
-    read_lines(lines, 164);
-    EXPECT_DOUBLE_EQ(ground_sections[2].gamma_c[0], 164.00);
-    EXPECT_DOUBLE_EQ(ground_sections[3].gamma_c[0], 0.0);
-    EXPECT_DOUBLE_EQ(ground_sections[4].gamma_c[1], 0.0);
+    // 164 lines: the cover lines stop after section 2. No older layout ended
+    // there: the run stops at the first missing line.
+    write_bytes("vokjkn.cal", join_lines(lines, 164));
+    EXPECT_EXIT(read_jkn_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) の 165 行目がありません");
 
     // 179 lines: before the H.W.L. surcharge and the options. Force case 2
     // takes its count from line 172 and its forces from 173 to 178.
@@ -361,10 +361,11 @@ TEST_F(ConditionFile, EndOfFileTestLineWithoutLineEndIsNotUsed) {
     read(join_lines(lines, 124, "\r\n", false));
     EXPECT_EQ(wave_conditions.receding_on, 2);
 
-    // With its line end, line 180 is read and the reading ends at line 181.
-    read(join_lines(lines, 180, "\r\n", true));
-    EXPECT_DOUBLE_EQ(surcharge_zones.q[2][2], 180.02);
-    EXPECT_DOUBLE_EQ(surcharge_zones.q[0][3], 0.0);
+    // With its line end, line 180 is read and belongs to the current layout,
+    // whose line 181 is then missing: the run stops there.
+    write_bytes("vokjkn.cal", join_lines(lines, 180, "\r\n", true));
+    EXPECT_EXIT(read_jkn_cal(), ::testing::ExitedWithCode(1),
+                "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) の 181 行目がありません");
 }
 
 TEST_F(ConditionFile, ValueThatDoesNotConvertKeepsItsField) {
@@ -490,6 +491,94 @@ TEST_F(ConditionFile, CountsAtTheirTableSizesAreAccepted) {
     EXPECT_EQ(embank_layer_count, 5);
     EXPECT_EQ(rwl_decimals, 9);
     EXPECT_EQ(read_env_settings(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using ConditionFileEnd = ConditionFile;
+
+TEST_F(ConditionFileEnd, FileCutInsideAnyLineGroupStopsNamingTheMissingLine) {
+    // Lines kept (of a file with one embankment layer); the next line is the
+    // first missing. Only 123, 161 and 179 lines are ends of older layouts.
+    const struct {
+        const char *where;
+        size_t keep;
+    } cuts[] = {
+        {"empty file", 0},
+        {"header", 1},
+        {"counts", 19},
+        {"backfill soil", 35},
+        {"ground sections", 50},
+        {"older forces", 84},
+        {"embankment outline", 96},
+        {"dimension points 0 and 1", 110},
+        {"wave-receding conditions", 124},
+        {"tide names", 129},
+        {"toe points", 150},
+        {"cover unit weights", 162},
+        {"dynamic water and safety factors", 168},
+        {"older forces of the wave-receding case", 175},
+        {"H.W.L. surcharge", 182},
+        {"cohesion levels", 185},
+        {"dimension points 2 to 4", 200},
+        {"embankment layers", 219},
+        {"options", 224},
+        {"forces of all cases (after line 250)", 250},
+        {"failure angle", 329},
+        {"bearing geometry", 335},
+        {"last line", 339},
+    };
+    const std::vector<std::string> lines = make_jkn_lines();
+    ASSERT_EQ(lines.size(), 340u);
+    for (const auto &c : cuts) {
+        SCOPED_TRACE(c.where);
+        write_bytes("vokjkn.cal", join_lines(lines, c.keep));
+        remove("mode.flg");
+        EXPECT_EXIT(read_jkn_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) の " + std::to_string(c.keep + 1) +
+                        " 行目がありません（ファイルが途中で終わっています）。");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+    // The three older layouts still read, also with their last line end missing.
+    for (size_t keep : {123u, 161u, 179u}) {
+        SCOPED_TRACE(keep);
+        read(join_lines(lines, keep));
+        read(join_lines(lines, keep, "\r\n", false));
+    }
+    // The whole file, its last line without line end.
+    read(join_lines(lines, 340, "\r\n", false));
+    EXPECT_EQ(ground_sections[4].gamma_rule, 3404);  // line 340, place 4: 10 x 340 + 4
+}
+
+TEST_F(ConditionFileEnd, ValuesBeyondAnyWallStopNamingLineAndValue) {
+    struct Bad {
+        int line;
+        const char *text, *message;
+    } cases[] = {
+        {8, "1e308,0,0,0,0,0,0,0", "の値 1e\\+308 は長さ・高さ・圧力・係数として"},  // H.W.L.
+        {15, "-10.1", "の値 -10.1 は単位体積重量として"},                              // water
+        {43, "18,1e308", "の値 1e\\+308 は単位体積重量として"},                         // gamma_a'
+        {162, "18,-0.5", "の値 -0.5 は単位体積重量として"},                             // cover gamma_c'
+        {83, "1e308,0,0,0", "の値 1e\\+308 は力・モーメントとして"},                     // older force
+        {231, "0,-2e7,0,0", "の値 -2e\\+07 は力・モーメントとして"},                     // force
+        {32, "30,30,30,30,30,30,30,1e3", "の値 1000 は角度として"},                     // phi
+        {133, "1e300", "の値 1e\\+300 は長さ"},                                         // whole-line
+        {332, "1,1e40,0,0,0", "の値 1e\\+40 は根入れ深さ・法肩幅として"},               // mound shoulder
+        {45, "-1.5,1.0", "の値 -1.5 は根入れ深さ・法肩幅として"},                        // DS1 of section 0
+    };
+    const std::vector<std::string> good = make_jkn_lines();
+    for (const Bad &c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = good;
+        lines[c.line - 1] = c.text;
+        write_bytes("vokjkn.cal", join_lines(lines, lines.size()));
+        remove("mode.flg");
+        EXPECT_EXIT(read_jkn_cal(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) の " + std::to_string(c.line) + " 行目" + c.message);
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
 }
 
 }  // namespace

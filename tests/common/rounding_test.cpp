@@ -76,3 +76,23 @@ TEST_F(RoundToUnitStop, NotANumberStopsTheRunLoudly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundToUnitRange, AnyFiniteValueRoundsWithoutOverflow) {
+    // 1e308 / 0.001 would overflow to infinity: a value of 2^52 units or more
+    // has no fraction of the unit and comes back as it is, in every mode.
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(round_to_unit(1e308, 0.001, mode), 1e308);
+        EXPECT_EQ(round_to_unit(-1.7e308, 0.0001, mode), -1.7e308);
+        EXPECT_EQ(round_to_unit(5e12, 0.001, mode), 5e12);  // 5e15 units
+    }
+    // Well below 2^52 units the rule still rounds: 123456789.0004 is
+    // 123456789000.4 units, nearest and toward zero ...000, away ...001.
+    EXPECT_DOUBLE_EQ(round_to_unit(123456789.0004, 0.001, 0), 123456789.0);
+    EXPECT_DOUBLE_EQ(round_to_unit(123456789.0004, 0.001, 1), 123456789.0);
+    EXPECT_DOUBLE_EQ(round_to_unit(123456789.0004, 0.001, 2), 123456789.001);
+}
+
+}  // namespace

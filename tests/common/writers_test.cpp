@@ -2,6 +2,8 @@
 // the composer reads, and the 180-degree turn of a landscape drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,22 @@ TEST_F(Writers, DrawingCommandsLayout) {
     EXPECT_EQ(lines, expected);
 }
 
+// Coordinates wider than their field, negative ones and the int range's
+// ends keep the printf layout ("%4d" widens, never cuts).
+TEST_F(Writers, DrawingCommandsWidenForLargeAndNegativeNumbers) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_line(f, -5, 12345, 0, -2147483647 - 1, 12, 3);
+    pzk_text(f, 2147483647, -40, 7, 70, 270, "x");
+    pzk_arrow_compact(f, 1, 2, 3, 4, 35, 20, 2);
+    fclose(f);
+    std::vector<std::string> lines = read_crlf_lines("T.PZK");
+    std::vector<std::string> expected = {
+        "T.PZK", "46  65", "L   -5 12345    0 -2147483648 12 3", "K 2147483647  -40    7   70  270 2", "x",
+        "Y    1    2    3    4 35 20 2",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 // A text's length along its baseline at character width w counts one-byte
 // characters w/2 and two-byte ones w; the superscript and subscript marks take
 // no room, but a 0x5C that trails a two-byte character is part of it.
@@ -187,6 +205,68 @@ TEST_F(Writers, DrawingOptionReadsTheFirstFourCharacters) {
     for (const auto &c : cases) {
         write_bytes("zumen.dat", c.line);  // found ignoring case
         EXPECT_EQ(read_drawing_option(), c.value) << c.line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// printed_values_are_sane called the way pdt_field calls it.
+bool sane(double *bad, const char *format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    bool ok = printed_values_are_sane(format, ap, bad);
+    va_end(ap);
+    return ok;
+}
+
+TEST(PrintedValues, EveryFloatingArgumentIsCheckedWhateverStandsBeforeIt) {
+    double bad = 0.0;
+    EXPECT_TRUE(sane(&bad, "%d %s %6.3f %c%%", 3, "x", 1.5, 'c'));
+    // The bad value is found past ints, longs, strings, '*' widths and "%%".
+    EXPECT_FALSE(sane(&bad, "%d %ld %s %*.*f %% %lf", 1, 2L, "text", 8, 3, 1.0, std::nan("")));
+    EXPECT_TRUE(std::isnan(bad));
+    EXPECT_FALSE(sane(&bad, "%+8.3f", -HUGE_VAL));
+    EXPECT_EQ(bad, -HUGE_VAL);
+    // 1e40 would print as a field of 45 characters; 1e12 (16 with "%.3f") is
+    // the largest a report prints.
+    EXPECT_FALSE(sane(&bad, "%10.3f", 1e40));
+    EXPECT_EQ(bad, 1e40);
+    EXPECT_TRUE(sane(&bad, "%10.3f %g", 1e12, -1e12));
+    EXPECT_FALSE(sane(&bad, "%e", 1.0000001e12));
+}
+
+using FieldWriterStop = ScratchFolder;
+
+TEST_F(FieldWriterStop, NotANumberOrAnOversizedNumberIsNeverWritten) {
+    struct Case {
+        const char *what;
+        double value;
+        const char *shown;
+    } cases[] = {
+        {"NaN", std::nan(""), "nan"},
+        {"infinity", HUGE_VAL, "inf"},
+        {"negative infinity", -HUGE_VAL, "-inf"},
+        {"a 200-digit depth", 1e200, "1e\\+200"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove("mode.flg");
+        auto write = [&c]() {
+            FILE *f = begin_report("VOK15ANT.PDT", "TITLE");
+            pdt_place(f, 0, "VOK_ANT1.PFM");
+            pdt_field(f, 3, "%s", "text");
+            pdt_field(f, 4, "%6.3f  %8.3f", 1.0, c.value);
+            fclose(f);
+        };
+        EXPECT_EXIT(write(), ::testing::ExitedWithCode(1),
+                    std::string("\\[error\\] レポート VOK15ANT\\.PDT の欄 04 に出力できない値 \\(") + c.shown + "\\)");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+        // The field was not written: the report stops before it.
+        std::vector<std::string> lines = read_crlf_lines("VOK15ANT.PDT");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "03  text");
     }
 }
 

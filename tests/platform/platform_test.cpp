@@ -36,6 +36,73 @@ TEST_F(TextMode, WritesCrLfAndReadsItBack) {
     EXPECT_EQ(text, "a\nb\n\nc\n");
 }
 
+// Held output must leave the folder exactly as the same steps done on disk
+// would: files rewritten, appended to, removed and renamed, and read back
+// in between.
+TEST_F(TextMode, HeldOutputEndsAsTheSameStepsOnDisk) {
+    write_bytes("kept.txt", "old\r\n");
+    write_bytes("gone.txt", "x\r\n");
+    write_bytes("log.csv", "1\r\n");
+    write_bytes("Input.DAT", "7\r\n");
+
+    hold_output();
+    for (int level = 0; level < 3; level++) {
+        FILE *f = open_text_write("report.pdt");
+        fprintf(f, "level %d\n", level);
+        fclose(f);
+        FILE *a = open_text_append("log.csv");
+        fprintf(a, "%d\n", level + 2);
+        fclose(a);
+    }
+    EXPECT_FALSE(file_exists("report.pdt"));  // nothing reached the disk yet
+    EXPECT_EQ(remove_file("gone.txt"), 0);
+    EXPECT_EQ(remove_file("never.txt"), -1);
+    FILE *w = open_text_write("ZUMEN.TMP");
+    fprintf(w, "turned\n");
+    fclose(w);
+    EXPECT_EQ(rename_file("ZUMEN.TMP", "kept.txt"), 0);
+
+    // Reading back sees the held contents, and an untouched input its file.
+    FILE *r = open_text_read("REPORT.PDT");
+    ASSERT_NE(r, nullptr);
+    char line[32];
+    ASSERT_NE(fgets(line, sizeof line, r), nullptr);
+    fclose(r);
+    EXPECT_STREQ(line, "level 2\n");
+    EXPECT_EQ(open_text_read("gone.txt"), nullptr);
+    r = open_text_read("input.dat");
+    ASSERT_NE(r, nullptr);
+    fclose(r);
+
+    EXPECT_EQ(release_output(), nullptr);
+    EXPECT_EQ(read_bytes("report.pdt"), "level 2\r\n");
+    EXPECT_EQ(read_bytes("log.csv"), "1\r\n2\r\n3\r\n4\r\n");
+    EXPECT_EQ(read_bytes("kept.txt"), "turned\r\n");
+    EXPECT_FALSE(file_exists("gone.txt"));
+    EXPECT_FALSE(file_exists("ZUMEN.TMP"));
+
+    // Released: writes go to disk again at once.
+    FILE *f = open_text_write("after.txt");
+    fprintf(f, "now\n");
+    fclose(f);
+    EXPECT_EQ(read_bytes("after.txt"), "now\r\n");
+}
+
+// The line ends go in without a copy of the buffer: long runs, many short
+// lines and a newline at a buffer's edge all come out as CR LF.
+TEST_F(TextMode, LongAndShortLinesAllGetCrLf) {
+    std::string text, expected;
+    for (int i = 0; i < 3000; i++) {
+        std::string run(static_cast<size_t>(i % 97), static_cast<char>('a' + i % 26));
+        text += run + "\n";
+        expected += run + "\r\n";
+    }
+    FILE *f = open_text_write("long.txt");
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+    EXPECT_EQ(read_bytes("long.txt"), expected);
+}
+
 TEST_F(TextMode, ReadingDropsCrBeforeLfAndStopsAtCtrlZ) {
     write_bytes("in.txt", std::string("1\r\n2\n3\r\n\x1a" "4\r\n", 13));
     FILE *f = open_text_read("in.txt");

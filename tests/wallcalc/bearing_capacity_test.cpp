@@ -201,6 +201,38 @@ TEST_F(BearingCapacity, PortFormulaRange) {
     }
 }
 
+TEST_F(BearingCapacity, ZeroSpreadWidthStopsTheFormulaByHOverB) {
+    // Fishing port and road standards choose the formula by H/B = c0/(k B): a
+    // spread width of zero (or less) would print H/B = inf beside a finite
+    // capacity; the run stops with the cohesive caption instead, for the
+    // cohesive ground and for the clay between SCP piles alike.
+    ground_sections[0].ground_type = 2;
+    ground_sections[0].k = 2.0;
+    ground_sections[0].c = 30.0;
+    for (int standard : {2, 3}) {
+        for (double width : {0.0, -1.5}) {
+            SCOPED_TRACE(std::to_string(standard) + " " + std::to_string(width));
+            design_standard = standard;
+            area = BearingWork{};
+            set_second_layer(&area);
+            area.b2[0] = width;
+            remove("mode.flg");
+            EXPECT_EXIT(calc_clay_bearing(open_report(), 0, 0, &area, 0, 0), ::testing::ExitedWithCode(1),
+                        "\\[粘性土許容支持力\\] 分散幅 B = .* のため H/B = c0/\\(k・B\\) が求まりません");
+            EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+        }
+    }
+    // The port standard's k B/c0 is 0 for a zero width: its formula holds.
+    design_standard = 1;
+    area = BearingWork{};
+    set_second_layer(&area);
+    area.b2[0] = 0.0;
+    calc_clay_bearing(open_report(), 0, 0, &area, 0, 0);
+    close_report();
+    // (5.14 x 30 + 0)/1.2 + 40 = 168.5
+    EXPECT_NEAR(area.qa2[0], 168.5, 1e-9);
+}
+
 TEST_F(BearingCapacity, ScpCompositeGround) {
     // Type 5 (port, F 1.2, alpha 0.7), B = b1 = 12.533, mound submerged (code E):
     //   qs = ((10 x 2) x 25 + 9 x 0.5 x 12.533 x 20) x (1/1.2) x 0.7 = 1627.97 x 0.58333 = 949.649;

@@ -186,6 +186,8 @@ TEST_F(DynamicWater, ReportOfFullDepthAndDryPlanes) {
         "01    b点 <  +2.000m 面 >",
         "02      この検討面で動水圧は作用しない",
         "$N2 動水圧図",
+        "$1                  M_DSU3A.PZK",
+        "$1                  M_DSU3B.PZK",
         "$E",
     };
     EXPECT_EQ(report_body("VOK32DSA.PDT"), expected);
@@ -220,6 +222,7 @@ TEST_F(DynamicWater, ReportOfSubmergedCrownWithNumberedPlanes) {
         "16   575.953",
         "17  11.000",
         "$N2 動水圧図",
+        "$1                  M_DSU3A.PZK",
         "$E",
     };
     ASSERT_GE(body.size(), expected.size());

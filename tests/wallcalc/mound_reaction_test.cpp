@@ -182,4 +182,21 @@ TEST_F(MoundReaction, CohesiveGroundTakesItsDepthFromDn) {
     EXPECT_TRUE(has_line(lines, "01  [粘性土地盤]"));
 }
 
+TEST_F(MoundReaction, SpreadWidthOfZeroOrLessStopsTheRun) {
+    // With no base width and no depth to spread over, b1 = t x 0 + 0 = 0: the
+    // intensity b / b1 x P1 would be 0/0; with a base of -1 (a fault upstream)
+    // b1 = -1 would turn the reaction negative. Both stop, naming the section.
+    for (double base : {0.0, -1.0}) {
+        SCOPED_TRACE(base);
+        area = BearingWork{};
+        set_trapezoid(&area);
+        area.b = base;
+        ground_sections[0].ds[0] = 0.0;
+        remove("mode.flg");
+        EXPECT_EXIT(calc_mound_reaction(open_report(), 0, 0, &area, 0), ::testing::ExitedWithCode(1),
+                    "\\[error\\] Ａ断面の支持力検討：荷重の分散幅が .* \\(m\\) になり、地盤反力を分散できません");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+}
+
 }  // namespace

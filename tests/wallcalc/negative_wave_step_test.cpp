@@ -106,7 +106,8 @@ TEST_F(NegativeWave, UpliftSwitchedOffKeepsTheIntensity) {
     EXPECT_NEAR(ha[0].pu, 25.25, 1e-9);
     std::vector<std::string> body = report_body("VOK42HAT.PDT");
     std::vector<std::string> tail = {"$M2 揚圧力及びモーメント", "$0  1行.PFM", "$0  1行.PFM",
-                                     "00     揚圧力は考慮しない。", "$N2 波圧強度図", "$E"};
+                                     "00     揚圧力は考慮しない。", "$N2 波圧強度図",
+                                     "$1                  M_ZHAT4A.PZK", "$E"};
     ASSERT_GE(body.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(body.end() - static_cast<long>(tail.size()), body.end()), tail);
 }
@@ -180,6 +181,8 @@ TEST_F(NegativeWave, ReportOfOneSmallCase) {
         "$0  2行Z.PFM",
         "00    b点 <  +1.000m 面 >    この検討面で負の揚圧力は作用しない",
         "$N2 波圧強度図",
+        // Only plane a carries a negative wave pressure force.
+        "$1                  M_ZHAT4A.PZK",
         "$E",
     };
     EXPECT_EQ(report_body("VOK42HAT.PDT"), expected);

@@ -411,15 +411,17 @@ TEST_F(Summaries, MultiLayerBackfillGrowsTheConditionTexts) {
     std::string csv = read_text_utf8("検討結果一覧.CSV");
     EXPECT_TRUE(contains(csv, "    H.W.L.   +1.800 (m)       +2.000～ -3.000            -3.000～ -9.000         \n"));
 
-    // Fifteen layers of absurd elevations: a level of 1e200 prints in over
-    // 200 characters, so the text runs to thousands of bytes, far past the
-    // 1023 a fixed text would hold, and is written whole.
+    // Fifteen layers of absurd elevations: a level of 1e200 would print in
+    // over 200 characters; the summary refuses it rather than print it.
     p.ep_count = 16;
     for (int k = 0; k < 16; k++) p.ep_y[k] = (8 - k) * 1e200;
+    EXPECT_EXIT(write_tzkek_pdt(), ::testing::ExitedWithCode(1), "\\[error\\] 結果一覧に出力できない値");
+
+    // Sixteen layers of sane elevations fill the text whole.
+    for (int k = 0; k < 16; k++) p.ep_y[k] = 8.0 - k;
     write_tzkek_pdt();
     std::vector<std::string> lines = read_crlf_lines("VOKTZKEK.PDT");
     ASSERT_GE(lines.size(), 6u);
-    EXPECT_GT(lines[5].size(), 4000u);
     EXPECT_EQ(lines[5].substr(lines[5].size() - 6), "      ");
 }
 

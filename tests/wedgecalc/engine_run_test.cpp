@@ -347,10 +347,21 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
                                               {"0,-10,0", "0,0,0", "50,0"}),
          "14 行目"},
         {"over-long line", long_line, "7 行目が長すぎます"},
-        // alpha so far below zero that no slip angle is left (and 90 + alpha
-        // does not fit an integer).
-        {"no slip angle", kusabi_dat({"10", "5", "-1e12", "0", "0", "30", "18", "10", "0", "0"}, points),
+        // alpha so far below zero that no slip angle is left: 90 - 70 = 20
+        // lies below the first trial angle 25.
+        {"no slip angle", kusabi_dat({"10", "5", "-70", "0", "0", "30", "18", "10", "0", "0"}, points),
          "試すすべり角がありません"},
+        // An angle beyond any wall (and 90 + alpha would not fit an integer)
+        // stops at the input, naming the line and the value.
+        {"implausible angle", kusabi_dat({"10", "5", "-1e12", "0", "0", "30", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 4 行目の値 -1e+12 は角度としてありえない値です"},
+        // A height or width near the range of a double would print as inf.
+        {"implausible height", kusabi_dat({"1e308", "5", "0", "0", "0", "30", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 2 行目の値 1e+308 は長さ"},
+        {"implausible width", kusabi_dat({"10", "1e308", "0", "0", "0", "30", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 3 行目の値 1e+308 は長さ"},
+        {"negative unit weight", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "-10", "0", "0"}, points),
+         "KUSABI.DAT の 9 行目の値 -10 は単位体積重量としてありえない値です"},
         // phi 89: sin(omega - 89) <= 0 for every angle, no thrust above 0.
         {"no positive thrust", kusabi_dat({"10", "5", "0", "0", "0", "89", "18", "10", "0", "0"}, points),
          "土圧が求まりませんでした"},

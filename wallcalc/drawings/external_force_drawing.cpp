@@ -1,4 +1,349 @@
-// The external-force summary drawings of a design case.
-#include "wallcalc/drawings/drawing_steps.h"
+// The external-force summary drawings of a design case, "M_GZM{k}{P}.PZK", one
+// per check point: the section with its block letters and level column and,
+// on the same elevation scale, the earth-pressure diagram with its layer
+// values and thicknesses, the residual water pressure diagram (or why there is
+// none) and the other external forces of the case as arrows.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-int draw_gzm_all(void) { return 0; }
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/external_force_drawing.h"
+#include "wallcalc/drawings/section_drawing.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/case_summary.h"
+#include "wallcalc/driver/plane_work.h"
+
+double gzm_pres_max;
+double gzm_pres_scale;
+
+namespace {
+
+// Character sizes: level column, block letters, triangle numbers, pressure
+// values, layer thicknesses, residual water notes and numbers, its values.
+constexpr int kGzmCharSize[7] = {70, 70, 60, 70, 70, 60, 70};
+
+// Layers thinner than this are not drawn.
+constexpr double kThinLayer = 0.0001;
+
+int clamp_count(int n, int high) { return n < 0 ? 0 : (n > high ? high : n); }
+
+std::string pressure_text(double p) { return format_text("%7.3f kN/m\\U2", p); }
+
+std::string gzm_title(int i) {
+    const CheckPoint &cp = check_points[i];
+    // The check point's letter in its full-width form.
+    const char letter[3] = {static_cast<char>(0x82), static_cast<char>(0x81 + i), '\0'};
+    const char *head = sj("《 外 力 総 括 図 》 ");
+    if (wave_mode == 1) {
+        int t = wave_tide_index >= 0 && wave_tide_index <= 2 ? wave_tide_index : 0;
+        char name[16];
+        snprintf(name, sizeof name, "%.15s", wave_conditions.tide_name[t]);
+        if (point_label_mode != 0) {
+            return format_text(sj("%s引き波時 %s 〈 %s%d %+7.3lf m 〉"), head, name, point_prefix, i + 1, cp.y);
+        }
+        return format_text(sj("%s引き波時 %s 〈 %s点 %+7.3lf m 〉"), head, name, letter, cp.y);
+    }
+    const char *title = case_titles[(2 * tide_index + seismic_index) & 3];
+    if (point_label_mode != 0) return format_text(sj("%s%s 〈 %s%d %+7.3lf m 〉"), head, title, point_prefix, i + 1, cp.y);
+    return format_text(sj("%s%s 〈 %s点 %+7.3lf m 〉"), head, title, letter, cp.y);
+}
+
+// Layer k of the check point has a thickness worth drawing.
+bool layer_drawn(const CheckPoint &cp, int k) { return std::fabs(cp.ep_y[k] - cp.ep_y[k + 1]) >= kThinLayer; }
+
+}  // namespace
+
+void set_gzm_layout(void) {
+    for (int i = 0; i < 7; i++) pzk_char_size[i] = kGzmCharSize[i];
+    const int *c = pzk_char_size;
+    pzk_band_width[0] = (19 * c[0]) / 2 + 150;  // level column
+    pzk_band_width[1] = 30;
+    pzk_band_width[3] = 200;
+    pzk_band_width[4] = trunc_unit(3.2 * c[4]) + 40;  // layer thicknesses
+    pzk_band_width[5] = 800;                          // earth-pressure diagram
+    pzk_band_width[6] = (16 * c[3]) / 2;              // earth-pressure values
+    pzk_band_width[7] = 200;
+    pzk_band_width[8] = 350;                          // residual water diagram
+    pzk_band_width[9] = (15 * c[6]) / 2;              // residual water values
+    int others = 0;
+    for (int i = 0; i < 10; i++) {
+        if (i != 2) others += pzk_band_width[i];
+    }
+    pzk_band_width[2] = 5700 - others;  // the section
+    pzk_band_pos[0] = 6100;
+    stack_bands(10);
+}
+
+int scale_gzm_pressure(int point) {
+    const CheckPoint &cp = check_points[point];
+    gzm_pres_max = -9999.9;
+    for (int k = 0; k + 1 < clamp_count(cp.ep_count, 16); k++) {
+        for (int j = 0; j < 2; j++) {
+            if (d[point].p[k][j] > gzm_pres_max) gzm_pres_max = d[point].p[k][j];
+        }
+    }
+    // Given earth-pressure forces leave the intensities empty, and a diagram
+    // without a positive intensity has no scale: no diagram is drawn then.
+    gzm_pres_scale = gzm_pres_max > 0.0 && ep_input_mode != 2 ? 800.0 / gzm_pres_max : 0.0;
+    return 0;
+}
+
+int draw_gzm_earth_pressure(int point, FILE *f) {
+    if (!(gzm_pres_scale > 0.0)) return 0;
+    const CheckPoint &cp = check_points[point];
+    const DkPlane &dk = d[point];
+    const int layers = clamp_count(cp.ep_count, 16) - 1;
+    int first = -1, last = -1;
+    for (int k = 0; k < layers; k++) {
+        if (!layer_drawn(cp, k)) continue;
+        if (first < 0) first = k;
+        last = k;
+    }
+    if (first < 0) return 0;  // no layer of any thickness: no base line to draw on
+
+    const int b = pzk_band_pos[5];
+    const double s = gzm_pres_scale;
+    const int c2 = pzk_char_size[2], c3 = pzk_char_size[3], c4 = pzk_char_size[4];
+    const int x_top = sec_page_x(cp.ep_y[first]);
+    pzk_line(f, sec_page_x(cp.ep_y[layers]), b, x_top, b, 0, 1);
+    pzk_line(f, x_top, b, x_top, b - trunc_unit(dk.p[first][0] * s), 0, 1);
+
+    const int e = b - trunc_unit(gzm_pres_max * s) - trunc_unit(1.5 * c3);
+    const int push = trunc_unit(1.6 * c3);
+    int n = 0;
+    int q = 0;          // page x of the previous value label
+    int g_prev = 0;     // page x of the previous bottom-value leader's end
+    int h_prev = 0;     // its third page y
+    int r = 0;          // anchor of the last thickness text kept in its row
+    for (int k = first; k <= last; k++) {
+        if (!layer_drawn(cp, k)) continue;
+        const int x0 = sec_page_x(cp.ep_y[k]);
+        const int x1 = sec_page_x(cp.ep_y[k + 1]);
+        const int y0 = b - trunc_unit(s * dk.p[k][0]);
+        const int y1 = b - trunc_unit(s * dk.p[k][1]);
+        pzk_line(f, x0, b, x0, y0, 0, 1);
+        pzk_line(f, x0, y0, x1, y1, 0, 1);
+        pzk_line(f, x1, y1, x1, b, 0, 1);
+        pzk_line(f, x1, b, x0, y0, 1, 1);
+
+        // Triangle numbers at the centroids, the upper triangle first.
+        char num[16];
+        if (dk.p[k][0] != 0.0) {
+            snprintf(num, sizeof num, "%d", ++n);
+            int len = static_cast<int>(strlen(num));
+            pzk_text(f, (2 * x0 + x1) / 3 + c2 / 2, (2 * b + y0) / 3 + (len * c2) / 4, c2, c2, 90, num);
+        }
+        if (dk.p[k][1] != 0.0) {
+            snprintf(num, sizeof num, "%d", ++n);
+            int len = static_cast<int>(strlen(num));
+            pzk_text(f, (x0 + 2 * x1) / 3 + c2 / 2, (y0 + y1 + b) / 3 + (len * c2) / 4, c2, c2, 90, num);
+        }
+
+        // Top value: with a leader for the first layer; beside the previous
+        // bottom value when the intensity jumps at the layer boundary.
+        if (k == first) {
+            int ya = e - c3 / 2, yb = e - c3 / 2 - (14 * c3) / 2;
+            pzk_line(f, x0, y0 - c3, x0, e, 0, 1);
+            pzk_line(f, x0, e, x0, ya, 0, 1);
+            pzk_line(f, x0, ya, x0, yb, 0, 1);
+            q = x0 - trunc_unit(0.2 * c3);
+            pzk_text(f, q, e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
+        } else if (k > 0 && dk.p[k][0] != dk.p[k - 1][1]) {
+            q = g_prev + trunc_unit(1.2 * c3);
+            pzk_text(f, q, h_prev - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
+        }
+
+        // Bottom value: its leader clears the larger intensity at the
+        // boundary and is pushed along when it would crowd the previous label.
+        int start = y1 - c3;
+        if (k < layers - 1 && dk.p[k][1] < dk.p[k + 1][0]) start = b - trunc_unit(s * dk.p[k + 1][0]) - c3;
+        int g = x1 - q < push ? q + push : x1;
+        pzk_line(f, x1, start, x1, e, 0, 1);
+        pzk_line(f, x1, e, g, e - c3 / 2, 0, 1);
+        pzk_line(f, g, e - c3 / 2, g, e - c3 / 2 - (14 * c3) / 2, 0, 1);
+        pzk_text(f, g - trunc_unit(0.2 * c3), e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][1]).c_str());
+        q = g;
+        g_prev = g;
+        h_prev = e - c3 / 2;
+
+        // Layer thickness: a two-headed arrow, or a plain line when short;
+        // its text moves one row out when it would run into the one above.
+        const int dim_y = b + c4;
+        if (x1 - x0 > 100) {
+            pzk_arrow(f, x0, dim_y, x1, dim_y, 50, 30, 2);
+        } else {
+            pzk_line(f, x0, dim_y, x1, dim_y, 0, 1);
+        }
+        char h_text[32];
+        snprintf(h_text, sizeof h_text, "%1.3lf", dk.h[k]);
+        const int w = (static_cast<int>(strlen(h_text)) * c4) / 2;
+        const int anchor = x1 - ((x1 - x0) - w) / 2;
+        if (k == first) {
+            pzk_text(f, anchor, b + c4 + 40, c4, c4, 180, h_text);
+            r = anchor;
+            pzk_line(f, x0, b + trunc_unit(0.1 * c4), x0, b + trunc_unit(3.2 * c4) + 50, 0, 1);
+        } else {
+            int row = b + c4 + 40;
+            if (anchor - w - c4 / 2 <= r) {
+                row += trunc_unit(1.2 * c4);
+            } else {
+                r = anchor;
+            }
+            pzk_text(f, anchor, row, c4, c4, 180, h_text);
+            pzk_line(f, x0, b + trunc_unit(0.1 * c4), x0, b + 2 * c4 + 15, 0, 1);
+        }
+        if (k == last) pzk_line(f, x1, b + trunc_unit(0.1 * c4), x1, b + trunc_unit(3.2 * c4) + 50, 0, 1);
+    }
+    return 0;
+}
+
+int draw_gzm_residual_water(int point, FILE *f) {
+    const ZsuPlane &z = zsu[point];
+    const int b = pzk_band_pos[8];
+    const int c5 = pzk_char_size[5], c6 = pzk_char_size[6];
+    const int note_y = 7 * c5 + 550;
+    switch (z.state) {
+    case 0:
+        pzk_text(f, 2000, note_y, c5, c5, 90, sj("残留水圧は"));
+        pzk_text(f, 2000 + 2 * c5, note_y, c5, c5, 90, sj("  考慮しない"));
+        return 0;
+    case 1:
+        pzk_text(f, 2000, note_y, c5, c5, 90, sj("水位差0.0のため"));
+        pzk_text(f, 2000 + 2 * c5, note_y, c5, c5, 90, sj("残留水圧は"));
+        pzk_text(f, 2000 + 4 * c5, note_y, c5, c5, 90, sj("作用しない"));
+        return 0;
+    case 2:
+        pzk_text(f, 2000, note_y, c5, c5, 90, sj("残留水圧は"));
+        pzk_text(f, 2000 + 2 * c5, note_y, c5, c5, 90, sj("  作用しない"));
+        return 0;
+    default:
+        break;
+    }
+    const int nseg = clamp_count(z.nseg, 5);
+    double top = -9999.9;
+    for (int j = 0; j < nseg; j++) {
+        if (z.seg_ptop[j] > top) top = z.seg_ptop[j];
+        if (z.seg_pbot[j] > top) top = z.seg_pbot[j];
+    }
+    // A diagram without a positive intensity has no scale: nothing to draw.
+    if (!(top > 0.0)) return 0;
+    const double t = 350.0 / top;
+    const int value_end = b - 350 - (16 * c6) / 2;
+    const int value_y = b - 350 - (3 * c6) / 2;
+    int m = 1;
+    auto number = [&](int x, int y) {
+        char num[16];
+        snprintf(num, sizeof num, "%d", m++);
+        pzk_text(f, x + c5 / 2, y + (c5 / 2) / 2, c5, c5, 90, num);
+    };
+    for (int j = 0; j < nseg; j++) {
+        const int xt = sec_page_x(z.seg_ztop[j]), xb = sec_page_x(z.seg_zbot[j]);
+        const int yt = b - trunc_unit(z.seg_ptop[j] * t), yb = b - trunc_unit(z.seg_pbot[j] * t);
+        pzk_line(f, xt, b, xt, yt, 0, 2);
+        pzk_line(f, xt, yt, xb, yb, 0, 2);
+        pzk_line(f, xb, yb, xb, b, 0, 2);
+        pzk_line(f, xb, b, xt, b, 0, 2);
+        switch (z.seg_kind[j]) {
+        case 0:  // triangle from zero
+            number((xt + 2 * xb) / 3, (yt + yb + b) / 3);
+            break;
+        case 1:  // constant
+            number((2 * xt + 2 * xb) / 4, (2 * b + yt + yb) / 4);
+            break;
+        case 2:  // trapezoid: two triangles
+            pzk_line(f, xt, yt, xb, b, 1, 2);
+            number((2 * xt + xb) / 3, (2 * b + yt) / 3);
+            number((xt + 2 * xb) / 3, (yt + yb + b) / 3);
+            break;
+        default:
+            break;
+        }
+        if (z.seg_ptop[j] > 0.0001 && (j == 0 || z.seg_pbot[j - 1] != z.seg_ptop[j])) {
+            pzk_line(f, xt, yt - c6, xt, value_end, 0, 2);
+            pzk_text(f, xt - trunc_unit(0.2 * c6), value_y, c6, c6, 90, pressure_text(z.seg_ptop[j]).c_str());
+        }
+        pzk_line(f, xb, yb - c6, xb, value_end, 0, 2);
+        pzk_text(f, xb - trunc_unit(0.2 * c6), value_y, c6, c6, 90, pressure_text(z.seg_pbot[j]).c_str());
+    }
+    return 0;
+}
+
+int draw_other_forces(FILE *f) {
+    // Force cases run L.W.L. ordinary, L.W.L. seismic, wave-receding, H.W.L.
+    // ordinary, H.W.L. seismic.
+    int fc = wave_mode == 1 ? 2 : (tide_index == 0 ? seismic_index : 3 + seismic_index);
+    if (fc < 0 || fc > 4) return 0;
+    const int n = clamp_count(force_counts[fc], 10);
+    double big = 0.0;
+    for (int k = 0; k < n; k++) {
+        if (std::fabs(ext_forces[k][fc].v) > big) big = std::fabs(ext_forces[k][fc].v);
+        if (std::fabs(ext_forces[k][fc].h) > big) big = std::fabs(ext_forces[k][fc].h);
+    }
+    const double a = big > 0.0 ? 200.0 / big : 0.0;
+    const int size = 50;
+    const int off = trunc_unit(50 * 1.2);
+    for (int k = 0; k < n; k++) {
+        const ExtForce &e = ext_forces[k][fc];
+        char name[24];
+        snprintf(name, sizeof name, "%.23s", e.name);
+        const int len = static_cast<int>(strlen(name));
+        const int x = sec_page_x(e.y), y = sec_page_y(e.x);
+        // A positive horizontal force acts toward smaller x (larger page y),
+        // a positive vertical force downward (larger page x); a very short
+        // arrow is drawn 75 units long in its direction.
+        if (std::fabs(e.h) >= 0.001) {
+            int t = y + trunc_unit(a * e.h);
+            if (std::abs(y - t) < 100) t = e.h < 0.0001 ? y - 75 : y + 75;
+            pzk_arrow(f, x, y, x, t, 50, 30, 1);
+            pzk_dot(f, x, y);
+            std::string value = format_text("%7.3f kN/m", std::fabs(e.h));
+            if (e.h < 0) {
+                pzk_text(f, x, y - 25, size, size, 90, value.c_str());
+                pzk_text(f, x - off, y - 25, size, size, 90, name);
+            } else {
+                pzk_text(f, x, y + 300, size, size, 90, value.c_str());
+                pzk_text(f, x - off, y + 25 * (len + 1), size, size, 90, name);
+            }
+        }
+        if (std::fabs(e.v) >= 0.001) {
+            int t = x + trunc_unit(a * e.v);
+            if (std::abs(x - t) < 100) t = e.v < 0.0001 ? x - 75 : x + 75;
+            pzk_arrow(f, x, y, t, y, 50, 30, 1);
+            pzk_dot(f, x, y);
+            std::string value = format_text("%7.3f kN/m", std::fabs(e.v));
+            int vx = e.v < 0 ? t - 10 : t + 60;
+            pzk_text(f, vx, y + 137, size, size, 90, value.c_str());
+            pzk_text(f, e.v < 0 ? vx - off : vx + off, y + 137, size, size, 90, name);
+        }
+    }
+    return 0;
+}
+
+int draw_gzm_all(void) {
+    const int option = read_drawing_option();
+    set_gzm_layout();
+    const int points = clamp_count(check_point_count, 15);
+    for (int i = 0; i < points; i++) {
+        char name[32];
+        snprintf(name, sizeof name, "M_GZM%1d%c.PZK", case_number(), 'A' + i);
+        FILE *f = begin_section_drawing(name, gzm_title(i).c_str(), false);
+        calc_section_bbox(0);
+        // A section without a usable scale is left out, title and frame alone.
+        if (fit_section_scale(0) == 0) {
+            draw_section_blocks(f, SEC_ORIGIN_X, pzk_band_pos[2], 0);
+            draw_level_column(i, f);
+            scale_gzm_pressure(i);
+            draw_gzm_earth_pressure(i, f);
+            draw_gzm_residual_water(i, f);
+            draw_other_forces(f);
+        }
+        finish_section_drawing(f, name, option);
+    }
+    return 0;
+}

@@ -47,6 +47,15 @@ int sec_page_y(double x);
 // The frame of the current section with page origins of the caller's.
 SectionFrame section_frame(int x0, int y0);
 
+// Creates a landscape section drawing: name and size lines, the page frame and
+// the title strip with its title (the smaller title of the water pressure
+// drawings when small_title).
+FILE *begin_section_drawing(const char *name, const char *title, bool small_title);
+// Closes the drawing; a drawing that could not be written whole stops the
+// run. With the drawing option 1 ("ZUMEN.DAT") the closed drawing is turned
+// by 180 degrees.
+void finish_section_drawing(FILE *f, const char *name, int option);
+
 // ---------------------------------------------------------------------------
 // Section box and scale
 

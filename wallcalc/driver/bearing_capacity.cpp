@@ -60,6 +60,14 @@ ClayFormula choose_clay_formula(double c0, double k, double b) {
         fm.ratio = 0.0;
         return fm;
     }
+    // H/B divides by the width the reaction spreads over; a width of zero or
+    // less (a mound or cover that spreads nothing) leaves the formula without
+    // a range to choose, so the run stops rather than print an infinite H/B.
+    if (!(b > 0.0)) {
+        char text[256];
+        snprintf(text, sizeof text, sj("分散幅 B = %.3f のため H/B = c0/(k・B) が求まりません。処理を中止します"), b);
+        fatal_error_captioned(text, sj("粘性土許容支持力"));
+    }
     fm.ratio = c0 / k / b;
     // H/B exactly 0.4 belongs to the formula for the deeper failure.
     if (!within_limit(0.4, fm.ratio)) {

@@ -66,8 +66,11 @@ int clear_plane_loads(void) {
     for (int i = 0; i < check_point_count; i++) g[i] = ForceSummary{};
     // The conversion detail is cleared but for the representative points, the
     // bottom vertices and the weight sum, which the conversion sets itself.
-    for (auto &point : mrd_conv) {
-        for (auto &layer : point) {
+    // Only the check points in use are ever converted; the records of the
+    // others keep their zeros.
+    int points = check_point_count < 15 ? check_point_count : 15;
+    for (int i = 0; i < points; i++) {
+        for (auto &layer : mrd_conv[i]) {
             for (MrdConv &c : layer) {
                 c.npoly = 0;
                 memset(c.npts, 0, sizeof c.npts);

@@ -9,11 +9,22 @@
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/report_file.h"
+#include "common/run_end.h"
+#include "platform/shift_jis.h"
 #include "wallcalc/driver/case_setup.h"
 
 std::string format_text(const char *format, ...) {
     va_list ap;
     va_start(ap, format);
+    // The summaries print what the cases computed: a value that is not a
+    // number, or too large for its column, is a fault upstream, never a result.
+    double bad = 0.0;
+    if (!printed_values_are_sane(format, ap, &bad)) {
+        std::string text = std::string(sj("結果一覧に出力できない値が計算されました。処理を中止します。")) + "\n" +
+                           format + " : " + std::to_string(bad);
+        fatal_error(text.c_str());
+    }
     va_list copy;
     va_copy(copy, ap);
     int n = vsnprintf(nullptr, 0, format, copy);

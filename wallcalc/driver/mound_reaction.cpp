@@ -10,6 +10,7 @@
 #include "common/condition_record.h"
 #include "common/report_file.h"
 #include "common/rounding.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/bearing_steps.h"
 
@@ -47,6 +48,22 @@ void place_second_layer_form(FILE *report, const SpreadAngles &a) {
 
 const char *second_layer_label(int type) { return type == 2 ? sj("[粘性土地盤]") : sj("[ＳＣＰ改良地盤]"); }
 
+// The reaction spread from width `from` over width `to` scales by from / to. A
+// spread width of zero or less (a load inclined so far that the spread lines
+// cross, or a zero base) has no reaction to spread: the run stops rather than
+// print an infinite or negative intensity.
+double spread_ratio(int s, double from, double to) {
+    if (!(to > 0.0)) {
+        char text[512];
+        snprintf(text, sizeof text,
+                 sj("%s断面の支持力検討：荷重の分散幅が %.3f (m) になり、地盤反力を分散できません。\n"
+                    "処理を中止します。入力データを確認してください。"),
+                 section_letter(s), to);
+        fatal_error(text);
+    }
+    return from / to;
+}
+
 }  // namespace
 
 int calc_mound_reaction(FILE *report, int point, int s, BearingWork *area, int v) {
@@ -61,7 +78,7 @@ int calc_mound_reaction(FILE *report, int point, int s, BearingWork *area, int v
     area->b1[s] = round_to_unit(a.t * ds1 + area->b, 0.001, 0);
     WaterSplit w = split_water(y, ds1, water_levels[2]);
     double column = w.hw * gs.gamma_a[0] + w.hs * gs.gamma_a[1];
-    double ratio = area->b / area->b1[s];
+    double ratio = spread_ratio(s, area->b, area->b1[s]);
     area->p11[s] = round_to_unit(ratio * area->p1 + column, 0.001, 2);
     area->p21[s] = round_to_unit(ratio * area->p2 + column, 0.001, 2);
     area->ang_front[s] = kPi6 + a.front;
@@ -116,7 +133,7 @@ int calc_layer2_reaction(FILE *report, int point, int s, BearingWork *area, int 
     area->b2[s] = round_to_unit(a.t * dn1 + area->b1[s], 0.001, 0);
     WaterSplit w = split_water(z1, dn1, water_levels[2]);
     double column = w.hw * gs.gamma_b[0] + w.hs * gs.gamma_b[1];
-    double ratio = area->b1[s] / area->b2[s];
+    double ratio = spread_ratio(s, area->b1[s], area->b2[s]);
     area->p12[s] = round_to_unit(ratio * area->p11[s] + column, 0.001, 2);
     area->p22[s] = round_to_unit(ratio * area->p21[s] + column, 0.001, 2);
 
@@ -200,7 +217,7 @@ int calc_layer2_reaction_base(FILE *report, int point, int s, BearingWork *area,
     for (int i = 0; i < nt; i++) column += terms[i].h * terms[i].gamma;
 
     area->b2[s] = round_to_unit(a.t * (ds1 + dn1) + area->b, 0.001, 0);
-    double ratio = area->b / area->b2[s];
+    double ratio = spread_ratio(s, area->b, area->b2[s]);
     area->p12[s] = round_to_unit(ratio * area->p1 + column, 0.001, 2);
     area->p22[s] = round_to_unit(ratio * area->p2 + column, 0.001, 2);
 

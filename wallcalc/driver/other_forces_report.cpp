@@ -8,6 +8,7 @@
 #include "common/condition_record.h"
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/stability.h"
@@ -48,7 +49,7 @@ int write_gai_pdt(void) {
     snprintf(name, sizeof name, "VOK%1d4GAI.PDT", case_number());
     if (case_force_count() < 1) {
         // A report left from an earlier run would be printed as this case's.
-        remove(name);
+        remove_file(name);
         return -1;
     }
     std::string title = case_report_title("その他の外力　　 %s", "その他の外力　　　[引波時 %s]");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "common/block_table.h"
 #include "common/block_vertex.h"
@@ -18,8 +19,10 @@
 #include "common/rounding.h"
 #include "common/run_end.h"
 #include "common/run_stamp.h"
+#include "platform/large_memory.h"
 #include "platform/message_box.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/check_steps.h"
@@ -99,7 +102,7 @@ int continuous_level_count(void) {
 void run_continuous(void) {
     int n = continuous_level_count();
     if (n < 1) return;
-    trs_table = static_cast<TrsStep *>(calloc(static_cast<size_t>(n), sizeof(TrsStep)));
+    trs_table = static_cast<TrsStep *>(alloc_large_table(static_cast<size_t>(n) * sizeof(TrsStep)));
     if (trs_table == nullptr) fatal_error(sj("TRS のエリアを確保できません(main)"));
 
     int kept_switches[4];
@@ -112,6 +115,13 @@ void run_continuous(void) {
     case_switches[2] = 0;
     case_switches[3] = 0;
     cont_level = water_levels[1];
+    // Every level rewrites the reports and drawings of cases 0 and 1: they
+    // are held in memory and reach the disk once, as the last level (or an
+    // earlier one, for a file the later levels leave alone) left them.
+    // WALL_WRITE_EVERY_LEVEL=1 writes each level to disk instead, to show
+    // that both give the same files.
+    const char *every = getenv("WALL_WRITE_EVERY_LEVEL");
+    if (every == nullptr || strcmp(every, "1") != 0) hold_output();
     int m = 0;
     // Levels accumulate by repeated addition of the pitch; the last one is
     // held at H.W.L. The table's size bounds the loop.
@@ -151,6 +161,7 @@ void run_continuous(void) {
         if (std::fabs(cont_level - saved_hwl) < 0.0001) break;
         cont_level += cont_calc_pitch;
     }
+    if (const char *failed = release_output()) fatal_cannot_create(failed);
     write_trial_csvs(m);
     trs_count = m;
     write_trsg_pdt();

@@ -8,6 +8,7 @@
 #include "common/condition_record.h"
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/check_steps.h"
 #include "wallcalc/driver/plane_work.h"
@@ -62,7 +63,7 @@ int write_jsk_pdt(void) {
     for (int i = 0; i < check_point_count; i++) pieces += jk[i].n;
     if ((bearing_with_wall_surch == 0 && stability_with_wall_surch == 0) || pieces == 0) {
         // A report left from an earlier run would be printed as this case's.
-        remove(name);
+        remove_file(name);
         return -1;
     }
     std::string title = case_report_title("上載荷重　　　　 %s", "上載荷重　　　　　[引波時 %s]");

@@ -1,10 +1,16 @@
 // Switch files: each line is converted from its first 4 or 16 characters (or
-// the whole line), leading blanks skipped, text without a number giving 0.
+// the whole line), leading blanks skipped, text without a number giving 0. A
+// file that exists holds its flag line, and the value lines its flag puts to
+// use; every value is a length or a level within the range of its kind.
 #include "wallcalc/driver/switch_files.h"
 
 #include <cstdio>
+#include <string>
 
 #include "common/line_reader.h"
+#include "common/run_end.h"
+#include "common/value_bounds.h"
+#include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
 int keson_flag = 1;
@@ -20,23 +26,54 @@ double setjiban_value;
 
 namespace {
 
+// The switch file being read and its line, for the messages.
+const char *switch_name = "";
+int switch_line = 0;
+
+void open_switch(const char *name) {
+    switch_name = name;
+    switch_line = 0;
+}
+
+// Stops the run: the switch file ends before a line that it must hold.
+[[noreturn]] void stop_missing_line(void) {
+    char text[256];
+    snprintf(text, sizeof text, sj("スイッチファイル %s の %d 行目がありません（ファイルが途中で終わっています）。"),
+             switch_name, switch_line);
+    fatal_error(text);
+}
+
 // Reads the next line and keeps its first `keep` characters (0: the whole
 // line). false when the file holds no further line.
 bool read_switch_line(FILE *f, char *buf, int keep) {
+    switch_line++;
     if (!read_line(f, buf, 256)) return false;
     strip_newlines(buf, 256);
     if (keep > 0) buf[keep] = '\0';
     return true;
 }
 
-void read_int_line(FILE *f, int keep, int *value, int fallback) {
+// The flag line, which a switch file that exists must hold: an empty file is
+// cut short, not a choice.
+void read_flag(FILE *f, int keep, int *value) {
     char buf[256];
-    *value = read_switch_line(f, buf, keep) ? parse_int_prefix(buf) : fallback;
+    if (!read_switch_line(f, buf, keep)) stop_missing_line();
+    *value = parse_int_prefix(buf);
 }
 
-void read_double_line(FILE *f, int keep, double *value, double fallback) {
+// A value line: a length or a level, checked against the range of its kind.
+// A missing line stops the run when the flag before it puts the value to use,
+// and gives fallback when it does not.
+void read_value(FILE *f, int keep, bool used, double *value, double fallback) {
     char buf[256];
-    *value = read_switch_line(f, buf, keep) ? parse_double_prefix(buf) : fallback;
+    if (!read_switch_line(f, buf, keep)) {
+        if (used) stop_missing_line();
+        *value = fallback;
+        return;
+    }
+    *value = parse_double_prefix(buf);
+    std::string title = std::string(sj("スイッチファイル ")) + switch_name;
+    check_input_value(*value, kMeasure, title.c_str(), switch_line);
 }
 
 // A switch file of a flag and count values, a line each read from its first
@@ -46,8 +83,9 @@ void read_flag_file(const char *name, int *flag, double *values, int count) {
     for (int i = 0; i < count; i++) values[i] = 0.0;
     FILE *fp = open_text_read(name);
     if (fp == nullptr) return;
-    read_int_line(fp, 16, flag, 0);
-    for (int i = 0; i < count; i++) read_double_line(fp, 16, &values[i], 0.0);
+    open_switch(name);
+    read_flag(fp, 16, flag);
+    for (int i = 0; i < count; i++) read_value(fp, 16, *flag != 0, &values[i], 0.0);
     fclose(fp);
 }
 
@@ -58,20 +96,24 @@ int read_switch_files(void) {
 
     keson_flag = 1;
     if ((fp = open_text_read("KESON")) != nullptr) {
-        read_int_line(fp, 4, &keson_flag, 1);
+        open_switch("KESON");
+        read_flag(fp, 4, &keson_flag);
         fclose(fp);
     }
 
     base_width_flag = 0;
     if ((fp = open_text_read("TOLV")) != nullptr) {
-        read_int_line(fp, 4, &base_width_flag, 0);
-        read_double_line(fp, 0, &base_width_value, 0.0);
+        open_switch("TOLV");
+        read_flag(fp, 4, &base_width_flag);
+        // The width is read only when the flag puts it to use.
+        if (base_width_flag != 0) read_value(fp, 0, true, &base_width_value, 0.0);
         fclose(fp);
     }
 
     arayoko_flag = 0;
     if ((fp = open_text_read("ARAYOKO.DAT")) != nullptr) {
-        read_int_line(fp, 4, &arayoko_flag, 0);
+        open_switch("ARAYOKO.DAT");
+        read_flag(fp, 4, &arayoko_flag);
         fclose(fp);
     }
 

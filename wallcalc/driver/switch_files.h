@@ -1,5 +1,6 @@
 // The optional one-value switch files of wallcalc, read once at start; an
-// absent file, or an absent line, gives the value's default.
+// absent file gives the value's default. A file that exists but lacks its flag
+// line, or a value line while its flag is not 0, stops the run.
 #pragma once
 
 extern int keson_flag;           // "KESON": 0 corner haunch centroid at h/3, other 3h/8

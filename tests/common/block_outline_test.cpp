@@ -1,0 +1,180 @@
+// The shared block outlines of the section drawings: the truncation of the
+// frame's mapping, which blocks are drawn, the letters, and shapes whose
+// records would walk past their lists.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/block_outline.h"
+#include "common/block_table.h"
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "support/drawing_reader.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using BlockOutline = ScratchFolder;
+
+// Frame with origins 3800 / 5000, box minima 0 / 0 and 3 units per metre.
+SectionFrame test_frame() {
+    SectionFrame fr;
+    fr.origin_x = 3800;
+    fr.origin_y = 5000;
+    fr.min_x = 0.0;
+    fr.min_y = 0.0;
+    fr.scale = 3.0;
+    fr.letter_size = 70;
+    return fr;
+}
+
+void clear_blocks() {
+    for (int b = 0; b < 20; b++) {
+        block_table[b] = BlockRec{};
+        block_table[b].shape = -1;
+        block_order[b] = b;
+    }
+    check_point_count = 1;
+    check_points[0] = CheckPoint{};
+}
+
+void use_block(int b) { check_points[0].related_blocks[b] = 1; }
+
+// The drawing written by fn into a scratch file, as the reader parses it.
+template <class Fn>
+PzkDrawing draw(Fn fn) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    fn(f);
+    fclose(f);
+    PzkDrawing d;
+    EXPECT_TRUE(read_pzk("T.PZK", &d));
+    return d;
+}
+
+TEST(FramePage, TruncatesTowardZeroOnBothSidesOfTheBox) {
+    SectionFrame fr = test_frame();
+    // (z - 0) x 3: 0.5 -> 1.5 -> 1, so 3799; -0.5 -> -1.5 -> -1 (not -2 as a
+    // floor would give), so 3801. The same in page y from 5000.
+    EXPECT_EQ(frame_page_x(fr, 0.5), 3799);
+    EXPECT_EQ(frame_page_x(fr, -0.5), 3801);
+    EXPECT_EQ(frame_page_y(fr, 0.5), 4999);
+    EXPECT_EQ(frame_page_y(fr, -0.5), 5001);
+    EXPECT_EQ(frame_page_x(fr, -0.3), 3800);  // -0.9 -> 0
+}
+
+TEST_F(BlockOutline, DrawsOnlyBlocksInUseAndLettersThemByOrder) {
+    clear_blocks();
+    // Slot 0: a rectangle 0..10 x 0..5 in use, order position 27 -> 'B'.
+    BlockRec &r = block_table[0];
+    r.shape = 1;
+    const double xs[4] = {0, 0, 10, 10}, ys[4] = {0, 5, 5, 0};
+    for (int k = 0; k < 4; k++) {
+        r.poly.vx[10 + k] = xs[k];
+        r.poly.vy[10 + k] = ys[k];
+    }
+    r.label_x = 5.0;
+    r.label_y = 2.5;
+    block_order[0] = 27;
+    use_block(0);
+    // Slot 1: the same rectangle, in use at no check point.
+    block_table[1] = r;
+    // Slot 2: a code with no outline, in use: its letter alone ('C', order 2).
+    block_table[2].shape = 6;
+    use_block(2);
+    PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, test_frame()); });
+    std::vector<PzkCommand> lines = pzk_commands(d, 'L');
+    std::vector<PzkCommand> texts = pzk_commands(d, 'K');
+    ASSERT_EQ(lines.size(), 4u);
+    // Corner (0, 5) -> page x 3800 - 15, page y 5000; corner (10, 5) -> y 4970.
+    EXPECT_EQ(lines[0].fields, (std::vector<int>{3800, 5000, 3785, 5000, 0, 3}));
+    EXPECT_EQ(lines[1].fields, (std::vector<int>{3785, 5000, 3785, 4970, 0, 3}));
+    ASSERT_EQ(texts.size(), 2u);
+    // Letter at (3800 - 7 + 35, 5000 - 15 + 70 / 4 = 17).
+    EXPECT_EQ(texts[0].text, "B");
+    EXPECT_EQ(texts[0].fields, (std::vector<int>{3828, 5002, 70, 70, 90, 2}));
+    EXPECT_EQ(texts[1].text, "C");
+}
+
+TEST_F(BlockOutline, RightFacingCatalogueShapeIsMirroredWithinItsWidth) {
+    clear_blocks();
+    catalog_count = 1;
+    CatalogShape &s = catalog_shapes[0];
+    s = CatalogShape{};
+    s.b = 4.0;
+    s.point_count = 2;
+    s.px[1] = 1.0;
+    s.py[1] = 0.0;
+    s.px[2] = 3.0;
+    s.py[2] = 2.0;
+    s.segment_count = 1;
+    s.seg_from[1] = 1;
+    s.seg_to[1] = 2;
+    BlockRec &r = block_table[0];
+    r.shape = 8;
+    r.x0 = 10.0;
+    r.y0 = 0.0;
+    use_block(0);
+    // Left-facing: x 11 -> 13; right-facing: 10 + 4 - 1 = 13 -> 10 + 4 - 3 = 11.
+    r.catalog.facing = 0;
+    PzkDrawing left = draw([](FILE *f) { draw_block_outline(f, test_frame(), 0); });
+    r.catalog.facing = 1;
+    PzkDrawing right = draw([](FILE *f) { draw_block_outline(f, test_frame(), 0); });
+    ASSERT_EQ(pzk_commands(left, 'L').size(), 1u);
+    ASSERT_EQ(pzk_commands(right, 'L').size(), 1u);
+    EXPECT_EQ(pzk_commands(left, 'L')[0].fields, (std::vector<int>{3800, 4967, 3794, 4961, 0, 3}));
+    EXPECT_EQ(pzk_commands(right, 'L')[0].fields, (std::vector<int>{3800, 4961, 3794, 4967, 0, 3}));
+}
+
+TEST_F(BlockOutline, CountsBeyondTheirListsStayInsideThem) {
+    clear_blocks();
+    // Records set past what the reader allows: every count is held to its
+    // list, and a catalogue reference outside the catalogue draws nothing.
+    block_table[0].shape = 0;
+    block_table[0].poly.n = 500;
+    block_table[1].shape = 2;
+    block_table[1].caisson.outline_n = 1000;
+    block_table[1].caisson.cells_across = 50;
+    block_table[1].caisson.point_total = 999;
+    block_table[2].shape = 3;
+    block_table[2].caisson.outline_n = 140;
+    block_table[2].caisson.cells_across = 8;
+    block_table[2].caisson.point_total = 148;
+    block_table[3].shape = 5;
+    block_table[3].lblock.outline_n = 72;
+    block_table[4].shape = 8;
+    block_table[4].catalog.catalog_index = 40;
+    block_order[5] = -1;  // wraps to 'Z'
+    block_table[5].shape = 1;
+    for (int b = 0; b < 6; b++) use_block(b);
+    PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, test_frame()); });
+    // 118 polygon lines; the caisson's 148 outline lines (no room for a
+    // cell); the cellular block's 140 outline lines and the two walls of each
+    // of the two cells that fit (points 140..147), its segment pairs starting
+    // past the list; the L-block's 72 outline lines (its inner points would
+    // pass the list); the rectangle's 4.
+    EXPECT_EQ(pzk_commands(d, 'L').size(), 118u + 148u + (140u + 2u + 2u) + 72u + 4u);
+    std::vector<PzkCommand> texts = pzk_commands(d, 'K');
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[5].text, "Z");
+}
+
+TEST(BlockBox, WidensOnlyByStrictlyLargerOrSmallerValues) {
+    clear_blocks();
+    BlockRec &r = block_table[0];
+    r.shape = 4;
+    const double xs[4] = {1, 1, 3, 3}, ys[4] = {-2, 4, 4, -2};
+    for (int k = 0; k < 4; k++) {
+        r.given.vx[k] = xs[k];
+        r.given.vy[k] = ys[k];
+    }
+    double lo_x = 9999.9, hi_x = -9999.9, lo_y = 9999.9, hi_y = -9999.9;
+    widen_box_by_block(0, &lo_x, &hi_x, &lo_y, &hi_y);
+    EXPECT_EQ(lo_x, 1.0);
+    EXPECT_EQ(hi_x, 3.0);
+    EXPECT_EQ(lo_y, -2.0);
+    EXPECT_EQ(hi_y, 4.0);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The conversion drawings' own geometry: the failure line traced up from a
+// layer end ends where the earth-pressure step's conversion ended (ordinary
+// and seismic), and the R.W.L. crossing of the wall back is found wherever the
+// section lies.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "earth_pressure_fixture.h"
+#include "support/drawing_reader.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/driver/surface_profile.h"
+#include "wallcalc/drawings/section_drawing.h"
+#include "wallcalc/drawings/conversion_drawings.h"
+#include "wallcalc/loads/seismic_iteration.h"
+#include "wallcalc/loads/surcharge_conversion.h"
+#include "wallcalc/loads/wall_back_layers.h"
+
+namespace {
+
+using ConversionDrawing = EarthPressureTest;
+
+TEST_F(ConversionDrawing, TraceEndsWhereTheOrdinaryConversionEnded) {
+    // Wall back (10, +2) - (10, 0) - (10.5, 0) - (10.5, -4) with a step of no
+    // thickness at 0; phi 30, delta 15 throughout (failure angle 56.86 deg:
+    // 10 m of layer reach 6.5289 m back, as the surcharge conversion tests
+    // find), R.W.L. far below. Partial zones 0..12 at 10 and 14.. at 20.
+    set_wall_back(0, {10, 10, 10.5, 10.5}, {2, 0, 0, -4}, 0, -4);
+    for (int k = 0; k < 3; k++) set_layer_soil(0, k, 30, 15, 15, 18, 10, 20);
+    water_levels[2] = -20.0;
+    set_zone(0, 0, 12, 10);
+    set_zone(1, 14, 999, 20);
+    prep_dk_layers();
+    calc_dk_normal();
+    // Layer end 1: 10 + 2 x 0.65289 = 11.30578. Layer end 3: 10.5 + 6 x
+    // 0.65289 = 14.41734 (the empty layer adds nothing).
+    std::vector<TracePiece> pieces;
+    EXPECT_NEAR(trace_conversion_line(0, 1, &pieces), 11.3058, 0.0001);
+    EXPECT_EQ(pieces.size(), 1u);
+    pieces.clear();
+    EXPECT_NEAR(trace_conversion_line(0, 3, &pieces), 14.4173, 0.0001);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].layer, 2);
+    EXPECT_EQ(pieces[1].layer, 0);
+    EXPECT_DOUBLE_EQ(pieces[1].x0, pieces[0].x1);  // on from the same x across the step
+    for (int j : {1, 3}) EXPECT_DOUBLE_EQ(trace_conversion_line(0, j, nullptr), d[0].x_end[j - 1]) << j;
+}
+
+TEST_F(ConversionDrawing, TraceEndsWhereTheSeismicConversionEnded) {
+    // One submerged layer 0..-10 behind x 10, k 0.15, zone 12..15 at 10: the
+    // iteration settles at a failure angle of 38.0095 deg, which reaches
+    // 10 / tan 38.0095 = 12.795 m back: x 22.795.
+    set_wall_back(0, {10, 10}, {0, -10}, 0, -10);
+    set_layer_soil(0, 0, 30, 15, 15, 18, 10, 20);
+    water_levels[2] = 1.0;
+    apparent_kh_mode = 2;
+    seismic_index = 1;
+    set_zone(0, 12, 15, 10);
+    prep_dk_layers();
+    calc_dk_seismic();
+    EXPECT_NEAR(trace_conversion_line(0, 1, nullptr), 22.795, 0.001);
+    EXPECT_DOUBLE_EQ(trace_conversion_line(0, 1, nullptr), d[0].x_end[0]);
+}
+
+TEST_F(ConversionDrawing, PlaneCrossingOfTheWallBack) {
+    struct Case {
+        double x_shift, level;
+        int result;
+        double x;
+    } cases[] = {
+        {0.0, -2.0, 0, 11.0},    // halfway down the inclined piece (10, 0) - (12, -4)
+        {0.0, 1.0, 0, 10.0},     // on the vertical top piece
+        {0.0, 5.0, 1, 0.0},      // above the wall-back top
+        {0.0, -6.0, 1, 0.0},     // below the plane
+        {500.0, -2.0, 0, 511.0}, // a section 500 m from the origin
+    };
+    for (const Case &c : cases) {
+        set_wall_back(0, {10 + c.x_shift, 10 + c.x_shift, 12 + c.x_shift}, {2, 0, -4}, 0, -4);
+        double x = -1.0;
+        EXPECT_EQ(find_plane_crossing(0, c.level, &x), c.result) << c.level;
+        EXPECT_NEAR(x, c.x, 1e-9) << c.level;
+    }
+}
+
+TEST_F(ConversionDrawing, SectionWithoutBlocksKeepsFrameAndTitleOnly) {
+    // No block takes part: the box has no extent to fit a scale to. Each
+    // layer end still gets its placement and a valid drawing of its frame and
+    // title, with nothing scaled by a scale that does not exist.
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    set_layer_soil(0, 0, 30, 15, 15, 18, 10, 20);
+    water_levels[2] = -20.0;
+    set_zone(0, 0, 12, 10);
+    set_zone(1, 14, 999, 20);
+    prep_dk_layers();
+    calc_dk_normal();
+    FILE *report = fopen("report.txt", "wb");
+    draw_jsk_all(report);
+    fclose(report);
+    EXPECT_EQ(read_bytes("report.txt"), "$1                  M_JSK0A1.PZK\n");
+    PzkDrawing dr;
+    ASSERT_TRUE(pzk_is_valid("M_JSK0A1.PZK"));
+    ASSERT_TRUE(read_pzk("M_JSK0A1.PZK", &dr));
+    EXPECT_EQ(dr.commands.size(), 6u);  // four frame lines, the title strip and the title
+}
+
+// The commands of one drawing layer written to a scratch file, and its result.
+std::vector<PzkCommand> layer_commands(int (*layer)(int, int, FILE *), int i, int j, int *result) {
+    FILE *f = begin_drawing("layer.PZK", PZK_FULL_PAGE);
+    *result = layer(i, j, f);
+    fclose(f);
+    PzkDrawing dr;
+    EXPECT_TRUE(read_pzk("layer.PZK", &dr));
+    return dr.commands;
+}
+
+TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
+    // Page frame of the layer: x 0 at page y 5000, 100 units a metre; the box
+    // of no height puts the widths at page x 3800 - 350 = 3450. Wall-back top
+    // x0 10, the conversion of layer end 1 ends at x1 15: Y(10) 4000, Y(15) 3500.
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    d[0].x_end[0] = 15.0;
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = sec_max_y = 0.0;
+    pzk_scale = 100.0;
+    pzk_char_size[1] = 70;
+    SurchargeRuns kept = jsk_runs;
+    struct Case {
+        std::vector<double> xs, xe;
+        int result;
+        std::vector<std::string> labels;  // width labels in drawing order
+        bool chain;
+    } cases[] = {
+        // One piece 11..12 covers less than the width: its label, then the
+        // chain over the whole width 10..15.
+        {{11}, {12}, 0, {"1.0000m", "5.0000m"}, true},
+        // Two pieces cover it all: the chain from the first start to the last end.
+        {{10, 12}, {12, 15}, 0, {"2.0000m", "3.0000m", "5.0000m"}, true},
+        // One piece over it all: no chain of one piece.
+        {{10}, {15}, 0, {"5.0000m"}, false},
+        // No run within the width: nothing drawn.
+        {{20}, {999}, 1, {}, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<double> xs = c.xs, xe = c.xe, y(c.xs.size(), 2.0), q(c.xs.size(), 10.0);
+        jsk_runs.n = static_cast<int>(xs.size());
+        jsk_runs.xs = xs.data();
+        jsk_runs.xe = xe.data();
+        jsk_runs.ys = y.data();
+        jsk_runs.ye = y.data();
+        jsk_runs.q = q.data();
+        int result = -1;
+        std::vector<PzkCommand> cmds = layer_commands(draw_jsk_dims, 0, 1, &result);
+        EXPECT_EQ(result, c.result);
+        std::vector<std::string> labels;
+        bool chain = false;
+        for (const PzkCommand &k : cmds) {
+            if (k.kind == 'K') labels.push_back(k.text);
+            if (k.kind == 'Y' && k.fields[0] == 3450 - 170) {
+                chain = true;
+                EXPECT_EQ(k.fields[1], 4000);
+                EXPECT_EQ(k.fields[3], 3500);
+            }
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(chain, c.chain);
+    }
+    jsk_runs = kept;
+}
+
+}  // namespace

@@ -1,0 +1,486 @@
+// The ground reaction drawings: which variants and sections are drawn, the
+// base diagram of the trapezoid and triangle reactions (mirrored for the heel
+// cases), the spread that follows the bearing step's angle, the foundation
+// outlines of the spread detail, the arrow fill, degenerate inputs, and one
+// drawing of each kind byte for byte against a file checked by eye.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bearing_fixture.h"
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "platform/shift_jis.h"
+#include "support/drawing_reader.h"
+#include "wallcalc/driver/bearing_steps.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/ground_reaction_drawings.h"
+#include "wallcalc/drawings/section_drawing.h"
+#include "wallcalc/drawings/reaction_detail.h"
+
+namespace {
+
+class ReactionDrawing : public BearingFixture {
+protected:
+    void SetUp() override {
+        BearingFixture::SetUp();
+        wall_crown_y = 3.0;
+        areas[0] = areas[1] = BearingWork{};
+    }
+    // A reaction set by hand: B 10, P1 250 and P2 100 (kN/m2), theta 10.
+    static BearingWork hand_trapezoid(int reaction_case) {
+        BearingWork a{};
+        a.width = a.b = 10.0;
+        a.p1 = 250.0;
+        a.p2 = 100.0;
+        a.x = reaction_case >= 3 ? 5.5 : 4.5;
+        a.e = 5.0 - a.x;
+        a.e_reaction = a.e;
+        a.x_rev = 10.0 - a.x;
+        a.theta = 10.0;
+        a.reaction_case = reaction_case;
+        a.computed = 1;
+        return a;
+    }
+    // Text lines of a drawing in UTF-8.
+    static std::vector<std::string> texts(const std::string &name) {
+        PzkDrawing d;
+        EXPECT_TRUE(read_pzk(name, &d));
+        std::vector<std::string> out;
+        for (const PzkCommand &c : pzk_commands(d, 'K')) out.push_back(cp932_to_utf8(c.text));
+        return out;
+    }
+    static bool has_command(const std::string &name, char kind, const std::vector<int> &fields) {
+        PzkDrawing d;
+        EXPECT_TRUE(read_pzk(name, &d));
+        for (const PzkCommand &c : pzk_commands(d, kind)) {
+            if (c.fields == fields) return true;
+        }
+        return false;
+    }
+    BearingWork areas[2];
+};
+
+// Without a ground section W = D = max(b, B) = 10: the scale is the smaller
+// of 2840 / 10 = 284 and 5100 / 10 = 510, the intensity scale 500 / 250 = 2;
+// x0 = 105 + 300 = 405, the wall bottom at page y 1800.
+TEST_F(ReactionDrawing, BaseDiagramsWithoutSectionMirroredForTheHeelCases) {
+    section_count = 0;
+    struct Row {
+        const char *what;
+        BearingWork a;
+        std::vector<int> left, slope;  // the left ordinate and the sloping edge
+        std::vector<int> resultant;    // the resultant's arrow
+        const char *x_text;
+    };
+    BearingWork heel = hand_trapezoid(4);
+    // Triangle at the heel: x = 8, x' = B - x = 2, b = 3 x' = 6, e = -3, P2 0.
+    heel.x = 8.0;
+    heel.x_rev = 2.0;
+    heel.b = 6.0;
+    heel.e = heel.e_reaction = -3.0;
+    heel.p2 = 0.0;
+    BearingWork toe = hand_trapezoid(1);
+    // Triangle at the toe: x = 2, b = 6, e = 3, P2 0.
+    toe.x = 2.0;
+    toe.b = 6.0;
+    toe.e = toe.e_reaction = 3.0;
+    toe.p2 = 0.0;
+    const Row rows[] = {
+        // P1 at the toe: 250 x 2 = 500 units, P2 200; xr = 405 + 2840 = 3245;
+        // the resultant at 405 + 4.5 x 284 = 1683, its arrow 4c = 280 above.
+        {"trapezoid", hand_trapezoid(0), {405, 1800, 405, 2300, 0, 2}, {405, 2300, 3245, 2000, 0, 2},
+         {1683, 1520, 405, 1520, 35, 17, 2}, "x= 4.500m"},
+        // Mirrored: P2 on the left (200), P1 at the heel (500); x = 5.5 -> 1967.
+        {"mirrored trapezoid", hand_trapezoid(3), {405, 1800, 405, 2000, 0, 2}, {405, 2000, 3245, 2300, 0, 2},
+         {1967, 1520, 405, 1520, 35, 17, 2}, "x= 5.500m"},
+        // Toe triangle over 6 x 284 = 1704: xr = 2109; x = 2 -> 405 + 568 = 973.
+        {"toe triangle", toe, {405, 1800, 405, 2300, 0, 2}, {405, 2300, 2109, 1800, 0, 2},
+         {973, 1520, 405, 1520, 35, 17, 2}, "x= 2.000m"},
+        // Heel triangle: nothing on the left, 500 at xr = 2109; the resultant
+        // measured from the heel: 2109 - 2 x 284 = 1541, arrow to xr.
+        {"heel triangle", heel, {405, 1800, 405, 1800, 0, 2}, {405, 1800, 2109, 2300, 0, 2},
+         {1541, 1520, 2109, 1520, 35, 17, 2}, "x'= 2.000m"},
+    };
+    for (const Row &r : rows) {
+        areas[0] = r.a;
+        draw_jzm_all(areas);
+        ASSERT_TRUE(pzk_is_valid("M_JZM000.PZK")) << r.what;
+        EXPECT_FALSE(file_exists("M_JZM001.PZK")) << r.what;
+        EXPECT_TRUE(has_command("M_JZM000.PZK", 'L', r.left)) << r.what;
+        EXPECT_TRUE(has_command("M_JZM000.PZK", 'L', r.slope)) << r.what;
+        EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', r.resultant)) << r.what;
+        std::vector<std::string> t = texts("M_JZM000.PZK");
+        EXPECT_TRUE(has_line(t, r.x_text)) << r.what;
+        EXPECT_TRUE(has_line(t, "《 地盤反力図 》")) << r.what;
+        EXPECT_TRUE(has_line(t, "250.000 kN/m\\U2")) << r.what;
+    }
+}
+
+TEST_F(ReactionDrawing, VariantsAndTheirTitles) {
+    section_count = 0;
+    bearing_with_wall_surch = 1;
+    jk[0].n = 1;
+    areas[0] = hand_trapezoid(0);
+    areas[1] = hand_trapezoid(0);
+    draw_jzm_all(areas);
+    EXPECT_TRUE(has_line(texts("M_JZM000.PZK"), "《 地盤反力図 》 壁体上の上載荷重を考慮しない場合"));
+    EXPECT_TRUE(has_line(texts("M_JZM001.PZK"), "《 地盤反力図 》 壁体上の上載荷重を考慮した場合"));
+
+    // A variant whose reaction came out negative was cancelled: not drawn.
+    remove("M_JZM000.PZK");
+    remove("M_JZM001.PZK");
+    areas[1].p2 = -3.0;
+    draw_jzm_all(areas);
+    EXPECT_TRUE(file_exists("M_JZM000.PZK"));
+    EXPECT_FALSE(file_exists("M_JZM001.PZK"));
+
+    // No surcharge piece on the wall: only variant 0, without a suffix.
+    remove("M_JZM000.PZK");
+    jk[0].n = 0;
+    areas[1] = hand_trapezoid(0);
+    draw_jzm_all(areas);
+    EXPECT_FALSE(file_exists("M_JZM001.PZK"));
+    EXPECT_TRUE(has_line(texts("M_JZM000.PZK"), "《 地盤反力図 》"));
+
+    // No check point: nothing at all.
+    remove("M_JZM000.PZK");
+    check_point_count = 0;
+    EXPECT_EQ(draw_jzm_all(areas), -1);
+    EXPECT_FALSE(file_exists("M_JZM000.PZK"));
+    check_point_count = 1;
+}
+
+// The bearing step's worked trapezoid (B = b = 10, theta 14.9) on the sandy
+// section A (DS1 2): b1 = (tan 44.9 + tan 15.1) x 2 + 10 = (0.996515 +
+// 0.269821) x 2 + 10 = 12.533; scale min(2840 / 12.533, 5100 / 2) = 226.6018.
+// The base stands tan 44.9 x 2 x 226.6018 = 451.6 -> 451 units right of the
+// spread's left end 405, where the front spread edge meets it.
+TEST_F(ReactionDrawing, SpreadFollowsTheBearingStepsAngle) {
+    set_trapezoid(&area);
+    check_bearing_sections(open_report(), 0, &area, 0);
+    close_report();
+    ASSERT_EQ(area.judge[0], 0);
+    ASSERT_NEAR(area.b1[0], 12.533, 1e-9);
+    areas[0] = area;
+    draw_jzm_all(areas);
+    ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+    // The base's left ordinate starts at (856, 1800); the spread plane lies
+    // trunc(2 x 226.6018) = 453 lower, and its front edge runs up to the base.
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_JZM0A0.PZK", &d));
+    std::vector<PzkCommand> lines = pzk_commands(d, 'L');
+    bool base_left = false, front_edge = false;
+    for (const PzkCommand &c : lines) {
+        if (c.fields[0] == 856 && c.fields[1] == 1800 && c.fields[2] == 856 && c.fields[3] > 1800) base_left = true;
+        if (c.fields[0] == 405 && c.fields[1] == 2253 && c.fields[2] == 856 && c.fields[3] == 1800) front_edge = true;
+    }
+    EXPECT_TRUE(base_left);
+    EXPECT_TRUE(front_edge);
+    std::vector<std::string> t = texts("M_JZM0A0.PZK");
+    EXPECT_TRUE(has_line(t, "《 地盤反力図 》〈 Ａ断面 〉"));
+    EXPECT_TRUE(has_line(t, "12.533 m"));
+    // Levels: the wall bottom -5.000 and the spread plane 2 m lower.
+    EXPECT_TRUE(has_line(t, "  -5.000"));
+    EXPECT_TRUE(has_line(t, "  -7.000"));
+}
+
+TEST_F(ReactionDrawing, TwoLayerSectionStacksTwoSpreads) {
+    ground_sections[0].ground_type = 2;
+    set_trapezoid(&area);
+    check_bearing_sections(open_report(), 0, &area, 0);
+    close_report();
+    areas[0] = area;
+    draw_jzm_all(areas);
+    ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+    std::vector<std::string> t = texts("M_JZM0A0.PZK");
+    // Three levels: the wall bottom, DS1 = 2 and DS1 + DN1 = 5 below it.
+    EXPECT_TRUE(has_line(t, "  -5.000"));
+    EXPECT_TRUE(has_line(t, "  -7.000"));
+    EXPECT_TRUE(has_line(t, " -10.000"));
+}
+
+// A sandy layer over a cohesive one (type 2), theta 0 (spread at 30 deg, tan
+// 30 = 0.57735), B = b = 10, P1 250, P2 100; first plane DS1 = 2 below with
+// b1 12, P1' 200, P2' 90, second plane DN1 lower with b2 14, 150, 80. W = 14:
+// scale 2840 / 14 = 202.857 (5100 / (2 + DN1) is larger). Intensity scale
+// trunc(0.8 x 202.857 x 2) / 250 = 324 / 250 = 1.296, unless the first spread's
+// trunc(0.8 x 202.857 x DN1) / 200 is smaller. The first plane lies at
+// 1800 + trunc(405.71) = 2205, its P1' ordinate 200 x 1.296 = 259.2 -> 259
+// lower (2464); the second plane trunc(DN1 x 202.857) below 2205. The first
+// spread starts trunc(DN1 x 0.57735 x 202.857) right of 405 and is
+// trunc(12 x 202.857) = 2434 wide.
+TEST_F(ReactionDrawing, UpperSpreadWidthBetweenThePlanes) {
+    GroundSection &gs = ground_sections[0];
+    gs.ground_type = 2;
+    gs.ds[0] = 2.0;
+    struct Row {
+        const char *what;
+        double dn1;
+        int xa, yd;
+    };
+    const Row rows[] = {
+        // DN1 3: the second plane at 2205 + 608 = 2813, more than 2.5c = 175
+        // below 2464: the dimension 2c lower, at 2604; xa 405 + 351.
+        {"room for 2.5 characters", 3.0, 756, 2604},
+        // DN1 2: the plane at 2205 + 405 = 2610, 146 below: 1.2c = 84 lower,
+        // at 2548; xa 405 + 234.
+        {"between 1.6 and 2.5", 2.0, 639, 2548},
+        // DN1 1.6: the intensity scale is trunc(0.8 x 324.57) / 200 = 1.295, the
+        // ordinate 259 again; the plane at 2205 + 324 = 2529, 65 below (< 1.6c
+        // = 112): squeezed half-way, (2464 + 2529) / 2 = 2496; xa 405 + 187.
+        {"squeezed", 1.6, 592, 2496},
+    };
+    for (const Row &r : rows) {
+        gs.dn[0] = r.dn1;
+        BearingWork a = hand_trapezoid(0);
+        a.x = 5.0;
+        a.e = a.e_reaction = 0.0;
+        a.theta = 0.0;
+        a.b1[0] = 12.0;
+        a.p11[0] = 200.0;
+        a.p21[0] = 90.0;
+        a.b2[0] = 14.0;
+        a.p12[0] = 150.0;
+        a.p22[0] = 80.0;
+        areas[0] = a;
+        draw_jzm_all(areas);
+        ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK")) << r.what;
+        EXPECT_TRUE(has_command("M_JZM0A0.PZK", 'Y', {r.xa, r.yd, r.xa + 2434, r.yd, 35, 17, 2})) << r.what;
+    }
+}
+
+TEST_F(ReactionDrawing, ArrowFillIsCentredAndSkipsShortSpans) {
+    jzm_char_size = 70;
+    FILE *f = begin_drawing("FILL.PZK", PZK_FULL_PAGE);
+    // 140 < trunc(1.5 x 100): nothing.
+    EXPECT_EQ(fill_arrows_across(1000, 1140, 2000, 2100, 2100, 100, f), -1);
+    // Span 350, rest 50: first at 1000 + (50 + 100) / 2 = 1075, then 1175 and
+    // 1275. The edge falls from 2200 to 2000: at 1075 it is 2200 - trunc(75 x
+    // 200 / 350) = 2158, at 1275 2200 - trunc(157.1) = 2043; every one stands
+    // more than c/2 = 35 below the base, so all three are arrows.
+    EXPECT_EQ(fill_arrows_across(1000, 1350, 2000, 2200, 2000, 100, f), 0);
+    // An edge only 20 under the base gets plain lines.
+    EXPECT_EQ(fill_arrows_across(1000, 1200, 2000, 2020, 2020, 100, f), 0);
+    fclose(f);
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("FILL.PZK", &d));
+    std::vector<PzkCommand> arrows = pzk_commands(d, 'Y');
+    ASSERT_EQ(arrows.size(), 3u);
+    EXPECT_EQ(arrows[0].fields, (std::vector<int>{1075, 2000, 1075, 2158, 35, 17, 1}));
+    EXPECT_EQ(arrows[2].fields, (std::vector<int>{1275, 2000, 1275, 2043, 35, 17, 1}));
+    // Span 200, rest 0: one line at 1100 (the next, 1200, is the end).
+    std::vector<PzkCommand> lines = pzk_commands(d, 'L');
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].fields, (std::vector<int>{1100, 2000, 1100, 2020, 0, 2}));
+}
+
+// The spread detail's foundation outline, section A with the shoulders l 5,
+// slopes s 6 and the trench bottom 3 wide with 4 m slopes on both sides; the
+// wall bottom Yb = -5, B = 10.
+TEST_F(ReactionDrawing, SpreadDetailOutlines) {
+    GroundSection &gs = ground_sections[0];
+    gs.tl2 = 3.0;
+    gs.ts2 = 4.0;
+    struct Row {
+        const char *what;
+        double ds1, ds2;
+        double x4, x5, x20, y20, x21, y21;  // shoulders and slope feet
+        double x6, y6, x8, y8;              // trench top and bottom, harbour side
+        bool shoulder_dims, trench_dims, sunk_dims;
+    };
+    const Row rows[] = {
+        // Sunk (DS1 1 <= DS2 2): ground Yg = -5 - 1 + 2 = -4; the trench corners
+        // 8 (13, -6), 6 (17, -4); the shoulder at DS1 / DS2 = 0.5 up the slope:
+        // x4 = 13 + 4 x 0.5 = 15, x5 = -3 - 4 x 0.5 = -5, the feet on them.
+        {"sunk", 1.0, 2.0, 15.0, -5.0, 15.0, -5.0, -5.0, -5.0, 17.0, -4.0, 13.0, -6.0, false, true, true},
+        // Standing (DS1 2 > DS2 1): Yg = -6, shoulders at B + l2 = 15 and -l1 =
+        // -5, feet 6 further out at -6; the trench 13 / 17 from -7 to -6.
+        {"standing", 2.0, 1.0, 15.0, -5.0, 21.0, -6.0, -11.0, -6.0, 17.0, -6.0, 13.0, -7.0, true, true, false},
+        // No trench (DS2 0): Yg = -7; the trench points lie on the slope feet.
+        {"no trench", 2.0, 0.0, 15.0, -5.0, 21.0, -7.0, -11.0, -7.0, 21.0, -7.0, 21.0, -7.0, true, false, false},
+    };
+    for (const Row &r : rows) {
+        BearingWork a = hand_trapezoid(0);
+        a.ds1[0] = r.ds1;
+        a.ds2[0] = r.ds2;
+        a.ds_diff[0] = r.ds1 - r.ds2;
+        a.judge[0] = 1;
+        a.method[0] = 0;
+        a.ang_front[0] = kPi6 + 10.0 * kPi / 180.0;
+        a.b_mound[0] = a.b1[0] = 12.0;
+        a.p1_mound[0] = a.p11[0] = 200.0;
+        a.p2_mound[0] = a.p21[0] = 90.0;
+        jzm_last_point = 0;
+        jzm_char_size = 70;
+        calc_jzm_mound_b(0, a);
+        const JzmGeom &g = jzm_geom;
+        EXPECT_NEAR(g.pt_x[4], r.x4, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_x[5], r.x5, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_x[20], r.x20, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_y[20], r.y20, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_x[21], r.x21, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_y[21], r.y21, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_x[6], r.x6, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_y[6], r.y6, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_x[8], r.x8, 1e-9) << r.what;
+        EXPECT_NEAR(g.pt_y[8], r.y8, 1e-9) << r.what;
+        // The front of the spread: x16 = 0 - tan 40 x DS1.
+        EXPECT_NEAR(g.pt_x[16], -std::tan(40.0 * kPi / 180.0) * r.ds1, 1e-9) << r.what;
+
+        areas[0] = a;
+        draw_jzm_all(areas);
+        ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK")) << r.what;
+        std::vector<std::string> t = texts("M_JZM0A0.PZK");
+        // Shoulder and slope widths on the "b=" row: l 5.000m, s 6.000m.
+        EXPECT_EQ(has_line(t, "6.000m"), r.shoulder_dims) << r.what;
+        // Trench widths: 4.000m slopes, 3.000m bottom shoulders.
+        EXPECT_EQ(has_line(t, "3.000m"), r.trench_dims) << r.what;
+        // Sunk: x9 - x21 = -3 - (-5) = 2.000m between shoulder and corner.
+        EXPECT_EQ(has_line(t, "2.000m"), r.sunk_dims) << r.what;
+        EXPECT_TRUE(has_line(t, "p\\D1=250.000 kN/m\\U2")) << r.what;
+        EXPECT_TRUE(has_line(t, "p\\D2'=90.000 kN/m\\U2")) << r.what;
+        remove("M_JZM0A0.PZK");
+    }
+}
+
+// Mirrored cases: the heel ordinate carries P1. With k = (250 / 2) / 0.9 =
+// 138.889, P1 250 is 1.8 m and P2 100 is 0.72 m of drawing.
+TEST_F(ReactionDrawing, SpreadDetailMirrorsTheOrdinates) {
+    for (int rc : {0, 3}) {
+        BearingWork a = hand_trapezoid(rc);
+        a.ds1[0] = 2.0;
+        a.ds2[0] = 1.0;
+        a.judge[0] = 1;
+        a.ang_front[0] = kPi6;
+        a.b_mound[0] = 12.0;
+        a.p1_mound[0] = 200.0;
+        a.p2_mound[0] = 90.0;
+        jzm_last_point = 0;
+        jzm_char_size = 70;
+        calc_jzm_mound_b(0, a);
+        const JzmGeom &g = jzm_geom;
+        double left = rc >= 3 ? 0.72 : 1.8, right = rc >= 3 ? 1.8 : 0.72;
+        EXPECT_NEAR(g.pt_y[15], -5.0 - left, 1e-9) << rc;   // at x12 = 0
+        EXPECT_NEAR(g.pt_y[14], -5.0 - right, 1e-9) << rc;  // at x13 = 10
+        // The bottom: P1' 200 is 1.44 m, P2' 90 0.648 m.
+        double bl = rc >= 3 ? 0.648 : 1.44, br = rc >= 3 ? 1.44 : 0.648;
+        EXPECT_NEAR(g.pt_y[19], -7.0 - bl, 1e-9) << rc;
+        EXPECT_NEAR(g.pt_y[18], -7.0 - br, 1e-9) << rc;
+    }
+}
+
+class FiniteDetail : public ReactionDrawing {
+protected:
+    void SetUp() override {
+        ReactionDrawing::SetUp();
+        design_standard = 2;
+        ground_sections[0].method = 1;
+        bearing_once = 1;
+        set_trapezoid(&area);
+    }
+};
+
+TEST_F(FiniteDetail, ThreeSketchesStayOnThePage) {
+    check_bearing_sections(open_report(), 0, &area, 0);
+    close_report();
+    ASSERT_EQ(area.judge[0], 1);
+    ASSERT_EQ(area.method[0], 1);
+    areas[0] = area;
+    draw_jzm_all(areas);
+    ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+    std::vector<std::string> t = texts("M_JZM0A0.PZK");
+    // The worked values of the bearing step: q 173.090, q' 133.940 over
+    // 6.326 + 4.873, qR 20 over 13 + 13, qG 133.501 over 7.933 + 7.198.
+    EXPECT_TRUE(has_line(t, "ｑ=173.090 kN/m\\U2"));
+    EXPECT_TRUE(has_line(t, "ｑ'=133.940 kN/m\\U2"));
+    EXPECT_TRUE(has_line(t, "ｑ\\DR=20.000 kN/m\\U2"));
+    EXPECT_TRUE(has_line(t, "ｑ\\DG=133.501 kN/m\\U2"));
+    EXPECT_TRUE(has_line(t, "7.933m"));
+    EXPECT_TRUE(has_line(t, "7.198m"));
+    // The third sketch stands 1300 below where its levels put it, the second 700.
+    int h = static_cast<int>((jzm_geom.max_y - jzm_geom.min_y) * pzk_scale);
+    auto plain_y = [&](int i) { return 700 + static_cast<int>(h - (jzm_geom.pt_y[i] - jzm_geom.min_y) * pzk_scale); };
+    EXPECT_EQ(jzm_geom.pt_py[14] - plain_y(14), 700);
+    EXPECT_EQ(jzm_geom.pt_py[33] - plain_y(33), 1300);
+    EXPECT_EQ(jzm_geom.pt_py[28] - plain_y(28), 0);
+}
+
+TEST_F(FiniteDetail, NoFoundationDepthStillDrawsOnThePage) {
+    check_bearing_sections(open_report(), 0, &area, 0);
+    close_report();
+    areas[0] = area;
+    // A foundation without depth: intensities are drawn as if DS1 were 1 m.
+    areas[0].ds1[0] = 0.0;
+    areas[0].ds2[0] = 0.0;
+    draw_jzm_all(areas);
+    EXPECT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+    areas[0].method[0] = 0;
+    draw_jzm_all(areas);
+    EXPECT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+    // Without a toe intensity the diagrams keep finite heights.
+    BearingWork a = areas[0];
+    a.p1 = 0.0;
+    for (int detail = 0; detail < 2; detail++) {
+        if (detail == 0) calc_jzm_mound_a(0, a);
+        if (detail == 1) calc_jzm_mound_b(0, a);
+        for (int i = 0; i < static_cast<int>(jzm_geom.point_count); i++) {
+            EXPECT_TRUE(std::isfinite(jzm_geom.pt_y[i])) << detail << " " << i;
+        }
+        EXPECT_TRUE(std::isfinite(pzk_scale)) << detail;
+    }
+}
+
+TEST_F(ReactionDrawing, ZeroDepthsAndIntensitiesDrawNoWildCoordinates) {
+    set_trapezoid(&area);
+    areas[0] = area;
+    areas[0].b1[0] = 10.0;
+    areas[0].p11[0] = 0.0;
+    areas[0].p21[0] = 0.0;
+    for (int type : {1, 2, 3}) {
+        ground_sections[0].ground_type = type;
+        ground_sections[0].ds[0] = 0.0;
+        ground_sections[0].dn[0] = 0.0;
+        draw_jzm_all(areas);
+        EXPECT_TRUE(pzk_is_valid("M_JZM0A0.PZK")) << type;
+    }
+}
+
+struct GoldenCase {
+    const char *file;
+    int method;  // -1: no upper-layer judgement
+};
+
+TEST_F(FiniteDetail, EachKindMatchesTheCheckedFile) {
+    for (GoldenCase c : {GoldenCase{"M_JZM0A0_simple.PZK", -1}, GoldenCase{"M_JZM0A0_finite.PZK", 1},
+                         GoldenCase{"M_JZM0A0_spread.PZK", 0}}) {
+        // A trench on both sides; the spread detail's foundation sunk 1 m
+        // deeper than its thickness (DS1 2 < DS2 3), which the finite-layer
+        // method leaves to the spread to the foundation bottom.
+        GroundSection &gs = ground_sections[0];
+        gs.method = c.method < 0 ? 0 : 1;
+        gs.tl2 = 3.0;
+        gs.ts2 = 4.0;
+        gs.ds[1] = c.method == 0 ? 3.0 : 1.0;
+        design_standard = c.method < 0 ? 1 : 2;
+        BearingWork a{};
+        set_trapezoid(&a);
+        check_bearing_sections(open_report(), 0, &a, 0);
+        close_report();
+        EXPECT_EQ(a.judge[0] != 0, c.method >= 0) << c.file;
+        EXPECT_EQ(a.method[0], c.method < 0 ? 0 : c.method) << c.file;
+        areas[0] = a;
+        draw_jzm_all(areas);
+        EXPECT_TRUE(pzk_is_valid("M_JZM0A0.PZK")) << c.file;
+        std::string golden = read_bytes(std::string(FIXTURE_DIR) + "/drawings/" + c.file);
+        EXPECT_FALSE(golden.empty()) << c.file;
+        EXPECT_EQ(read_bytes("M_JZM0A0.PZK"), golden) << c.file;
+    }
+}
+
+}  // namespace

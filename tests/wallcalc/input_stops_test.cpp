@@ -1,0 +1,100 @@
+// wallcalc on the bundled cellular-block example made hostile: a file cut
+// short, an empty file, and numbers no wall can have, in the input files and
+// the switch files. Each run stops with a message naming the file and the line
+// (status -1, exit code 1) instead of ending normally with wrong results.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_engine.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using HostileInput = ScratchFolder;
+
+// The first keep lines of an input file, each with its CR LF.
+void cut_file(const std::string &name, size_t keep) {
+    std::vector<std::string> lines = read_crlf_lines(name);
+    std::string text;
+    for (size_t i = 0; i < keep && i < lines.size(); i++) text += lines[i] + "\r\n";
+    write_bytes(name, text);
+}
+
+// Replaces line `line` (1-based) of an input file.
+void replace_line(const std::string &name, size_t line, const std::string &text) {
+    std::vector<std::string> lines = read_crlf_lines(name);
+    lines.at(line - 1) = text;
+    std::string out;
+    for (const std::string &l : lines) out += l + "\r\n";
+    write_bytes(name, out);
+}
+
+void expect_stop(const std::string &message) {
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 1) << run.messages;
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    EXPECT_NE(run.messages.find("[error] "), std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find(message), std::string::npos) << run.messages;
+    EXPECT_EQ(run.messages.find("正常終了"), std::string::npos) << run.messages;
+}
+
+TEST_F(HostileInput, FileCutShortOrEmptyStopsTheRun) {
+    const struct {
+        const char *file;
+        size_t keep;
+        const char *message;
+    } cases[] = {
+        // The other external forces of the later cases would be dropped.
+        {"vokjkn.cal", 250, "条件設定ファイル (VOKJKN.CAL) の 251 行目がありません"},
+        // No case at all would be computed, and the run would say it ended normally.
+        {"vokjkn.cal", 0, "条件設定ファイル (VOKJKN.CAL) の 1 行目がありません"},
+        // Check point b would lose its earth-pressure points.
+        {"vokknt.cal", 30, "検討点ファイル (VOKKNT.CAL) の 31 行目がありません"},
+        // The given pressures of the rest of case 0 would read as 0.
+        {"VOKDAP.CAL", 20, "土圧入力ファイル (VOKDAP.CAL) の 21 行目がありません"},
+        {"vokblk.cal", 100, "ブロックファイル (VOKBLK.CAL) の 101 行目がありません"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
+        remove("mode.flg");
+        cut_file(c.file, c.keep);
+        expect_stop(c.message);
+    }
+}
+
+TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
+    const struct {
+        const char *what;
+        const char *file;
+        size_t line;  // 0: the whole file is the text
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"stability width", "TOLV", 0, "1\r\n1e308\r\n", "スイッチファイル TOLV の 2 行目の値 1e+308 は長さ"},
+        {"bearing width", "SETJIBAN.DAT", 0, "1\r\n1e308\r\n", "スイッチファイル SETJIBAN.DAT の 2 行目の値 1e+308"},
+        // A negative submerged cover would leave a spread width of zero.
+        {"cover unit weight", "vokjkn.cal", 162, "18.0,-5.0",
+         "条件設定ファイル (VOKJKN.CAL) の 162 行目の値 -5 は単位体積重量"},
+        {"cover unit weight 1e308", "vokjkn.cal", 162, "1e308,10.0", "の 162 行目の値 1e+308 は単位体積重量"},
+        {"external force", "vokjkn.cal", 83, "1e308,0,0,0", "の 83 行目の値 1e+308 は力・モーメント"},
+        {"block origin", "vokblk.cal", 7, "1e308", "ブロックファイル (VOKBLK.CAL) の 7 行目の値 1e+308"},
+        {"depth of 200 digits", "vokjkn.cal", 146, "1e200,1e200,1e200,1e200", "の 146 行目の値 1e+200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
+        remove("mode.flg");
+        if (c.line == 0) {
+            write_bytes(c.file, c.text);
+        } else {
+            replace_line(c.file, c.line, c.text);
+        }
+        expect_stop(c.message);
+        remove(c.file);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+// The base of the section drawings and the two case drawings built on it:
+// the band layouts, the level column's order and push, the surcharge arrow
+// fill, the rear-face search, and the drawings of sections that give no
+// scale, no check point or no pressure diagram.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/block_vertex.h"
+#include "common/drawing_file.h"
+#include "support/drawing_reader.h"
+#include "support/scratch_folder.h"
+#include "wallcalc/drawings/check_conditions_drawing.h"
+#include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/external_force_drawing.h"
+#include "wallcalc/drawings/section_drawing.h"
+#include "wallcalc/driver/case_setup.h"
+#include "stability_fixture.h"
+
+namespace {
+
+using SectionDrawing = ScratchFolder;
+
+// The stability fixture's state with a 10 x 12.5 rectangle (x 0..10, -10.0 to
+// +2.5) in slot 0 at check point a, water levels 1.8 / 0.0 / 0.6, the crown
+// +2.5, no zones, no embankment, no dimension points.
+void reset_drawing_state() {
+    reset_stability_state();
+    set_rectangle(0, 0.0, -10.0, 10.0, 2.5);
+    block_table[0].label_x = 5.0;
+    block_table[0].label_y = -4.0;
+    block_order[0] = 0;
+    check_points[0].related_blocks[0] = 1;
+    water_levels[0] = 1.8;
+    water_levels[1] = 0.0;
+    water_levels[2] = 0.6;
+    wall_crown_y = 2.5;
+    wall_bottom_y = -10.0;
+    surcharge_zones = SurchargeZones{};
+    embank_shape_mode = 0;
+    embank_outline = EmbankOutline{};
+    embank_layer_count = 0;
+    dim_points = DimPoints{};
+    ep_input_mode = 0;
+    backfill_single = 1;
+    backfill = BackfillSoil{};
+    for (int &a : surch_zone_active) a = 0;
+    for (int i = 0; i < 2; i++) {
+        d[i] = DkPlane{};
+        zsu[i] = ZsuPlane{};
+    }
+}
+
+template <class Fn>
+PzkDrawing draw(Fn fn) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    fn(f);
+    fclose(f);
+    PzkDrawing out;
+    EXPECT_TRUE(read_pzk("T.PZK", &out));
+    EXPECT_TRUE(pzk_is_valid("T.PZK"));
+    return out;
+}
+
+TEST(ExternalForceLayout, BandsFollowFromTheCharacterSizes) {
+    set_gzm_layout();
+    // Widths: 19 x 70 / 2 + 150 = 815; 30; 200; trunc(3.2 x 70) + 40 = 264;
+    // 800; 16 x 70 / 2 = 560; 200; 350; 15 x 70 / 2 = 525; the section the
+    // rest of 5700: 5700 - 3744 = 1956.
+    const int widths[10] = {815, 30, 1956, 200, 264, 800, 560, 200, 350, 525};
+    const int positions[10] = {6100, 5285, 5255, 3299, 3099, 2835, 2035, 1475, 1275, 925};
+    for (int i = 0; i < 10; i++) {
+        EXPECT_EQ(pzk_band_width[i], widths[i]) << i;
+        EXPECT_EQ(pzk_band_pos[i], positions[i]) << i;
+    }
+    EXPECT_EQ(pzk_band_pos[9] - pzk_band_width[9], 400);
+}
+
+struct Gzm0Case {
+    const char *what;
+    double right;     // x of the block's rear face
+    double zone_end;  // a surcharge zone from 10 to here (0: none)
+    int widths[5];
+    int positions[5];
+};
+
+TEST(CheckConditionsLayout, TheTwoLayouts) {
+    ensure_plane_work();
+    const Gzm0Case cases[] = {
+        // 10 x 12.5 (+2.5 .. -10.0): 2790 / 10 = 279 > 2800 / 12.5 = 224, so
+        // 224 per metre; recentred: 815 + 200 + 2240 + 1225 + 805 = 5285,
+        // 6100 - (5700 - 5285) / 2 = 6100 - 207 = 5893.
+        {"compact, height decides", 10.0, 0.0, {815, 200, 2240, 1225, 805}, {5893, 5078, 4878, 2638, 1413}},
+        // 20 x 12.5: 2790 / 20 = 139.5 < 224: the section fills its 2790 and
+        // the stack of 5835 stands 135 / 2 = 67 beyond 6100.
+        {"compact, width decides", 20.0, 0.0, {815, 200, 2790, 1225, 805}, {6167, 5352, 5152, 2362, 1137}},
+        // A zone to x 30 behind the 10 m wall: fixed bands, no soil band,
+        // the section 5700 - 815 - 100 - 770 = 4015.
+        {"zone behind the wall", 10.0, 30.0, {815, 100, 4015, 0, 770}, {6100, 5285, 5185, 1170, 1170}},
+    };
+    for (const Gzm0Case &c : cases) {
+        reset_drawing_state();
+        set_rectangle(0, 0.0, -10.0, c.right, 2.5);
+        if (c.zone_end > 0) {
+            surcharge_zones.x_from[0] = 10.0;
+            surcharge_zones.x_to[0] = c.zone_end;
+            surcharge_zones.q[0][0] = 10.0;
+        }
+        calc_section_bbox(1);
+        ASSERT_EQ(layout_gzm0(), 0) << c.what;
+        for (int i = 0; i < 5; i++) {
+            EXPECT_EQ(pzk_band_width[i], c.widths[i]) << c.what << " band " << i;
+            EXPECT_EQ(pzk_band_pos[i], c.positions[i]) << c.what << " band " << i;
+        }
+    }
+}
+
+TEST(LevelColumn, EqualLevelsEndInReverseListingOrder) {
+    reset_drawing_state();
+    // Point a on -10.0 (the bottom is not listed again), R.W.L. = L.W.L. = 0.
+    water_levels[2] = 0.0;
+    LevelEntry e[LEVEL_COLUMN_ROOM];
+    int n = list_level_column(0, e);
+    // Listed H.W.L., R.W.L., L.W.L., the plane, the crown; sorted by the
+    // exchange rule: crown, H.W.L., then L.W.L. before R.W.L., the plane.
+    ASSERT_EQ(n, 5);
+    const char *labels[5] = {"     ", "H.W.L", "L.W.L", "R.W.L", nullptr};
+    for (int i = 0; i < 4; i++) EXPECT_STREQ(e[i].label, labels[i]) << i;
+    EXPECT_EQ(e[4].kind, 0);
+    EXPECT_EQ(e[4].elevation, -10.0);
+}
+
+TEST_F(SectionDrawing, CloseLevelsArePushedApartAlongThePage) {
+    reset_drawing_state();
+    pzk_char_size[0] = 70;
+    pzk_band_pos[1] = 5285;
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    water_levels[0] = 1.0;
+    wall_crown_y = 4.0;
+    dim_points.count[4] = 3;
+    dim_points.y[4][0] = 0.5;
+    dim_points.y[4][1] = 0.45;
+    dim_points.y[4][2] = 0.4;
+    PzkDrawing dr = draw([](FILE *f) { draw_level_column(-1, f); });
+    // Page x 3800 - (z + 10) x 100: crown 2400, H.W.L. 2700, 0.5 2750,
+    // 0.45 2755, 0.4 2760, L.W.L. 2800, bottom 3800. A leader closer than
+    // trunc(1.6 x 70) = 112 to the one before moves to 112 past it: 2812,
+    // 2924, 3036, and L.W.L. 3148. Labels stand 14 (0.2 x 70) before them.
+    std::vector<PzkCommand> texts = pzk_commands(dr, 'K');
+    ASSERT_EQ(texts.size(), 7u);
+    const int label_x[7] = {2386, 2686, 2798, 2910, 3022, 3134, 3786};
+    for (int i = 0; i < 7; i++) {
+        EXPECT_EQ(texts[i].fields[0], label_x[i]) << i;
+        // Labels at page y B + c + (c / 2) x 15 = 5285 + 70 + 525.
+        EXPECT_EQ(texts[i].fields[1], 5880) << i;
+    }
+    // "%s %+8.3f": the five-blank label, a blank, "  +0.500".
+    EXPECT_EQ(texts[2].text, "        +0.500");
+    EXPECT_EQ(texts[5].text, "L.W.L   +0.000");
+    // The pushed 0.5 reaches its label by three lines: (2750, 5285) -
+    // (2750, 5320) - (2812, 5355) - (2812, 5355 + 35 x 11 = 5740).
+    bool found = false;
+    for (const PzkCommand &l : pzk_commands(dr, 'L')) {
+        if (l.fields == std::vector<int>{2750, 5320, 2812, 5355, 0, 2}) found = true;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SectionDrawing, ArrowFillOfAFlatOrNarrowBlock) {
+    pzk_char_size[1] = 70;
+    // A top from page y 1000 to 1000 has no span: nothing, no division.
+    PzkDrawing flat = draw([](FILE *f) { fill_arrows_along(2000, 2000, 1000, 1000, 100, 80, f); });
+    EXPECT_TRUE(flat.commands.empty());
+    // 1000 to 880 (120 < 1.5 x 80): the first arrow at 920 would need
+    // 920 >= 880 + 40: it stands; the next at 840 does not.
+    PzkDrawing narrow = draw([](FILE *f) { fill_arrows_along(2000, 2060, 1000, 880, 100, 80, f); });
+    ASSERT_EQ(narrow.commands.size(), 1u);
+    // g = 60 / -120 = -0.5; X = 2000 + trunc(-80 x -0.5) = 2040; head 35, 17.
+    EXPECT_EQ(narrow.commands[0].fields, (std::vector<int>{2040, 920, 2140, 920, 35, 17, 1}));
+    // An arrow no longer than half a character is a plain line.
+    PzkDrawing short_one = draw([](FILE *f) { fill_arrows_along(2000, 2000, 1000, 800, 35, 80, f); });
+    ASSERT_EQ(short_one.commands.size(), 2u);
+    EXPECT_EQ(short_one.commands[0].kind, 'L');
+}
+
+TEST(SectionFace, FindsTheRearFaceFarFromTheOriginAndPastManyCrossings) {
+    reset_drawing_state();
+    // The rectangle moved 1000 m out: its rear face at x 1010.
+    set_rectangle(0, 1000.0, -10.0, 1010.0, 2.5);
+    double x = 0;
+    ASSERT_EQ(find_section_face_x(0.0, &x), 0);
+    EXPECT_DOUBLE_EQ(x, 1010.0);
+    // A level above the block meets nothing.
+    EXPECT_EQ(find_section_face_x(5.0, &x), 1);
+    EXPECT_EQ(x, 0.0);
+
+    // Two zigzag polygons of 118 vertices between -1 and +1, crossing the
+    // level 0 about 117 times each (more than 128 together); the largest
+    // crossing is on the second one's last rising edge, x = 200 + 116.5.
+    for (int b = 1; b <= 2; b++) {
+        BlockRec &r = block_table[b];
+        r = BlockRec{};
+        r.shape = 0;
+        r.x0 = 100.0 * b;
+        r.poly.n = 118;
+        for (int k = 0; k < 118; k++) {
+            r.poly.vx[k] = k;
+            r.poly.vy[k] = k % 2 == 0 ? -1.0 : 1.0;
+        }
+        check_points[0].related_blocks[b] = 1;
+    }
+    ASSERT_EQ(find_section_face_x(0.0, &x), 0);
+    EXPECT_DOUBLE_EQ(x, 1010.0);
+    set_rectangle(0, 0.0, -10.0, 10.0, 2.5);
+    ASSERT_EQ(find_section_face_x(0.0, &x), 0);
+    EXPECT_DOUBLE_EQ(x, 316.5);
+}
+
+TEST(SectionBox, NoBlockOrNoExtentGivesNoScale) {
+    reset_drawing_state();
+    set_gzm_layout();
+    calc_section_bbox(0);
+    EXPECT_EQ(fit_section_scale(0), 0);
+    EXPECT_EQ(sec_box_usable, 1);
+    // 1956 / 10 = 195.6 < 3200 / 12.5 = 256.
+    EXPECT_DOUBLE_EQ(pzk_scale, 195.6);
+
+    check_points[0].related_blocks[0] = 0;  // no block in use
+    calc_section_bbox(0);
+    EXPECT_EQ(fit_section_scale(0), -1);
+    EXPECT_EQ(sec_box_usable, 0);
+    EXPECT_EQ(pzk_scale, 0.0);
+
+    // A block of no width.
+    check_points[0].related_blocks[0] = 1;
+    set_rectangle(0, 5.0, -10.0, 5.0, 2.5);
+    calc_section_bbox(0);
+    EXPECT_EQ(fit_section_scale(0), -1);
+}
+
+TEST_F(SectionDrawing, WithoutUsableSectionTheDrawingsKeepFrameAndTitle) {
+    reset_drawing_state();
+    check_points[0].related_blocks[0] = 0;
+    draw_gzm_all();
+    draw_gzm0();
+    for (const char *name : {"M_GZM0A.PZK", "M_GZM00.PZK"}) {
+        ASSERT_TRUE(pzk_is_valid(name)) << name;
+        PzkDrawing dr;
+        ASSERT_TRUE(read_pzk(name, &dr));
+        EXPECT_EQ(pzk_commands(dr, 'L').size(), 5u) << name;  // the frame and the title strip
+        EXPECT_EQ(pzk_commands(dr, 'K').size(), 1u) << name;  // the title
+    }
+}
+
+TEST_F(SectionDrawing, NoCheckPointGivesAnEmptyCheckConditionsDrawing) {
+    reset_drawing_state();
+    check_point_count = 0;
+    draw_gzm_all();
+    EXPECT_FALSE(file_exists("M_GZM0A.PZK"));
+    draw_gzm0();
+    ASSERT_TRUE(pzk_is_valid("M_GZM00.PZK"));
+    PzkDrawing dr;
+    ASSERT_TRUE(read_pzk("M_GZM00.PZK", &dr));
+    EXPECT_EQ(dr.commands.size(), 6u);
+}
+
+TEST_F(SectionDrawing, NoPressureDiagramWithoutAPositiveIntensity) {
+    reset_drawing_state();
+    // Layers +2.5 / 0.0 / -10.0 with intensities 5 .. 20 | 20 .. 60.
+    CheckPoint &cp = check_points[0];
+    cp.ep_count = 3;
+    cp.ep_y[0] = 2.5;
+    cp.ep_y[1] = 0.0;
+    cp.ep_y[2] = -10.0;
+    d[0].p[0][0] = 5.0;
+    d[0].p[0][1] = 20.0;
+    d[0].p[1][0] = 20.0;
+    d[0].p[1][1] = 60.0;
+    scale_gzm_pressure(0);
+    EXPECT_EQ(gzm_pres_max, 60.0);
+    EXPECT_DOUBLE_EQ(gzm_pres_scale, 800.0 / 60.0);
+    // Given forces: the intensities are not the case's; no diagram.
+    ep_input_mode = 2;
+    scale_gzm_pressure(0);
+    EXPECT_EQ(gzm_pres_scale, 0.0);
+    PzkDrawing given = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
+    EXPECT_TRUE(given.commands.empty());
+    // Computed pressures that are all zero: no diagram either.
+    ep_input_mode = 0;
+    d[0] = DkPlane{};
+    scale_gzm_pressure(0);
+    EXPECT_EQ(gzm_pres_scale, 0.0);
+    PzkDrawing zero = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
+    EXPECT_TRUE(zero.commands.empty());
+    // A residual water diagram acting with no positive intensity.
+    zsu[0].state = 3;
+    zsu[0].nseg = 1;
+    PzkDrawing water = draw([](FILE *f) { draw_gzm_residual_water(0, f); });
+    EXPECT_TRUE(water.commands.empty());
+}
+
+TEST_F(SectionDrawing, ASectionFarFromTheOriginDrawsItsLevelsAsOneNearIt) {
+    // The wall 0..10 m with an embankment rising from the wall top (10, 2.5)
+    // to (14, 4.5) and on to 30 m; one embankment layer topped at +3.5, which
+    // crosses the rising edge at x 12. Drawn once as it is and once moved
+    // 1000 m out: the level lines start at the wall face and at the
+    // embankment edge in both, so every command is the same.
+    auto levels = [](double shift) {
+        reset_drawing_state();
+        set_rectangle(0, shift, -10.0, shift + 10.0, 2.5);
+        check_points[0].x += shift;
+        check_points[0].ep_x[0] += shift;
+        check_points[0].ep_x[1] += shift;
+        embank_shape_mode = 1;
+        embank_outline.count = 3;
+        const double ox[3] = {10.0, 14.0, 30.0}, oy[3] = {2.5, 4.5, 4.5};
+        for (int j = 0; j < 3; j++) {
+            embank_outline.x[j] = ox[j] + shift;
+            embank_outline.y[j] = oy[j];
+        }
+        embank_layer_count = 1;
+        embank_layers[0].top = 3.5;
+        embank_layers[0].gamma = 18.0;
+        embank_layers[0].gamma_sub = 10.0;
+        backfill.gamma[0][0] = 18.0;
+        backfill.gamma[0][1] = 10.0;
+        backfill.phi[0] = 30.0;
+        calc_section_bbox(1);
+        EXPECT_EQ(layout_gzm0(), 0);
+        return draw([](FILE *f) { draw_gzm0_levels(0, f); });
+    };
+    PzkDrawing near = levels(0.0);
+    PzkDrawing far = levels(1000.0);
+    ASSERT_EQ(near.commands.size(), far.commands.size());
+    for (size_t i = 0; i < near.commands.size(); i++) {
+        EXPECT_EQ(near.commands[i].fields, far.commands[i].fields) << i;
+    }
+    // The embankment layer line starts where +3.5 crosses the embankment
+    // edge (x 12, page y B2 - 12 x scale), not at the far end of the band.
+    const int start = pzk_band_pos[2] - static_cast<int>(12.0 * pzk_scale);
+    bool found = false;
+    for (const PzkCommand &l : pzk_commands(far, 'L')) found = found || (l.fields[1] == start && l.fields[4] == 1);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SectionDrawing, ListCountsBeyondTheirTablesAreHeldToThem) {
+    reset_drawing_state();
+    set_gzm_layout();
+    calc_section_bbox(0);
+    ASSERT_EQ(fit_section_scale(0), 0);
+    // 80 dimension points where the table holds 50, each a level of its own.
+    dim_points.count[4] = 80;
+    for (int k = 0; k < 50; k++) dim_points.y[4][k] = -9.0 + 0.2 * k;
+    LevelEntry e[LEVEL_COLUMN_ROOM];
+    // H.W.L. 1.8, R.W.L. 0.6, L.W.L. 0.0, the plane -10.0 and the crown 2.5
+    // (the bottom is the plane's level), then the 50 points -9.0, -8.8, ...,
+    // +0.8 of the table, less 0.0 and 0.6, which are listed already: 53.
+    int n = list_level_column(0, e);
+    EXPECT_EQ(n, 5 + 50 - 2);
+    // 30 forces where the case holds 10: only the ten are drawn.
+    force_counts[0] = 30;
+    for (int k = 0; k < 10; k++) set_force(k, 0, "F", 0.0, 10.0, 5.0, 0.0);
+    PzkDrawing forces = draw([](FILE *f) { draw_other_forces(f); });
+    EXPECT_EQ(pzk_commands(forces, 'Y').size(), 10u);
+}
+
+}  // namespace

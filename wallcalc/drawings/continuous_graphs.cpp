@@ -1,0 +1,310 @@
+// The graphs of the continuous calculation: for every check point (and, with
+// the surcharge on the wall studied, every variant) the sliding and the
+// overturning safety factor of the ordinary and the seismic case plotted
+// against the studied water level, on nice-number axes, with each curve's
+// minimum marked; "VOKTRSG.PDT" places the graphs in the report.
+#include "wallcalc/drawings/continuous_graphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "common/report_file.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/drawings/drawing_steps.h"
+
+GrpAxes grp_axis;
+
+namespace {
+
+// The graph page, in drawing units.
+constexpr struct {
+    int box_left = 450, box_right = 3250, box_top = 520, box_bottom = 2520;
+    double factor_span = 2800.0, level_span = 2000.0;
+    int legend_left = 3350, legend_right = 4140, legend_bottom = 1840;
+    int text = 80, min_text = 60, marker = 10;
+} kPage;
+
+// The nice steps are d x 10^m for d = 1, 2, 2.5, 5, starting at 0.1. Forty
+// decades reach far beyond any finite safety factor or level.
+constexpr double kDigits[4] = {10.0, 20.0, 25.0, 50.0};
+constexpr int kDecades = 40;
+
+// 3, 4 or 5 divisions of step s when they cover top - low, else 0.
+int divisions_for(double top, double low, double s) {
+    if (top - low <= 3.0 * s) return 3;
+    if (top - low <= 4.0 * s) return 4;
+    if (top - low <= 5.0 * s) return 5;
+    return 0;
+}
+
+GrpAxis finish_axis(double top, double s, int n, double span) {
+    GrpAxis a;
+    a.top = top;
+    a.step = s;
+    a.divisions = n;
+    a.bottom = top - n * s;
+    a.units = span / (n * s);
+    return a;
+}
+
+// Only non-finite data reach this: an axis 0 .. 5 keeps the page sound.
+GrpAxis fallback_axis(double span) { return finish_axis(5.0, 1.0, 5, span); }
+
+double level_sign(double x) { return x < 0.00001 ? -1.0 : 1.0; }
+
+int factor_x(int k, double f) {
+    const GrpAxis &a = grp_axis.factor[k];
+    return kPage.box_left + trunc_unit((f - a.bottom) * a.units);
+}
+
+int level_y(double z) {
+    const GrpAxis &a = grp_axis.level;
+    return kPage.box_bottom - trunc_unit((z - a.bottom) * a.units);
+}
+
+int steps_in_table(void) { return trs_table != nullptr && trs_count > 0 ? trs_count : 0; }
+
+// Series r: 0 sliding ordinary, 1 sliding seismic, 2 overturning ordinary,
+// 3 overturning seismic.
+double series_value(const TrsStep &t, int r, int j, int v) {
+    int c = r % 2;
+    return r < 2 ? t.fs_slide[c][j][v] : t.fs_turn[c][j][v];
+}
+
+void draw_marker(FILE *f, int r, int x, int y) {
+    int m = kPage.marker;
+    if (r < 2) {
+        pzk_circle_wide(f, x, y, m, 2);
+        return;
+    }
+    pzk_line(f, x - m, y - m, x + m, y - m, 0, 2);
+    pzk_line(f, x + m, y - m, x + m, y + m, 0, 2);
+    pzk_line(f, x + m, y + m, x - m, y + m, 0, 2);
+    pzk_line(f, x - m, y + m, x - m, y - m, 0, 2);
+}
+
+struct SeriesMin {
+    double value, level;
+};
+
+// The smallest factor of a series and its level; of equal minima the first
+// (lowest) level wins.
+SeriesMin series_min(int r, int j, int v) {
+    SeriesMin m{999.9, trs_table[0].level};
+    for (int i = 0; i < steps_in_table(); i++) {
+        double fs = series_value(trs_table[i], r, j, v);
+        if (fs < m.value) {
+            m.value = fs;
+            m.level = trs_table[i].level;
+        }
+    }
+    return m;
+}
+
+int text_length(const char *text) { return static_cast<int>(strlen(text)); }
+
+}  // namespace
+
+GrpAxis fit_factor_axis(double largest, double smallest) {
+    double c = 0.01;
+    for (int m = 0; m < kDecades; m++, c *= 10.0) {
+        for (double d : kDigits) {
+            double s = d * c;
+            // The low end rounds down: the same as toward zero for the
+            // factors of a standing wall, and below a negative factor too.
+            double top = (std::trunc(largest / s) + 1.0) * s;
+            double low = (std::floor(smallest / s) + 0.001) * s;
+            int n = divisions_for(top, low, s);
+            if (n > 0) return finish_axis(top, s, n, kPage.factor_span);
+        }
+    }
+    return fallback_axis(kPage.factor_span);
+}
+
+GrpAxis fit_level_axis(double first, double last) {
+    double c = 0.01;
+    for (int m = 0; m < kDecades; m++, c *= 10.0) {
+        for (double d : kDigits) {
+            double s = d * c;
+            // Rounded away from zero at both ends; where that leaves a level
+            // outside (a positive lowest level, a non-positive highest one),
+            // the end moves to the nearest step that encloses it, so that
+            // every studied level lies inside the data box.
+            double top = (std::trunc(std::fabs(last) / s) + 1.0) * s * level_sign(last);
+            double low = (std::trunc(std::fabs(first) / s) + 1.0) * s * level_sign(first);
+            if (top < last) top = (std::floor(last / s) + 1.0) * s;
+            if (low > first) low = std::floor(first / s) * s;
+            int n = divisions_for(top, low, s);
+            if (n > 0) return finish_axis(top, s, n, kPage.level_span);
+        }
+    }
+    return fallback_axis(kPage.level_span);
+}
+
+int write_trsg_pdt(void) {
+    // The graphs need at least one studied level.
+    if (steps_in_table() < 1) return 0;
+    FILE *report = begin_report("VOKTRSG.PDT", sj("連続計算結果グラフ"));
+    pdt_figure_title(report, 0, sj("連続計算結果グラフ"));
+    int points = check_point_count < 15 ? check_point_count : 15;
+    for (int v = 0; v <= (stability_with_wall_surch == 1 ? 1 : 0); v++) {
+        for (int j = 0; j < points; j++) draw_grp(j, report, v);
+    }
+    pdt_end(report);
+    fclose(report);
+    return 0;
+}
+
+int draw_grp(int j, FILE *report, int v) {
+    char name[32];
+    snprintf(name, sizeof name, "M_GRP%02d%1d.PZK", j, v);
+    pdt_place_drawing(report, j == 0 ? 1 : 0, name);
+    FILE *f = begin_drawing(name, PZK_GRAPH);
+    draw_grp_frame(j, f, v);
+    scale_grp_axes(j, v);
+    draw_grp_ticks(j, f, v);
+    draw_grp_curves(j, f, v);
+    fclose(f);
+    return 0;
+}
+
+int draw_grp_frame(int j, FILE *f, int v) {
+    const char *tail = v == 0 ? sj("   壁体上の上載荷重を考慮しない場合") : sj("   壁体上の上載荷重を考慮した場合");
+    char title[160];
+    if (point_label_mode == 0) {
+        snprintf(title, sizeof title, "%s %c (%+7.3fm)%s", sj("検討点"), 'a' + j, check_points[j].y, tail);
+    } else {
+        snprintf(title, sizeof title, "%s%d (%+7.3fm)%s", point_prefix, j + 1, check_points[j].y, tail);
+    }
+    pzk_comment(f, sj("タイトル"));
+    pzk_text(f, 150, 130, kPage.text, kPage.text, 0, title);
+
+    pzk_comment(f, sj("枠線"));
+    pzk_line(f, 10, 2850, 10, 10, 0, 2);
+    pzk_line(f, 10, 10, 4240, 10, 0, 2);
+    pzk_line(f, 4240, 10, 4240, 2850, 0, 2);
+    pzk_line(f, 4240, 2850, 10, 2850, 0, 2);
+    pzk_line(f, 10, 180, 4240, 180, 0, 2);
+
+    pzk_comment(f, sj("データ枠"));
+    pzk_line(f, kPage.box_left, kPage.box_bottom, kPage.box_left, kPage.box_top, 0, 2);
+    pzk_line(f, kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_top, 0, 2);
+    pzk_line(f, kPage.box_right, kPage.box_top, kPage.box_right, kPage.box_bottom, 0, 2);
+    pzk_line(f, kPage.box_right, kPage.box_bottom, kPage.box_left, kPage.box_bottom, 0, 2);
+
+    pzk_comment(f, sj("X軸タイトル下側"));
+    pzk_text(f, 1660, 2790, kPage.text, kPage.text, 0, sj("滑動安全率"));
+    pzk_comment(f, sj("X軸タイトル上側"));
+    pzk_text(f, 1660, 330, kPage.text, kPage.text, 0, sj("転倒安全率"));
+    pzk_comment(f, sj("Y軸タイトル"));
+    pzk_text(f, 140, 1680, kPage.text, kPage.text, 90, sj("検討潮位"));
+    return 0;
+}
+
+int scale_grp_axes(int j, int v) {
+    int n = steps_in_table();
+    for (int k = 0; k < 2; k++) {
+        double largest = -999.9, smallest = 999.9;
+        for (int i = 0; i < n; i++) {
+            for (int c = 0; c < 2; c++) {
+                double fs = series_value(trs_table[i], 2 * k + c, j, v);
+                if (!std::isfinite(fs)) continue;
+                if (fs > largest) largest = fs;
+                if (fs < smallest) smallest = fs;
+            }
+        }
+        grp_axis.factor[k] = fit_factor_axis(largest, smallest);
+    }
+    // The levels rise from the first step to the last; the lowest and highest
+    // are taken over all steps so that the axis holds every one in any order.
+    double lowest = n > 0 ? trs_table[0].level : 0.0, highest = lowest;
+    for (int i = 1; i < n; i++) {
+        lowest = std::min(lowest, trs_table[i].level);
+        highest = std::max(highest, trs_table[i].level);
+    }
+    grp_axis.level = n > 0 ? fit_level_axis(lowest, highest) : fallback_axis(kPage.level_span);
+    return 0;
+}
+
+int draw_grp_ticks(int, FILE *f, int) {
+    char label[32];
+    const int t = kPage.text;
+    for (int k = 0; k < 2; k++) {
+        const GrpAxis &a = grp_axis.factor[k];
+        for (int i = 0; i <= a.divisions; i++) {
+            double value = a.bottom + i * a.step;
+            int x = factor_x(k, value);
+            snprintf(label, sizeof label, "%1.2f", value);
+            int len = text_length(label);
+            if (k == 0) {
+                pzk_line(f, x, kPage.box_bottom, x, kPage.box_bottom - 20, 0, 2);
+                pzk_text(f, x - len * 20, 2650, t, t, 0, label);
+            } else {
+                pzk_line(f, x, kPage.box_top, x, kPage.box_top + 20, 0, 2);
+                pzk_text(f, x - len * 20, 470, t, t, 0, label);
+            }
+        }
+    }
+    const GrpAxis &l = grp_axis.level;
+    for (int i = 0; i <= l.divisions; i++) {
+        double value = l.bottom + i * l.step;
+        int y = level_y(value);
+        snprintf(label, sizeof label, "%1.2f", value);
+        pzk_line(f, kPage.box_left, y, kPage.box_left + 20, y, 0, 2);
+        pzk_text(f, 400 - text_length(label) * 40, y + 40, t, t, 0, label);
+    }
+    return 0;
+}
+
+int draw_grp_curves(int j, FILE *f, int v) {
+    int n = steps_in_table();
+    if (n < 1) return 0;
+    for (int r = 0; r < 4; r++) {
+        int k = r / 2;
+        int px = 0, py = 0;
+        for (int i = 0; i < n; i++) {
+            int x = factor_x(k, series_value(trs_table[i], r, j, v));
+            int y = level_y(trs_table[i].level);
+            draw_marker(f, r, x, y);
+            if (i > 0) pzk_line_fields(f, px, py, x, y, r % 2, 2, 2, 2);
+            px = x;
+            py = y;
+        }
+    }
+    SeriesMin mins[4];
+    for (int r = 0; r < 4; r++) {
+        mins[r] = series_min(r, j, v);
+        char text[32];
+        snprintf(text, sizeof text, "%1.3f", mins[r].value);
+        int x = factor_x(r / 2, mins[r].value);
+        int y = level_y(mins[r].level);
+        int left = x - (text_length(text) + 1) * 30;
+        pzk_text(f, left, y, kPage.min_text, kPage.min_text, 0, text);
+        pzk_line(f, x, y, left, y, 0, 2);
+    }
+    static const char *const names[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
+    const int t = kPage.text;
+    for (int r = 0; r < 4; r++) {
+        int y = kPage.box_top + 320 * r + 50;
+        pzk_text(f, 3650, y + 80, t, t, 0, sj(names[r]));
+        draw_marker(f, r, 3500, y + 40);
+        pzk_line_fields(f, 3400, y + 40, 3600, y + 40, r % 2, 2, 2, 1);
+        char text[48];
+        snprintf(text, sizeof text, "   Min =%7.3f", mins[r].value);
+        pzk_text(f, 3400, y + 170, t, t, 0, text);
+        snprintf(text, sizeof text, "   W.L.=%+7.3f", mins[r].level);
+        pzk_text(f, 3400, y + 260, t, t, 0, text);
+    }
+    pzk_line(f, kPage.legend_left, kPage.box_top, kPage.legend_right, kPage.box_top, 0, 2);
+    pzk_line(f, kPage.legend_right, kPage.box_top, kPage.legend_right, kPage.legend_bottom, 0, 2);
+    pzk_line(f, kPage.legend_right, kPage.legend_bottom, kPage.legend_left, kPage.legend_bottom, 0, 2);
+    pzk_line(f, kPage.legend_left, kPage.legend_bottom, kPage.legend_left, kPage.box_top, 0, 2);
+    return 0;
+}

@@ -1,0 +1,428 @@
+// The embankment-load and surcharge conversion drawings, "M_MRD%1d%c%1d.PZK"
+// and "M_JSK%1d%c%1d.PZK", one per layer end of the conversion sections: the
+// section with its levels and surcharge, the failure line traced up from the
+// layer end with its angle per layer, and the widths the load is spread over.
+// The two families are twins; a Family record holds what tells them apart.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "common/geometry.h"
+#include "common/report_file.h"
+#include "common/rounding.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/drawings/conversion_drawings.h"
+#include "wallcalc/drawings/point_letter.h"
+#include "wallcalc/drawings/section_drawing.h"
+#include "wallcalc/loads/earth_coefficient.h"
+#include "wallcalc/loads/earth_pressure_records.h"
+
+namespace {
+
+// What the embankment-load family and the surcharge family do differently.
+struct Family {
+    const char *name_format;
+    const char *title;       // UTF-8
+    const char *wave_title;  // UTF-8
+    int bbox_mode;
+    int embank_flag;
+    bool embankment;  // continuation, widths of the stored pieces, layer ticks
+};
+
+const Family kMrd = {"M_MRD%1d%c%1d.PZK", "《 盛土荷重換算図 》  %s  ", "《 盛土荷重換算図 》  引き波時 %s  ", 3, 1, true};
+const Family kJsk = {"M_JSK%1d%c%1d.PZK", "《 上載荷重換算図 》  %s  ", "《 上載荷重換算図 》  引き波時 %s  ", 2, 0, false};
+
+// Layout constants of the conversion drawings.
+struct ConversionBands {
+    int level_column;  // width of band 0
+    int gap;           // width of band 1
+    int behind_fit;    // band 3 while the scale is fitted
+    int beyond_fit;    // band 4 while the scale is fitted
+    int behind;        // band 3 after re-centring
+    int beyond;        // band 4 after re-centring
+    bool recenter;
+};
+
+// Band 0 holds the level column, band 1 is a gap, band 2 the section, bands 3
+// and 4 the room behind it into which the ground and level lines run.
+ConversionBands conversion_bands(bool embankment) {
+    int c0 = pzk_char_size[0], c1 = pzk_char_size[1];
+    ConversionBands b{(c0 / 2) * 19 + 150, 100, 0, 0, 0, 0, true};
+    bool nothing_behind = wall_max_x >= sec_max_x;
+    if (embankment) {
+        b.behind_fit = nothing_behind ? (c1 / 2) * 20 : c0 * 5;
+        b.behind = c0 * 5;
+    } else if (nothing_behind) {
+        b.behind_fit = b.behind = (c1 / 2) * 57;
+    } else {
+        b.beyond_fit = (c0 / 2) * 5;
+        b.recenter = false;
+    }
+    return b;
+}
+
+void set_bands(const ConversionBands &b, int section, int behind, int beyond, int first_pos) {
+    pzk_band_width[0] = b.level_column;
+    pzk_band_width[1] = b.gap;
+    pzk_band_width[2] = section;
+    pzk_band_width[3] = behind;
+    pzk_band_width[4] = beyond;
+    pzk_band_pos[0] = first_pos;
+    stack_bands(5);
+}
+
+int layout_family(bool embankment) {
+    pzk_char_size[0] = 70;
+    pzk_char_size[1] = 70;
+    ConversionBands b = conversion_bands(embankment);
+    set_bands(b, 5700 - b.level_column - b.gap - b.behind_fit - b.beyond_fit, b.behind_fit, b.beyond_fit, 6100);
+    return fit_section_scale(2);
+}
+
+int recenter_family(bool embankment) {
+    ConversionBands b = conversion_bands(embankment);
+    if (!b.recenter) return 0;
+    int w2 = trunc_unit((sec_max_x - sec_min_x) * pzk_scale);
+    int used = b.level_column + b.gap + w2 + b.behind + b.beyond;
+    set_bands(b, w2, b.behind, b.beyond, 6100 - (5700 - used) / 2);
+    return 0;
+}
+
+// A text of size c1 at 90 degrees.
+void draw_label(FILE *f, int x, int y, const char *text) {
+    pzk_text(f, x, y, pzk_char_size[1], pzk_char_size[1], 90, text);
+}
+
+int text_bytes(const char *text) { return static_cast<int>(strlen(text)); }
+
+// The failure line from the layer end with its angle marks and labels; for
+// the embankment load also its continuation to the ground, the conversion
+// width and the numbers of the conversion polygons.
+int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
+    int c0 = pzk_char_size[0], c1 = pzk_char_size[1];
+    std::vector<TracePiece> pieces;
+    double top_x = trace_conversion_line(i, j, &pieces);
+    for (const TracePiece &p : pieces) {
+        int p1x = sec_page_x(p.z0), p1y = sec_page_y(p.x0);
+        pzk_line(f, p1x, p1y, sec_page_x(p.z1), sec_page_y(p.x1), 0, 2);
+        pzk_triangle(f, p1x, p1y - 80, p1x, p1y, p1x - trunc_unit(80 * std::sin(p.zeta)),
+                     p1y - trunc_unit(80 * std::cos(p.zeta)));
+        pzk_line(f, p1x, p1y, p1x, p1y - 120, 0, 2);
+        int d, m;
+        double s;
+        split_angle(p.zeta * 180.0 / kPi, &d, &m, &s);
+        char text[64];
+        snprintf(text, sizeof text, sj("ζ=%2d°%2d′%5.2f″"), d, m, s);
+        draw_label(f, p1x - c0 / 2, p1y - 80 - c1 / 4, text);
+    }
+    if (!embankment) return 0;
+
+    const CheckPoint &cp = check_points[i];
+    const MrdConv &c = mrd_conv[i][j - 1][1];
+    double top_z = cp.ep_y[0];
+    for (const TracePiece &p : pieces) top_z = p.z1;
+    int tx = sec_page_x(top_z), ty = sec_page_y(top_x);
+    int wx = sec_page_x(cp.ep_y[0]), wy = sec_page_y(cp.ep_x[0]);
+    pzk_line(f, tx, ty, sec_page_x(c.ray_z), sec_page_y(c.ray_x), 0, 2);
+    pzk_arrow(f, tx - 50, ty, wx - 50, wy, c1 / 2, c1 / 4, 2);
+    pzk_line(f, tx - 75, ty, wx - 25, ty, 0, 2);
+    pzk_line(f, wx - 75, wy, wx - 25, wy, 0, 2);
+    char text[64];
+    snprintf(text, sizeof text, "%1.4fm", c.width);
+    draw_label(f, tx + trunc_unit(1.3 * c1), (ty + wy) / 2 + trunc_unit(text_bytes(text) * c1 / 4.0), text);
+    int npoly = c.npoly < 4 ? c.npoly : 4;
+    for (int k = 0; k < npoly; k++) {
+        int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
+        snprintf(text, sizeof text, "%d", k + 1);
+        draw_label(f, qx + trunc_unit(0.5 * c1), qy + trunc_unit(text_bytes(text) * c1 / 4.0), text);
+        if (npoly > 1 && k < npoly - 1) {
+            pzk_line(f, sec_page_x(c.left_z[k]), sec_page_y(c.left_x[k]), sec_page_x(c.right_z[k]),
+                     sec_page_y(c.right_x[k]), 0, 2);
+        }
+    }
+    return 0;
+}
+
+// A level line from the rear face of the wall (or the start of band 3) to the
+// far end of band 4, with its label.
+void draw_level_line(FILE *f, double level, int start_y, int type, const char *text, int label_offset) {
+    int c1 = pzk_char_size[1];
+    int px = sec_page_x(level);
+    pzk_line(f, px, start_y, px, pzk_band_pos[4], type, 2);
+    draw_label(f, px - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text);
+}
+
+int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
+    int c1 = pzk_char_size[1];
+    int *pos = pzk_band_pos;
+    double beta = backfill.beta * kPi / 180.0;
+
+    // The ground line from the top of the wall back, at the slope of the
+    // backfill surface, to the end of band 4.
+    const CheckPoint &g_point = check_points[embankment ? i : n];
+    int gx = sec_page_x(g_point.ep_y[0]), gy = sec_page_y(g_point.ep_x[0]);
+    int ex = gx - trunc_unit(std::tan(beta) * (gy - pos[4]));
+    int ey = pos[4];
+    pzk_line(f, gx, gy, ex, ey, 0, 2);
+    ground_end_x = round_to_unit((pos[2] - pos[4]) / pzk_scale + sec_min_x, 0.001, 0);
+    ground_end_y = round_to_unit((3800 - ex) / pzk_scale + sec_min_y, 0.001, 0);
+    draw_ground_mark(f, ex + trunc_unit(std::sin(beta) * 300), ey + trunc_unit(std::cos(beta) * 300), beta);
+    char text[64];
+    if (embankment) {
+        snprintf(text, sizeof text, "%+8.3f", check_points[i].ep_y[0]);
+        draw_label(f, ex - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text);
+    }
+
+    // R.W.L. from the wall back of the point.
+    double rwl = water_levels[2];
+    double cross;
+    int start = find_plane_crossing(i, rwl, &cross) == 0 ? sec_page_y(cross) : pos[3];
+    int rx = sec_page_x(rwl);
+    snprintf(text, sizeof text, "R.W.L %+8.3f", rwl);
+    draw_level_line(f, rwl, start, 0, text, 16);
+    draw_water_mark(f, rx, pos[4] + 75 + (c1 / 2) * 17, 1.5707963267948966);
+
+    // Soil levels of the last check point: its plane, and the layer tops whose
+    // soil differs from the first layer's.
+    const CheckPoint &last = check_points[n];
+    int count = last.ep_count < 16 ? last.ep_count : 16;
+    auto soil_level = [&](double e) {
+        double face;
+        int from = find_section_face_x(e, &face) == 0 ? sec_page_y(face) : pos[3];
+        snprintf(text, sizeof text, "%+8.3f", e);
+        draw_level_line(f, e, from, 1, text, 10);
+    };
+    if (backfill_single == 1) {
+        if (count > 0) soil_level(last.ep_y[count - 1]);
+    } else {
+        int ref = -1;
+        for (int m = 0; m < count; m++) {
+            if (m < count - 1 && std::fabs(last.ep_y[m] - last.ep_y[m + 1]) < 0.0001) continue;
+            if (embankment && std::fabs(last.ep_y[m] - rwl) < 0.0001) continue;
+            if (ref < 0) {
+                ref = m;
+                continue;
+            }
+            const BackfillSoil &s = last.backfill;
+            bool same = std::fabs(s.phi[m] - s.phi[ref]) < 0.0001 &&
+                        std::fabs(s.gamma[m][0] - s.gamma[ref][0]) < 0.0001 &&
+                        std::fabs(s.gamma[m][1] - s.gamma[ref][1]) < 0.0001;
+            if (m < count - 1 && same) continue;
+            soil_level(last.ep_y[m]);
+        }
+    }
+
+    if (embankment) {
+        int layers = embank_layer_count < 5 ? embank_layer_count : 5;
+        for (int e = 0; e < layers; e++) {
+            int px = sec_page_x(embank_layers[e].top);
+            pzk_line(f, px, pos[4] + (c1 / 2) * 12, px, pos[4], 1, 2);
+            snprintf(text, sizeof text, "%+8.3f", embank_layers[e].top);
+            draw_label(f, px - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text);
+        }
+    }
+    return 0;
+}
+
+// A width label beside a dimension arrow along page y.
+void draw_width_label(FILE *f, int x, int ya, int yb, double width) {
+    int c1 = pzk_char_size[1];
+    char text[64];
+    snprintf(text, sizeof text, "%1.4fm", width);
+    draw_label(f, x - trunc_unit(0.2 * c1), (ya + yb) / 2 + (c1 / 2 * text_bytes(text)) / 2, text);
+}
+
+// The page x 400 units above the top of the section box, less an offset.
+int dims_page_x(int above) { return 3800 - trunc_unit((sec_max_y - sec_min_y) * pzk_scale) - above; }
+
+void draw_conversion(const Family &fam, int i, int j, int turn) {
+    const CheckPoint &cp = check_points[i];
+    char name[32];
+    snprintf(name, sizeof name, fam.name_format, case_number(), 'A' + i, j);
+    FILE *f = begin_drawing(name, PZK_FULL_PAGE);
+    pzk_page_frame(f);
+    char part[256];
+    std::string title;
+    if (wave_mode == 1) {
+        snprintf(part, sizeof part, sj(fam.wave_title), wave_conditions.tide_name[wave_tide_index]);
+    } else {
+        int k = 2 * tide_index + seismic_index;
+        snprintf(part, sizeof part, sj(fam.title), case_titles[k >= 0 && k < 4 ? k : 0]);
+    }
+    title = part;
+    if (surch_w_rule != 2) {
+        if (point_label_mode == 0) {
+            snprintf(part, sizeof part, sj("〈 %s点 %+7.3lf m 〉"), full_width_point_letter(i), cp.y);
+        } else {
+            snprintf(part, sizeof part, sj("〈 %s%d %+7.3lf m 〉"), point_prefix, i + 1, cp.y);
+        }
+        title += part;
+    }
+    if (surch_w_rule == 0) {
+        snprintf(part, sizeof part, "  (%+7.3fm)", cp.ep_y[j]);
+        title += part;
+    }
+    pzk_title_strip(f, title.c_str(), false);
+    if (sec_box_usable == 1) {
+        int n = check_point_count - 1;
+        draw_section_blocks(f, 3800, pzk_band_pos[2], fam.embank_flag);
+        draw_level_column(-2, f);
+        if (fam.embankment) {
+            draw_mrd_levels(i, n, f);
+        } else {
+            draw_jsk_levels(i, n, f);
+        }
+        scale_surcharge_arrows();
+        if (surch_arrow_scale != 0.0) draw_surcharge(f);
+        if (fam.embankment) {
+            if (seismic_index == 1) {
+                draw_mrd_load_seismic(i, j, f);
+            } else {
+                draw_mrd_load(i, j, f);
+            }
+            draw_mrd_dims(i, j, f);
+        } else {
+            if (seismic_index == 1) {
+                draw_jsk_load_seismic(i, j, f);
+            } else {
+                draw_jsk_load(i, j, f);
+            }
+            draw_jsk_dims(i, j, f);
+        }
+    }
+    fclose(f);
+    if (turn == 1) turn_pzk_180(name, 100, 3900, 300, 5900);
+}
+
+int draw_family(const Family &fam, FILE *report) {
+    int turn = read_drawing_option();
+    calc_section_bbox(fam.bbox_mode);
+    if (fam.embankment) {
+        if (layout_mrd() == 0) recenter_mrd_bands();
+    } else {
+        if (layout_jsk() == 0) recenter_jsk_bands();
+    }
+    for (const ConversionEnd &e : select_conversion_ends()) {
+        char name[32];
+        snprintf(name, sizeof name, fam.name_format, case_number(), 'A' + e.point, e.end);
+        pdt_place_drawing(report, 1, name);
+        draw_conversion(fam, e.point, e.end, turn);
+    }
+    return 0;
+}
+
+}  // namespace
+
+double trace_conversion_line(int i, int j, std::vector<TracePiece> *pieces) {
+    const CheckPoint &p = check_points[i];
+    double xs = p.ep_x[j], zs = p.ep_y[j];
+    for (int k = j; k >= 1; k--) {
+        if (std::fabs(p.ep_y[k] - p.ep_y[k - 1]) < 0.0001) continue;
+        double zeta = conversion_zeta_radians(i, j, k - 1);
+        double zt = p.ep_y[k - 1];
+        // The thickness is taken from the action points, as the earth-pressure
+        // step traces it, so the line ends where the conversion ended.
+        double xt = std::fabs(zeta) >= 0.0001 ? xs + (zt - zs) / std::tan(zeta) : xs;
+        if (std::fabs(zeta) >= 0.0001 && pieces != nullptr) pieces->push_back({k - 1, xs, zs, xt, zt, zeta});
+        xs = xt;
+        zs = zt;
+    }
+    return xs;
+}
+
+int find_plane_crossing(int i, double level, double *x) {
+    const CheckPoint &p = check_points[i];
+    int count = p.ep_count < 16 ? p.ep_count : 16;
+    *x = 0.0;
+    if (count < 2) return 1;
+    // The level line spans the wall back with a metre to spare, wherever the
+    // section lies.
+    double lo = p.ep_x[0], hi = p.ep_x[0];
+    for (int s = 1; s < count; s++) {
+        lo = std::fmin(lo, p.ep_x[s]);
+        hi = std::fmax(hi, p.ep_x[s]);
+    }
+    for (int s = 0; s + 1 < count; s++) {
+        double px, py;
+        if (intersect_lines(p.ep_x[s], p.ep_y[s], p.ep_x[s + 1], p.ep_y[s + 1], lo - 1.0, level, hi + 1.0, level, &px,
+                            &py) == 0) {
+            *x = px;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int layout_mrd(void) { return layout_family(true); }
+int recenter_mrd_bands(void) { return recenter_family(true); }
+int layout_jsk(void) { return layout_family(false); }
+int recenter_jsk_bands(void) { return recenter_family(false); }
+
+int draw_mrd_load(int i, int j, FILE *f) { return draw_conversion_load(i, j, f, true); }
+int draw_mrd_load_seismic(int i, int j, FILE *f) { return draw_conversion_load(i, j, f, true); }
+int draw_jsk_load(int i, int j, FILE *f) { return draw_conversion_load(i, j, f, false); }
+int draw_jsk_load_seismic(int i, int j, FILE *f) { return draw_conversion_load(i, j, f, false); }
+
+int draw_mrd_levels(int i, int n, FILE *f) { return draw_conversion_levels(i, n, f, true); }
+int draw_jsk_levels(int i, int n, FILE *f) { return draw_conversion_levels(i, n, f, false); }
+
+int draw_mrd_dims(int i, int j, FILE *f) {
+    const MrdConv &c = mrd_conv[i][j - 1][1];
+    int dx = dims_page_x(400);
+    int m = c.m < 4 ? c.m : 4;
+    for (int p = 0; p < m; p++) {
+        int ya = sec_page_y(c.xs[p]);
+        int yb = sec_page_y(c.xs[p] + c.b[p]);
+        pzk_line(f, dx - 25, ya, dx + 25, ya, 0, 2);
+        pzk_arrow(f, dx, ya, dx, yb, pzk_char_size[1] / 2, pzk_char_size[1] / 4, 2);
+        draw_width_label(f, dx, ya, yb, c.b[p]);
+        if (p == m - 1) pzk_line(f, dx - 25, yb, dx + 25, yb, 0, 2);
+    }
+    return 0;
+}
+
+int draw_jsk_dims(int i, int j, FILE *f) {
+    double x0 = check_points[i].ep_x[0];
+    double x1 = d[i].x_end[j - 1];
+    int dx = dims_page_x(350);
+    int c1 = pzk_char_size[1];
+    double total = 0.0;
+    int counted = 0;
+    int ya = 0, yb = 0;
+    bool first = true;
+    for (const SurchargePiece &p : cut_surcharge_pieces(x0, x1)) {
+        int ys = sec_page_y(p.from), ye = sec_page_y(p.to);
+        if (first) ya = ys;
+        first = false;
+        if (!(p.b > 0.0001)) continue;
+        pzk_line(f, dx, ys, dx - 80, ys, 0, 2);
+        pzk_line(f, dx, ye, dx - 80, ye, 0, 2);
+        pzk_arrow(f, dx - 50, ys, dx - 50, ye, c1 / 2, c1 / 4, 2);
+        draw_width_label(f, dx - 50, ys, ye, p.b);
+        total += p.b;
+        counted++;
+        yb = ye;
+    }
+    if (counted == 0) return 1;
+    if (x1 - x0 > total) {
+        total = x1 - x0;
+        ya = sec_page_y(x0);
+        yb = sec_page_y(x1);
+    } else if (counted < 2) {
+        return 0;
+    }
+    pzk_line(f, dx, ya, dx - 190, ya, 0, 2);
+    pzk_line(f, dx, yb, dx - 190, yb, 0, 2);
+    pzk_arrow(f, dx - 170, ya, dx - 170, yb, c1 / 2, c1 / 4, 2);
+    draw_width_label(f, dx - 170, ya, yb, total);
+    return 0;
+}
+
+int draw_mrd_all(FILE *report) { return draw_family(kMrd, report); }
+int draw_jsk_all(FILE *report) { return draw_family(kJsk, report); }

@@ -1,0 +1,377 @@
+// The ground reaction drawings of a design case: for each drawn variant and
+// ground section, the base reaction of the wall bottom and its spread through
+// the rubble foundation at tan(30 deg + theta) to the check planes, with the
+// intensities, widths and levels the bearing report prints. Sections judged
+// for a finite upper layer get one of the two detail drawings instead.
+#include "wallcalc/drawings/ground_reaction_drawings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/check_points.h"
+#include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/bearing_steps.h"
+#include "wallcalc/driver/case_state.h"
+#include "wallcalc/driver/plane_work.h"
+#include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/section_drawing.h"
+
+int jzm_char_size;
+double jzm_pres_scale;
+int jzm_last_point;
+
+namespace {
+
+// Page layout of the portrait drawing, in drawing units.
+constexpr struct {
+    int wall_bottom_y = 1800;  // page y of the wall bottom
+    int level_right = 3800;    // right end of the level marks
+    double fit_height = 5100.0;
+    int fit_width = 3400;      // less 8 characters for the value texts
+    int fill_spacing = 100;
+    int char_size = 70;
+} kJzm;
+
+int units(double metres) { return trunc_unit(metres * pzk_scale); }
+int pres_units(double p) { return trunc_unit(p * jzm_pres_scale); }
+int text_length(const char *text) { return static_cast<int>(strlen(text)); }
+
+double wall_bottom_level(void) { return check_points[jzm_last_point].y; }
+
+// A value text standing up beside an ordinate.
+void write_intensity(FILE *f, int x, int y, double p) {
+    char text[48];
+    snprintf(text, sizeof text, "%1.3f kN/m\\U2", p);
+    pzk_text(f, x, y, jzm_char_size, jzm_char_size, 90, text);
+}
+
+void write_level_mark(FILE *f, int y, double level) {
+    int c = jzm_char_size;
+    int left = kJzm.level_right - trunc_unit(5.0 * c);
+    pzk_line(f, left, y, kJzm.level_right, y, 0, 2);
+    char text[32];
+    snprintf(text, sizeof text, "%+8.3lf", level);
+    pzk_text(f, left + c / 2, y - 3 * c / 10, c, c, 0, text);
+}
+
+void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
+    pzk_arrow(f, x1, y1, x2, y2, jzm_char_size / 2, jzm_char_size / 4, 2);
+}
+
+// A candidate of the intensity scale: the room in drawing units over the
+// intensity. Room or intensity of zero or less (a foundation of no depth, a
+// diagram that would have to rise above its plane) gives no candidate.
+void take_smaller(double *scale, double room, double p) {
+    if (!(room > 0.0) || !(p > 0.0)) return;
+    double candidate = room / p;
+    if (*scale <= 0.0 || candidate < *scale) *scale = candidate;
+}
+
+void draw_jzm_frame(int s, FILE *f, int v, bool surch_variant) {
+    pzk_page_frame(f);
+    pzk_line(f, 100, 600, 4000, 600, 0, 3);
+    const char *tail = "";
+    if (v == 1) {
+        tail = sj("壁体上の上載荷重を考慮した場合");
+    } else if (surch_variant) {
+        tail = sj("壁体上の上載荷重を考慮しない場合");
+    }
+    char title[160];
+    if (s >= 0) {
+        snprintf(title, sizeof title, sj("《 地盤反力図 》〈 %s断面 〉%s"), section_letter(s), tail);
+    } else if (tail[0] != '\0') {
+        snprintf(title, sizeof title, sj("《 地盤反力図 》 %s"), tail);
+    } else {
+        snprintf(title, sizeof title, "%s", sj("《 地盤反力図 》"));
+    }
+    pzk_text(f, 200, 510, 120, 120, 0, title);
+}
+
+// The base reaction diagram hanging below the wall bottom at (x0, y0), with
+// its values, width, resultant, eccentricity and load direction; returns the
+// right end of the reaction width.
+void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const BearingWork &a) {
+    int c = jzm_char_size;
+    int rc = a.reaction_case;
+    double pa = rc >= 3 ? a.p2 : a.p1;
+    double pb = rc >= 3 ? a.p1 : a.p2;
+    if (pa < 0.0) pa = 0.0;
+    if (pb < 0.0) pb = 0.0;
+    int ya = y0 + pres_units(pa);
+    int yb = y0 + pres_units(pb);
+    int xr = x0 + units(a.b);
+
+    pzk_line(f, x0, y0, x0, ya, 0, 2);
+    pzk_line(f, x0, ya, xr, yb, 0, 2);
+    pzk_line(f, xr, yb, xr, y0, 0, 2);
+    pzk_line(f, xr, y0, x0, y0, 0, 2);
+    if (pa > 0.0001) write_intensity(f, x0 - c / 2, ya - c / 10, pa);
+    if (pb > 0.0001) write_intensity(f, xr + 3 * c / 2, yb - c / 10, pb);
+
+    char text[48];
+    arrow_both(f, x0, y0 - 6 * c, xr, y0 - 6 * c);
+    snprintf(text, sizeof text, "%6.3f m", a.b);
+    pzk_text(f, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, c, c, 0, text);
+    pzk_line(f, x0, y0, x0, y0 - 7 * c, 0, 2);
+    pzk_line(f, xr, y0, xr, y0 - 7 * c, 0, 2);
+
+    fill_arrows_across(x0, xr, y0, ya, yb, kJzm.fill_spacing, f);
+    write_level_mark(f, y0, wall_bottom_level());
+
+    // The resultant: a triangle at the heel (case 4) is measured from the heel.
+    int xs = rc == 4 ? xr - units(a.x_rev) : x0 + units(a.x);
+    int xo = rc == 4 ? xr : x0;
+    pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2);
+    arrow_both(f, xs, y0 - 4 * c, xo, y0 - 4 * c);
+    if (rc == 4) {
+        snprintf(text, sizeof text, "x'=%6.3fm", a.x_rev);
+    } else {
+        snprintf(text, sizeof text, "x=%6.3fm", a.x);
+    }
+    pzk_text(f, (xs + xo) / 2 - text_length(text) * c / 4, y0 - 4 * c - 3 * c / 10, c, c, 0, text);
+
+    int xe = rc == 4 ? xr - units(std::fabs(a.e) + a.x_rev) : x0 + units(a.x + a.e);
+    pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
+    int ya2 = (rc == 2 || rc == 3) ? y0 - 5 * c + c / 2 : y0 - 4 * c;
+    if (std::abs(xe - xs) <= 1.5 * c) {
+        pzk_line(f, xe, ya2, xs, ya2, 0, 1);
+    } else {
+        arrow_both(f, xe, ya2, xs, ya2);
+    }
+    snprintf(text, sizeof text, "e=%6.3fm", a.e);
+    if (rc == 0 || rc == 1) {
+        pzk_text(f, xs + c / 2, ya2 - 3 * c / 10, c, c, 0, text);
+    } else {
+        pzk_text(f, xs - (text_length(text) + 1) * c / 2, ya2 - 3 * c / 10, c, c, 0, text);
+    }
+
+    // The load direction; the uniform reaction spread at 30 degrees on both
+    // sides shows none. The angle is in degrees, its functions take radians.
+    if (!(rc == 2 && ecc_spread_mode == 1)) {
+        double th = a.theta * kPi / 180.0;
+        pzk_arrow(f, xs + trunc_unit(std::tan(th) * 3 * c), y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
+        int tx = xs + trunc_unit(std::sin(th) * 2 * c);
+        int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
+        if (std::fabs(a.theta) > 0.0001) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
+        snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
+        pzk_text(f, tx + c / 2, ty + c / 2, c, c, 0, text);
+    }
+    *xr_out = xr;
+    *yr_out = y0;
+}
+
+// One spread diagram at a check plane: its left end at (xa, ya), hanging from
+// the diagram above through its ends (tlx, tly) and (trx, tr_y). The width's
+// dimension goes between this plane and the next one (next_depth below,
+// -1 for none) where there is room.
+void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double depth, int tlx, int tly, int trx,
+                     int tr_y, int *x_out, int *y_out, double next_depth, FILE *f, const BearingWork &a) {
+    int c = jzm_char_size;
+    int rc = a.reaction_case;
+    int y1 = ya + pres_units(pa);
+    int y2 = ya + pres_units(pb);
+    int xb = xa + units(width);
+    pzk_line(f, xa, ya, xa, y1, 0, 2);
+    pzk_line(f, xa, y1, xb, y2, 0, 2);
+    pzk_line(f, xb, y2, xb, ya, 0, 2);
+    pzk_line(f, xb, ya, xa, ya, 0, 2);
+    pzk_line(f, xa, ya, tlx, tly, 0, 2);
+    pzk_line(f, xb, ya, trx, tr_y, 0, 2);
+    int c15 = trunc_unit(1.5 * c);
+    if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa);
+    if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb);
+
+    int yp = rc >= 3 ? y2 : y1;
+    int c25 = trunc_unit(2.5 * c);
+    int yn = next_depth >= 0.0 ? ya + units(next_depth) : c25 + yp + 10;
+    char text[48];
+    int yd;
+    if (c25 + yp < yn) {
+        yd = yp + 2 * c;
+        arrow_both(f, xa, yd, xb, yd);
+        snprintf(text, sizeof text, "%6.3f m", width);
+        pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, c, c, 0, text);
+        pzk_line(f, xa, y1 + c / 2, xa, yd + c / 2, 0, 2);
+        pzk_line(f, xb, y2 + c / 2, xb, yd + c / 2, 0, 2);
+    } else if (yn - yp < trunc_unit(1.6 * c)) {
+        // Squeezed between the two planes: the text beside the arrow.
+        yd = (yp + yn) / 2;
+        arrow_both(f, xa, yd, xb, yd);
+        snprintf(text, sizeof text, "%6.3lf m", width);
+        if (rc >= 3) {
+            pzk_text(f, xa + c, yd - 2 * c / 10, c, c, 0, text);
+        } else {
+            pzk_text(f, xb - text_length(text) * c / 2 - c, yd - 2 * c / 10, c, c, 0, text);
+        }
+        pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2);
+        pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2);
+    } else {
+        yd = trunc_unit(1.2 * c) + yp;
+        arrow_both(f, xa, yd, xb, yd);
+        snprintf(text, sizeof text, "%6.3f m", width);
+        pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
+        pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + trunc_unit(0.2 * c), 0, 2);
+        pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + trunc_unit(0.2 * c), 0, 2);
+    }
+    fill_arrows_across(xa, xb, ya, y1, y2, kJzm.fill_spacing, f);
+    write_level_mark(f, ya, wall_bottom_level() - depth);
+    *x_out = xb;
+    *y_out = ya;
+}
+
+// The simple drawing of section s: the base and one spread (two for a sandy
+// layer over a cohesive or improved one).
+void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
+    const GroundSection &gs = ground_sections[s];
+    int type = gs.ground_type;
+    double ds1 = gs.ds[0], dn1 = gs.dn[0];
+    int rc = a.reaction_case;
+    int x0 = trunc_unit(1.5 * jzm_char_size) + 300;
+    int y0 = kJzm.wall_bottom_y;
+    // The front spread angle the bearing step used for these widths.
+    double tf = std::tan(kPi6 + spread_angles(&a).front);
+    int xr, yr;
+    if (type == 2 || type == 4) {
+        int xbase = x0 + units((dn1 + ds1) * tf);
+        draw_jzm_base(f, xbase, y0, &xr, &yr, a);
+        int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1);
+        int xr1, yr1;
+        double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
+        draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xbase, y0, xr, yr, &xr1, &yr1, dn1, f, a);
+        p1 = rc >= 3 ? a.p22[s] : a.p12[s];
+        p2 = rc >= 3 ? a.p12[s] : a.p22[s];
+        int xr2, yr2;
+        draw_jzm_spread(x0, y0 + units(dn1 + ds1), p1, p2, a.b2[s], dn1 + ds1, x1, y1, xr1, yr1, &xr2, &yr2, -1.0, f,
+                        a);
+        return;
+    }
+    bool cohesive = type == 3;
+    double depth = cohesive ? dn1 : ds1;
+    int xbase = x0 + units(tf * depth);
+    draw_jzm_base(f, xbase, y0, &xr, &yr, a);
+    double w = cohesive ? a.b2[s] : a.b1[s];
+    double q1 = cohesive ? a.p12[s] : a.p11[s], q2 = cohesive ? a.p22[s] : a.p21[s];
+    if (rc >= 3) std::swap(q1, q2);
+    int xs, ys;
+    draw_jzm_spread(x0, y0 + units(depth), q1, q2, w, depth, xbase, y0, xr, yr, &xs, &ys, -1.0, f, a);
+}
+
+}  // namespace
+
+bool reaction_drawable(const BearingWork &a) { return a.p1 > 0.0 && a.p2 >= 0.0 && a.b >= 0.0001; }
+
+int layout_jzm(int s, const BearingWork &a) {
+    int c = jzm_char_size;
+    double w, d;
+    int type = s >= 0 ? ground_sections[s].ground_type : 0;
+    double ds1 = s >= 0 ? ground_sections[s].ds[0] : 0.0;
+    double dn1 = s >= 0 ? ground_sections[s].dn[0] : 0.0;
+    if (s < 0) {
+        w = d = std::max(a.b, a.width);
+    } else if (type == 1 || type == 5) {
+        w = a.b1[s];
+        d = ds1;
+    } else if (type == 2 || type == 4) {
+        w = a.b2[s];
+        d = ds1 + dn1;
+    } else {
+        w = a.b2[s];
+        d = dn1;
+    }
+    // A width or depth of zero sets no limit; the other one fits the page.
+    // With neither, the base reaction alone fits the page's width.
+    double scale = 0.0;
+    take_smaller(&scale, kJzm.fit_width - trunc_unit(8.0 * c), w);
+    take_smaller(&scale, kJzm.fit_height, d);
+    if (scale <= 0.0) take_smaller(&scale, kJzm.fit_width - trunc_unit(8.0 * c), std::max(a.b, a.width));
+    pzk_scale = scale;
+
+    double pres = 0.0;
+    auto room = [](double v) { return static_cast<double>(trunc_unit(0.8 * v)); };
+    if (s < 0) {
+        take_smaller(&pres, 500.0, a.p1);
+    } else if (type == 1 || type == 5) {
+        take_smaller(&pres, room(scale * ds1), a.p1);
+        take_smaller(&pres, room(4700.0 - scale * ds1), a.p11[s]);
+    } else if (type == 2 || type == 4) {
+        take_smaller(&pres, room(scale * ds1), a.p1);
+        take_smaller(&pres, room(scale * dn1), a.p11[s]);
+        take_smaller(&pres, room(4700.0 - scale * (ds1 + dn1)), a.p12[s]);
+    } else {
+        take_smaller(&pres, room(scale * dn1), a.p1);
+        take_smaller(&pres, room(4700.0 - scale * dn1), a.p12[s]);
+    }
+    // No depth to hang the diagrams in: they keep the size of the
+    // drawing without a section.
+    if (pres <= 0.0) take_smaller(&pres, 500.0, a.p1);
+    jzm_pres_scale = pres;
+    return 0;
+}
+
+int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f) {
+    int span = xb - xa;
+    if (spacing <= 0 || span < trunc_unit(1.5 * spacing)) return -1;
+    int c = jzm_char_size;
+    int r = span % spacing;
+    int g = r == 0 ? xa + spacing : xa + (r + spacing) / 2;
+    double slope = static_cast<double>(ya - yb) / span;
+    for (; g < xb; g += spacing) {
+        int h = ya - trunc_unit((g - xa) * slope);
+        if (h - y_base > c / 2) {
+            pzk_arrow(f, g, y_base, g, h, c / 2, c / 4, 1);
+        } else {
+            pzk_line(f, g, y_base, g, h, 0, 2);
+        }
+    }
+    return 0;
+}
+
+int draw_jzm_all(BearingWork *areas) {
+    jzm_last_point = check_point_count - 1;
+    if (jzm_last_point < 0 || jzm_last_point >= 15) return -1;
+    bool surch_variant = bearing_with_wall_surch == 1 && jk[jzm_last_point].n > 0;
+    int k = case_number();
+    for (int v = 0; v <= (surch_variant ? 1 : 0); v++) {
+        const BearingWork &a = areas[v];
+        if (!reaction_drawable(a)) continue;
+        jzm_char_size = kJzm.char_size;
+        int x0 = trunc_unit(1.5 * jzm_char_size) + 300;
+        int y0 = kJzm.wall_bottom_y;
+        char name[32];
+        if (section_count < 1) {
+            snprintf(name, sizeof name, "M_JZM%1d0%1d.PZK", k, v);
+            FILE *f = begin_drawing(name, PZK_FULL_PAGE);
+            draw_jzm_frame(-1, f, v, surch_variant);
+            layout_jzm(-1, a);
+            int xr, yr;
+            draw_jzm_base(f, x0, y0, &xr, &yr, a);
+            fclose(f);
+            continue;
+        }
+        for (int s = 0; s < section_count && s < 5; s++) {
+            int type = ground_sections[s].ground_type;
+            if (type < 1 || type > 5) continue;
+            snprintf(name, sizeof name, "M_JZM%1d%c%1d.PZK", k, 'A' + s, v);
+            FILE *f = begin_drawing(name, PZK_FULL_PAGE);
+            draw_jzm_frame(s, f, v, surch_variant);
+            layout_jzm(s, a);
+            bool detail = type != 2 && type != 4 && a.judge[s] != 0;
+            if (detail && a.method[s] != 0) {
+                calc_jzm_mound_a(s, a);
+                draw_jzm_mound_a(f, s, a);
+            } else if (detail) {
+                calc_jzm_mound_b(s, a);
+                draw_jzm_mound_b(f, s, a);
+            } else {
+                draw_section_spreads(f, s, a);
+            }
+            fclose(f);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The ground reaction drawings of a design case ("M_JZM%1d%c%1d.PZK", or
+// "M_JZM%1d0%1d.PZK" without a ground section): portrait pages that show how
+// the base reaction of the wall bottom spreads through the rubble foundation
+// to the check planes. Shared by the simple drawing and the two details.
+#pragma once
+#include <cstdio>
+
+#include "wallcalc/driver/bearing_work.h"
+
+// State of these drawings, overwritten by every drawing.
+extern int jzm_char_size;      // character size c
+extern double jzm_pres_scale;  // drawing units per kN/m2 of reaction intensity
+extern int jzm_last_point;     // the wall bottom's check point
+// Their drawing units per metre are the section drawings' pzk_scale.
+
+// True when the variant's reaction can be drawn: its bearing check went on
+// (no negative intensity) and it has an intensity and a width to draw.
+bool reaction_drawable(const BearingWork &a);
+
+// Sets pzk_scale and jzm_pres_scale for section s (-1 for none).
+int layout_jzm(int s, const BearingWork &a);
+
+// Arrows from the base line y_base to the diagram's edge (ya at xa to yb at
+// xb) every `spacing` units; -1 (nothing drawn) when the span is too short.
+int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f);
+
+// The two details of a section judged for a finite upper layer: with the
+// finite-layer method (three stacked sketches) and without it (the spread
+// to the bottom of the foundation). Each fills jzm_geom and sets pzk_scale.
+int calc_jzm_mound_a(int s, const BearingWork &a);
+int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a);
+int calc_jzm_mound_b(int s, const BearingWork &a);
+int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a);

@@ -1,0 +1,125 @@
+// The pieces of the ground reaction details: the point table in metres, its
+// fit onto the portrait page, and the marks both details draw alike.
+#include "wallcalc/drawings/reaction_detail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/drawing_file.h"
+#include "platform/shift_jis.h"
+#include "wallcalc/driver/bearing_steps.h"
+#include "wallcalc/drawings/ground_reaction_drawings.h"
+#include "wallcalc/drawings/section_drawing.h"
+
+JzmGeom jzm_geom;
+
+namespace {
+
+int text_length(const char *text) { return static_cast<int>(strlen(text)); }
+
+}  // namespace
+
+void clear_jzm_geom(void) {
+    for (int i = 0; i < 256; i++) {
+        jzm_geom.pt_x[i] = jzm_geom.pt_y[i] = 0.0;
+        jzm_geom.pt_px[i] = jzm_geom.pt_py[i] = 0;
+    }
+}
+
+double detail_intensity_scale(const BearingWork &a, int s) {
+    double ds1 = a.ds1[s] >= 0.0001 ? a.ds1[s] : 1.0;
+    double k = (a.p1 / ds1) / 0.9;
+    // Without a toe intensity 1 kN/m2 takes a metre of drawing.
+    return k > 0.0 ? k : 1.0;
+}
+
+void fit_jzm_geom(int count, double page_height) {
+    JzmGeom &g = jzm_geom;
+    g.point_count = count;
+    double min_x = 0.0, max_x = 0.0, min_y = 0.0, max_y = 0.0;
+    for (int i = 0; i < count; i++) {
+        min_x = std::min(min_x, g.pt_x[i]);
+        max_x = std::max(max_x, g.pt_x[i]);
+        min_y = std::min(min_y, g.pt_y[i]);
+        max_y = std::max(max_y, g.pt_y[i]);
+    }
+    min_x -= 1.0;
+    max_x += 1.0;
+    min_y -= 1.0;
+    max_y += 1.0;
+    g.page_width = 3800 - trunc_unit(8.0 * jzm_char_size);
+    g.page_height = page_height;
+    g.scale_x = g.page_width / (max_x - min_x);
+    double scale_y = page_height / (max_y - min_y);
+    if (scale_y <= g.scale_x) {
+        // The height governs: the drawing is centred across the page.
+        min_x -= ((g.page_width - (max_x - min_x) * scale_y) * 0.5) / scale_y;
+        pzk_scale = scale_y;
+    } else {
+        pzk_scale = g.scale_x;
+    }
+    g.min_x = min_x;
+    g.max_x = max_x;
+    g.min_y = min_y;
+    g.max_y = max_y;
+}
+
+void map_jzm_geom(int count, int x_origin) {
+    JzmGeom &g = jzm_geom;
+    int h = trunc_unit((g.max_y - g.min_y) * pzk_scale);
+    for (int i = 0; i < count; i++) {
+        g.pt_px[i] = x_origin + trunc_unit((g.pt_x[i] - g.min_x) * pzk_scale);
+        g.pt_py[i] = 700 + trunc_unit(h - (g.pt_y[i] - g.min_y) * pzk_scale);
+    }
+}
+
+void geom_line(FILE *f, int i, int j, int type, int weight) {
+    const JzmGeom &g = jzm_geom;
+    pzk_line(f, g.pt_px[i], g.pt_py[i], g.pt_px[j], g.pt_py[j], type, weight);
+}
+
+void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text) {
+    int c = jzm_char_size;
+    pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2);
+    pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
+}
+
+void dim_length(FILE *f, int xa, int xb, int yd, double length) {
+    char text[32];
+    snprintf(text, sizeof text, "%1.3fm", length);
+    dim_arrow(f, xa, xb, yd, text);
+}
+
+void draw_load_direction(FILE *f, const BearingWork &a) {
+    if (!(std::fabs(a.theta) > 0.00001)) return;
+    int c = jzm_char_size;
+    int x3 = jzm_geom.pt_px[3], y3 = jzm_geom.pt_py[3];
+    double phi = (90.0 - a.theta) * kPi / 180.0;
+    int xe = x3 + trunc_unit(std::cos(phi) * 2 * c);
+    int ye = y3 - trunc_unit(std::sin(phi) * 2 * c);
+    pzk_line(f, x3, y3, xe, ye, 0, 2);
+    char text[32];
+    snprintf(text, sizeof text, sj("θ=%1.1fﾟ"), a.theta);
+    if (a.reaction_case <= 2) {
+        pzk_text(f, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, c, c, 0, text);
+    } else {
+        pzk_text(f, xe, ye, c, c, 0, text);
+    }
+    pzk_triangle(f, x3 + trunc_unit(std::cos(phi) * 1.5 * c), y3 - trunc_unit(std::sin(phi) * 1.5 * c), x3, y3,
+                 x3, y3 - trunc_unit(1.5 * c));
+}
+
+void draw_detail_level(FILE *f, int x_right, int y, double level) {
+    int c = jzm_char_size;
+    pzk_line(f, x_right + 2 * c / 10, y, x_right + 6 * c, y, 0, 2);
+    char text[32];
+    snprintf(text, sizeof text, "%1.3f m", level);
+    pzk_text(f, x_right + 6 * c - (text_length(text) + 1) * c / 2, y - c / 10, c, c, 0, text);
+}
+
+void draw_centre_mark(FILE *f, int x, int top) {
+    int c = jzm_char_size;
+    pzk_text(f, x - c / 4, top - 50 - c / 2, c, c, 0, "C");
+    pzk_text(f, x - c / 4 + 10, top - 50 - c / 2 + 20, c, c, 0, "L");
+}

@@ -1,0 +1,43 @@
+// The point table and page pieces the two ground reaction details share: the
+// wall, foundation and diagram points in metres, their extent and scale on
+// the portrait page, and the dimension, level, direction and centre marks.
+#pragma once
+#include <cstdio>
+
+#include "wallcalc/driver/bearing_work.h"
+
+struct JzmGeom {
+    double point_count;  // 58 for the finite-layer detail, 23 for the spread
+    double pt_x[256];    // m; 0 at the front end of the wall base, sea side negative
+    double pt_y[256];    // elevation, m
+    double page_width;   // width available on the page
+    double page_height;  // height available
+    double scale_x;      // page_width over the horizontal extent
+    int pt_px[256];
+    int pt_py[256];
+    double min_x, max_x, min_y, max_y;  // extent of the points, 1 m added on every side
+};
+extern JzmGeom jzm_geom;
+
+// Clears the four point arrays.
+void clear_jzm_geom(void);
+// The metres of drawing per kN/m2: the toe intensity takes 0.9 of the
+// foundation depth (1 m stands in for a foundation without depth).
+double detail_intensity_scale(const BearingWork &a, int s);
+// The extent of points 0..count-1 (from 0, 1 m added on every side) and the
+// scale that fits it into page_width by page_height; sets pzk_scale.
+void fit_jzm_geom(int count, double page_height);
+// Page points of points 0..count-1, their left edge at x_origin.
+void map_jzm_geom(int count, int x_origin);
+
+void geom_line(FILE *f, int i, int j, int type = 0, int weight = 2);
+// A dimension: an arrow with both heads from xa to xb at yd and its text.
+void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text);
+// The same with the length written "%1.3fm".
+void dim_length(FILE *f, int xa, int xb, int yd, double length);
+// The load direction at the resultant (point 3), for |theta| > 0.00001.
+void draw_load_direction(FILE *f, const BearingWork &a);
+// A level mark right of the foundation (x_right the page x of its slope foot).
+void draw_detail_level(FILE *f, int x_right, int y, double level);
+// The centre-line mark "CL" above the wall (top the page y of its crown).
+void draw_centre_mark(FILE *f, int x, int top);
