@@ -66,7 +66,7 @@ void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) 
 }
 
 int pzk_text_width(const char *text, int w) {
-    int halves = 0;
+    long long halves = 0;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c != 0; c++) {
         // A CP932 lead byte takes its trail byte along; the trail may be 0x5C,
         // which is then part of the character, not a mark.
@@ -80,7 +80,8 @@ int pzk_text_width(const char *text, int w) {
             halves += 1;
         }
     }
-    return (halves * w + 1) / 2;
+    long long width = (halves * w + 1) / 2;
+    return width > INT_MAX ? INT_MAX : static_cast<int>(width);
 }
 
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
