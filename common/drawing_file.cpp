@@ -64,6 +64,25 @@ void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) 
     fputc('\n', f);
 }
 
+int pzk_text_width(const char *text, int w) {
+    long long halves = 0;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c != 0; c++) {
+        // A CP932 lead byte takes its trail byte along; the trail may be 0x5C,
+        // which is then part of the character, not a mark.
+        if ((*c >= 0x81 && *c <= 0x9F) || (*c >= 0xE0 && *c <= 0xFC)) {
+            halves += 2;
+            if (c[1] == 0) break;
+            c++;
+        } else if (*c == '\\' && (c[1] == 'U' || c[1] == 'D')) {
+            c++;
+        } else {
+            halves += 1;
+        }
+    }
+    long long width = (halves * w + 1) / 2;
+    return width > INT_MAX ? INT_MAX : static_cast<int>(width);
+}
+
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
     put_command(f, 'P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}}, " 2");
 }

@@ -22,6 +22,11 @@ void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weig
 // "K x y w h a 2" and its text line (CP932; "\U"/"\D" before a character
 // make it a superscript or subscript).
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
+// The length along the baseline of a text drawn at character width w: a
+// one-byte character is w/2 wide and a two-byte one w; the "\U" and "\D"
+// marks take no room, and the raised or lowered character is counted at full
+// size so that a layout built on it never falls short. Rounded up.
+int pzk_text_width(const char *text, int w);
 // "P x1 y1 x2 y2 x3 y3 2": a filled triangle.
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3);
 // "Y x1 y1 x2 y2 l w n": an arrow with head length l, head width w, n heads.

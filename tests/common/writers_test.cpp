@@ -119,6 +119,29 @@ TEST_F(Writers, DrawingCommandsWidenForLargeAndNegativeNumbers) {
     EXPECT_EQ(lines, expected);
 }
 
+// A text's length along its baseline at character width w counts one-byte
+// characters w/2 and two-byte ones w; the superscript and subscript marks take
+// no room, but a 0x5C that trails a two-byte character is part of it.
+TEST(TextWidth, CountsHalfAndFullWidthCharacters) {
+    struct Case {
+        std::string text;
+        int w;
+        int width;
+    };
+    const Case cases[] = {
+        {"", 75, 0},
+        {"PH", 75, 75},                                          // 2 x 37.5
+        {"ABC", 75, 113},                                        // 3 x 37.5 = 112.5, up
+        {sj("飽和"), 75, 150},                                   // 2 x 75
+        {"kN/m\\U3", 52, 130},                                   // 5 x 26: "\U" takes no room
+        {"q\\DG", 10, 10},                                       // 2 x 5
+        {sj("   飽和 = 20.00 (kN/m\\U3)"), 75, 863},             // 23 halves x 37.5 = 862.5, up
+        {sj("     φ = 30.00 (ﾟ)"), 75, 713},                     // 19 halves: the half-width "ﾟ" is one byte
+        {std::string("\x95\x5CU", 3), 100, 150},                 // a two-byte character ending in 0x5C, then "U"
+    };
+    for (const Case &c : cases) EXPECT_EQ(pzk_text_width(c.text.c_str(), c.w), c.width) << cp932_to_utf8(c.text);
+}
+
 TEST(RotatePoint, TurnsClockwiseScalesAndMoves) {
     double ox, oy;
     // A quarter turn clockwise (c = 0, s = 1) of (1, 0) about the origin gives

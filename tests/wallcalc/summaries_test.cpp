@@ -5,11 +5,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/block_vertex.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "result_records.h"
+#include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 #include "support/wall_input.h"
@@ -494,6 +496,119 @@ TEST_F(Summaries, DrawnTableLayout) {
         "K   10 2845   75   75    0  2\n     qa = 600.125 (kN/m\\U2)\n",
     };
     for (const char *part : expected) EXPECT_TRUE(contains(pzk, part)) << part;
+}
+
+// The backfill layer columns of a drawn table: (x, size) of each text at the
+// five layer baselines right of the conditions block, in file order.
+std::vector<std::pair<int, int>> layer_texts(const std::string &name) {
+    std::vector<std::pair<int, int>> found;
+    PzkDrawing d;
+    EXPECT_TRUE(read_pzk(name, &d));
+    for (const PzkCommand &k : pzk_commands(d, 'K')) {
+        if (k.fields[0] >= 1135 && k.fields[1] >= 185 && k.fields[1] <= 565) found.push_back({k.fields[0], k.fields[2]});
+    }
+    return found;
+}
+
+TEST_F(Summaries, BackfillLayerColumnsStayWithinTheTable) {
+    // Every layer column holds the levels "   +2.500～ +2.000" (18 one-byte
+    // characters), "     φ = 30.00 (ﾟ)" (19) and three weights such as
+    // "   飽和 = 20.00 (kN/m\U3)" (23, the "\U" mark taking no room): the
+    // widest is 23 half-characters, 23 s / 2 at size s. Columns stand 12 s
+    // apart from 1135, and the last must end by the table's edge 4235:
+    // 1135 + 12 s (n - 1) + 23 s / 2 <= 4235.
+    //   n = 1, 3: size 75 (3 layers: 2935 + 862.5 = 3797.5), the table's own.
+    //   n = 4: at 75 the fourth would end at 3835 + 862.5 past the 4600 page;
+    //          s = 65: 1135 + 2340 = 3475, + 747.5 = 4222.5 (66: 3511 + 759 = 4270).
+    //   n = 5: at 75 the fifth would start at 4735, off the page;
+    //          s = 52: 1135 + 2496 = 3631, + 598 = 4229 (53: 3679 + 609.5 = 4288.5).
+    //   n = 15 (sixteen action points, the most a check point holds):
+    //          s = 17: 1135 + 2856 = 3991, + 195.5 = 4186.5 (18: 4159 + 207 = 4366).
+    struct Case {
+        int layers;
+        int size;
+    };
+    const Case cases[] = {{1, 75}, {3, 75}, {4, 65}, {5, 52}, {15, 17}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.layers);
+        set_case_result();
+        backfill_single = 0;
+        CheckPoint &p = saved_check_points[0];
+        p.ep_count = c.layers + 1;
+        for (int k = 0; k <= c.layers; k++) p.ep_y[k] = 2.5 - 0.5 * k;
+        for (int k = 0; k < c.layers; k++) {
+            p.backfill.phi[k] = 30.0;
+            p.backfill.gamma[k][0] = 18.0;
+            p.backfill.gamma[k][1] = 10.0;
+            p.backfill.gamma[k][2] = 20.0;
+        }
+        write_ttkek_pdt();
+        EXPECT_TRUE(pzk_is_valid("M_KEKKA0.PZK"));
+        std::vector<std::pair<int, int>> expected;
+        for (int j = 0; j < c.layers; j++) {
+            for (int l = 0; l < 5; l++) expected.push_back({1135 + 12 * c.size * j, c.size});
+        }
+        EXPECT_EQ(layer_texts("M_KEKKA0.PZK"), expected);
+        std::string pzk = read_text_utf8("M_KEKKA0.PZK");
+        // The block's heading keeps the table's size; the first layer's lines
+        // keep their baselines.
+        EXPECT_TRUE(contains(pzk, "K 1135   90   75   75    0  2\n 裏込め材\n"));
+        std::string size = std::to_string(c.size);
+        if (c.size < 10) size = " " + size;
+        std::string at = "K 1135  185 " + std::string(4 - size.size(), ' ') + size + " " +
+                         std::string(4 - size.size(), ' ') + size + "    0  2\n";
+        EXPECT_TRUE(contains(pzk, at + "   +2.500～ +2.000\n")) << at;
+    }
+    // The last of the fifteen columns: "   -4.500～ -5.000" at 1135 + 14 x 204.
+    EXPECT_TRUE(contains(read_text_utf8("M_KEKKA0.PZK"),
+                         "K 3991  565   17   17    0  2\n   水中 = 10.00 (kN/m\\U3)\n"));
+}
+
+TEST_F(Summaries, EngineRunWithFifteenBackfillLayers) {
+    // Sixteen action points on the wall back of the one check point, two of
+    // them at R.W.L. +0.6 and H.W.L. +1.8 so that no case splits a layer:
+    // fifteen layers, every one listed in the drawn tables of all four cases
+    // at size 17, 204 apart (see above), and every drawing on its page.
+    WallInput in;
+    in.backfill_single = 0;
+    in.check_points[0].ep_y = {2.5, 1.8, 0.6, 0.0, -0.5, -1.0, -2.0, -3.0,
+                               -4.0, -5.0, -6.0, -7.0, -8.0, -8.5, -9.0, -10.0};
+    in.check_points[0].ep_x = std::vector<double>(16, 10.0);
+    write_wall_input(in);
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (int k = 0; k < 4; k++) {
+        std::string name = "M_KEKKA" + std::to_string(k) + ".PZK";
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(pzk_is_valid(name));
+        std::vector<std::pair<int, int>> texts = layer_texts(name);
+        ASSERT_EQ(texts.size(), 75u);
+        for (size_t i = 0; i < texts.size(); i++) EXPECT_EQ(texts[i], std::make_pair(1135 + 204 * static_cast<int>(i / 5), 17));
+        std::string pzk = read_text_utf8(name);
+        EXPECT_TRUE(contains(pzk, "K 1135  185   17   17    0  2\n   +2.500～ +1.800\n"));
+        EXPECT_TRUE(contains(pzk, "K 3991  185   17   17    0  2\n   -9.000～-10.000\n"));
+    }
+}
+
+TEST_F(Summaries, FiveLayerBlockWallKeepsItsLayersOnThePage) {
+    // The block wall whose last check point's wall back runs +3.0, +0.5,
+    // -0.5, -0.5, -2.0, -4.5, -7.0: five layers with a thickness (the one
+    // from -0.5 to -0.5 is left out). At the table's size the fifth column
+    // would start at 1135 + 4 x 900 = 4735, beyond the 4600 page; drawn at
+    // size 52 they stand 624 apart, the last ending at 3631 + 598 = 4229.
+    copy_folder_files(std::string(FIXTURE_DIR) + "/block-wall-toe-beyond");
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    for (int k = 0; k < 4; k++) {
+        std::string name = "M_KEKKA" + std::to_string(k) + ".PZK";
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(pzk_is_valid(name));
+        std::vector<std::pair<int, int>> expected;
+        for (int x : {1135, 1759, 2383, 3007, 3631}) {
+            for (int l = 0; l < 5; l++) expected.push_back({x, 52});
+        }
+        EXPECT_EQ(layer_texts(name), expected);
+        EXPECT_TRUE(contains(read_text_utf8(name), "K 3631  185   52   52    0  2\n   -4.500～ -7.000\n"));
+    }
 }
 
 TEST_F(Summaries, EngineRunListsEveryComputedCase) {

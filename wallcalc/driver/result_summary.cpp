@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -23,6 +24,9 @@ const int kBand = kChar + 20;          // height of one text band
 const int kTop = 8 * kChar + 160;      // the table's top line
 const int kRight = 4235;               // the table's right edge
 const int kWidth[13] = {8, 8, 8, 10, 10, 10, 8, 8, 8, 8, 8, 6, 6};  // column widths in one-byte characters
+const int kBackfillX = 15 * kChar + 10;  // left edge of the backfill block
+const int kLayerPitch = 12;              // characters from one backfill layer column to the next
+const int kLayerBaseline[5] = {185, 280, 375, 470, 565};  // the five lines of a layer column
 
 int column_x(int c) {
     int x = 0;
@@ -129,6 +133,54 @@ void draw_grid_and_header(FILE *f, int k, const TableShape &t) {
     table_line(f, 0, band_foot(5), kRight, band_foot(5));
 }
 
+// The texts of one backfill layer column: the layer's levels, then its
+// friction angle and saturated, wet and submerged unit weights.
+struct LayerColumn {
+    std::string line[5];
+};
+
+// The character size of the layer columns: the table's own size while every
+// column ends within the table's width, which holds for up to three layers;
+// else the largest size at which they all do. At the table's size a fourth
+// layer would run past the page and a fifth would start beyond it, and a wall
+// back may have fifteen layers, so the row of columns is drawn smaller as a
+// whole rather than cut or wrapped below the conditions.
+int layer_text_size(const std::vector<LayerColumn> &columns) {
+    int size = kChar;
+    for (; size > 1; size--) {
+        bool fits = true;
+        for (size_t j = 0; j < columns.size() && fits; j++) {
+            int x = kBackfillX + static_cast<int>(j) * kLayerPitch * size;
+            for (const std::string &text : columns[j].line) {
+                if (x + pzk_text_width(text.c_str(), size) > kRight) fits = false;
+            }
+        }
+        if (fits) break;
+    }
+    return size;
+}
+
+// Each wall-back layer of the last check point in a column of its own, left
+// to right from the top layer down.
+void draw_backfill_layers(FILE *f) {
+    std::vector<LayerColumn> columns;
+    for (int j : summary_backfill_layers()) {
+        const CheckPoint &p = saved_check_points[summary_last_point()];
+        LayerColumn c;
+        c.line[0] = format_text(sj("  %+7.3f～%+7.3f"), p.ep_y[j], p.ep_y[j + 1]);
+        c.line[1] = format_text(sj("     φ = %5.2f (ﾟ)"), p.backfill.phi[j]);
+        c.line[2] = format_text(sj("   飽和 = %5.2f (kN/m\\U3)"), p.backfill.gamma[j][2]);
+        c.line[3] = format_text(sj("   湿潤 = %5.2f (kN/m\\U3)"), p.backfill.gamma[j][0]);
+        c.line[4] = format_text(sj("   水中 = %5.2f (kN/m\\U3)"), p.backfill.gamma[j][1]);
+        columns.push_back(c);
+    }
+    int size = layer_text_size(columns);
+    for (size_t j = 0; j < columns.size(); j++) {
+        int x = kBackfillX + static_cast<int>(j) * kLayerPitch * size;
+        for (int l = 0; l < 5; l++) table_text(f, x, kLayerBaseline[l], size, columns[j].line[l]);
+    }
+}
+
 void draw_conditions(FILE *f, const CaseResult &r) {
     table_text(f, 10, 90, kChar, sj(" 潮  位"));
     table_text(f, 10, 185, kChar, format_text("   H.W.L. %+8.3f (m)", r.hwl));
@@ -136,7 +188,7 @@ void draw_conditions(FILE *f, const CaseResult &r) {
     table_text(f, 10, 375, kChar, format_text("   R.W.L. %+8.3f (m)", r.rwl));
     table_text(f, 10, 565, kChar, format_text(sj(" 設計震度    %5.3f"), seismic_coeffs[0]));
 
-    int x = 15 * kChar + 10;
+    int x = kBackfillX;
     table_text(f, x, 90, kChar, sj(" 裏込め材"));
     if (backfill_single == 1) {
         table_text(f, x, 185, kChar, format_text(sj("     φ = %5.2f (ﾟ)"), backfill.phi[0]));
@@ -145,16 +197,7 @@ void draw_conditions(FILE *f, const CaseResult &r) {
         table_text(f, x, 470, kChar, format_text(sj("   水中 = %5.2f (kN/m\\U3)"), backfill.gamma[0][1]));
         return;
     }
-    // Each layer takes a block of its own to the right.
-    for (int j : summary_backfill_layers()) {
-        const CheckPoint &p = saved_check_points[summary_last_point()];
-        table_text(f, x, 185, kChar, format_text(sj("  %+7.3f～%+7.3f"), p.ep_y[j], p.ep_y[j + 1]));
-        table_text(f, x, 280, kChar, format_text(sj("     φ = %5.2f (ﾟ)"), p.backfill.phi[j]));
-        table_text(f, x, 375, kChar, format_text(sj("   飽和 = %5.2f (kN/m\\U3)"), p.backfill.gamma[j][2]));
-        table_text(f, x, 470, kChar, format_text(sj("   湿潤 = %5.2f (kN/m\\U3)"), p.backfill.gamma[j][0]));
-        table_text(f, x, 565, kChar, format_text(sj("   水中 = %5.2f (kN/m\\U3)"), p.backfill.gamma[j][1]));
-        x += 12 * kChar;
-    }
+    draw_backfill_layers(f);
 }
 
 void draw_case_title(FILE *f, int k, const CaseResult &r) {
