@@ -3,6 +3,7 @@
 // other way round ("ZUMEN.DAT").
 #include "common/drawing_file.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -55,7 +56,7 @@ void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
 }
 
 void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
-    fprintf(f, "L %4d %4d %4d %4d %*d %*d\n", x1, y1, x2, y2, type_width, type, weight_width, weight);
+    put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, type_width}, {weight, weight_width}});
 }
 
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
@@ -97,7 +98,7 @@ void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length,
 
 void pzk_circle(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}}); }
 
-void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) { fprintf(f, "A %4d %4d %4d %4d\n", x, y, r, pen); }
+void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 4}}); }
 
 void pzk_dot(FILE *f, int x, int y) {
     for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);
