@@ -28,11 +28,11 @@ double px(int k) { return d_x.at(k); }
 double py(int k) { return d_y.at(k); }
 
 // The wall thickness and the haunch, measured square to the front face.
-// The face is the drawn one, from P1 to P2, so that the arrows stand square
-// to the wall the drawing shows.
+// The face's lean is the block's own: its run at the top (wb[2]) over the
+// height above the base slab, whatever the stored outline points give.
 void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     const int u = kzm_text_unit;
-    const double theta = std::atan2(px(2) - px(1), py(2) - py(1));
+    const double theta = std::atan2(c.wb[2], c.wh[0] - c.wh[1]);
     const double cs = std::cos(theta), sn = std::sin(theta);
     const int angle = 360 - kzm_trunc(theta * 180.0 / M_PI);
 

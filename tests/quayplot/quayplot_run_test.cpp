@@ -103,16 +103,51 @@ TEST_F(QuayplotRun, DrawingPageHeadAndViewPlacement) {
     // The section's base line: P0 (0, 0) to P1 ... and P8 (3.0, 0) back to
     // P0 at y 2143: from x 400 + 1012 = 1412.
     EXPECT_TRUE(has_line(lines, "L 1412 2143  400 2143 0 2"));
-    // The wall thickness square to the face from P1 (0, 1.0) to P2 (0.3, 2.5):
-    // theta = atan(0.3 / 1.5) = 11.31 deg (sin 0.19612, cos 0.98058), text
-    // angle 360 - 11 = 349. M = (0.15, 1.75) at (400 + trunc(50.6), 2143 -
-    // trunc(590.6)) = (450, 1553); E = M + 0.45 (cos, -sin) = (0.59126,
-    // 1.66175) at (400 + trunc(199.5), 2143 - trunc(560.8)) = (599, 1583).
-    // Label "0.45", lw = trunc(4 x 50 x 0.5) = 100, about the middle (524.5,
-    // 1568): x = trunc(524.5 + 10 x 0.19612 - 50 x 0.98058) = 477, y =
-    // trunc(1568 - 10 x 0.98058 - 50 x 0.19612) = 1548.
-    EXPECT_TRUE(has_line(lines, "Y  450 1553  599 1583 35 20 2"));
-    EXPECT_TRUE(has_line(lines, "K  477 1548   50   50  349 2"));
+    // The wall thickness and the haunch square to the front face. The lean
+    // is the block's own, its run 0.3 m over the height above the slab,
+    // 2.5 - 0.4 = 2.1 m (the stored face P1 (0, 1.0) to P2 (0.3, 2.5) leans
+    // 0.3 over 1.5, more): theta = atan(1 / 7) = 8.130 deg, sin = 1 /
+    // sqrt(50) = 0.141421, cos = 7 / sqrt(50) = 0.989949; text angle
+    // 360 - 8 = 352.
+    // M = (0.15, 1.75) at (400 + trunc(50.6), 2143 - trunc(590.6)) = (450,
+    // 1553); E = M + 0.45 (cos, -sin) = (0.595477, 1.686360) at (400 +
+    // trunc(200.97), 2143 - trunc(569.15)) = (600, 1574). Label "0.45", lw =
+    // trunc(4 x 50 x 0.5) = 100, about the middle (525, 1563.5): x =
+    // trunc(525 + 10 x 0.141421 - 50 x 0.989949) = trunc(476.92) = 476, y =
+    // trunc(1563.5 - 10 x 0.989949 - 50 x 0.141421) = trunc(1546.53) = 1546.
+    // F = E + 0.15 (cos, -sin) = (0.743970, 1.665147) at (400 +
+    // trunc(251.09), 2143 - trunc(561.99)) = (651, 1582), the haunch a thin
+    // line from E. Label "0.15", lw 100: the arrow comes in from (651 +
+    // trunc(145 x 0.989949), 1582 + trunc(145 x 0.141421)) = (794, 1602),
+    // its text at (trunc(40 x 0.989949 + 10 x 0.141421 + 651), trunc(40 x
+    // 0.141421 + 1582 - 10 x 0.989949)) = (trunc(692.01), trunc(1577.76)) =
+    // (692, 1577).
+    EXPECT_TRUE(has_line(lines, "Y  450 1553  600 1574 35 20 2"));
+    EXPECT_TRUE(has_line(lines, "K  476 1546   50   50  352 2"));
+    EXPECT_TRUE(has_line(lines, "L  600 1574  651 1582 0 1"));
+    EXPECT_TRUE(has_line(lines, "Y  794 1602  651 1582 35 20 1"));
+    EXPECT_TRUE(has_line(lines, "K  692 1577   50   50  352 2"));
+}
+
+TEST_F(QuayplotRun, InclinedDimensionsOfAFaceWithoutRunLieLevel) {
+    // The block's face run wb[2] set to 0 (the stored points still lean):
+    // theta = atan2(0, 2.1) = 0, text angle 360, both dimensions level from
+    // M = (450, 1553) as above. E = (0.15 + 0.45, 1.75) at (400 +
+    // trunc(202.5), 1553) = (602, 1553); label "0.45" about (526, 1553):
+    // x = 526 - 50 = 476, y = 1553 - 10 = 1543. F = (0.75, 1.75) at (400 +
+    // trunc(253.1), 1553) = (653, 1553); the haunch arrow from 653 + 145 =
+    // 798, its label at (653 + 40, 1553 - 10) = (693, 1543).
+    copy_folder_files(fixture("lblock-inclined"));
+    set_input_line("vokblk.cal", 16, "3.0,0.45,0.0,0.4");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_TRUE(pzk_is_valid("M_KZM00.PZK"));
+    std::vector<std::string> lines = read_utf8_lines("M_KZM00.PZK");
+    EXPECT_TRUE(has_line(lines, "Y  450 1553  602 1553 35 20 2"));
+    EXPECT_TRUE(has_line(lines, "K  476 1543   50   50  360 2"));
+    EXPECT_TRUE(has_line(lines, "L  602 1553  653 1553 0 1"));
+    EXPECT_TRUE(has_line(lines, "Y  798 1553  653 1553 35 20 1"));
+    EXPECT_TRUE(has_line(lines, "K  693 1543   50   50  360 2"));
 }
 
 TEST_F(QuayplotRun, InclinedFrontWallWithoutCounterfortDrawsNoDiagonal) {
