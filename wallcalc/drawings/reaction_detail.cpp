@@ -85,6 +85,40 @@ void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text) {
     pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
 }
 
+int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br) {
+    const int *px = jzm_geom.pt_px;
+    const int *py = jzm_geom.pt_py;
+    int c = jzm_char_size;
+    int rc = a.reaction_case;
+    char text[32];
+    int yd;
+    snprintf(text, sizeof text, "x=%1.3fm", a.x_eff);
+    if (rc <= 2) {
+        yd = py[1] - 2 * c / 3;
+        pzk_arrow(f, px[1], yd, px[x_front], yd, c / 2, c / 4, 2);
+        pzk_text(f, px[x_front] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10, c, c, 0, text);
+    } else {
+        yd = py[0] - 2 * c / 3;
+        pzk_arrow(f, px[x_rear], yd, px[0], yd, c / 2, c / 4, 2);
+        pzk_text(f, px[0] + c / 2, yd - c / 10, c, c, 0, text);
+    }
+    yd -= 2 * c;
+    snprintf(text, sizeof text, "e=%1.3fm", a.e);
+    dim_arrow(f, px[3], px[2], yd, text);
+    if (rc == 1 || rc == 4) {
+        yd -= 2 * c;
+        snprintf(text, sizeof text, "b'=%1.3fm", a.b);
+        dim_arrow(f, px[bl], px[br], yd, text);
+        yd -= c / 2;
+        int xt = rc == 1 ? px[br] : px[bl];
+        pzk_line(f, xt, yd, xt, py[br] - c / 2, 0, 2);
+    }
+    yd -= 2 * c;
+    snprintf(text, sizeof text, "b=%1.3fm", a.width);
+    dim_arrow(f, px[1], px[0], yd, text);
+    return yd;
+}
+
 void dim_length(FILE *f, int xa, int xb, int yd, double length) {
     char text[32];
     snprintf(text, sizeof text, "%1.3fm", length);

@@ -33,6 +33,11 @@ void map_jzm_geom(int count, int x_origin);
 void geom_line(FILE *f, int i, int j, int type = 0, int weight = 2);
 // A dimension: an arrow with both heads from xa to xb at yd and its text.
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text);
+// The dimension rows over the base of a detail, upward: x' from the base end
+// to point x_front (reaction cases 0-2) or from point x_rear to the heel
+// (cases 3, 4), e, b' between points bl and br with its extension line (the
+// triangle cases 1 and 4), and B; returns the page y of the last row.
+int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br);
 // The same with the length written "%1.3fm".
 void dim_length(FILE *f, int xa, int xb, int yd, double length);
 // The load direction at the resultant (point 3), for |theta| > 0.00001.

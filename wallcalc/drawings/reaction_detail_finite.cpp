@@ -163,7 +163,6 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     const int *px = g.pt_px;
     const int *py = g.pt_py;
     const GroundSection &gs = ground_sections[s];
-    int rc = a.reaction_case;
     double ds1 = a.ds1[s], ds2 = a.ds2[s];
     double yb = check_points[jzm_last_point].y;
 
@@ -211,32 +210,7 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     pzk_line(f, px[3], (py[0] + py[13]) / 2, px[3], py[33] + 3 * c, 1, 2);
 
     // Dimension rows above the base, upward from the resultant's x'.
-    char text[32];
-    int yd;
-    snprintf(text, sizeof text, "x=%1.3fm", a.x_eff);
-    if (rc <= 2) {
-        yd = py[1] - 2 * c / 3;
-        pzk_arrow(f, px[1], yd, px[56], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[56] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10, c, c, 0, text);
-    } else {
-        yd = py[0] - 2 * c / 3;
-        pzk_arrow(f, px[57], yd, px[0], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[0] + c / 2, yd - c / 10, c, c, 0, text);
-    }
-    yd -= 2 * c;
-    snprintf(text, sizeof text, "e=%1.3fm", a.e);
-    dim_arrow(f, px[3], px[2], yd, text);
-    if (rc == 1 || rc == 4) {
-        yd -= 2 * c;
-        snprintf(text, sizeof text, "b'=%1.3fm", a.b);
-        dim_arrow(f, px[34], px[35], yd, text);
-        yd -= c / 2;
-        int xt = rc == 1 ? px[35] : px[34];
-        pzk_line(f, xt, yd, xt, py[35] - c / 2, 0, 2);
-    }
-    yd -= 2 * c;
-    snprintf(text, sizeof text, "b=%1.3fm", a.width);
-    dim_arrow(f, px[1], px[0], yd, text);
+    int yd = draw_base_dimensions(f, a, 56, 57, 34, 35);
     const int parts[4][3] = {{7, 5, 7}, {5, 1, 5}, {0, 4, 4}, {4, 6, 6}};
     const double lengths[4] = {gs.s1, gs.l1, gs.l2, gs.s2};
     for (int i = 0; i < 4; i++) {

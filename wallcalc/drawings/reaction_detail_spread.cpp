@@ -169,31 +169,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     pzk_line(f, px[2], py[11] - 50, px[2], py[2], 3, 2);
     pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2);
 
-    char text[32];
-    snprintf(text, sizeof text, "x=%1.3fm", a.x_eff);
-    if (rc <= 2) {
-        yd = py[1] - 2 * c / 3;
-        pzk_arrow(f, px[1], yd, px[22], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[22] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10, c, c, 0, text);
-    } else {
-        yd = py[0] - 2 * c / 3;
-        pzk_arrow(f, px[22], yd, px[0], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[0] + c / 2, yd - c / 10, c, c, 0, text);
-    }
-    yd -= 2 * c;
-    snprintf(text, sizeof text, "e=%1.3fm", a.e);
-    dim_arrow(f, px[3], px[2], yd, text);
-    if (rc == 1 || rc == 4) {
-        yd -= 2 * c;
-        snprintf(text, sizeof text, "b'=%1.3fm", a.b);
-        dim_arrow(f, px[12], px[13], yd, text);
-        yd -= c / 2;
-        int xt = rc == 1 ? px[13] : px[12];
-        pzk_line(f, xt, yd, xt, py[13] - c / 2, 0, 2);
-    }
-    yd -= 2 * c;
-    snprintf(text, sizeof text, "b=%1.3fm", a.width);
-    dim_arrow(f, px[1], px[0], yd, text);
+    yd = draw_base_dimensions(f, a, 22, 22, 12, 13);
     // A foundation standing above the ground shows its shoulders and slopes.
     if (ds1 - ds2 > 0.0001) {
         const int parts[4][3] = {{21, 5, 21}, {5, 1, 5}, {0, 4, 4}, {4, 20, 20}};
