@@ -154,13 +154,7 @@ int draw_level_column_blkdv(FILE *f, int water_case) {
         int X2 = X - p < S ? p + S : X;
         int Y3 = e.kind == 1 ? B + c + (c / 2) * 17 + kColumnGap : B + c + (c / 2) * 11;
         p = X2;
-        if (X2 == X) {
-            pzk_line(f, X, B, X2, Y3, 0, 2);
-        } else {
-            pzk_line(f, X, B, X, B + c / 2, 0, 2);
-            pzk_line(f, X, B + c / 2, X2, B + c, 0, 2);
-            pzk_line(f, X2, B + c, X2, Y3, 0, 2);
-        }
+        pzk_level_leader(f, X, X2, B, c, Y3);
         char text[48];
         snprintf(text, sizeof text, "%s%+8.3f", e.label, e.level);
         pzk_text(f, X2 - trunc_unit(0.2 * c), B + c + (c / 2) * 15, c, c, 90, text);

@@ -104,6 +104,16 @@ void pzk_dot(FILE *f, int x, int y) {
     for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);
 }
 
+void pzk_level_leader(FILE *f, int x, int x2, int b, int c, int y3) {
+    if (x2 == x) {
+        pzk_line(f, x, b, x2, y3, 0, 2);
+    } else {
+        pzk_line(f, x, b, x, b + c / 2, 0, 2);
+        pzk_line(f, x, b + c / 2, x2, b + c, 0, 2);
+        pzk_line(f, x2, b + c, x2, y3, 0, 2);
+    }
+}
+
 void pzk_comment(FILE *f, const char *text) { fprintf(f, "#%s\n", text); }
 
 void pzk_page_frame(FILE *f) {

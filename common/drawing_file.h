@@ -40,6 +40,10 @@ void pzk_circle(FILE *f, int x, int y, int r, int pen);
 void pzk_circle_wide(FILE *f, int x, int y, int r, int pen);
 // A dot: five concentric circles of radius 10, 8, 6, 4, 2 with pen 1.
 void pzk_dot(FILE *f, int x, int y);
+// The leader of a level label in a level column (page x along the levels):
+// straight from (x, b) to (x, y3), or, for a label pushed along to x2, a
+// step out from x to x2 over the first character c.
+void pzk_level_leader(FILE *f, int x, int x2, int b, int c, int y3);
 // "#text": a comment naming the part that follows.
 void pzk_comment(FILE *f, const char *text);
 // The page frame of the full-page drawings (weight 3).

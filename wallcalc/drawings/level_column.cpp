@@ -148,13 +148,7 @@ int draw_level_column(int mode, FILE *f) {
         int x2 = x - p < push ? p + push : x;
         int y3 = e[i].kind == 1 ? b + c + (c / 2) * 17 + 150 : (e[i].kind == 2 ? b + c + (c / 2) * 11 : b + c + (c / 2) * 17);
         p = x2;
-        if (x2 == x) {
-            pzk_line(f, x, b, x2, y3, 0, 2);
-        } else {
-            pzk_line(f, x, b, x, b + c / 2, 0, 2);
-            pzk_line(f, x, b + c / 2, x2, b + c, 0, 2);
-            pzk_line(f, x2, b + c, x2, y3, 0, 2);
-        }
+        pzk_level_leader(f, x, x2, b, c, y3);
         char text[64];
         snprintf(text, sizeof text, "%s %+8.3f", e[i].label, e[i].elevation);
         pzk_text(f, x2 - trunc_unit(0.2 * c), b + c + (c / 2) * 15, c, c, 90, text);
