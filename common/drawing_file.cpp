@@ -4,7 +4,6 @@
 #include "common/drawing_file.h"
 
 #include <cmath>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -125,9 +124,13 @@ int read_drawing_option(void) {
 }
 
 int trunc_unit(double v) {
+    // Held well inside the int range: an input level or vertex at an absurd
+    // distance would otherwise wrap the page coordinate (3800 less the
+    // smallest int) onto the far side of the page.
+    constexpr double kFarOff = 100000000.0;
     if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (v >= kFarOff) return static_cast<int>(kFarOff);
+    if (v <= -kFarOff) return -static_cast<int>(kFarOff);
     return static_cast<int>(v);
 }
 

@@ -49,8 +49,10 @@ int rotate_point(double x, double y, double cx, double cy, double c, double s, d
                  double *ox, double *oy);
 
 // A length in drawing units cut toward zero, never rounded. A value that is
-// not a number gives 0 and one beyond the int range is held at the range's
-// end, so no conversion to int is ever undefined.
+// not a number gives 0, and one beyond a hundred million units (far off any
+// page) is held there, so no conversion to int is ever undefined and the page
+// sums built on it (an origin less a length, a sum of two or three points)
+// never leave the int range.
 int trunc_unit(double v);
 
 // The drawing option of "ZUMEN.DAT": 1 turns the landscape drawings by 180 degrees.

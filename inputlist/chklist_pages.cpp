@@ -2,7 +2,8 @@
 // each opened by a marker line beginning "@". The count pass writes the lines
 // of every page (marker not counted) into "CHKCNT.TMP"; the split pass copies
 // each page into its form "CHKLST%d.PFM" and writes "VOKZINDT.PDT", which
-// places the pages in order and then the block pages.
+// places the pages in order and then the block pages. A page line holds at
+// most 255 bytes: a longer line of the text goes on in the next page line.
 #include <dirent.h>
 #include <strings.h>
 
@@ -36,6 +37,47 @@ FILE *open_work_file(const char *name) {
     char text[200];
     snprintf(text, sizeof text, sj("作業ファイル CHKLIST.TMP と CHKCNT.TMP のページ %d が合いません。"), page);
     fatal_error(text);
+}
+
+// The longest line a page holds, in bytes.
+constexpr size_t kPageLineBytes = 255;
+
+bool is_cp932_lead_byte(int c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// "CHKLIST.TMP" read back in page lines.
+struct PageText {
+    FILE *f;
+    bool mid_line;  // the last page line stopped inside a line of the text
+};
+
+// The next page line of the text: a line of the text up to its newline, or,
+// when it is longer than a page line, its next 255 bytes, cut before a
+// double-byte character rather than through it, so that every byte of the
+// text reaches a page and no character is broken. *continued tells that the
+// page line carries on the line before it (it can never be a page marker).
+// Returns false at the end of the file.
+bool read_page_line(PageText *t, std::string *piece, bool *continued) {
+    piece->clear();
+    *continued = t->mid_line;
+    int c = getc(t->f);
+    if (c == EOF) return false;
+    bool trail_next = false;
+    for (; c != EOF && c != '\n'; c = getc(t->f)) {
+        bool lead = !trail_next && is_cp932_lead_byte(c);
+        if (piece->size() == kPageLineBytes || (lead && piece->size() == kPageLineBytes - 1)) {
+            ungetc(c, t->f);
+            t->mid_line = true;
+            return true;
+        }
+        piece->push_back(static_cast<char>(c));
+        trail_next = lead;
+    }
+    t->mid_line = false;
+    return true;
+}
+
+bool is_page_marker(const std::string &piece, bool continued) {
+    return !continued && !piece.empty() && piece[0] == '@';
 }
 
 std::string page_file_name(int page) {
@@ -75,14 +117,14 @@ void remove_stale_pages(int page_count) {
 }  // namespace
 
 void count_chklist_pages(void) {
-    FILE *in = open_work_file(kChklistText);
+    PageText in = {open_work_file(kChklistText), false};
     FILE *out = create_text_file(kChklistCounts);
-    char line[kInputLineSize];
+    std::string piece;
+    bool continued = false;
     int count = 0;
     bool first_marker = true;
-    while (read_line(in, line, sizeof line)) {
-        strip_newlines(line, sizeof line);
-        if (line[0] != '@') {
+    while (read_page_line(&in, &piece, &continued)) {
+        if (!is_page_marker(piece, continued)) {
             count++;
             continue;
         }
@@ -91,14 +133,16 @@ void count_chklist_pages(void) {
         count = 0;
     }
     fprintf(out, "%d\n", count);
-    fclose(in);
+    fclose(in.f);
     close_text_file(out, kChklistCounts);
 }
 
 int split_chklist_pages(void) {
     FILE *counts = open_work_file(kChklistCounts);
-    FILE *text = open_work_file(kChklistText);
+    PageText text = {open_work_file(kChklistText), false};
     char line[kInputLineSize];
+    std::string piece;
+    bool continued = false;
     int pages = 0;
     // One page for every count line, and none beyond the last.
     while (read_line(counts, line, sizeof line)) {
@@ -110,17 +154,18 @@ int split_chklist_pages(void) {
         fprintf(page, "%s\n", name.c_str());
         fprintf(page, "%d\n", n);
         // The marker line opens the page and is not part of it.
-        if (!read_line(text, line, sizeof line) || line[0] != '@') stop_on_page_mismatch(pages);
+        if (!read_page_line(&text, &piece, &continued) || !is_page_marker(piece, continued)) {
+            stop_on_page_mismatch(pages);
+        }
         for (int i = 0; i < n; i++) {
-            if (!read_line(text, line, sizeof line)) stop_on_page_mismatch(pages);
-            strip_newlines(line, sizeof line);
-            fprintf(page, "%s\n", line);
+            if (!read_page_line(&text, &piece, &continued)) stop_on_page_mismatch(pages);
+            fprintf(page, "%s\n", piece.c_str());
         }
         close_text_file(page, name.c_str());
         pages++;
     }
     fclose(counts);
-    fclose(text);
+    fclose(text.f);
     remove_stale_pages(pages);
 
     FILE *report = create_text_file(kChklistReport);

@@ -88,6 +88,13 @@ int write_cookie_close(void *c) {
 }
 
 FILE *open_text_output(const char *name, int flags) {
+    // A file that replaces an older one of its name is written as a new file:
+    // truncating a file that holds data makes the file system flush the new
+    // contents on close (its guard for programs that rewrite a file in
+    // place), and a run that replaces sixty reports waited on every one.
+    // Only a plain file is replaced so; a link is written through as before.
+    struct stat st;
+    if ((flags & O_TRUNC) != 0 && lstat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) unlink(name);
     int fd = open(name, O_WRONLY | O_CREAT | flags, 0644);
     if (fd < 0) return nullptr;
     cookie_io_functions_t io = {nullptr, write_cookie_write, nullptr, write_cookie_close};

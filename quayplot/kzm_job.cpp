@@ -12,6 +12,7 @@
 #include "common/drawing_file.h"
 #include "common/read_condition.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "platform/shift_jis.h"
 #include "quayplot/block_views.h"
@@ -114,9 +115,9 @@ int write_kzm_drawings(void) {
         FILE *f = begin_drawing(kzm_drawing_name, PZK_FULL_PAGE);
         write_page_head(f, j);
         draw_block(j, f);
-        fclose(f);
+        close_text_file(f, kzm_drawing_name);
         free_outlines();
     }
-    fclose(report);
+    close_text_file(report, kReportName);
     return 0;
 }

@@ -7,10 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "inputlist/chklist.h"
 #include "platform/shift_jis.h"
+#include "section_capture.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 #include "support/wall_input.h"
@@ -122,6 +125,62 @@ TEST_F(InputlistRun, EveryOptionalSectionAddsItsPage) {
         if (l == "           a         50.000      10.000      200.000     -30.000   ") rows++;
     }
     EXPECT_EQ(rows, 5);
+}
+
+// A page line holds at most 255 bytes; a longer line of the text goes on in
+// the next page line, cut before a double-byte character, never through it.
+// Only a line's own start can be a page marker.
+TEST_F(InputlistRun, LongTextLinesGoOnInTheNextPageLine) {
+    clear_checklist_inputs();
+    const std::string ten = sj("点");  // one double-byte character
+    const std::string a300(300, 'a'), b255(255, 'b'), c254(254, 'c'), x255(255, 'x');
+    write_bytes("CHKLIST.TMP", "@-1\r\n\r\n" + a300 + "\r\n" + b255 + "\r\n" + c254 + ten + "d\r\n" + x255 +
+                                   "@-9\r\n@-2\r\ne\r\n");
+    count_chklist_pages();
+    // Page 0: the empty line; 300 a's as 255 + 45; 255 b's whole; 254 c's,
+    // then the character with "d"; 255 x's, then "@-9" going on: 8 lines.
+    EXPECT_EQ(read_bytes("CHKCNT.TMP"), "8\r\n1\r\n");
+    EXPECT_EQ(split_chklist_pages(), 2);
+    EXPECT_EQ(read_crlf_lines("CHKLST0.PFM"),
+              (std::vector<std::string>{"CHKLST0.PFM", "8", "", std::string(255, 'a'), std::string(45, 'a'), b255, c254,
+                                        ten + "d", x255, "@-9"}));
+    EXPECT_EQ(read_crlf_lines("CHKLST1.PFM"), (std::vector<std::string>{"CHKLST1.PFM", "1", "e"}));
+}
+
+// Check points without earth-pressure action points leave their prefixes on
+// one line: thirteen of them and the next point's first action point make a
+// line of 271 bytes (13 x 19 bytes of prefixes, "n点  " and " 1( 10.000,
+// 2.500)"). Every byte of the text reaches the pages, no page line is longer
+// than 255 bytes, and the next point's action points follow whole.
+TEST_F(InputlistRun, CheckPointsWithoutActionPointsLoseNothing) {
+    WallInput in;
+    in.check_points.assign(14, CheckSpec());
+    for (int i = 0; i < 13; i++) {
+        in.check_points[static_cast<size_t>(i)].ep_x.clear();
+        in.check_points[static_cast<size_t>(i)].ep_y.clear();
+    }
+    write_wall_input(in);
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+    std::string text;
+    for (const std::string &l : read_crlf_lines("CHKLIST.TMP")) {
+        if (l.empty() || l[0] != '@') text += l;
+    }
+    std::string pages;
+    bool long_line = false;
+    for (int k = 0; file_exists(page_name(k)); k++) {
+        std::vector<std::string> page = read_crlf_lines(page_name(k));
+        for (size_t i = 2; i < page.size(); i++) {
+            pages += page[i];
+            if (page[i].size() > 255) long_line = true;
+        }
+    }
+    EXPECT_FALSE(long_line);
+    EXPECT_TRUE(pages == text) << "the pages hold " << pages.size() << " bytes of the text's " << text.size();
+    EXPECT_NE(text.find(sj("n点  ") + std::string(" 1( 10.000,  2.500)")), std::string::npos);
+    std::vector<std::string> points = read_crlf_lines(page_name(5));
+    EXPECT_NE(std::find(points.begin(), points.end(), std::string(24, ' ') + " 2( 10.000,-10.000)"), points.end());
 }
 
 // No ground section still gives the ground page with its count.

@@ -2,6 +2,7 @@
 // and the answers of message boxes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -86,6 +87,25 @@ TEST_F(TextMode, HeldOutputEndsAsTheSameStepsOnDisk) {
     fprintf(f, "now\n");
     fclose(f);
     EXPECT_EQ(read_bytes("after.txt"), "now\r\n");
+}
+
+// A file that replaces an older one is a new file with only the new bytes;
+// a link of that name is written through, not replaced.
+TEST_F(TextMode, ReplacingAFileKeepsLinksAndLeavesOnlyTheNewText) {
+    write_bytes("old.pdt", std::string(5000, 'x'));
+    write_bytes("target.txt", "before\r\n");
+    ASSERT_EQ(symlink("target.txt", "link.pdt"), 0);
+    for (const char *name : {"old.pdt", "link.pdt"}) {
+        FILE *f = open_text_write(name);
+        ASSERT_NE(f, nullptr);
+        fprintf(f, "new\n");
+        fclose(f);
+    }
+    EXPECT_EQ(read_bytes("old.pdt"), "new\r\n");
+    EXPECT_EQ(read_bytes("target.txt"), "new\r\n");
+    struct stat st;
+    ASSERT_EQ(lstat("link.pdt", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 // The line ends go in without a copy of the buffer: long runs, many short

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/shift_jis.h"
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
@@ -163,6 +165,59 @@ TEST_F(QuayplotRun, LBlockWithoutCounterfortDrawsItsHaunchLinesWhole) {
     EXPECT_FALSE(has_line(lines, "L  619 4430  400 4430 0 2"));
 }
 
+TEST_F(QuayplotRun, BlocksWithoutFootingOrToeDropTheOuterWidthChainOfThePlan) {
+    // The L-shaped block of block-wall-lblock has no toe (subtype 4): the
+    // plan gets no toe chain, and its whole width 3.0 m stands 100 below the
+    // plan with flip 1 instead of 210 below. Frame as above: scale 337.5,
+    // plan origin (400, 4430). Line y 4530, end ticks 4515 to 4544, end x
+    // 400 + trunc(3.0 x 337.5) = 1412; "3.000" (lw = 5 / 2 x 50 = 100) in
+    // 1012 units: centred, (400 + 1412) / 2 - 50 = 856, above the line at
+    // 4530 - 20 = 4510.
+    {
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/block-wall-lblock");
+        ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+        std::vector<std::string> lines = read_crlf_lines("M_KZM00.PZK");
+        EXPECT_TRUE(has_line(lines, "L  400 4515  400 4544 0 2"));
+        EXPECT_TRUE(has_line(lines, "L  400 4530 1412 4530 0 2"));
+        EXPECT_TRUE(has_line(lines, "K  856 4510   50   50    0 2"));
+        EXPECT_FALSE(has_line(lines, "L  400 4640 1412 4640 0 2"));
+    }
+    // The caisson of quay-blocks without footings (subtype 5): scale 3000 /
+    // (9.6 + 12.0) = 138.89 (the vertical budget gives 3800 / (9.0 + 12.0) =
+    // 180.95); the plan is the body alone, 8.0 m wide from x 200 to 200 +
+    // trunc(1111.1) = 1311. The plan's width chain carries 0, 8.0, 0 and
+    // labels only "8.00", centred: (200 + 1311) / 2 - 4 / 2 x 50 = 705, 20
+    // above its line 100 below the plan (the plan title stands 400 below it);
+    // the chain over the footings, 210 below, is not written.
+    copy_folder_files(fixture("quay-blocks"));
+    set_input_line("vokblk.cal", 4, "5");
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_KZM00.PZK", &d));
+    int plan_bottom = -1;
+    for (const PzkCommand &c : pzk_commands(d, 'K')) {
+        if (c.text == sj("平  面  図")) plan_bottom = c.fields[1] - 400;
+    }
+    ASSERT_GT(plan_bottom, 0);
+    bool chain_line = false, label = false;
+    for (const PzkCommand &c : d.commands) {
+        const std::vector<int> &f = c.fields;
+        if (c.kind == 'L' && f == std::vector<int>{200, plan_bottom + 100, 1311, plan_bottom + 100, 0, 2}) {
+            chain_line = true;
+        }
+        if (c.kind == 'L') {
+            EXPECT_FALSE(f[1] == plan_bottom + 210 && f[3] == plan_bottom + 210) << c.line;
+        }
+        if (c.kind == 'K' && f[1] == plan_bottom + 80) {
+            EXPECT_EQ(f[0], 705);
+            EXPECT_EQ(c.text, "8.00");
+            label = true;
+        }
+    }
+    EXPECT_TRUE(chain_line);
+    EXPECT_TRUE(label);
+}
+
 TEST_F(QuayplotRun, BundledExamples) {
     const struct {
         const char *folder;
@@ -266,6 +321,17 @@ TEST_F(QuayplotRun, ARunWithoutBlocksToDrawRemovesTheEarlierReportAndDrawings) {
 TEST_F(QuayplotRun, ADrawingThatCannotBeCreatedStopsTheRunNamingIt) {
     copy_folder_files(fixture("lblock-inclined"));
     ASSERT_EQ(mkdir("M_KZM00.PZK", 0755), 0);
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 1);
+    expect_status("-1");
+    EXPECT_NE(run.messages.find("M_KZM00.PZK"), std::string::npos) << run.messages;
+}
+
+TEST_F(QuayplotRun, ADrawingCutShortByAFullDiskStopsTheRunNamingIt) {
+    // The drawing's name leads to a device that takes no bytes: the run must
+    // not end with a status of success over a cut drawing.
+    copy_folder_files(fixture("lblock-inclined"));
+    ASSERT_EQ(symlink("/dev/full", "M_KZM00.PZK"), 0);
     EngineRun run = run_engine(ENGINE_PATH);
     EXPECT_EQ(run.exit_code, 1);
     expect_status("-1");

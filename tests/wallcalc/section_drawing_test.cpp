@@ -170,6 +170,32 @@ TEST_F(SectionDrawing, CloseLevelsArePushedApartAlongThePage) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(SectionDrawing, ALevelFarBelowTheSectionStaysBelowThePage) {
+    reset_drawing_state();
+    pzk_char_size[0] = 70;
+    pzk_band_pos[1] = 5285;
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    // A dimension point a million kilometres down: (z + 10) x 100 is about
+    // -1e11 units, so its page x lies far beyond the lower edge of the page
+    // (4000), never wrapped round to the upper side.
+    dim_points.count[4] = 1;
+    dim_points.y[4][0] = -1.0e9;
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    draw_level_column(-1, f);
+    fclose(f);
+    PzkDrawing dr;
+    ASSERT_TRUE(read_pzk("T.PZK", &dr));
+    // The lowest level is listed last: its label and leader.
+    std::vector<PzkCommand> texts = pzk_commands(dr, 'K');
+    ASSERT_FALSE(texts.empty());
+    EXPECT_GT(texts.back().fields[0], 4000);
+    std::vector<PzkCommand> lines = pzk_commands(dr, 'L');
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GT(lines.back().fields[0], 4000);
+    EXPECT_GT(lines.back().fields[2], 4000);
+}
+
 TEST_F(SectionDrawing, ArrowFillOfAFlatOrNarrowBlock) {
     pzk_char_size[1] = 70;
     // A top from page y 1000 to 1000 has no span: nothing, no division.
@@ -345,6 +371,131 @@ TEST_F(SectionDrawing, ASectionFarFromTheOriginDrawsItsLevelsAsOneNearIt) {
     bool found = false;
     for (const PzkCommand &l : pzk_commands(far, 'L')) found = found || (l.fields[1] == start && l.fields[4] == 1);
     EXPECT_TRUE(found);
+}
+
+TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
+    reset_drawing_state();
+    set_gzm_layout();  // the diagram's base line at pzk_band_pos[5] = 2835
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    // Layers +2.0 / +1.0 / +0.5 / -3.0, page x 3800 - (z + 10) x 100:
+    // 2600, 2700, 2750, 3100. Intensities 0 .. 10 | 10 .. 12 | 20 .. 40, so
+    // the scale is 800 / 40 = 20 units per kN/m2.
+    CheckPoint &cp = check_points[0];
+    cp.ep_count = 4;
+    const double ys[4] = {2.0, 1.0, 0.5, -3.0};
+    for (int k = 0; k < 4; k++) cp.ep_y[k] = ys[k];
+    const double p[3][2] = {{0.0, 10.0}, {10.0, 12.0}, {20.0, 40.0}};
+    const double h[3] = {1.0, 0.5, 3.5};
+    for (int k = 0; k < 3; k++) {
+        d[0].p[k][0] = p[k][0];
+        d[0].p[k][1] = p[k][1];
+        d[0].h[k] = h[k];
+    }
+    scale_gzm_pressure(0);
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
+
+    // Triangle numbers (size 60): the zero top of layer 0 gets none, so its
+    // lower triangle is 1, at ((2600 + 2 x 2700) / 3 + 30,
+    // (2835 + 2635 + 2835) / 3 + 60 / 4) = (2696, 2783); 2 to 5 follow.
+    // Values (size 70, at 90 degrees): leader end E = 2835 - 800 - 105 = 1930,
+    // texts at E - 70 = 1860. Top of layer 0 at 2600 - 14 = 2586 (q = 2586);
+    // its bottom at X1 = 2700 (2700 - 2586 = 114 is not closer than 112);
+    // layer 1's equal top gets no text; its bottom at 2750 is 50 from 2700,
+    // so it is pushed to 2700 + 112 = 2812 (text 2798); layer 2's top 20
+    // differs from 12 and stands beside it at 2812 + 84 = 2896; its bottom
+    // at 3100 (204 from 2896), text 3086.
+    // Thicknesses (at 180 degrees, width 5 x 70 / 2 = 175): anchors
+    // 2700 - (100 - 175) / 2 = 2737 in row 2835 + 70 + 40 = 2945;
+    // 2750 - (50 - 175) / 2 = 2812, whose far end 2812 - 175 - 35 = 2602
+    // does not pass 2737, so one row out at 2945 + 84 = 3029;
+    // 3100 - (350 - 175) / 2 = 3013 (3013 - 210 = 2803 passes 2737): 2945.
+    struct Text {
+        int x, y, size, angle;
+        const char *text;
+    };
+    const Text expected[] = {
+        {2696, 2783, 60, 90, "1"},
+        {2586, 1860, 70, 90, "  0.000 kN/m\\U2"},
+        {2686, 1860, 70, 90, " 10.000 kN/m\\U2"},
+        {2737, 2945, 70, 180, "1.000"},
+        {2798, 1860, 70, 90, " 12.000 kN/m\\U2"},
+        {2812, 3029, 70, 180, "0.500"},
+        {2896, 1860, 70, 90, " 20.000 kN/m\\U2"},
+        {3086, 1860, 70, 90, " 40.000 kN/m\\U2"},
+        {3013, 2945, 70, 180, "3.500"},
+    };
+    std::vector<PzkCommand> texts = pzk_commands(dr, 'K');
+    ASSERT_EQ(texts.size(), 13u);  // the 9 above and the numbers 2 to 5
+    for (const Text &t : expected) {
+        bool found = false;
+        for (const PzkCommand &k : texts) {
+            found = found || (k.fields == std::vector<int>{t.x, t.y, t.size, t.size, t.angle, 2} && k.text == t.text);
+        }
+        EXPECT_TRUE(found) << t.text << " at " << t.x << ", " << t.y;
+    }
+    // Layer 0 (100 units) is too short for a two-headed arrow; layer 1 too;
+    // layer 2 (350) gets one.
+    EXPECT_EQ(pzk_commands(dr, 'Y').size(), 1u);
+    // Layer 1's bottom leader starts clear of layer 2's larger top:
+    // 2835 - 20 x 20 - 70 = 2365, and bends to the pushed 2812.
+    bool bent = false, cleared = false;
+    for (const PzkCommand &l : pzk_commands(dr, 'L')) {
+        cleared = cleared || l.fields == std::vector<int>{2750, 2365, 2750, 1930, 0, 1};
+        bent = bent || l.fields == std::vector<int>{2750, 1930, 2812, 1895, 0, 1};
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(bent);
+}
+
+TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel) {
+    reset_drawing_state();
+    calc_section_bbox(1);
+    // 10 x 12.5 m: 224 units per metre, the stack recentred (band 2 at 4878,
+    // band 4 at 1413), elevation -10.0 at page x 3800.
+    ASSERT_EQ(layout_gzm0(), 0);
+    backfill_single = 0;
+    CheckPoint &cp = check_points[0];
+    cp.ep_count = 5;
+    const double ys[5] = {2.5, 1.0, 1.0, -2.0, -10.0};
+    for (int k = 0; k < 5; k++) {
+        cp.ep_x[k] = 10.0;
+        cp.ep_y[k] = ys[k];
+    }
+    // Layers 0 and 2 the same soil (layer 1 has no thickness and is passed
+    // over), layer 3 another.
+    const double phi[5] = {30, 99, 30, 35, 35}, wet[5] = {18, 99, 18, 19, 19}, sub[5] = {10, 99, 10, 10, 10};
+    for (int k = 0; k < 5; k++) {
+        cp.backfill.phi[k] = phi[k];
+        cp.backfill.gamma[k][0] = wet[k];
+        cp.backfill.gamma[k][1] = sub[k];
+    }
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm0_levels(0, f); });
+    // R.W.L. +0.6 at 3800 - trunc(10.6 x 224) = 1426: labels keep out of
+    // 1426 - 112 = 1314 .. 1426 + 84 + 30 = 1540.
+    // Group +2.5 .. -2.0: its middle +0.25 at 3800 - 2296 = 1504, label
+    // 1504 + 35 = 1539, inside; R.W.L. - zb = 2.6 is not below zt - R.W.L.
+    // = 1.9, so it moves to (0.6 - 2.0) / 2 = -0.7: 3800 - trunc(9.3 x 224)
+    // = 1717, label 1752. Group -2.0 .. -10.0: middle -6.0 at 3800 - 896 =
+    // 2904, label 2939. Both at page y 1413 + 35 x 35 = 2638.
+    // Boundaries (type 1) from the wall's rear face x 10 (page y 4878 - 2240
+    // = 2638) out to band 4: at -2.0 (page x 3800 - 1792 = 2008) and -10.0.
+    std::vector<std::vector<int>> boundaries;
+    for (const PzkCommand &l : pzk_commands(dr, 'L')) {
+        if (l.fields[4] == 1) boundaries.push_back(l.fields);
+    }
+    const std::vector<std::vector<int>> expected_boundaries = {{2008, 2638, 2008, 1413, 1, 2},
+                                                               {3800, 2638, 3800, 1413, 1, 2}};
+    EXPECT_EQ(boundaries, expected_boundaries);
+    std::vector<PzkCommand> labels;
+    for (const PzkCommand &k : pzk_commands(dr, 'K')) {
+        if (k.fields[1] == 2638) labels.push_back(k);
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].fields[0], 1752);
+    EXPECT_EQ(labels[0].text, std::string(sj("     γ= 18.00,γ'= 10.00,φ= 30.00ﾟ")));
+    EXPECT_EQ(labels[1].fields[0], 2939);
+    EXPECT_EQ(labels[1].text, std::string(sj("     γ= 19.00,γ'= 10.00,φ= 35.00ﾟ")));
 }
 
 TEST_F(SectionDrawing, ListCountsBeyondTheirTablesAreHeldToThem) {
