@@ -203,4 +203,40 @@ TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayer
     EXPECT_TRUE(width_arrow);
 }
 
+TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
+    // Three polygons: the first has its bottom edge from (16, +4) to (18, +4)
+    // = page (3800 - 1400, 5000 - 1600) to (2400, 3200); the second none (ends
+    // left at 999 and -999); the last draws no boundary anyway. One boundary
+    // line, and nothing off the sheet.
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    d[0].zeta[0][1] = 45.0;
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_scale = 100.0;
+    pzk_char_size[0] = pzk_char_size[1] = 70;
+    MrdConv &c = mrd_conv[0][0][1];
+    c.ray_x = 16.0;
+    c.ray_z = 2.0;
+    c.width = 6.0;
+    c.npoly = 3;
+    const double lx[3] = {16, 999, 17}, rx[3] = {18, -999, 19};
+    for (int k = 0; k < 3; k++) {
+        c.cx[k] = 15.0;
+        c.cz[k] = 3.0;
+        c.left_x[k] = lx[k];
+        c.right_x[k] = rx[k];
+        c.left_z[k] = c.right_z[k] = 4.0;
+    }
+    int result = -1;
+    std::vector<PzkCommand> cmds = layer_commands(draw_mrd_load, 0, 1, &result);
+    int boundaries = 0;
+    for (const PzkCommand &k : cmds) {
+        if (k.kind != 'L') continue;
+        for (int v : k.fields) EXPECT_GT(v, -1000) << "off the sheet";
+        if (k.fields == std::vector<int>{2400, 3400, 2400, 3200, 0, 2}) boundaries++;
+    }
+    EXPECT_EQ(boundaries, 1);
+}
+
 }  // namespace

@@ -145,7 +145,9 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
         snprintf(text, sizeof text, "%d", k + 1);
         draw_label(f, qx + trunc_unit(0.5 * c1), qy + trunc_unit(text_bytes(text) * c1 / 4.0), text);
-        if (npoly > 1 && k < npoly - 1) {
+        // A polygon with no vertex on the bottom of its layer has no boundary
+        // to draw (its ends stay at their start values, far off the sheet).
+        if (npoly > 1 && k < npoly - 1 && c.left_x[k] <= c.right_x[k]) {
             pzk_line(f, sec_page_x(c.left_z[k]), sec_page_y(c.left_x[k]), sec_page_x(c.right_z[k]),
                      sec_page_y(c.right_x[k]), 0, 2);
         }
