@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -52,7 +53,9 @@ std::vector<std::string> run_and_check_placements(const std::string &example) {
             std::string name = line.substr(20);
             placed.push_back(name);
             EXPECT_TRUE(file_exists(name)) << report << " places " << name;
-            if (file_exists(name)) EXPECT_TRUE(pzk_is_valid(name)) << name;
+            if (file_exists(name)) {
+                EXPECT_TRUE(pzk_is_valid(name)) << name;
+            }
         }
     }
     return placed;
@@ -117,6 +120,30 @@ TEST_F(DrawingExamples, NegativeWaveDrawingsOfTheWaveRecedingStudy) {
     std::vector<std::string> placed = run_and_check_placements("cellular-wave");
     EXPECT_TRUE(placed_has(placed, "M_ZHAT4C.PZK"));
     EXPECT_EQ(read_bytes("M_ZHAT4C.PZK"), golden("M_ZHAT4C.PZK"));
+}
+
+TEST_F(DrawingExamples, DrawingThatCannotBeWrittenStopsTheRun) {
+    // Each drawing kind is written through a device that takes no byte: the
+    // run stops with the error status and names the drawing, instead of
+    // placing a drawing that holds nothing.
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    struct Case {
+        const char *example, *drawing;
+    } cases[] = {
+        {"caisson-partial-surcharge", "M_JSK0A1.PZK"},
+        {"caisson-embankment", "M_MRD0A1.PZK"},
+        {"caisson-partial-surcharge", "M_DSU1A.PZK"},
+        {"cellular-wave", "M_ZHAT4C.PZK"},
+    };
+    for (const Case &c : cases) {
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/" + c.example);
+        ASSERT_EQ(symlink("/dev/full", c.drawing), 0) << c.drawing;
+        EngineRun run = run_engine(ENGINE_PATH);
+        EXPECT_EQ(run.exit_code, 1) << c.drawing;
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n") << c.drawing;
+        EXPECT_NE(run.messages.find(c.drawing), std::string::npos) << run.messages;
+        unlink(c.drawing);
+    }
 }
 
 }  // namespace

@@ -172,4 +172,71 @@ TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
     jsk_runs = kept;
 }
 
+TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayerHasNoAngle) {
+    // Page frame: x 0 at page y 5000, elevation -10 at page x 3800, 100 units
+    // a metre. Wall back (10, +2) - (10, 0) - (10, -4); the top layer has no
+    // failure angle, the lower one 45 deg. From layer end 2 at (10, -4) the
+    // line rises 4 m at 45 deg to (14, 0), then goes straight up to the
+    // level of the wall-back top: T = (14, +2) = page (3800 - 1200, 5000 -
+    // 1400) = (2600, 3600). The ray point (15, +3) is page (2500, 3500), the
+    // wall-back top (10, +2) page (2600, 4000).
+    set_wall_back(0, {10, 10, 10}, {2, 0, -4}, 0, -4);
+    d[0].zeta[0][1] = 0.0;
+    d[0].zeta[1][1] = 45.0;
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_scale = 100.0;
+    pzk_char_size[0] = pzk_char_size[1] = 70;
+    MrdConv &c = mrd_conv[0][1][1];
+    c.ray_x = 15.0;
+    c.ray_z = 3.0;
+    c.width = 4.0;
+    int result = -1;
+    std::vector<PzkCommand> cmds = layer_commands(draw_mrd_load, 0, 2, &result);
+    bool continuation = false, width_arrow = false;
+    for (const PzkCommand &k : cmds) {
+        if (k.kind == 'L' && k.fields == std::vector<int>{2600, 3600, 2500, 3500, 0, 2}) continuation = true;
+        if (k.kind == 'Y' && k.fields == std::vector<int>{2550, 3600, 2550, 4000, 35, 17, 2}) width_arrow = true;
+    }
+    EXPECT_TRUE(continuation);
+    EXPECT_TRUE(width_arrow);
+}
+
+TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
+    // Three polygons: the first has its bottom edge from (16, +4) to (18, +4)
+    // = page (3800 - 1400, 5000 - 1600) to (2400, 3200); the second none (ends
+    // left at 999 and -999); the last draws no boundary anyway. One boundary
+    // line, and nothing off the sheet.
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    d[0].zeta[0][1] = 45.0;
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_scale = 100.0;
+    pzk_char_size[0] = pzk_char_size[1] = 70;
+    MrdConv &c = mrd_conv[0][0][1];
+    c.ray_x = 16.0;
+    c.ray_z = 2.0;
+    c.width = 6.0;
+    c.npoly = 3;
+    const double lx[3] = {16, 999, 17}, rx[3] = {18, -999, 19};
+    for (int k = 0; k < 3; k++) {
+        c.cx[k] = 15.0;
+        c.cz[k] = 3.0;
+        c.left_x[k] = lx[k];
+        c.right_x[k] = rx[k];
+        c.left_z[k] = c.right_z[k] = 4.0;
+    }
+    int result = -1;
+    std::vector<PzkCommand> cmds = layer_commands(draw_mrd_load, 0, 1, &result);
+    int boundaries = 0;
+    for (const PzkCommand &k : cmds) {
+        if (k.kind != 'L') continue;
+        for (int v : k.fields) EXPECT_GT(v, -1000) << "off the sheet";
+        if (k.fields == std::vector<int>{2400, 3400, 2400, 3200, 0, 2}) boundaries++;
+    }
+    EXPECT_EQ(boundaries, 1);
+}
+
 }  // namespace

@@ -125,8 +125,12 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
 
     const CheckPoint &cp = check_points[i];
     const MrdConv &c = mrd_conv[i][j - 1][1];
-    double top_z = cp.ep_y[0];
-    for (const TracePiece &p : pieces) top_z = p.z1;
+    // The traced line ends at the level of the wall-back top, also when its
+    // uppermost layer has no angle and drew no piece.
+    double top_z = cp.ep_y[j];
+    for (int k = j; k >= 1; k--) {
+        if (std::fabs(cp.ep_y[k] - cp.ep_y[k - 1]) >= 0.0001) top_z = cp.ep_y[k - 1];
+    }
     int tx = sec_page_x(top_z), ty = sec_page_y(top_x);
     int wx = sec_page_x(cp.ep_y[0]), wy = sec_page_y(cp.ep_x[0]);
     pzk_line(f, tx, ty, sec_page_x(c.ray_z), sec_page_y(c.ray_x), 0, 2);
@@ -141,7 +145,9 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
         snprintf(text, sizeof text, "%d", k + 1);
         draw_label(f, qx + trunc_unit(0.5 * c1), qy + trunc_unit(text_bytes(text) * c1 / 4.0), text);
-        if (npoly > 1 && k < npoly - 1) {
+        // A polygon with no vertex on the bottom of its layer has no boundary
+        // to draw (its ends stay at their start values, far off the sheet).
+        if (npoly > 1 && k < npoly - 1 && c.left_x[k] <= c.right_x[k]) {
             pzk_line(f, sec_page_x(c.left_z[k]), sec_page_y(c.left_x[k]), sec_page_x(c.right_z[k]),
                      sec_page_y(c.right_x[k]), 0, 2);
         }
@@ -245,8 +251,6 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
     const CheckPoint &cp = check_points[i];
     char name[32];
     snprintf(name, sizeof name, fam.name_format, case_number(), 'A' + i, j);
-    FILE *f = begin_drawing(name, PZK_FULL_PAGE);
-    pzk_page_frame(f);
     char part[256];
     std::string title;
     if (wave_mode == 1) {
@@ -268,7 +272,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         snprintf(part, sizeof part, "  (%+7.3fm)", cp.ep_y[j]);
         title += part;
     }
-    pzk_title_strip(f, title.c_str(), false);
+    FILE *f = begin_section_drawing(name, title.c_str(), false);
     if (sec_box_usable == 1) {
         int n = check_point_count - 1;
         draw_section_blocks(f, 3800, pzk_band_pos[2], fam.embank_flag);
@@ -296,8 +300,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
             draw_jsk_dims(i, j, f);
         }
     }
-    fclose(f);
-    if (turn == 1) turn_pzk_180(name, 100, 3900, 300, 5900);
+    finish_section_drawing(f, name, turn);
 }
 
 int draw_family(const Family &fam, FILE *report) {

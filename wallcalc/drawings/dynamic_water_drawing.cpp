@@ -40,11 +40,14 @@ std::vector<CurvePoint> dsu_curve(const DsaPlane &s, double w, double crown, dou
     if (s.state == 0) return points;
     double bottom = w - s.y;
     double top = crown >= w ? w : crown;
+    // Under a submerged crown the steps end above the crown less the height
+    // below it, as the report counts that height.
+    double end = crown >= w ? bottom : crown - s.y_diff;
     points.push_back({top, crown >= w ? 0.0 : s.p_top});
     // The steps go by repeated subtraction, as the curve has always been
     // traced; a depth that is not a finite number of steps draws no steps.
-    if (std::isfinite(top) && std::isfinite(bottom) && top - bottom < 100000.0) {
-        for (double z = top; z > bottom; z -= 0.01) {
+    if (std::isfinite(top) && std::isfinite(end) && top - end < 100000.0) {
+        for (double z = top; z > end; z -= 0.01) {
             double depth = w - z;
             double p = depth > 0.0 && s.depth > 0.0 ? 0.875 * k * gw * std::sqrt(depth * s.depth) : 0.0;
             points.push_back({z, p});
@@ -150,8 +153,6 @@ int draw_dsu_all(FILE *report) {
         char name[32];
         snprintf(name, sizeof name, "M_DSU%1d%c.PZK", k, 'A' + i);
         pdt_place_drawing(report, 1, name);
-        FILE *f = begin_drawing(name, PZK_FULL_PAGE);
-        pzk_page_frame(f);
         char title[256];
         const char *case_title = case_titles[k >= 0 && k < 4 ? k : 0];
         if (point_label_mode == 0) {
@@ -161,7 +162,7 @@ int draw_dsu_all(FILE *report) {
             snprintf(title, sizeof title, sj("《 動 水 圧 図 》 %s 〈%s%d %+7.3fm〉"), case_title, point_prefix, i + 1,
                      check_points[i].y);
         }
-        pzk_title_strip(f, title, true);
+        FILE *f = begin_section_drawing(name, title, true);
         calc_section_bbox(0);
         get_dsu_width();
         if (layout_dsu(0) == 0) {
@@ -169,8 +170,7 @@ int draw_dsu_all(FILE *report) {
             draw_dsu_levels(i, f);
             draw_dsu_pressure(i, f);
         }
-        fclose(f);
-        if (turn == 1) turn_pzk_180(name, 100, 3900, 300, 5900);
+        finish_section_drawing(f, name, turn);
     }
     return 0;
 }

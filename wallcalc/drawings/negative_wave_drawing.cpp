@@ -222,8 +222,6 @@ int draw_zhat_all(FILE *report) {
         char name[32];
         snprintf(name, sizeof name, "M_ZHAT%1d%c.PZK", 4 + w, 'A' + i);
         pdt_place_drawing(report, 1, name);
-        FILE *f = begin_drawing(name, PZK_FULL_PAGE);
-        pzk_page_frame(f);
         char title[256];
         if (point_label_mode == 0) {
             snprintf(title, sizeof title, sj("《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%s点%+7.3lfm〉"),
@@ -232,7 +230,7 @@ int draw_zhat_all(FILE *report) {
             snprintf(title, sizeof title, sj("《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%s%d %+7.3lfm〉"),
                      wave_conditions.tide_name[w], wave_tide_level(), point_prefix, i + 1, check_points[i].y);
         }
-        pzk_title_strip(f, title, true);
+        FILE *f = begin_section_drawing(name, title, true);
         calc_section_bbox(0);
         get_zhat_width(i);
         if (layout_zhat() == 0) {
@@ -241,8 +239,7 @@ int draw_zhat_all(FILE *report) {
             draw_zhat_pressure(i, f);
             draw_zhat_uplift(i, f);
         }
-        fclose(f);
-        if (turn == 1) turn_pzk_180(name, 100, 3900, 300, 5900);
+        finish_section_drawing(f, name, turn);
     }
     return 0;
 }
