@@ -26,6 +26,7 @@ namespace {
 // prints it: the drawings are millions of such lines in a long continuous
 // calculation, so they are put together without the general printf.
 void put_command(FILE *f, char letter, std::initializer_list<std::pair<int, int>> values, const char *tail = "") {
+    if (output_discarded(f)) return;
     char line[160];
     size_t n = 0;
     line[n++] = letter;
@@ -60,6 +61,7 @@ void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weig
 }
 
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
+    if (output_discarded(f)) return;
     put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 4}}, " 2");
     fputs(text, f);
     fputc('\n', f);

@@ -11,6 +11,7 @@
 #include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -140,6 +141,10 @@ void pdt_field(FILE *f, int number, const char *format, ...) {
         snprintf(text, sizeof text, sj("レポート %s の欄 %02d に出力できない値 (%g) が計算されました。処理を中止します。"),
                  name.c_str(), number, bad);
         fatal_error(text);
+    }
+    if (output_discarded(f)) {
+        va_end(ap);
+        return;
     }
     static std::string line;
     line.assign(1, static_cast<char>('0' + number / 10 % 10));

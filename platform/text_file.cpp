@@ -113,6 +113,7 @@ FILE *open_text_output(const char *name, int flags) {
 struct HeldFile {
     std::string bytes;
     bool present = false;
+    bool discarded = false;  // its last writing was dropped (a later one replaces it)
 };
 
 bool holding = false;
@@ -159,10 +160,46 @@ HeldFile &held_entry(const char *name) {
     return h;
 }
 
+// Names whose writing is dropped while holding, and the streams open on them.
+std::vector<std::string> discard_names;
+std::vector<FILE *> discard_streams;
+
+struct DiscardCookie {
+    FILE *f = nullptr;
+};
+
+ssize_t discard_cookie_write(void *, const char *, size_t size) { return static_cast<ssize_t>(size); }
+
+int discard_cookie_close(void *c) {
+    DiscardCookie *d = static_cast<DiscardCookie *>(c);
+    discard_streams.erase(std::remove(discard_streams.begin(), discard_streams.end(), d->f), discard_streams.end());
+    delete d;
+    return 0;
+}
+
+FILE *open_discarded_output(HeldFile &h) {
+    h.bytes.clear();
+    h.present = true;
+    h.discarded = true;
+    DiscardCookie *d = new DiscardCookie;
+    cookie_io_functions_t io = {nullptr, discard_cookie_write, nullptr, discard_cookie_close};
+    FILE *f = fopencookie(d, "w", io);
+    if (f == nullptr) {
+        delete d;
+        return nullptr;
+    }
+    d->f = f;
+    discard_streams.push_back(f);
+    return f;
+}
+
 FILE *open_held_output(const char *name, bool truncate) {
     HeldFile &h = held_entry(name);
+    if (truncate && std::find(discard_names.begin(), discard_names.end(), name) != discard_names.end())
+        return open_discarded_output(h);
     if (truncate || !h.present) h.bytes.clear();
     h.present = true;
+    h.discarded = false;
     cookie_io_functions_t io = {nullptr, held_cookie_write, nullptr, nullptr};
     FILE *f = fopencookie(&h, "w", io);
     if (f != nullptr) setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -188,11 +225,33 @@ bool is_regular_file(const std::string &name) {
 
 }  // namespace
 
+namespace {
+std::string lookup_ignoring_case(const char *name);
+}  // namespace
+
 std::string resolve_input_name(const char *name) {
     if (is_regular_file(name)) return name;
     // Only names in the current folder are looked up; a name with a folder
     // part is taken as it stands.
     if (strchr(name, '/') != nullptr) return name;
+    // While output is held the run changes nothing in the folder, so a name
+    // looked up once (the drawing option, read for every drawing) is found
+    // the same way again without reading the folder.
+    static std::map<std::string, std::string> looked_up;
+    if (!holding) {
+        looked_up.clear();
+    } else {
+        auto it = looked_up.find(name);
+        if (it != looked_up.end()) return it->second;
+    }
+    std::string found = lookup_ignoring_case(name);
+    if (holding) looked_up[name] = found;
+    return found;
+}
+
+namespace {
+
+std::string lookup_ignoring_case(const char *name) {
     DIR *dir = opendir(".");
     if (dir == nullptr) return name;
     std::vector<std::string> matches;
@@ -204,6 +263,8 @@ std::string resolve_input_name(const char *name) {
     std::sort(matches.begin(), matches.end());
     return matches.front();
 }
+
+}  // namespace
 
 FILE *open_text_read(const char *name) {
     std::string bytes;
@@ -249,6 +310,7 @@ int remove_file(const char *name) {
     bool was = h.present;
     h.bytes.clear();
     h.present = false;
+    h.discarded = false;
     return was ? 0 : -1;
 }
 
@@ -259,12 +321,23 @@ int rename_file(const char *from, const char *to) {
     HeldFile &dst = held_entry(to);
     dst.bytes.swap(src.bytes);
     dst.present = true;
+    dst.discarded = src.discarded;
+    src.discarded = false;
     src.bytes.clear();
     src.present = false;
     return 0;
 }
 
 void hold_output(void) { holding = true; }
+
+void discard_output(const std::vector<std::string> &names) { discard_names = names; }
+
+bool output_discarded(FILE *f) {
+    for (FILE *d : discard_streams) {
+        if (d == f) return true;
+    }
+    return false;
+}
 
 const char *release_output(void) {
     static std::string failed;
@@ -277,6 +350,9 @@ const char *release_output(void) {
     for (auto &entry : held_files) {
         const std::string &name = entry.first;
         const HeldFile &h = entry.second;
+        // A file whose last writing was dropped was not written again (the
+        // run stopped first): the disk keeps what it had.
+        if (h.discarded) continue;
         if (!h.present) {
             remove(name.c_str());
             continue;
@@ -294,5 +370,6 @@ const char *release_output(void) {
         }
     }
     held_files.clear();
+    discard_names.clear();
     return failed.empty() ? nullptr : failed.c_str();
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Opens an input file for reading in text mode; NULL when it does not exist.
 FILE *open_text_read(const char *name);
@@ -24,6 +25,13 @@ int rename_file(const char *from, const char *to);
 // folder ends exactly as if each step had gone to disk. A calculation that
 // rewrites the same files many times (the continuous calculation) writes each
 // once. Names with a folder part always go to disk.
+// While holding, the writing of the named files is dropped: they are
+// created empty and what is written to them is not kept, for files that a
+// later step is sure to write again (an empty list ends it). The writers ask
+// output_discarded() so as not to format what would be dropped.
+void discard_output(const std::vector<std::string> &names);
+bool output_discarded(FILE *f);
+
 // release_output() returns the name of the first file it could not write, or
 // NULL when every one was written.
 void hold_output(void);

@@ -3,12 +3,14 @@
 // writing every level to disk leaves, byte for byte (the run stamp aside).
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
@@ -39,17 +41,19 @@ std::map<std::string, std::string> folder_files(const std::string &dir) {
     return files;
 }
 
-// Runs the caisson example with the continuous calculation at the pitch in
-// a sub-folder, holding the levels or writing every one.
-std::map<std::string, std::string> run_levels(const std::string &dir, const char *pitch, bool every_level) {
+// Runs an example with the continuous calculation at the pitch in a
+// sub-folder, holding the levels or writing every one. Line 226 of the
+// condition file is the continuous calculation's switch and pitch.
+std::map<std::string, std::string> run_levels(const std::string &example, const std::string &dir, const char *pitch,
+                                              bool every_level) {
     EXPECT_EQ(system(("mkdir " + dir).c_str()), 0);
     EXPECT_EQ(chdir(dir.c_str()), 0);
-    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
-    std::string jkn = read_bytes("vokjkn.cal");
-    size_t at = jkn.find("\r\n1,0.5\r\n");
-    EXPECT_NE(at, std::string::npos);
-    jkn.replace(at + 2, 5, std::string("1,") + pitch);
-    write_bytes("vokjkn.cal", jkn);
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/" + example);
+    std::vector<std::string> lines = read_crlf_lines("vokjkn.cal");
+    EXPECT_GE(lines.size(), 226u);
+    EXPECT_TRUE(lines[225].rfind("0,", 0) == 0 || lines[225].rfind("1,", 0) == 0) << lines[225];
+    lines[225] = std::string("1,") + pitch;
+    write_bytes("vokjkn.cal", lines_text(lines));
     if (every_level) setenv("WALL_WRITE_EVERY_LEVEL", "1", 1);
     EngineRun run = run_engine(ENGINE_PATH);
     unsetenv("WALL_WRITE_EVERY_LEVEL");
@@ -59,15 +63,27 @@ std::map<std::string, std::string> run_levels(const std::string &dir, const char
 }
 
 TEST_F(ContinuousOutput, HeldLevelsLeaveTheFilesThatEveryLevelOnDiskLeaves) {
-    // Pitches that give 2, 5 and 38 levels from L.W.L. 0.0 to H.W.L. +1.8.
-    for (const char *pitch : {"1.8", "0.4", "0.048"}) {
-        std::map<std::string, std::string> held = run_levels(std::string("held-") + pitch, pitch, false);
-        std::map<std::string, std::string> every = run_levels(std::string("every-") + pitch, pitch, true);
-        ASSERT_GT(held.size(), 20u) << pitch;
-        ASSERT_EQ(held.size(), every.size()) << pitch;
+    // Pitches that give 2, 5 and 38 levels from L.W.L. 0.0 to H.W.L. +1.8 of
+    // the caisson quay; the partial surcharge zones, whose conversion
+    // drawings come and go with the level, and the other walls at one pitch.
+    struct Case {
+        const char *example;
+        const char *pitch;
+    } cases[] = {{"caisson-quay", "1.8"},
+                 {"caisson-quay", "0.4"},
+                 {"caisson-quay", "0.048"},
+                 {"caisson-partial-surcharge", "0.1"},
+                 {"block-wall-lblock", "0.25"},
+                 {"cellular-wave", "0.3"}};
+    for (const Case &c : cases) {
+        std::string tag = std::string(c.example) + "-" + c.pitch;
+        std::map<std::string, std::string> held = run_levels(c.example, "held-" + tag, c.pitch, false);
+        std::map<std::string, std::string> every = run_levels(c.example, "every-" + tag, c.pitch, true);
+        ASSERT_GT(held.size(), 20u) << tag;
+        ASSERT_EQ(held.size(), every.size()) << tag;
         for (const auto &[name, bytes] : every) {
-            ASSERT_TRUE(held.count(name)) << pitch << ": " << name;
-            EXPECT_TRUE(held[name] == bytes) << pitch << ": " << name << " differs";
+            ASSERT_TRUE(held.count(name)) << tag << ": " << name;
+            EXPECT_TRUE(held[name] == bytes) << tag << ": " << name << " differs";
         }
     }
 }

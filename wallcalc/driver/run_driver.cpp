@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+#include <string>
 
 #include "common/block_table.h"
 #include "common/block_vertex.h"
@@ -99,6 +101,36 @@ int continuous_level_count(void) {
     return static_cast<int>(std::trunc(q)) + 2;
 }
 
+// The files that every level of the continuous calculation writes whatever
+// its water level: the earth-pressure, weight and stability reports and the
+// external-force summaries and check-condition drawings of cases 0 and 1,
+// and the dynamic water report and drawings of case 1. (The bearing reports,
+// conversion and ground reaction drawings and the surcharge and other-force
+// reports depend on the level and are kept from every level.)
+std::vector<std::string> files_of_every_level(void) {
+    std::vector<std::string> names;
+    char name[32];
+    int points = check_point_count < 15 ? check_point_count : 15;
+    for (int k = 0; k <= 1; k++) {
+        for (const char *form : {"VOK%d2DAT.PDT", "VOK%d3BLK.PDT", "VOK%d5ANT.PDT", "M_GZM%d0.PZK"}) {
+            snprintf(name, sizeof name, form, k);
+            names.push_back(name);
+        }
+        for (int i = 0; i < points; i++) {
+            snprintf(name, sizeof name, "M_GZM%d%c.PZK", k, 'A' + i);
+            names.push_back(name);
+        }
+    }
+    if (dyn_water_consider == 1) {
+        names.push_back("VOK12DSA.PDT");
+        for (int i = 0; i < points; i++) {
+            snprintf(name, sizeof name, "M_DSU1%c.PZK", 'A' + i);
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 void run_continuous(void) {
     int n = continuous_level_count();
     if (n < 1) return;
@@ -121,12 +153,18 @@ void run_continuous(void) {
     // WALL_WRITE_EVERY_LEVEL=1 writes each level to disk instead, to show
     // that both give the same files.
     const char *every = getenv("WALL_WRITE_EVERY_LEVEL");
-    if (every == nullptr || strcmp(every, "1") != 0) hold_output();
+    const bool hold = every == nullptr || strcmp(every, "1") != 0;
+    if (hold) hold_output();
+    const std::vector<std::string> rewritten = files_of_every_level();
     int m = 0;
     // Levels accumulate by repeated addition of the pitch; the last one is
     // held at H.W.L. The table's size bounds the loop.
     while (m < n) {
         if (cont_level > saved_hwl) cont_level = saved_hwl;
+        // The files every level writes are not even formatted before the
+        // last level: the last level writes them all again.
+        bool last = m == n - 1 || std::fabs(cont_level - saved_hwl) < 0.0001;
+        discard_output(hold && !last ? rewritten : std::vector<std::string>());
         clear_plane_loads();
         water_levels[0] = saved_hwl;
         water_levels[1] = cont_level;
