@@ -89,6 +89,31 @@ TEST_F(TextMode, HeldOutputEndsAsTheSameStepsOnDisk) {
     EXPECT_EQ(read_bytes("after.txt"), "now\r\n");
 }
 
+// A file a later step writes again is not kept while held: its writer is
+// told so, and the later writing is what reaches the disk; one never written
+// again (a run that stopped first) leaves the disk as it was.
+TEST_F(TextMode, DiscardedWritingIsReplacedByTheNextOrLeavesTheDisk) {
+    write_bytes("again.pdt", "old\r\n");
+    write_bytes("stopped.pdt", "before the run\r\n");
+    hold_output();
+    discard_output({"again.pdt", "stopped.pdt"});
+    for (const char *name : {"again.pdt", "stopped.pdt"}) {
+        FILE *f = open_text_write(name);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(output_discarded(f));
+        fprintf(f, "level 1\n");
+        fclose(f);
+    }
+    discard_output({});
+    FILE *f = open_text_write("again.pdt");
+    EXPECT_FALSE(output_discarded(f));
+    fprintf(f, "last level\n");
+    fclose(f);
+    EXPECT_EQ(release_output(), nullptr);
+    EXPECT_EQ(read_bytes("again.pdt"), "last level\r\n");
+    EXPECT_EQ(read_bytes("stopped.pdt"), "before the run\r\n");
+}
+
 // A file that replaces an older one is a new file with only the new bytes;
 // a link of that name is written through, not replaced.
 TEST_F(TextMode, ReplacingAFileKeepsLinksAndLeavesOnlyTheNewText) {
