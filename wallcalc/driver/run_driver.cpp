@@ -102,11 +102,12 @@ int continuous_level_count(void) {
 }
 
 // The files that every level of the continuous calculation writes whatever
-// its water level: the earth-pressure, weight and stability reports and the
+// its water level: the earth-pressure, weight and stability reports, the
 // external-force summaries and check-condition drawings of cases 0 and 1,
-// and the dynamic water report and drawings of case 1. (The bearing reports,
-// conversion and ground reaction drawings and the surcharge and other-force
-// reports depend on the level and are kept from every level.)
+// the bearing report without the surcharge on the wall, and the dynamic water
+// report and drawings of case 1. (The other bearing variant, the conversion
+// and ground reaction drawings and the surcharge and other-force reports
+// depend on the level and are kept from every level.)
 std::vector<std::string> files_of_every_level(void) {
     std::vector<std::string> names;
     char name[32];
@@ -118,6 +119,13 @@ std::vector<std::string> files_of_every_level(void) {
         }
         for (int i = 0; i < points; i++) {
             snprintf(name, sizeof name, "M_GZM%d%c.PZK", k, 'A' + i);
+            names.push_back(name);
+        }
+        // The bearing report without the surcharge on the wall exists for
+        // every level once there is a check point; the other variant's
+        // depends on the level's surcharge pieces.
+        if (points > 0) {
+            snprintf(name, sizeof name, "VOK%d70HSJ.PDT", k);
             names.push_back(name);
         }
     }
