@@ -12,9 +12,20 @@
 
 namespace {
 
+// The two converters, opened once: opening one looks up the code pages'
+// modules, which cost more than a line's conversion.
+iconv_t converter(const char *to, const char *from) {
+    static iconv_t to_cp932 = reinterpret_cast<iconv_t>(-1);
+    static iconv_t to_utf8 = reinterpret_cast<iconv_t>(-1);
+    iconv_t &cd = strcmp(to, "CP932") == 0 ? to_cp932 : to_utf8;
+    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open(to, from);
+    return cd;
+}
+
 std::string convert(const std::string &in, const char *to, const char *from) {
-    iconv_t cd = iconv_open(to, from);
+    iconv_t cd = converter(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // the initial shift state
     std::string out;
     char buf[1024];
     char *src = const_cast<char *>(in.data());
@@ -39,7 +50,6 @@ std::string convert(const std::string &in, const char *to, const char *from) {
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    iconv_close(cd);
     return out;
 }
 

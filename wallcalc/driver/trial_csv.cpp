@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/condition_record.h"
+#include "common/report_format.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
@@ -43,9 +44,14 @@ std::string point_label(const char *before, int j, const char *after) {
 // A row of "_TRH.CSV": its label, then the value of every level.
 template <typename Value>
 void write_level_row(FILE *out, const std::string &label, const TrialShape &s, Value value) {
-    fputs(label.c_str(), out);
-    for (int i = 0; i < s.steps; i++) fprintf(out, ",%1.3f", value(trs_table[i]));
-    fputs("\n", out);
+    // A row holds one number per level, up to 10,000 of them.
+    std::string row = label;
+    for (int i = 0; i < s.steps; i++) {
+        row.push_back(',');
+        append_fixed(&row, value(trs_table[i]), "", 1, 3);
+    }
+    row.push_back('\n');
+    fputs(row.c_str(), out);
 }
 
 void write_trh(FILE *out, const TrialShape &s) {
