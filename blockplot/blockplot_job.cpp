@@ -16,6 +16,7 @@
 #include "common/run_stamp.h"
 #include "common/wave_rwl.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 
 int wave_tide_index;
 
@@ -33,13 +34,13 @@ void remove_earlier_outputs(void) {
     char name[32];
     for (int w = 0; w < 5; w++) {
         snprintf(name, sizeof name, "M_BLKDV%d.PZK", w);
-        remove(name);
+        remove_file(name);
         snprintf(name, sizeof name, "M_FRKDV%d.PZK", w);
-        remove(name);
+        remove_file(name);
     }
     for (int kind = 0; kind < 2; kind++) {
         snprintf(name, sizeof name, "VOK_DVL%1d.CSV", kind);
-        remove(name);
+        remove_file(name);
     }
 }
 

@@ -111,7 +111,7 @@ void remove_stale_pages(int page_count) {
         if (page_number_of(e->d_name) >= page_count) stale += std::string(e->d_name) + '\0';
     }
     closedir(dir);
-    for (size_t i = 0; i < stale.size(); i += strlen(stale.c_str() + i) + 1) remove(stale.c_str() + i);
+    for (size_t i = 0; i < stale.size(); i += strlen(stale.c_str() + i) + 1) remove_file(stale.c_str() + i);
 }
 
 }  // namespace

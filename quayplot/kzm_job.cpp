@@ -15,6 +15,7 @@
 #include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "quayplot/block_views.h"
 #include "quayplot/kzm_frame.h"
 
@@ -34,7 +35,7 @@ void remove_undrawn_drawings(void) {
         if (is_drawn(j)) continue;
         char name[16];
         format_drawing_name(j, name, sizeof name);
-        remove(name);
+        remove_file(name);
     }
 }
 
@@ -95,7 +96,7 @@ int write_kzm_drawings(void) {
         if (is_drawn(j)) drawn++;
     }
     if (drawn == 0) {
-        remove(kReportName);
+        remove_file(kReportName);
         return -1;
     }
     // Every block is checked before anything is written, so a bad block file

@@ -30,6 +30,26 @@ double last_clear_distance(const LBlockBody &c) {
     return rest;
 }
 
+// The counterforts of the side view (o = 0) or the plan (o = 2, its points
+// numbered two on): the run of counterfort outlines, the closing line of
+// each counterfort, and the haunch line along the front wall between them
+// (the whole length without a counterfort).
+void draw_counterfort_lines(FILE *f, const KzmView &view, const std::vector<double> &x, const std::vector<double> &y,
+                            int n, int o) {
+    for (int k = 4 + o; k < 6 * n + 5 + o; k++) draw_array_line(f, view, x, y, k, k + 1);
+    for (int i = 0; i < n; i++) {
+        draw_array_line(f, view, x, y, 6 * n + 6 + o + 2 * i, 6 * i + 5 + o);
+        draw_array_line(f, view, x, y, 6 * n + 7 + o + 2 * i, 6 * i + 10 + o);
+    }
+    if (n == 0) {
+        draw_array_line(f, view, x, y, 6 + o, 7 + o);
+    } else {
+        draw_array_line(f, view, x, y, 8 * n + 6 + o, 6 + o);
+        for (int i = 0; i <= n - 2; i++) draw_array_line(f, view, x, y, 6 * i + 9 + o, 6 * i + 12 + o);
+        draw_array_line(f, view, x, y, 8 * n + 7 + o, 6 * n + 3 + o);
+    }
+}
+
 }  // namespace
 
 std::vector<double> lblock_side_bottom_chain(const LBlockBody &c) {
@@ -163,36 +183,12 @@ void draw_lblock_outlines(int slot, FILE *f) {
 
     // Side view.
     for (int k = 0; k < 4; k++) draw_array_line(f, kzm_side, s_x, s_y, k, (k + 1) % 4);
-    for (int k = 4; k < 6 * n + 5; k++) draw_array_line(f, kzm_side, s_x, s_y, k, k + 1);
-    for (int i = 0; i < n; i++) {
-        draw_array_line(f, kzm_side, s_x, s_y, 6 * n + 6 + 2 * i, 6 * i + 5);
-        draw_array_line(f, kzm_side, s_x, s_y, 6 * n + 7 + 2 * i, 6 * i + 10);
-    }
-    if (n == 0) {
-        // No counterfort: the haunch along the front wall runs the whole length.
-        draw_array_line(f, kzm_side, s_x, s_y, 6, 7);
-    } else {
-        // The haunch line along the front wall, between the counterforts.
-        draw_array_line(f, kzm_side, s_x, s_y, 8 * n + 6, 6);
-        for (int i = 0; i <= n - 2; i++) draw_array_line(f, kzm_side, s_x, s_y, 6 * i + 9, 6 * i + 12);
-        draw_array_line(f, kzm_side, s_x, s_y, 8 * n + 7, 6 * n + 3);
-    }
+    draw_counterfort_lines(f, kzm_side, s_x, s_y, n, 0);
 
     // Plan.
     for (int k = 0; k < 4; k++) draw_array_line(f, kzm_plan, h_x, h_y, k, (k + 1) % 4);
     draw_array_line(f, kzm_plan, h_x, h_y, 4, 5);
-    for (int k = 6; k < 6 * n + 7; k++) draw_array_line(f, kzm_plan, h_x, h_y, k, k + 1);
-    for (int i = 0; i < n; i++) {
-        draw_array_line(f, kzm_plan, h_x, h_y, 6 * n + 8 + 2 * i, 6 * i + 7);
-        draw_array_line(f, kzm_plan, h_x, h_y, 6 * n + 9 + 2 * i, 6 * i + 12);
-    }
-    if (n == 0) {
-        draw_array_line(f, kzm_plan, h_x, h_y, 8, 9);
-    } else {
-        draw_array_line(f, kzm_plan, h_x, h_y, 8 * n + 8, 8);
-        for (int i = 0; i <= n - 2; i++) draw_array_line(f, kzm_plan, h_x, h_y, 6 * i + 11, 6 * i + 14);
-        draw_array_line(f, kzm_plan, h_x, h_y, 8 * n + 9, 6 * n + 5);
-    }
+    draw_counterfort_lines(f, kzm_plan, h_x, h_y, n, 2);
     if (b.subtype == 1) draw_array_line(f, kzm_plan, h_x, h_y, 8 * n + 10, 8 * n + 11);
 }
 
