@@ -12,6 +12,8 @@ struct DapPoint {
     double pv;              // given vertical earth-pressure force (kN/m)
     double mh;              // moment of the horizontal force (kN.m/m)
     double mv;              // moment of the vertical force (kN.m/m)
+    int given;              // 1 when a block of the file gives this check point in this case
+    int interval_count;     // intervals the file gives (given intensities): level, p [0..count-1]
 };
 
 // The given earth pressures of one case for check points 0 to 15.
@@ -21,7 +23,8 @@ using DapCase = DapPoint[16];
 // wave-receding tide levels; 7 is never used by a case.
 extern DapCase dap_cases[8];
 
-// Clears every given intensity, then, when ep_input_mode is 1 (intensities)
-// or 2 (forces), reads "VOKDAP.CAL"; returns 0. A missing file in those modes,
-// or a case, check point or interval count beyond its table, stops the run.
+// Clears every given intensity and what the file gives (given, interval_count),
+// then, when ep_input_mode is 1 (intensities) or 2 (forces), reads
+// "VOKDAP.CAL"; returns 0. A missing file in those modes, or a case, check
+// point or interval count beyond its table, stops the run.
 int read_dap_cal(void);

@@ -21,9 +21,11 @@ const char *dap_file(void) { return sj("土圧入力ファイル (VOKDAP.CAL)");
 // first, then the horizontal force and the two moments in the same order.
 void read_dap_point(FILE *f, int c, int i, int *j) {
     DapPoint &d = dap_cases[c][i];
+    d.given = 1;
     if (ep_input_mode == 1) {
         read_int_line(f, j, 1);
         check_input_count(*j, 0, 17, dap_file(), sj("ケース%d 検討点%c の土圧作用点数"), c, 'a' + i);
+        d.interval_count = *j > 1 ? *j - 1 : 0;
         for (int k = 0; k < *j - 1; k++) {
             read_values(f, "%lf,%lf,%lf,%lf", &d.level[k][0], &d.level[k][1], &d.p[k][0], &d.p[k][1]);
         }
@@ -35,11 +37,14 @@ void read_dap_point(FILE *f, int c, int i, int *j) {
 }  // namespace
 
 int read_dap_cal(void) {
-    // Every intensity starts from zero whatever the mode, so that an interval
-    // or a check point the file does not give carries no pressure.
+    // Every intensity starts from zero whatever the mode, and nothing counts
+    // as given until the file gives it: the earth-pressure step stops a case
+    // or check point the file leaves out instead of taking it as no pressure.
     for (DapCase &dc : dap_cases) {
         for (DapPoint &d : dc) {
             for (auto &interval : d.p) interval[0] = interval[1] = 0.0;
+            d.given = 0;
+            d.interval_count = 0;
         }
     }
     if (ep_input_mode != 1 && ep_input_mode != 2) return 0;

@@ -51,7 +51,10 @@ TEST_F(GivenEarthPressure, GivenIntensitiesWithLfAndCrLf) {
         }
         write_bytes("VOKDAP.CAL", text);
         ep_input_mode = 1;
-        // Intensities are cleared before reading; levels and forces are not.
+        // Intensities and what counts as given are cleared before reading;
+        // levels and forces are not.
+        dap_cases[5][0].given = 1;
+        dap_cases[5][0].interval_count = 4;
         dap_cases[3][0].p[0][0] = 99;
         dap_cases[3][0].level[0][0] = 7;
         dap_cases[6][15].p[15][1] = 4;
@@ -74,6 +77,15 @@ TEST_F(GivenEarthPressure, GivenIntensitiesWithLfAndCrLf) {
         EXPECT_EQ(dap_cases[3][0].level[0][0], 7.0);
         EXPECT_EQ(dap_cases[6][15].p[15][1], 0.0);
         EXPECT_EQ(dap_cases[6][15].ph, 8.0);
+        // Given are the check points of the blocks, with the intervals between
+        // their action points.
+        const struct {
+            int c, i, given, intervals;
+        } given[] = {{0, 0, 1, 2}, {0, 1, 1, 0}, {0, 2, 0, 0}, {3, 0, 1, 0}, {1, 0, 0, 0}, {5, 0, 0, 0}};
+        for (const auto &e : given) {
+            EXPECT_EQ(dap_cases[e.c][e.i].given, e.given) << e.c << " " << e.i;
+            EXPECT_EQ(dap_cases[e.c][e.i].interval_count, e.intervals) << e.c << " " << e.i;
+        }
     }
 }
 
@@ -102,6 +114,9 @@ TEST_F(GivenEarthPressure, GivenForcesTakeTheVerticalValuesFirst) {
     EXPECT_EQ(dap_cases[1][1].mv, 0.0);
     EXPECT_EQ(dap_cases[1][1].mh, 0.0);
     EXPECT_EQ(dap_cases[0][0].pv, 0.0);
+    EXPECT_EQ(dap_cases[1][1].given, 1);
+    EXPECT_EQ(dap_cases[1][2].given, 0);
+    EXPECT_EQ(dap_cases[0][0].given, 0);
 }
 
 TEST_F(GivenEarthPressure, EndOfFileRules) {

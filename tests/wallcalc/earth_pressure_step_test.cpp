@@ -38,6 +38,7 @@ TEST_F(EarthPressureStep, GivenForcesWriteOnlyTheResidualWaterSection) {
     // 10 + 0.2 = 10.2: 18.5436 -> 18.544; rectangle 6.06 x 10 = 60.600 at 5: 303.000.
     set_wall_back(0, {10, 10}, {2.5, -10}, 0, -10);
     ep_input_mode = 2;
+    dap_cases[0][0].given = 1;
     dap_cases[0][0].ph = 120.5;
     dap_cases[0][0].pv = 30.25;
     dap_cases[0][0].mh = 400.0;
@@ -71,6 +72,10 @@ TEST_F(EarthPressureStep, GivenIntensitiesStartAtTheForces) {
     set_wall_back(0, {10, 10}, {2.5, -10}, 0, -10);
     ep_input_mode = 1;
     ep_coeff_mode = 1;
+    dap_cases[0][0].given = 1;
+    dap_cases[0][0].interval_count = 1;
+    dap_cases[0][0].level[0][0] = 2.5;
+    dap_cases[0][0].level[0][1] = -10.0;
     dap_cases[0][0].p[0][1] = 20.0;
     water_levels[1] = -13.0;
     water_levels[2] = -12.0;
@@ -114,6 +119,7 @@ TEST_F(EarthPressureStep, ResidualWaterRulesOfTheCase) {
         ep_input_mode = 2;
         wave_mode = row.wave;
         tide_index = row.wave ? 2 : row.tide;
+        dap_cases[case_number()][0].given = 1;
         wave_conditions.resid_water_off[0] = row.off;
         water_levels[0] = 1.8;
         water_levels[1] = row.front;
@@ -129,6 +135,7 @@ TEST_F(EarthPressureStep, ResidualWaterRulesOfTheCase) {
         std::vector<std::string> lines = read_utf8_lines(name);
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.line), lines.end()) << row.line;
     }
+    for (DapCase &c : dap_cases) c[0] = DapPoint{};
 }
 
 // The default wall of the input writer: a 12.5 m vertical wall back at x 10

@@ -11,7 +11,6 @@
 #include "common/block_vertex.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
-#include "common/given_earth_pressure.h"
 #include "common/report_file.h"
 #include "common/rounding.h"
 #include "platform/shift_jis.h"
@@ -24,6 +23,7 @@
 #include "wallcalc/loads/earth_coefficient.h"
 #include "wallcalc/loads/earth_pressure_sections.h"
 #include "wallcalc/loads/earth_pressure_step.h"
+#include "wallcalc/loads/given_pressures.h"
 #include "wallcalc/loads/load_steps.h"
 #include "wallcalc/loads/residual_water.h"
 #include "wallcalc/loads/seismic_iteration.h"
@@ -35,24 +35,6 @@ namespace {
 // The earth pressure is computed from the soil unless intensities (1) or
 // forces (2) are given; any other value computes, as 0 does.
 bool computed_mode(void) { return ep_input_mode != 1 && ep_input_mode != 2; }
-
-void copy_given_pressures(int k) {
-    for (int i = 0; i < check_point_count; i++) {
-        const DapPoint &given = dap_cases[k][i];
-        if (ep_input_mode == 1) {
-            // By layer after the split at R.W.L.
-            for (int j = 0; j < check_points[i].ep_count - 1; j++) {
-                d[i].p[j][0] = given.p[j][0];
-                d[i].p[j][1] = given.p[j][1];
-            }
-        } else {
-            g[i].ph = given.ph;
-            g[i].pv = given.pv;
-            g[i].mph = given.mh;
-            g[i].mpv = given.mv;
-        }
-    }
-}
 
 FILE *begin_dat_report(int k) {
     char name[32];
@@ -199,7 +181,7 @@ int calc_dat(void) {
         prep_dk_layers();
     }
     if (ep_input_mode == 1 || ep_input_mode == 2) {
-        copy_given_pressures(k);
+        take_given_pressures(k);
     } else if (seismic_index == 0) {
         calc_dk_normal();
     } else {
