@@ -2,6 +2,7 @@
 // its shape code, the order of the blocks and the catalogue of block shapes,
 // into block_table, block_order, catalog_count and catalog_shapes.
 #include <climits>
+#include <cstdio>
 
 #include "common/block_table.h"
 #include "common/count_check.h"
@@ -84,6 +85,35 @@ void read_caisson_body(FILE *f, int slot, BlockRec &b) {
     check_input_count(c.point_total, 0, 148, block_file(), sj("ブロック%d の外形リストの点数"), slot + 1);
 }
 
+// Where the counterforts of an L-shaped block end along the wall: each stands
+// wl[1] thick after its clear distance (from the block's end, then from the
+// counterfort before), with a haunch ws[0] wide on either side. The weight
+// counts both haunches of every counterfort, so counterforts set closer than
+// their haunches still take n (wl[1] + 2 ws[0]) of the length.
+double counterforts_end(const CellularHead &c) {
+    const int n = c.cells_across;
+    if (n <= 0) return 0.0;
+    double end = c.ws[0];
+    for (int i = 0; i < n; i++) end += c.cell_w_along[i] + c.wl[1];
+    const double packed = n * (c.wl[1] + 2.0 * c.ws[0]);
+    return end > packed ? end : packed;
+}
+
+// A block whose counterforts run past its length cannot be built: its weight
+// would count counterforts that are not in it, and its drawing would stand
+// them outside the block.
+void check_counterforts_fit(int slot, const BlockRec &b) {
+    const CellularHead &c = b.lblock;
+    const double end = counterforts_end(c);
+    if (!(end > c.wl[0] + 0.0001)) return;
+    char text[512];
+    snprintf(text, sizeof text,
+             sj("%s の値が範囲外です。\nブロック%d〈%s〉の扶壁がハンチを含めて %.3f m まで達し、"
+                "ブロック長 %.3f m を超えています。"),
+             block_file(), slot + 1, b.name, end, c.wl[0]);
+    fatal_error(text);
+}
+
 // Shape 5: the outline in double precision.
 void read_lblock_body(FILE *f, int slot, BlockRec &b) {
     LBlockBody &c = b.lblock;
@@ -91,6 +121,7 @@ void read_lblock_body(FILE *f, int slot, BlockRec &b) {
     read_double_table(f, c.ox, 74);
     read_double_table(f, c.oy, 74);
     read_int_line(f, &c.spare_count, 1);
+    check_counterforts_fit(slot, b);
 }
 
 // Lines 11 to 17 of given-weight and catalogue blocks.

@@ -1,7 +1,9 @@
 // The checks a block must pass before its dimension drawing is begun: counts
-// that size the outline arrays and index the dimension tables, a subtype whose
-// footing or toe the views know, and dimensions that are numbers. The block
-// file reader admits counts of 0 that the views cannot draw.
+// that size the outline arrays and index the dimension tables, and dimensions
+// that are numbers. The block file reader admits counts of 0 that the views
+// cannot draw. Every subtype is drawn: a footing or toe variant the views do
+// not name draws no footing (caisson, cellular block) or a sloped toe
+// (L-shaped block).
 #include <cmath>
 #include <string>
 
@@ -45,9 +47,6 @@ void check_keson(int slot) {
     const BlockRec &b = block_table[slot];
     const CaissonBody &c = b.caisson;
     const bool caisson = b.shape == 2;
-    check_input_count(b.subtype, 1, 7, block_file(), caisson ? sj("ブロック%d のケーソンのフーチング形式")
-                                                             : sj("ブロック%d のセルラーのフーチング形式"),
-                      slot + 1);
     check_input_count(c.cells_across, 1, 8, block_file(), sj("ブロック%d の横断方向の隔室数"), slot + 1);
     check_input_count(c.cells_along, 1, 8, block_file(), sj("ブロック%d の法線方向の隔室数"), slot + 1);
     // The outline is followed in the same table by the cell lines of every
@@ -60,7 +59,6 @@ void check_keson(int slot) {
 void check_lblock(int slot) {
     const BlockRec &b = block_table[slot];
     const LBlockBody &c = b.lblock;
-    check_input_count(b.subtype, 1, 4, block_file(), sj("ブロック%d のＬ型ブロックの形式"), slot + 1);
     check_input_count(c.cells_across, 0, 8, block_file(), sj("ブロック%d の扶壁数"), slot + 1);
     // The inclined front wall's section is the outline the file stores.
     if (b.subtype == 3) check_input_count(c.outline_n, 1, 74, block_file(), sj("ブロック%d の外形点数"), slot + 1);

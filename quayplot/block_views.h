@@ -11,7 +11,8 @@ void place_keson_views(int slot);
 void draw_keson_outlines(int slot, FILE *f);
 void draw_keson_views(int slot, FILE *f);
 
-// L-shaped blocks (shape 5) with a level or sloped toe or none.
+// L-shaped blocks (shape 5) with a level or sloped toe or none (every subtype
+// but 3).
 void build_lblock_outlines(int slot);
 void measure_lblock_extents(int slot);
 void place_lblock_views(int slot);
@@ -25,6 +26,6 @@ void draw_lblock_outlines_inclined(int slot, FILE *f);
 void draw_lblock_views_inclined(int slot, FILE *f);
 
 // Stops the run, naming the block and the item, when a block to be drawn has
-// a cell or counterfort count, an outline count or a subtype its views cannot
-// draw, or a dimension that is not a number.
+// a cell or counterfort count or an outline count its views cannot draw, or a
+// dimension that is not a number.
 void check_drawn_block(int slot);

@@ -1,8 +1,9 @@
 // The dimension-drawing run: the report "VOKKESON.PDT" that lists one drawing
 // per caisson, cellular block and L-shaped block, in slot order, and each
-// drawing's page with its title band. The drawings are named by the slot, so
-// a drawing of a slot that holds no such block in this run is removed: the
-// report composer must never print an earlier data set's drawing or report.
+// drawing's page with its title band. The report and the drawings of every
+// slot that an earlier run wrote are removed before the inputs are read: the
+// report composer must never print an earlier data set's drawing or report,
+// neither beside a run that draws fewer blocks nor beside a stopped one.
 #include "quayplot/kzm_job.h"
 
 #include <cstdio>
@@ -30,9 +31,9 @@ bool is_drawn(int slot) {
 
 void format_drawing_name(int slot, char *name, size_t size) { snprintf(name, size, "M_KZM%02d.PZK", slot); }
 
-void remove_undrawn_drawings(void) {
+void remove_earlier_outputs(void) {
+    remove_file(kReportName);
     for (int j = 0; j < 20; j++) {
-        if (is_drawn(j)) continue;
         char name[16];
         format_drawing_name(j, name, sizeof name);
         remove_file(name);
@@ -81,6 +82,7 @@ void free_outlines(void) {
 }  // namespace
 
 int run_kzm_job(void) {
+    remove_earlier_outputs();
     read_env_settings();
     read_jkn_cal();
     read_blk_cal();
@@ -90,15 +92,11 @@ int run_kzm_job(void) {
 }
 
 int write_kzm_drawings(void) {
-    remove_undrawn_drawings();
     int drawn = 0;
     for (int j = 0; j < 20; j++) {
         if (is_drawn(j)) drawn++;
     }
-    if (drawn == 0) {
-        remove_file(kReportName);
-        return -1;
-    }
+    if (drawn == 0) return -1;
     // Every block is checked before anything is written, so a bad block file
     // leaves no half-written report beside the failed status.
     for (int j = 0; j < 20; j++) {

@@ -3,10 +3,11 @@
 // block and L-shaped block.
 #pragma once
 
-// Reads the condition, block and check point files, stamps the run and writes
-// the report and drawings; returns the result of write_kzm_drawings.
+// Removes the report and drawings of an earlier run, reads the condition,
+// block and check point files, stamps the run and writes the report and
+// drawings; returns the result of write_kzm_drawings.
 int run_kzm_job(void);
 
 // Writes the report and the drawings; returns -1 when no slot holds a block
-// to draw (and then removes the report and drawings of an earlier run), else 0.
+// to draw (and then writes nothing), else 0.
 int write_kzm_drawings(void);

@@ -27,12 +27,14 @@ void set_point(std::vector<double> &x, std::vector<double> &y, int k, double px,
 double px(int k) { return d_x.at(k); }
 double py(int k) { return d_y.at(k); }
 
-// The wall thickness and the haunch, measured square to the front face.
-// The face's lean is the block's own: its run at the top (wb[2]) over the
-// height above the base slab, whatever the stored outline points give.
+// The wall thickness and the haunch, measured square to the front face. The
+// face is the one drawn, from P1 (top of its vertical part) to P2 (its top),
+// so the dimensions stand square to the wall the drawing shows; a vertical
+// face draws them level. (The run wb[2] over the height above the base slab
+// is not the face's lean once the vertical part rises above the slab.)
 void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     const int u = kzm_text_unit;
-    const double theta = std::atan2(c.wb[2], c.wh[0] - c.wh[1]);
+    const double theta = std::atan2(px(2) - px(1), py(2) - py(1));
     const double cs = std::cos(theta), sn = std::sin(theta);
     const int angle = 360 - kzm_trunc(theta * 180.0 / M_PI);
 

@@ -199,14 +199,15 @@ void draw_lblock_views(int slot, FILE *f) {
     const double e = c.ws[0];
 
     draw_view_title(f, KZM_SECTION);
-    // 1: toe, front wall, haunch, rest of the base.
+    // 1: toe, front wall, haunch, rest of the base. The section draws a toe
+    // of length wb[3] for every subtype, so the chain measures it for every
+    // subtype, or the front wall's interval would start at the toe's edge (a
+    // block without toe has wb[3] = 0, and its interval draws nothing).
     std::vector<double> v;
     if (subtype == 1) {
         v = {c.wb[3] - c.ws[1], c.ws[1]};
-    } else if (subtype == 2) {
-        v = {c.wb[3], 0.0};
     } else {
-        v = {0.0, 0.0};
+        v = {c.wb[3], 0.0};
     }
     v.insert(v.end(), {c.wb[1], e, c.wb[0] - c.wb[1] - e});
     place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLBelowNear, v, -1);

@@ -85,9 +85,11 @@ void add_cellular_head(FileLines &f, int slot) {
     f.add("2");
     f.add(join({15.5, 1.5, 0.5, 0.25}));  // wh
     f.add(join({18.5, 0.5, 1.5, 0}));     // wb
+    f.mark(s + ".wl");
     f.add(join({20, 0.5, 0.25, 0}));      // wl
     f.add(join({0.25, 0.5, 0.75, 0}));    // ws
     f.add(join({4.5, 4.25, 4.5, 0, 0, 0, 0, 0}));
+    f.mark(s + ".cell_w_along");
     f.add(join({4.75, 4.75, 0, 0, 0, 0, 0, 0}));
     f.mark(s + ".layer_count");
     f.add("2");
@@ -504,6 +506,45 @@ TEST_F(BlockFile, CountBeyondItsTableStopsTheRun) {
         f[c.place] = c.value;
         write_bytes("vokblk.cal", f.text("\r\n"));
         remove("mode.flg");
+        EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
+                    std::string("\\[error\\] ブロックファイル \\(VOKBLK\\.CAL\\) の値が範囲外です。\n") + c.message);
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+}
+
+// The L-shaped block of slot 5 has 3 counterforts 0.5 m thick with haunches
+// 0.25 m wide; its clear distances are 4.75, 4.75 and 0 m. Placed at them,
+// the counterforts with the haunch after the last end at 4.75 + 0.5 + 4.75 +
+// 0.5 + 0 + 0.5 + 0.25 = 11.25 m; packed haunch to haunch they take 3 x (0.5
+// + 2 x 0.25) = 3.0 m.
+TEST_F(BlockFile, CounterfortsPastTheBlockEndStopTheRun) {
+    const struct {
+        const char *what;
+        const char *wl;
+        const char *clear;
+        const char *message;  // empty: the block fits
+    } cases[] = {
+        {"ending at the block's end", "11.25,0.5,0.25,0", "4.75,4.75,0,0,0,0,0,0", ""},
+        {"ending past it", "11.2,0.5,0.25,0", "4.75,4.75,0,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 11.250 m まで達し、ブロック長 11.200 m を超えています。"},
+        // 2.0 + 0.5 + 1.5 + 0.5 + 0.25 + 0.5 + 0.25 = 5.5 m in a 4.0 m block.
+        {"a 4.0 m block", "4,0.5,0.25,0", "2,1.5,0.25,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 5.500 m まで達し、ブロック長 4.000 m を超えています。"},
+        // Set closer than their haunches, they still take 3.0 m.
+        {"packed haunch to haunch", "2.5,0.5,0.25,0", "0,0,0,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 3.000 m まで達し、ブロック長 2.500 m を超えています。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FileLines f = full_block_file();
+        f["slot5.wl"] = c.wl;
+        f["slot5.cell_w_along"] = c.clear;
+        write_bytes("vokblk.cal", f.text("\r\n"));
+        remove("mode.flg");
+        if (c.message[0] == '\0') {
+            EXPECT_EQ(read_blk_cal(), 0);
+            continue;
+        }
         EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
                     std::string("\\[error\\] ブロックファイル \\(VOKBLK\\.CAL\\) の値が範囲外です。\n") + c.message);
         EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");

@@ -1,13 +1,19 @@
 // quayplot run as the front end runs it, in a scratch folder: the report and
 // one drawing per caisson, cellular block and L-shaped block, byte for byte
-// against drawings checked once by eye, the bundled examples, the stops on
-// counts and subtypes the views cannot draw, the block without counterforts,
-// and the removal of an earlier run's report and drawings.
+// against drawings checked once by eye (also of the footing and toe variants
+// the views name no footing for), the bundled examples, the inclined front
+// wall's thickness square to its drawn face, the stops on counts the views
+// cannot draw and on counterforts past the block's end, the block without
+// counterforts, and the removal of an earlier run's report and drawings.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -63,6 +69,66 @@ TEST_F(QuayplotRun, EveryBlockKindDrawsItsCheckedDrawing) {
     }
 }
 
+TEST_F(QuayplotRun, FootingAndToeVariantsWithoutFootingDrawTheirCheckedDrawings) {
+    // Slot A caisson of subtype 0, B cellular block of subtype 8, both
+    // without footings; C L-shaped block of subtype 5 with a toe whose top
+    // rises straight to the front wall, its length in the section's lower
+    // chain.
+    copy_folder_files(fixture("other-subtypes"));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    expect_status("0");
+    expect_report(kBlockWallName, {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"});
+    for (const char *name : {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(pzk_is_valid(name));
+        EXPECT_TRUE(read_bytes(name) == golden("other-subtypes", name));
+    }
+}
+
+TEST_F(QuayplotRun, CaissonChainsThatTestTheFootingVariantTakeAnyValueByThatTest) {
+    // The caisson of quay-blocks (footings 0.8 m in its dimensions and its
+    // stored section) with a subtype the views name no footing for: the plan
+    // draws none, while the section's upper chain starts past a front footing
+    // and the overall width counts it for every subtype up to 4. Scale 3000 /
+    // (9.6 + 12.0) = 138.89, the section from x 200 (its left footing edge).
+    // Subtype 0: the upper chain, 8.0 m over the body, from 200 +
+    // trunc(0.8 x 138.89) = 311 to 311 + trunc(1111.1) = 1422; the overall
+    // width 0.8 + 8.0 from 200 to 200 + trunc(1222.2) = 1422. Subtype 8:
+    // both from 200, neither reaches 1422.
+    const struct {
+        const char *subtype;
+        bool front_footing;
+    } cases[] = {{"0", true}, {"8", false}, {"-1", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("subtype ") + c.subtype);
+        copy_folder_files(fixture("quay-blocks"));
+        set_input_line("vokblk.cal", 4, c.subtype);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        expect_status("0");
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("M_KZM00.PZK", &d));
+        // A chain line from x0 to x1, told from an outline line by its start
+        // tick 10 to either side (ticks 90 to 110 about the line at 100).
+        const std::vector<PzkCommand> lines = pzk_commands(d, 'L');
+        auto chain = [&lines](int x0, int x1) {
+            for (const PzkCommand &l : lines) {
+                const std::vector<int> &f = l.fields;
+                if (f[0] != x0 || f[2] != x1 || f[1] != f[3]) continue;
+                for (const PzkCommand &t : lines) {
+                    const std::vector<int> &g = t.fields;
+                    if (g[0] == x0 && g[2] == x0 && g[1] == f[1] - 10 && g[3] == f[1] + 10) return true;
+                    if (g[0] == x0 && g[2] == x0 && g[1] == f[1] + 10 && g[3] == f[1] - 10) return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_EQ(chain(311, 1422), c.front_footing);
+        EXPECT_EQ(chain(200, 1422), c.front_footing);
+    }
+}
+
 TEST_F(QuayplotRun, InclinedFrontWallDrawsItsCheckedDrawing) {
     copy_folder_files(fixture("lblock-inclined"));
     EngineRun run = run_engine(ENGINE_PATH);
@@ -103,51 +169,150 @@ TEST_F(QuayplotRun, DrawingPageHeadAndViewPlacement) {
     // The section's base line: P0 (0, 0) to P1 ... and P8 (3.0, 0) back to
     // P0 at y 2143: from x 400 + 1012 = 1412.
     EXPECT_TRUE(has_line(lines, "L 1412 2143  400 2143 0 2"));
-    // The wall thickness and the haunch square to the front face. The lean
-    // is the block's own, its run 0.3 m over the height above the slab,
-    // 2.5 - 0.4 = 2.1 m (the stored face P1 (0, 1.0) to P2 (0.3, 2.5) leans
-    // 0.3 over 1.5, more): theta = atan(1 / 7) = 8.130 deg, sin = 1 /
-    // sqrt(50) = 0.141421, cos = 7 / sqrt(50) = 0.989949; text angle
-    // 360 - 8 = 352.
+    // The wall thickness and the haunch square to the drawn face, P1 (0,
+    // 1.0) to P2 (0.3, 2.5): theta = atan(0.3 / 1.5) = 11.310 deg, sin =
+    // 0.2 / sqrt(1.04) = 0.196116, cos = 1 / sqrt(1.04) = 0.980581; text
+    // angle 360 - 11 = 349.
     // M = (0.15, 1.75) at (400 + trunc(50.6), 2143 - trunc(590.6)) = (450,
-    // 1553); E = M + 0.45 (cos, -sin) = (0.595477, 1.686360) at (400 +
-    // trunc(200.97), 2143 - trunc(569.15)) = (600, 1574). Label "0.45", lw =
-    // trunc(4 x 50 x 0.5) = 100, about the middle (525, 1563.5): x =
-    // trunc(525 + 10 x 0.141421 - 50 x 0.989949) = trunc(476.92) = 476, y =
-    // trunc(1563.5 - 10 x 0.989949 - 50 x 0.141421) = trunc(1546.53) = 1546.
-    // F = E + 0.15 (cos, -sin) = (0.743970, 1.665147) at (400 +
-    // trunc(251.09), 2143 - trunc(561.99)) = (651, 1582), the haunch a thin
-    // line from E. Label "0.15", lw 100: the arrow comes in from (651 +
-    // trunc(145 x 0.989949), 1582 + trunc(145 x 0.141421)) = (794, 1602),
-    // its text at (trunc(40 x 0.989949 + 10 x 0.141421 + 651), trunc(40 x
-    // 0.141421 + 1582 - 10 x 0.989949)) = (trunc(692.01), trunc(1577.76)) =
-    // (692, 1577).
-    EXPECT_TRUE(has_line(lines, "Y  450 1553  600 1574 35 20 2"));
-    EXPECT_TRUE(has_line(lines, "K  476 1546   50   50  352 2"));
-    EXPECT_TRUE(has_line(lines, "L  600 1574  651 1582 0 1"));
-    EXPECT_TRUE(has_line(lines, "Y  794 1602  651 1582 35 20 1"));
-    EXPECT_TRUE(has_line(lines, "K  692 1577   50   50  352 2"));
+    // 1553); E = M + 0.45 (cos, -sin) = (0.591261, 1.661748) at (400 +
+    // trunc(199.55), 2143 - trunc(560.84)) = (599, 1583). Label "0.45", lw =
+    // trunc(4 x 50 x 0.5) = 100, about the middle (524.5, 1568): x =
+    // trunc(524.5 + 10 x 0.196116 - 50 x 0.980581) = trunc(477.43) = 477, y =
+    // trunc(1568 - 10 x 0.980581 - 50 x 0.196116) = trunc(1548.39) = 1548.
+    // F = E + 0.15 (cos, -sin) = (0.738348, 1.632331) at (400 +
+    // trunc(249.19), 2143 - trunc(550.91)) = (649, 1593), the haunch a thin
+    // line from E. Label "0.15", lw 100: the arrow comes in from (649 +
+    // trunc(145 x 0.980581), 1593 + trunc(145 x 0.196116)) = (791, 1621),
+    // its text at (trunc(40 x 0.980581 + 10 x 0.196116 + 649), trunc(40 x
+    // 0.196116 + 1593 - 10 x 0.980581)) = (trunc(690.18), trunc(1591.04)) =
+    // (690, 1591).
+    EXPECT_TRUE(has_line(lines, "Y  450 1553  599 1583 35 20 2"));
+    EXPECT_TRUE(has_line(lines, "K  477 1548   50   50  349 2"));
+    EXPECT_TRUE(has_line(lines, "L  599 1583  649 1593 0 1"));
+    EXPECT_TRUE(has_line(lines, "Y  791 1621  649 1593 35 20 1"));
+    EXPECT_TRUE(has_line(lines, "K  690 1591   50   50  349 2"));
 }
 
-TEST_F(QuayplotRun, InclinedDimensionsOfAFaceWithoutRunLieLevel) {
-    // The block's face run wb[2] set to 0 (the stored points still lean):
-    // theta = atan2(0, 2.1) = 0, text angle 360, both dimensions level from
-    // M = (450, 1553) as above. E = (0.15 + 0.45, 1.75) at (400 +
-    // trunc(202.5), 1553) = (602, 1553); label "0.45" about (526, 1553):
-    // x = 526 - 50 = 476, y = 1553 - 10 = 1543. F = (0.75, 1.75) at (400 +
-    // trunc(253.1), 1553) = (653, 1553); the haunch arrow from 653 + 145 =
-    // 798, its label at (653 + 40, 1553 - 10) = (693, 1543).
+// The dimensions of an L-shaped block with an inclined front wall, and the
+// 17 section points the block file stores for it, built as the weight
+// calculation builds its outline: the face vertical from the foot (0, 0) up
+// to wh[2], then leaning back by a = atan(wb[2] / (wh[0] - wh[2])) to its
+// top (wb[2], wh[0]); the wall wb[1] thick square to the face.
+struct InclinedWall {
+    const char *what;
+    double wh[4], wb[4], ws0;
+};
+
+// Writes the block into slot A of the lblock-inclined folder (origin (0,
+// 0.5); its lines 15, 16 and 18 the heights, widths and haunches, 35 to 42
+// the stored x, 43 to 50 the stored y).
+void write_inclined_wall(const InclinedWall &w) {
+    const double a = std::atan2(w.wb[2], w.wh[0] - w.wh[2]);
+    const double ux = std::sin(a), uy = std::cos(a);   // up the face
+    const double vx = std::cos(a), vy = -std::sin(a);  // square to it, into the wall
+    const double t = std::tan(a);
+    double X[17], Y[17];
+    X[0] = 0.0, Y[0] = 0.0;
+    X[1] = 0.0, Y[1] = w.wh[2];
+    X[2] = w.wb[2], Y[2] = w.wh[0];
+    X[3] = X[2] + w.wb[1] * vx, Y[3] = Y[2] + w.wb[1] * vy;
+    X[4] = X[2] + (w.wb[1] + w.ws0) * vx, Y[4] = Y[2] + (w.wb[1] + w.ws0) * vy;
+    X[5] = w.wb[0], Y[5] = Y[4];
+    X[6] = w.wb[0], Y[6] = w.wh[1] + w.ws0;
+    X[7] = w.wb[0], Y[7] = w.wh[1];
+    X[8] = w.wb[0], Y[8] = 0.0;
+    X[9] = X[3] - t * (Y[3] - Y[6]), Y[9] = Y[6];
+    X[10] = X[4] - t * (Y[4] - Y[7]), Y[10] = Y[7];
+    X[11] = X[3] - t * (Y[3] - Y[7]), Y[11] = Y[7];
+    X[12] = X[4] - t * (Y[4] - Y[6]), Y[12] = Y[6];
+    X[13] = X[2] - w.wb[1] * t * ux, Y[13] = Y[2] - w.wb[1] * t * uy;
+    X[14] = X[3] - w.ws0 * t * ux, Y[14] = Y[3] - w.ws0 * t * uy;
+    X[15] = X[5] - w.wb[3], Y[15] = Y[5];
+    X[16] = X[5], Y[16] = Y[5] - w.wh[3];
+    auto four = [](const double *v) {
+        char text[128];
+        snprintf(text, sizeof text, "%.10g,%.10g,%.10g,%.10g", v[0], v[1], v[2], v[3]);
+        return std::string(text);
+    };
+    set_input_line("vokblk.cal", 15, four(w.wh));
+    set_input_line("vokblk.cal", 16, four(w.wb));
+    const double ws[4] = {w.ws0, 0.0, 0.0, 0.0};
+    set_input_line("vokblk.cal", 18, four(ws));
+    for (int axis = 0; axis < 2; axis++) {
+        for (int row = 0; row < 8; row++) {
+            std::string text;
+            for (int k = 10 * row; k < 10 * row + (row < 7 ? 10 : 4); k++) {
+                double v = k < 17 ? (axis == 0 ? X[k] : Y[k] + 0.5) : 0.0;
+                char number[32];
+                snprintf(number, sizeof number, "%s%.10g", k > 10 * row ? "," : "", v);
+                text += number;
+            }
+            set_input_line("vokblk.cal", 35 + 8 * axis + row, text);
+        }
+    }
+}
+
+TEST_F(QuayplotRun, ThicknessOfAnInclinedFrontWallStandsSquareToItsDrawnFace) {
+    const InclinedWall walls[] = {
+        // The face leans 0.3 over 1.5 (11.3 deg) above a vertical part 1.0 m
+        // high; 0.3 over the height above the slab, 2.1 m, would be 8.1 deg.
+        {"lblock-inclined", {2.5, 0.4, 1.0, 0.3}, {3.0, 0.45, 0.3, 0.4}, 0.15},
+        // 0.7 over 2.0 (19.3 deg) against 0.7 over 2.7 above the slab (14.5).
+        {"steeper, vertical part 1.2 m", {3.2, 0.5, 1.2, 0.3}, {3.5, 0.5, 0.7, 0.4}, 0.15},
+        // The vertical part reaching only the slab top: the two leans agree.
+        {"vertical part at the slab top", {2.5, 0.4, 0.4, 0.3}, {3.0, 0.45, 0.3, 0.4}, 0.15},
+    };
+    for (const InclinedWall &w : walls) {
+        SCOPED_TRACE(w.what);
+        copy_folder_files(fixture("lblock-inclined"));
+        write_inclined_wall(w);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("M_KZM00.PZK", &d));
+        // The face P1 -> P2 on the page (y down), as a unit vector.
+        const double run_x = w.wb[2], rise = w.wh[0] - w.wh[2], face = std::hypot(run_x, rise);
+        const double fx = run_x / face, fy = -rise / face;
+        // The thickness arrow (heads at both ends) and the haunch beyond it
+        // (the thin line from its end) run square to the face: along it they
+        // move by less than one drawing unit.
+        int arrows = 0, haunches = 0;
+        for (const PzkCommand &c : d.commands) {
+            const std::vector<int> &f = c.fields;
+            bool thickness = c.kind == 'Y' && f[6] == 2;
+            bool haunch = c.kind == 'L' && f[5] == 1;
+            if (!thickness && !haunch) continue;
+            (thickness ? arrows : haunches)++;
+            double along = (f[2] - f[0]) * fx + (f[3] - f[1]) * fy;
+            EXPECT_LE(std::fabs(along), 1.0) << "file line " << c.line;
+            // Square to the face, into the wall: to the right on the page.
+            EXPECT_GT(f[2] - f[0], 0) << "file line " << c.line;
+        }
+        EXPECT_EQ(arrows, 1);
+        EXPECT_EQ(haunches, 1);
+    }
+}
+
+TEST_F(QuayplotRun, InclinedDimensionsOfAVerticalFaceLieLevel) {
+    // wb[2] = 0: the stored face P1 (0, 1.0) to P2 (0, 2.5) is vertical, theta
+    // = 0, text angle 360. Frame as above (section 3.0 x 2.5 m from (400,
+    // 2143), scale 337.5). M = (0, 1.75) at (400, 2143 - trunc(590.6)) =
+    // (400, 1553); E = (0.45, 1.75) at (400 + trunc(151.9), 1553) = (551,
+    // 1553); label "0.45" (lw 100) about (475.5, 1553): x = trunc(475.5 -
+    // 50) = 425, y = 1553 - 10 = 1543. F = (0.6, 1.75) at (400 +
+    // trunc(202.5), 1553) = (602, 1553); the haunch arrow from 602 + 145 =
+    // 747, its label at (602 + 40, 1553 - 10) = (642, 1543).
     copy_folder_files(fixture("lblock-inclined"));
-    set_input_line("vokblk.cal", 16, "3.0,0.45,0.0,0.4");
+    write_inclined_wall({"vertical face", {2.5, 0.4, 1.0, 0.3}, {3.0, 0.45, 0.0, 0.4}, 0.15});
     EngineRun run = run_engine(ENGINE_PATH);
     ASSERT_EQ(run.exit_code, 0) << run.messages;
     EXPECT_TRUE(pzk_is_valid("M_KZM00.PZK"));
     std::vector<std::string> lines = read_utf8_lines("M_KZM00.PZK");
-    EXPECT_TRUE(has_line(lines, "Y  450 1553  602 1553 35 20 2"));
-    EXPECT_TRUE(has_line(lines, "K  476 1543   50   50  360 2"));
-    EXPECT_TRUE(has_line(lines, "L  602 1553  653 1553 0 1"));
-    EXPECT_TRUE(has_line(lines, "Y  798 1553  653 1553 35 20 1"));
-    EXPECT_TRUE(has_line(lines, "K  693 1543   50   50  360 2"));
+    EXPECT_TRUE(has_line(lines, "Y  400 1553  551 1553 35 20 2"));
+    EXPECT_TRUE(has_line(lines, "K  425 1543   50   50  360 2"));
+    EXPECT_TRUE(has_line(lines, "L  551 1553  602 1553 0 1"));
+    EXPECT_TRUE(has_line(lines, "Y  747 1553  602 1553 35 20 1"));
+    EXPECT_TRUE(has_line(lines, "K  642 1543   50   50  360 2"));
 }
 
 TEST_F(QuayplotRun, InclinedFrontWallWithoutCounterfortDrawsNoDiagonal) {
@@ -277,9 +442,9 @@ TEST_F(QuayplotRun, BundledExamples) {
     }
 }
 
-// Line 4 is the subtype of slot A, 13 and 14 its counts across and along, 34
-// its outline count; the caisson of quay-blocks stores 10 outline points and
-// 6 cell points for each of its 2 cells across.
+// Lines 13 and 14 are the counts across and along of slot A, 34 its outline
+// count; the caisson of quay-blocks stores 10 outline points and 6 cell
+// points for each of its 2 cells across.
 struct StopCase {
     const char *folder;
     int line;
@@ -291,17 +456,13 @@ const StopCase kStops[] = {
     {"quay-blocks", 13, "0", "ブロック1 の横断方向の隔室数 = 0 （範囲 1～8）"},
     {"quay-blocks", 13, "9", "ブロック1 の横断方向の隔室数 = 9 （範囲 0～8）"},
     {"quay-blocks", 14, "0", "ブロック1 の法線方向の隔室数 = 0 （範囲 1～8）"},
-    {"quay-blocks", 4, "0", "ブロック1 のケーソンのフーチング形式 = 0 （範囲 1～7）"},
-    {"quay-blocks", 4, "8", "ブロック1 のケーソンのフーチング形式 = 8 （範囲 1～7）"},
     {"quay-blocks", 34, "0", "ブロック1 の外形点数 = 0 （範囲 1～136）"},
     // 137 outline points and 12 cell points would need 149 places of 148.
     {"quay-blocks", 34, "137", "ブロック1 の外形点数 = 137 （範囲 1～136）"},
-    {"lblock-inclined", 4, "5", "ブロック1 のＬ型ブロックの形式 = 5 （範囲 1～4）"},
-    {"lblock-inclined", 4, "0", "ブロック1 のＬ型ブロックの形式 = 0 （範囲 1～4）"},
     {"lblock-inclined", 34, "0", "ブロック1 の外形点数 = 0 （範囲 1～74）"},
 };
 
-TEST_F(QuayplotRun, CountsAndSubtypesTheViewsCannotDrawStopTheRun) {
+TEST_F(QuayplotRun, CountsTheViewsCannotDrawStopTheRun) {
     for (const StopCase &c : kStops) {
         SCOPED_TRACE(std::string(c.folder) + " line " + std::to_string(c.line) + " = " + c.text);
         copy_folder_files(fixture(c.folder));
@@ -353,21 +514,66 @@ TEST_F(QuayplotRun, ARunWithoutBlocksToDrawRemovesTheEarlierReportAndDrawings) {
     EXPECT_FALSE(file_exists("M_KZM00.PZK"));
 }
 
+TEST_F(QuayplotRun, AStoppedRunLeavesNoEarlierReportOrDrawing) {
+    // After a full run, a stop while the block file is read and a stop on a
+    // block the views cannot draw: neither leaves the earlier report or
+    // drawings beside its status.
+    const struct {
+        const char *what;
+        int line;
+        const char *text;
+        const char *message;
+    } stops[] = {
+        // Slot C: counterforts 0.35 m thick after clear distances 1.2 and
+        // 2.9 m, haunches 0.2 m: they end at 1.2 + 0.35 + 2.9 + 0.35 + 0.2 =
+        // 5.0 m, past a block length of 4.0 m.
+        {"counterforts past the end", 143, "4.0,0.35,0.0,0.0",
+         "ブロック3〈Ｌ型ブロック〉の扶壁がハンチを含めて 5.000 m まで達し、ブロック長 4.000 m を超えています。"},
+        {"no cell across", 13, "0", "ブロック1 の横断方向の隔室数 = 0 （範囲 1～8）"},
+    };
+    for (const auto &c : stops) {
+        SCOPED_TRACE(c.what);
+        copy_folder_files(fixture("quay-blocks"));
+        ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+        ASSERT_TRUE(file_exists("VOKKESON.PDT"));
+        set_input_line("vokblk.cal", c.line, c.text);
+        EngineRun run = run_engine(ENGINE_PATH);
+        EXPECT_EQ(run.exit_code, 1);
+        expect_status("-1");
+        EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;
+        for (const char *name : {"VOKKESON.PDT", "M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"}) {
+            EXPECT_FALSE(file_exists(name)) << name;
+        }
+    }
+}
+
 TEST_F(QuayplotRun, ADrawingThatCannotBeCreatedStopsTheRunNamingIt) {
+    // A folder in the way of the drawing (not empty, so it cannot be removed).
     copy_folder_files(fixture("lblock-inclined"));
     ASSERT_EQ(mkdir("M_KZM00.PZK", 0755), 0);
+    write_bytes("M_KZM00.PZK/keep", "x");
     EngineRun run = run_engine(ENGINE_PATH);
     EXPECT_EQ(run.exit_code, 1);
     expect_status("-1");
     EXPECT_NE(run.messages.find("M_KZM00.PZK"), std::string::npos) << run.messages;
+    remove("M_KZM00.PZK/keep");
+    rmdir("M_KZM00.PZK");
 }
 
 TEST_F(QuayplotRun, ADrawingCutShortByAFullDiskStopsTheRunNamingIt) {
-    // The drawing's name leads to a device that takes no bytes: the run must
-    // not end with a status of success over a cut drawing.
+    // The run may write no file beyond 4096 bytes: the report (a few lines)
+    // and the status fit, the drawing (about 8 kB) is cut. The run must not
+    // end with a status of success over a cut drawing.
     copy_folder_files(fixture("lblock-inclined"));
-    ASSERT_EQ(symlink("/dev/full", "M_KZM00.PZK"), 0);
+    struct rlimit old_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    struct rlimit limit = old_limit;
+    limit.rlim_cur = 4096;
+    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     EngineRun run = run_engine(ENGINE_PATH);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, old_handler);
     EXPECT_EQ(run.exit_code, 1);
     expect_status("-1");
     EXPECT_NE(run.messages.find("M_KZM00.PZK"), std::string::npos) << run.messages;

@@ -1,7 +1,8 @@
-// wallcalc on the bundled cellular-block example made hostile: a file cut
-// short, an empty file, and numbers no wall can have, in the input files and
-// the switch files. Each run stops with a message naming the file and the line
-// (status -1, exit code 1) instead of ending normally with wrong results.
+// wallcalc on the bundled examples made hostile: a file cut short, an empty
+// file, numbers no wall can have, in the input files and the switch files,
+// and an L-shaped block whose counterforts run past its end. Each run stops
+// with a message naming the file and the line or block (status -1, exit code
+// 1) instead of ending normally with wrong results.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +96,16 @@ TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
         expect_stop(c.message);
         remove(c.file);
     }
+}
+
+TEST_F(HostileInput, CounterfortsPastTheBlockEndStopTheRun) {
+    // The L-shaped block of block-wall-lblock: counterforts 0.3 m thick
+    // after clear distances 1.1 and 2.2 m, haunches 0.15 m, end at 1.1 +
+    // 0.3 + 2.2 + 0.3 + 0.15 = 4.05 m; its length cut from 5.0 to 4.0 m.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/block-wall-lblock");
+    remove("mode.flg");
+    replace_line("vokblk.cal", 17, "4.0,0.3,0.0,0.0");
+    expect_stop("ブロック1〈Ｌ型ブロック〉の扶壁がハンチを含めて 4.050 m まで達し、ブロック長 4.000 m を超えています。");
 }
 
 }  // namespace
