@@ -234,9 +234,11 @@ int calc_caisson_weight(int slot, FILE *fp) {
                                along[k] - 2.0 * side, hs, -2, along_m[k] * na * 2, gamma, cbar, hy);
             }
         }
-        // The vertical haunches: in a thin last layer the part that its strips
-        // of fill along the walls leave; where the vertical haunch is widened,
-        // its widened foot from the part of the layer below the haunch top.
+        // The vertical haunches. A thin last layer has its fill already
+        // narrowed by strips along the walls; of the corners below its top
+        // the vertical row (side: the layer's thickness plus the lift) and the
+        // corner row take the rest. Where the vertical haunch is widened, its
+        // widened foot goes with the part of the layer below the haunch top.
         double foot = 0.0;
         if (hn.widened && horizontals) foot = thin ? 0.0 : (last ? hz : (above_thin ? e : 0.0));
         if (thin) {

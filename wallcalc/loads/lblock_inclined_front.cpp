@@ -72,12 +72,12 @@ void keep_triangle_below(WeightRow &row, double s, double ax, double ay) {
 }
 
 // The haunch between the front wall and a counterfort above the backfill: a
-// pyramid with its apex at point 4 on the counterfort's top and its base on
-// the back of the wall, over the top edge 4-3 (the vector (vx, vy)) and down
-// the back from 3 (the vector (ux, uy) points down it). R.W.L. crosses it at
-// the share rho of the rise from 4 to 3; the row keeps the part below, its
-// height scaled to that part's share of the volume, (3 rho - rho^3) / 2, and
-// its centroid moved to that part's.
+// pyramid with its apex at point 4 (px, py) on the counterfort's top and its
+// base on the back of the wall, from 3 down to 14 and as wide as the haunch.
+// (vx, vy) runs along the top edge from 3 to 4, (ux, uy) down the back from 3
+// to 14. R.W.L. crosses it at the share rho of the rise from 4 to 3; the row
+// keeps the part below, its height scaled to that part's share of the
+// volume, (3 rho - rho^3) / 2, and its centroid moved to that part's.
 void keep_haunch_below(WeightRow &row, double rho, double px, double py, double vx, double vy, double ux, double uy) {
     double r2 = rho * rho, r4 = r2 * r2;
     double share = (3.0 * rho - rho * r2) / 2.0;
