@@ -113,6 +113,45 @@ TEST_F(Caissons, HaunchesOfEqualSizeKeepTheBoxVolume) {
     }
 }
 
+TEST_F(Caissons, HaunchesOfDifferentSizeKeepTheBoxVolume) {
+    // Vertical haunches 0.5, horizontal 0.2: the horizontal haunches run
+    // between the 0.5 corner squares, and in each square the fillet under the
+    // plane x + y + z = 0.7 (from the two walls and the slab) joins them to
+    // the vertical haunch. Beside the vertical haunch's own prism it holds
+    // the integral of 0.25 - (0.3 + z)^2 / 2 - 0.125 over z from 0 to 0.2,
+    // 0.04 x 1.3 / 6 = 0.2 x 0.2 x 0.65 / 3. Concrete gains
+    //   vertical 0.5 x 0.5 x 9.5 / 2 x 16 = 19.0
+    //   across (7.0 - 2 x 2 x 0.5) x 0.2 x 0.2 / 2 x 4 = 0.4
+    //   along 0.2 x (9.0 - 2 x 2 x 0.5) x 0.2 / 2 x 4 = 0.56
+    //   corners 0.2 x 0.2 x 0.65 / 3 x 16 = 0.13867 -> 0.139
+    // and the fill loses the same: (3.5 - 1.0) x 0.2 x 0.2 / 2 x 8, 0.2 x
+    // (4.5 - 1.0) x 0.2 / 2 x 8, the vertical and the corner rows. The volume
+    // stays 800; the weight gains 20.099 x (24 - 20) = 80.396.
+    block_table[0].caisson.ws[0] = 0.5;
+    block_table[0].caisson.ws[1] = 0.2;
+    calc_caisson_weight(0, report_);
+    EXPECT_NEAR(weight(0).vol, 800.0, 1e-9);
+    EXPECT_NEAR(weight(0).w, 16886.396, 1e-9);
+    std::vector<std::string> l = report_lines();
+    EXPECT_TRUE(has_line(l, "02   5.000× 0.200× 0.200×1/2"));
+    EXPECT_TRUE(has_line(l, "02   0.200× 7.000× 0.200×1/2"));
+    EXPECT_TRUE(has_line(l, "02   0.200× 0.200× 0.650×1/3"));
+    EXPECT_TRUE(has_line(l, "02   2.500× 0.200× 0.200×1/2"));
+    EXPECT_TRUE(has_line(l, "02   0.200× 3.500× 0.200×1/2"));
+
+    // Horizontal haunches alone (0.3): they are concrete, not fill, and the
+    // corners are the fillet under x + y + z = 0.6 over 0.3 x 0.3 squares;
+    // the vertical haunch is taken that wide within their height:
+    //   0.3 x 0.3 x 0.3 / 2 x 16 = 0.216, across (7.0 - 1.2) x 0.09 / 2 x 4
+    //   = 1.044, along 0.3 x 7.8 x 0.3 / 2 x 4 = 1.404, corners 0.027 / 3 x
+    //   16 = 0.144: 2.808 m3 more concrete, 11.232 more weight.
+    block_table[0].caisson.ws[0] = 0.0;
+    block_table[0].caisson.ws[1] = 0.3;
+    calc_caisson_weight(0, report_);
+    EXPECT_NEAR(weight(0).vol, 800.0, 1e-9);
+    EXPECT_NEAR(weight(0).w, 16817.232, 1e-9);
+}
+
 TEST_F(Caissons, ThinLastLayerReducesItsFillAndHaunches) {
     // ws0 = ws1 = 0.5, layers 9.2 and 0.3: the last layer is thin (e = 0.2).
     CellularHead &c = block_table[0].caisson;

@@ -39,14 +39,16 @@ bool number_after(const std::string &line, const std::string &key, double *value
     return end != p;
 }
 
-// The section: the seismic L.W.L. case (1) without the surcharge on the wall
-// has V = 633.019, Mv = 1472.619 and Mh = 1477.733 at the wall bottom -7.0,
-// B = 5.0: x = (1472.619 - 1477.733) / 633.019 = -0.00808 -> -0.008, beyond
-// the toe; e = 2.5 + 0.008 = 2.508 > 5/6, and the triangle formula gives
-// P1 = (633.019 / -0.008) x 2/3 = -52751.58 and b = 3x = -0.024. With the
-// surcharge on the wall V = 648.019 and Mv - Mh = 1495.119 - 1492.733 =
-// 2.386: x = 0.00368 -> 0.004, a hair inside the toe, P1 = (648.019 / 0.004)
-// x 2/3 = 108003.17, which stays a real check: OUT against 600.
+// The section: the seismic L.W.L. case (1), with 6 kN/m2 on the ground
+// behind, without the surcharge on the wall has V = 641.719, Mv = 1489.212
+// and Mh = 1494.416 at the wall bottom -7.0, B = 5.0: x = (1489.212 -
+// 1494.416) / 641.719 = -0.00811 -> -0.008, beyond the toe; e = 2.5 + 0.008 =
+// 2.508 > 5/6, and the triangle formula gives P1 = (641.719 / -0.008) x 2/3 =
+// -53476.583 (away from zero -53476.584) and b = 3x = -0.024. With the
+// surcharge on the wall V = 659.719 and Mv - Mh = 1516.212 - 1512.416 =
+// 3.796: x = 0.00575 -> 0.006, a hair inside the toe, P1 = (659.719 / 0.006)
+// x 2/3 = 73302.111 (away from zero 73302.112), which stays a real check:
+// OUT against 600.
 TEST_F(CancelledReactionRun, NoFileShowsAToePressureOfACancelledVariant) {
     copy_folder_files(std::string(FIXTURE_DIR) + "/block-wall-toe-beyond");
     EngineRun run = run_engine(ENGINE_PATH);
@@ -58,17 +60,17 @@ TEST_F(CancelledReactionRun, NoFileShowsAToePressureOfACancelledVariant) {
     // without a toe verdict and without sections.
     std::vector<std::string> hsj = read_utf8_lines("VOK170HSJ.PDT");
     EXPECT_TRUE(has_line(hsj, "03  -0.008"));
-    EXPECT_TRUE(has_line(hsj, "02  -52751.584"));
+    EXPECT_TRUE(has_line(hsj, "02  -53476.584"));
     EXPECT_EQ(hsj.back(), "$E");
     for (const std::string &l : hsj) {
         EXPECT_EQ(l.find("VOK_HSJ4"), std::string::npos) << l;
         EXPECT_EQ(l.find("$M3"), std::string::npos) << l;
     }
     std::vector<std::string> hsj_surch = read_utf8_lines("VOK180HSJ.PDT");
-    EXPECT_TRUE(has_line(hsj_surch, "00  108003.167"));
+    EXPECT_TRUE(has_line(hsj_surch, "00  73302.112"));
     EXPECT_TRUE(has_line(hsj_surch, "03  OUT"));
     // The failure is reported where it belongs: the overturning factor at the
-    // wall bottom, 1472.619 / 1477.733 = 0.996 < 1.1.
+    // wall bottom, 1489.212 / 1494.416 = 0.9965 -> 0.996 < 1.1.
     std::vector<std::string> ant = read_utf8_lines("VOK15ANT.PDT");
     EXPECT_TRUE(has_line(ant, "09    0.996"));
 
@@ -91,7 +93,7 @@ TEST_F(CancelledReactionRun, NoFileShowsAToePressureOfACancelledVariant) {
     // section values; the variant a hair inside the toe keeps its pressure.
     std::vector<std::string> res = read_crlf_lines("VOKRES.CSV");
     EXPECT_TRUE(has_line(res, "  -7.000,   0.000, 600.000"));
-    EXPECT_TRUE(has_line(res, "  -7.000,108003.167, 600.000"));
+    EXPECT_TRUE(has_line(res, "  -7.000,73302.112, 600.000"));
     for (const std::string &l : res) {
         double y = 0;
         if (l.rfind("  -7.000,", 0) == 0 && std::count(l.begin(), l.end(), ',') == 2) {
@@ -101,7 +103,7 @@ TEST_F(CancelledReactionRun, NoFileShowsAToePressureOfACancelledVariant) {
     }
     // VOKHSK: V, H, B, b', x, e, p1, p2 of the cancelled variant.
     std::vector<std::string> hsk = read_crlf_lines("VOKHSK.CSV");
-    EXPECT_TRUE(has_line(hsk, "633.019,411.269,5.000,0.000,-0.008,2.508,0.000,0.000,1.000,0,0,0,45"));
+    EXPECT_TRUE(has_line(hsk, "641.719,414.688,5.000,0.000,-0.008,2.508,0.000,0.000,1.000,0,0,0,45"));
 
     // The summaries, drawn and tabled, name no negative P1 (P2) anywhere.
     for (const std::string &name : {std::string("検討結果一覧.CSV"), std::string("M_KEKKA1.PZK")}) {
@@ -135,7 +137,9 @@ TEST_F(CancelledReactionRun, NoFileShowsAToePressureOfACancelledVariant) {
     std::vector<std::string> kl2 = read_crlf_lines("BLOCKWALL1.KL2");
     bool ordinary_seen = false;
     for (size_t i = 0; i + 2 < kl2.size(); i++) {
-        if (kl2[i] == "519.756,0.000,2.337") {
+        // L.W.L. ordinary: V 614.612, x 0.787: P1 = 2 x 614.612 / (3 x
+        // 0.787) = 520.637 (away from zero 520.638), b = 2.361.
+        if (kl2[i] == "520.638,0.000,2.361") {
             ordinary_seen = true;
             EXPECT_EQ(kl2[i + 1], "0.000,0.000,0.000");
         }

@@ -161,45 +161,51 @@ TEST_F(WallExample, BlockWallPassesEveryCheck) {
     // Wall weight at the bottom: L-shaped block 757.410 / 5.0 = 151.482; third
     // tier 5.0 x 2.5 x 22.6 = 282.500; second 6.5 x 2.5 x 22.6 = 367.250;
     // first (6.5 + 7.0) / 2 x 2.5 x 22.6 = 381.375: W = 1182.607. Buoyancy
-    // below R.W.L. +0.67: the tiers 45.625 m2 x 10.1 = 460.813 and the
-    // L-shaped block's slice 12.429: 473.241.
+    // below R.W.L. +0.67 (gamma - gamma' 10.1): the tiers 126.250 + 164.125 +
+    // 164.125 + 0.625 x 10.1 = 6.3125 -> 6.312 (the first tier's triangle)
+    // = 460.812, and of the L-shaped block, standing on +0.5, only its slab's
+    // lowest 0.17 m: 3.0 x 5.0 x 0.17 x 10.1 = 25.755 / 5.0 = 5.151: 465.963.
     std::vector<std::string> summary = read_utf8_lines("検討結果一覧.CSV");
     bool found = false;
     for (const std::string &l : summary) {
-        if (l.find(",1182.607,-473.241,") != std::string::npos) found = true;
+        if (l.find(",1182.607,-465.963,") != std::string::npos) found = true;
     }
     EXPECT_TRUE(found);
-    // Ordinary L.W.L. at the bottom: x = (2369.861 - 867.371) / 776.029 =
-    // 1.9361 -> 1.936, e = 3.5 - 1.936 = 1.564 > 7/6: triangle, P1 = 2 x
-    // 776.029 / (3 x 1.936) = 267.2276 -> 267.228 <= 500, b = 5.808;
-    // sliding 0.6 x 776.029 / 232.580 = 2.001, overturning 2369.861 / 867.371
-    // = 2.732.
-    EXPECT_TRUE(has_line(summary, "ΣV=776.029  ΣH=232.580  ΣMV=2369.861  ΣMH=867.371  μ=0.60,,,,,,,,,,,,,2.001,2.732"));
+    std::vector<std::string> blk = read_utf8_lines("VOK03BLK.PDT");
+    EXPECT_TRUE(has_line(blk, "03        25.755 /  5.000      5.151"));
+    // Ordinary L.W.L. at the bottom: x = (2380.754 - 867.371) / 783.307 =
+    // 1.9320 -> 1.932, e = 3.5 - 1.932 = 1.568 > 7/6: triangle, P1 = 2 x
+    // 783.307 / (3 x 1.932) = 270.2923 -> 270.293 (away from zero) <= 500,
+    // b = 5.796; sliding 0.6 x 783.307 / 232.580 = 2.0207 -> 2.020,
+    // overturning 2380.754 / 867.371 = 2.7448 -> 2.744.
+    EXPECT_TRUE(has_line(summary, "ΣV=783.307  ΣH=232.580  ΣMV=2380.754  ΣMH=867.371  μ=0.60,,,,,,,,,,,,,2.020,2.744"));
     std::vector<std::string> hsj = read_utf8_lines("VOK070HSJ.PDT");
-    EXPECT_TRUE(has_line(hsj, "02   267.228"));
-    EXPECT_TRUE(has_line(hsj, "03   5.808"));
-    // theta = atan(232.580 / 776.029) = 16.7; b' = 5.808 + 2.0 (tan 46.7 +
-    // tan 13.3) = 8.403; P1' = 5.808 / 8.403 x 267.228 + 2.0 x 10 = 204.7031
-    // -> 204.704; the clay at -9.0 (c0 = 60, k 2.0, H/B = 60 / 2 / 8.403 =
-    // 3.57 >= 0.4): qa = (5.52 x 60 + 1.84 x 2.0 x 8.403) / 1.5 + 6 x 2.0 =
-    // 253.415.
-    EXPECT_TRUE(has_line(summary, "     b' =   8.403 (m)"));
-    EXPECT_TRUE(has_line(summary, "    P1' = 204.704 (kN/m2)"));
-    EXPECT_TRUE(has_line(summary, "     qa = 253.415 (kN/m2)"));
+    EXPECT_TRUE(has_line(hsj, "02   270.293"));
+    EXPECT_TRUE(has_line(hsj, "03   5.796"));
+    // theta = atan(232.580 / 783.307) = 16.54 -> 16.5; b' = 5.796 + 2.0 (tan
+    // 46.5 + tan 13.5) = 5.796 + 2.0 x (1.05378 + 0.24008) = 8.3837 -> 8.384;
+    // P1' = 5.796 / 8.384 x 270.293 + 2.0 x 10 = 206.8581 -> 206.859; the clay
+    // at -9.0 (c0 = 60, k 2.0, H/B = 60 / 2 / 8.384 = 3.58 >= 0.4): qa =
+    // (5.52 x 60 + 1.84 x 2.0 x 8.384) / 1.5 + 6 x 2.0 = 253.3687 -> 253.368.
+    EXPECT_TRUE(has_line(summary, "     b' =   8.384 (m)"));
+    EXPECT_TRUE(has_line(summary, "    P1' = 206.859 (kN/m2)"));
+    EXPECT_TRUE(has_line(summary, "     qa = 253.368 (kN/m2)"));
     // Seismic L.W.L., the governing case: the second-tier joint (-4.5) slides
-    // at 0.5 x 533.337 / 257.924 = 1.033 >= 1.0; at the bottom x = (2489.974 -
-    // 1585.664) / 794.702 = 1.138, P1 = 2 x 794.702 / (3 x 1.138) = 465.5548
-    // -> 465.555 <= 600, b = 3.414, theta 28.4, b' = 3.414 + 2.0 (tan 58.4 +
-    // tan 1.6) = 6.721, P1' = 3.414 / 6.721 x 465.555 + 20 = 256.484 <= qa =
-    // (5.52 x 60 + 1.84 x 2.0 x 6.721) / 1.2 + 12 = 308.611.
-    EXPECT_TRUE(has_line(summary, "ΣV=533.337  ΣH=257.924  ΣMV=1436.741  ΣMH=733.494  μ=0.50,,,,,,,,,,,,,1.033,1.958"));
-    EXPECT_TRUE(has_line(summary, "    P1' = 256.484 (kN/m2)"));
-    EXPECT_TRUE(has_line(summary, "     qa = 308.611 (kN/m2)"));
+    // at 0.5 x 540.615 / 257.924 = 1.0480 -> 1.048 >= 1.0; at the bottom x =
+    // (2500.867 - 1585.664) / 801.980 = 1.1412 -> 1.141, P1 = 2 x 801.980 /
+    // (3 x 1.141) = 468.5831 -> 468.584 <= 600, b = 3.423, theta = atan(428.959
+    // / 801.980) = 28.14 -> 28.1, b' = 3.423 + 2.0 (tan 58.1 + tan 1.9) =
+    // 3.423 + 2.0 x (1.60657 + 0.03317) = 6.7025 -> 6.702, P1' = 3.423 / 6.702
+    // x 468.584 + 20 = 259.3260 -> 259.327 <= qa = (5.52 x 60 + 1.84 x 2.0 x
+    // 6.702) / 1.2 + 12 = 308.5528 -> 308.552.
+    EXPECT_TRUE(has_line(summary, "ΣV=540.615  ΣH=257.924  ΣMV=1447.634  ΣMH=733.494  μ=0.50,,,,,,,,,,,,,1.048,1.973"));
+    EXPECT_TRUE(has_line(summary, "    P1' = 259.327 (kN/m2)"));
+    EXPECT_TRUE(has_line(summary, "     qa = 308.552 (kN/m2)"));
     // The L-shaped block's hand-over file takes the reactions of L.W.L.
     // ordinary and seismic.
     std::vector<std::string> kl2 = read_crlf_lines("BLOCKWALL1.KL2");
-    EXPECT_TRUE(has_line(kl2, "267.228,0.000,5.808"));
-    EXPECT_TRUE(has_line(kl2, "465.555,0.000,3.414"));
+    EXPECT_TRUE(has_line(kl2, "270.293,0.000,5.796"));
+    EXPECT_TRUE(has_line(kl2, "468.584,0.000,3.423"));
 }
 
 }  // namespace

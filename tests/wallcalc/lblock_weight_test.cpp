@@ -105,15 +105,56 @@ TEST_F(LBlocks, BuoyancyOfTheBlockCutAtResidualWaterLevel) {
     EXPECT_EQ(report_lines().back(), sj("01    《A:LBLK》 浮力は作用しない"));
 }
 
-TEST_F(LBlocks, ResidualWaterLevelInsideTheSlabGivesNoNegativeWall) {
-    // R.W.L. 0.2 above the bottom, inside the 0.5 slab: the front wall and
-    // counterforts have nothing below it; the slab is taken whole:
-    // 3 x 5 x 0.5 x 10 = 75, and no backfill lies below.
+TEST_F(LBlocks, ResidualWaterLevelInsideTheSlabTakesTheSlabUpToIt) {
+    // R.W.L. 0.2 above the bottom, inside the 0.5 slab: the front wall, the
+    // counterforts and the haunches on the slab stand wholly above it and no
+    // backfill lies below; the slab buoys over 0.2 only: 3 x 5 x 0.2 = 3.0 m3,
+    // 30.000 at (11.5, 0.1). Listed: the slab and the subtotal (2 + 6 rows).
     block_table[0].y0 = 0.0;
+    block_table[0].lblock.ws[0] = 0.3;
     water_levels[2] = 0.2;
     calc_lblock_weight(0, report_, 1);
-    EXPECT_NEAR(buoyancy(0).vol, 7.5, 1e-9);
-    EXPECT_NEAR(buoyancy(0).w, 75.0, 1e-9);
+    EXPECT_NEAR(buoyancy(0).vol, 3.0, 1e-9);
+    EXPECT_NEAR(buoyancy(0).w, 30.0, 1e-9);
+    EXPECT_NEAR(buoyancy(0).yg, 0.1, 1e-9);
+    std::vector<std::string> l = report_lines();
+    EXPECT_EQ(l[0], "$R  8");
+    EXPECT_TRUE(has_line(l, "02   3.000× 5.000× 0.200     "));
+    EXPECT_FALSE(has_line(l, "01  前  壁          "));
+    EXPECT_FALSE(has_line(l, "01  水平ハンチ横断側"));
+}
+
+TEST_F(LBlocks, FootingHaunchIsTakenUpToResidualWaterLevel) {
+    // A sloped footing (subtype 2) 0.8 long and 0.3 thick before the slab,
+    // its haunch rising 0.4 over the whole footing; R.W.L. 0.4 above the
+    // bottom crosses the slab and the haunch 0.1 above the footing:
+    //   slab 3 x 5 x 0.4 = 6.0, footing 0.8 x 5 x 0.3 = 1.2
+    //   haunch below R.W.L.: the triangle 0.8 x 0.1 / 0.4 = 0.2 long and 0.1
+    //   high, 0.2 x 5 x 0.1 / 2 = 0.05 at x 10 + 2 x 0.2 / 3 = 10.133, and
+    //   the rectangle 0.6 x 5 x 0.1 = 0.3 beside it at x 10 + 0.8 - 0.3 =
+    //   10.5, y 0.35
+    // 7.55 m3 = 5 x (3 x 0.4 + 0.8 x 0.3 + 0.8 x 0.1 - 0.8 x 0.01 / 0.8), the
+    // section below R.W.L.; buoyancy 75.5.
+    BlockRec &b = block_table[0];
+    b.y0 = 0.0;
+    b.subtype = 2;
+    b.lblock.wb[3] = 0.8;
+    b.lblock.wh[3] = 0.3;
+    b.lblock.ws[1] = 0.4;
+    water_levels[2] = 0.4;
+    calc_lblock_weight(0, report_, 1);
+    EXPECT_NEAR(buoyancy(0).vol, 7.55, 1e-9);
+    EXPECT_NEAR(buoyancy(0).w, 75.5, 1e-9);
+    std::vector<std::string> l = report_lines();
+    int at = line_index(l, "01  フーチングハンチ");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(l[static_cast<size_t>(at + 1)], sj("02   0.200× 5.000× 0.100×1/2"));
+    EXPECT_EQ(l[static_cast<size_t>(at + 3)], "04     0.050");
+    EXPECT_EQ(l[static_cast<size_t>(at + 6)], "$0  VOK_BK11.PFM");
+    EXPECT_EQ(l[static_cast<size_t>(at + 7)], "01                  ");  // the same haunch, continued
+    EXPECT_EQ(l[static_cast<size_t>(at + 8)], sj("02   0.600× 5.000× 0.100     "));
+    EXPECT_TRUE(has_line(l, "03    10.133"));
+    EXPECT_TRUE(has_line(l, "04     0.350"));
 }
 
 TEST_F(LBlocks, HaunchesAreTakenOutOfTheBackfillOnce) {
@@ -237,6 +278,26 @@ TEST_F(InclinedLBlocks, BuoyancyWithResidualWaterLevelOnTheInclinedFace) {
     std::string row = f[46];
     for (int k = 0; k < 5; k++) row = row.substr(row.find(',') + 1);
     EXPECT_EQ(row.substr(0, row.find(',')), "0");
+}
+
+TEST_F(InclinedLBlocks, BuoyancyWithResidualWaterLevelBelowTheTopOfTheVerticalFace) {
+    // R.W.L. 1.2, between the slab top 0.5 and the top of the vertical face
+    // 2.0: of the front wall only its foot below 1.2 is under water, between
+    // the face x = 0 and the back, which runs from 0.125 at the slab top to
+    // 0.125 + 0.75 x 0.7 = 0.65 at R.W.L.; its two triangles are
+    // 0.125 x 4 x 0.7 / 2 = 0.175 and 0.65 x 4 x 0.7 / 2 = 0.91. The
+    // counterfort and the backfill are cut at 1.2 too, the front wall above
+    // the vertical face is not listed. With the slab (16.0) the volume is the
+    // 8.0 x 1.2 x 4.0 = 38.4 m3 below R.W.L.
+    water_levels[2] = 1.2;
+    EXPECT_EQ(calc_lblock_weight(0, report_, 1), 0);
+    EXPECT_NEAR(buoyancy(0).vol, 38.4, 1e-9);
+    std::vector<std::string> l = report_lines();
+    EXPECT_FALSE(has_line(l, "01  前  壁  １      "));
+    EXPECT_FALSE(has_line(l, "01  前  壁  ２      "));
+    EXPECT_TRUE(has_line(l, "02   0.125× 4.000× 0.700×1/2"));
+    EXPECT_TRUE(has_line(l, "02   0.650× 4.000× 0.700×1/2"));
+    EXPECT_TRUE(has_line(l, "04     0.910"));
 }
 
 }  // namespace

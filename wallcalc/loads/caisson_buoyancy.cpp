@@ -71,6 +71,22 @@ CaissonWaterState caisson_water_state(int slot) {
     return s;
 }
 
+HaunchCut cut_footing_haunch(bool sloped, double projection, double height, double hc) {
+    HaunchCut p{};
+    if (sloped) {
+        p.w2 = projection - projection * hc / height;
+        p.w3 = projection * hc / height;
+        p.x_triangle = 2.0 * p.w2 / 3.0;
+        p.x_rectangle = projection - p.w3 / 2.0;
+    } else {
+        p.w2 = height - hc;
+        p.w3 = hc;
+        p.x_triangle = projection - hc - (height - hc) / 3.0;
+        p.x_rectangle = projection - hc / 2.0;
+    }
+    return p;
+}
+
 FootingPieces footing_pieces(int slot, double hc) {
     const BlockRec &b = block_table[slot];
     const CellularHead &c = b.caisson;
@@ -79,16 +95,13 @@ FootingPieces footing_pieces(int slot, double hc) {
     int st = b.subtype;
     bool level = st == 1 || st == 3 || st == 6;
     bool sloped = st == 2 || st == 4 || st == 7;
-    if (level) {
-        p.w2 = ws2 - hc;
-        p.w3 = hc;
-    } else if (sloped) {
-        // The slope's width at a height follows from the haunch height; a
-        // sloped footing without one has no slope to measure.
-        if (ws2 == 0.0) stop_on_block_dimension(slot, sj("台形フーチングのハンチ高さ (ws[2])"));
-        p.w2 = wb1 - wb1 * hc / ws2;
-        p.w3 = wb1 * hc / ws2;
-    }
+    // The slope's width at a height follows from the haunch height; a sloped
+    // footing without one has no slope to measure.
+    if (sloped && ws2 == 0.0) stop_on_block_dimension(slot, sj("台形フーチングのハンチ高さ (ws[2])"));
+    HaunchCut cut{};
+    if (level || sloped) cut = cut_footing_haunch(sloped, wb1, ws2, hc);
+    p.w2 = cut.w2;
+    p.w3 = cut.w3;
     p.sides = (st == 1 || st == 2) ? 2 : ((level || sloped) ? 1 : 0);
     switch (st) {
     case 1:
@@ -98,14 +111,14 @@ FootingPieces footing_pieces(int slot, double hc) {
     case 3:
         p.x_body = wb1 + wb0 / 2.0;
         p.x_footing = wb1 / 2.0;
-        p.x_triangle = wb1 - hc - (ws2 - hc) / 3.0;
-        p.x_rectangle = wb1 - hc / 2.0;
+        p.x_triangle = cut.x_triangle;
+        p.x_rectangle = cut.x_rectangle;
         break;
     case 4:
         p.x_body = wb1 + wb0 / 2.0;
         p.x_footing = wb1 / 2.0;
-        p.x_triangle = 2.0 * p.w2 / 3.0;
-        p.x_rectangle = wb1 - p.w3 / 2.0;
+        p.x_triangle = cut.x_triangle;
+        p.x_rectangle = cut.x_rectangle;
         break;
     case 6:
         p.x_body = wb0 / 2.0;

@@ -60,6 +60,34 @@ void write_check_rows(const WeightTable &t) {
     fclose(f);
 }
 
+// A triangle row cut by a level line parallel to its base, its apex (ax, ay)
+// above the line: the row keeps the part below, its height scaled to that
+// part's share of the area, 1 - s^2, and its centroid moved to that part's
+// (s is the apex's share of the triangle's height that lies above the line).
+void keep_triangle_below(WeightRow &row, double s, double ax, double ay) {
+    double s2 = s * s;
+    row.d3 *= 1.0 - s2;
+    row.x = (row.x * (1.0 + s + s2) - ax * s2) / (1.0 + s);
+    row.y = (row.y * (1.0 + s + s2) - ay * s2) / (1.0 + s);
+}
+
+// The haunch between the front wall and a counterfort above the backfill: a
+// pyramid with its apex at point 4 (px, py) on the counterfort's top and its
+// base on the back of the wall, from 3 down to 14 and as wide as the haunch.
+// (vx, vy) runs along the top edge from 3 to 4, (ux, uy) down the back from 3
+// to 14. R.W.L. crosses it at the share rho of the rise from 4 to 3; the row
+// keeps the part below, its height scaled to that part's share of the
+// volume, (3 rho - rho^3) / 2, and its centroid moved to that part's.
+void keep_haunch_below(WeightRow &row, double rho, double px, double py, double vx, double vy, double ux, double uy) {
+    double r2 = rho * rho, r4 = r2 * r2;
+    double share = (3.0 * rho - rho * r2) / 2.0;
+    double ea = (rho - r4 / 4.0) / share;                     // mean share of the way from 4 toward 3
+    double eb = (rho - 3.0 * r2 / 4.0 + r4 / 8.0) / share;    // mean share of the way down the back
+    row.d3 *= share;
+    row.x = px - ea * vx - eb * ux;
+    row.y = py - ea * vy - eb * uy;
+}
+
 }  // namespace
 
 int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
@@ -147,21 +175,32 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
 
     double gc = mode == MODE_BUOYANCY ? b.gamma - b.gamma_sub : b.gamma;
     bool wall_cut = false, counterfort_cut = false;
+    // The width of the front wall's foot at its top: at the top of the
+    // vertical face, or at R.W.L. where that lies lower.
+    double foot_top = wb1 / ca;
+    auto cut_counterfort = [&]() {
+        H[7] = dist(g, 11, 18);
+        H[8] = std::fabs(Y[20] - Y[7]);
+        B[3] = std::fabs(X[11] - X[18]);
+        B[4] = std::fabs(X[18] - X[20]);
+        counterfort_cut = true;
+    };
     if (mode == MODE_BUOYANCY) {
         if (Y[1] <= r && r <= Y[2]) {
             if (r <= Y[3]) {
                 H[5] = dist(g, 1, 17);
                 wall_cut = true;
             }
-            if (r <= Y[5]) {
-                H[7] = dist(g, 11, 18);
-                H[8] = std::fabs(Y[20] - Y[7]);
-                B[3] = std::fabs(X[11] - X[18]);
-                B[4] = std::fabs(X[18] - X[20]);
-                counterfort_cut = true;
-            }
+            if (r <= Y[5]) cut_counterfort();
         } else if (r <= Y[7]) {
             H[1] = r;
+        } else if (r < Y[1]) {
+            // Below the top of the vertical face only the foot of the front
+            // wall (between the face and the inclined back) and the lower
+            // part of the counterfort are under water.
+            H[9] = r - Y[7];
+            foot_top = X[18];
+            if (r <= Y[5]) cut_counterfort();
         }
         if (Y[16] < r && r < Y[5]) {
             B[10] = X[20] - X[21];
@@ -184,7 +223,7 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
     add_weight_row(t, sj("前  壁  ２      "), wb1, wl0, H[4], 2, 1, gc, X[3] - (2.0 * wb1 / 3.0) * ca - (H[4] / 3.0) * sa,
                    Y[3] - (H[4] / 3.0) * ca + (2.0 * wb1 / 3.0) * sa);
     add_weight_row(t, sj("前  壁  ３      "), B[8], wl0, H[9], 2, m, gc, B[8] / 3.0, h1 + H[9] / 3.0);
-    add_weight_row(t, sj("前  壁  ４      "), wb1 / ca, wl0, H[9], 2, m, gc, (wb1 / ca + B[8]) / 3.0,
+    add_weight_row(t, sj("前  壁  ４      "), foot_top, wl0, H[9], 2, m, gc, (foot_top + B[8]) / 3.0,
                    h1 + 2.0 * H[9] / 3.0);
     add_weight_row(t, sj("底  版          "), wb0, wl0, h1, 1, 1, gc, wb0 / 2.0, h1 / 2.0);
     add_weight_row(t, sj("扶  壁  四角    "), B[4] - B[10], wl1, H[8], 1, n, gc, cf_x + (B[4] - B[10]) / 2.0,
@@ -206,13 +245,28 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
     add_weight_row(t, sj("ハンチ隅角部    "), B[7], ws0, ws0, 3, 2 * n, gc, X[11] + 5.0 * B[7] / 8.0 + ta * 3.0 * ws0 / 8.0,
                    h1 + 3.0 * ws0 / 8.0);
     if (mode == MODE_BUOYANCY) {
-        // The pieces that lie wholly above R.W.L. at its level drop out.
-        if (Y[5] <= r && r <= Y[3]) {
+        // The pieces that lie wholly above R.W.L. at its level drop out; the
+        // top of the front wall and the counterfort's top above the backfill,
+        // which rise to a point, are taken up to R.W.L. where it crosses them.
+        if (Y[3] < r && r < Y[2]) {
+            keep_triangle_below(t[1], (Y[2] - r) / (Y[2] - Y[3]), X[2], Y[2]);
+        } else if (Y[5] <= r && r <= Y[3]) {
             t[1].count = 0;
+            if (Y[3] > Y[5]) {
+                double rho = (r - Y[5]) / (Y[3] - Y[5]);
+                if (rho <= 0.0) {
+                    t[7].count = t[11].count = 0;
+                } else if (rho < 1.0) {
+                    keep_triangle_below(t[7], 1.0 - rho, X[3], Y[3]);
+                    keep_haunch_below(t[11], rho, X[4], Y[4], ws0 * ca, -ws0 * sa, H[6] * sa, H[6] * ca);
+                }
+            }
         } else if (Y[1] <= r && r <= Y[5]) {
             t[1].count = t[7].count = t[11].count = 0;
         } else if (r <= Y[7]) {
             for (size_t k = 0; k < t.size(); k++) t[k].count = k == 4 ? 1 : 0;
+        } else if (r < Y[1]) {
+            t[0].count = t[1].count = t[7].count = t[11].count = 0;
         }
     }
     add_subtotal_row(t);

@@ -2,7 +2,9 @@
 // its whole length: base slab, front wall, counterforts cut at R.W.L.,
 // haunches and footing, then the backfill between the counterforts slice by
 // slice less the counterforts and haunches in it. Into the mode's half of
-// blk_wt, with the block's tables in the weight report.
+// blk_wt, with the block's tables in the weight report. The buoyancy takes
+// every piece only as far as it lies below R.W.L., so that it is the water
+// that the block and its backfill displace.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -79,41 +81,6 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
     }
     double hf = hr + ht;
 
-    WeightTable t;
-    double corner_x = keson_flag != 0 ? xf + 5.0 * ws0 / 8.0 : xf + ws0 / 3.0;
-    double corner_y = keson_flag != 0 ? c.wh[1] + 3.0 * ws0 / 8.0 : c.wh[1] + ws0 / 3.0;
-    int rest = be == 0.0 ? 0 : n;
-    add_weight_row(t, sj("底  版          "), c.wb[0], c.wl[0], c.wh[1], 1, 1, gc, c.wb[3] + c.wb[0] / 2.0,
-                   c.wh[1] / 2.0);
-    add_weight_row(t, sj("前  壁          "), c.wb[1], c.wl[0], hf, 1, 1, gc, c.wb[3] + c.wb[1] / 2.0,
-                   c.wh[1] + hf / 2.0);
-    add_weight_row(t, sj("扶  壁    （縦）"), bc, c.wl[1], hf, 1, n, gc, xf + bc / 2.0, c.wh[1] + hf / 2.0);
-    add_weight_row(t, sj("扶  壁  （三角）"), bw - bc, c.wl[1], hf - hr, 2, rest, gc, xf + bc + be / 3.0,
-                   c.wh[1] + hr + ht / 3.0);
-    add_weight_row(t, sj("扶  壁    （横）"), bw - bc, c.wl[1], hr, 1, rest, gc, xf + bc + be / 2.0,
-                   c.wh[1] + hr / 2.0);
-    add_weight_row(t, sj("垂直ハンチ      "), ws0, ws0, hf, 2, 2 * n, gc, xf + ws0 / 3.0, c.wh[1] + hf / 2.0);
-    size_t haunch_rows = t.size();
-    add_weight_row(t, sj("水平ハンチ横断側"), bw - ws0, ws0, ws0, 2, 2 * n, gc, xf + ws0 + (bw - ws0) / 2.0,
-                   c.wh[1] + ws0 / 3.0);
-    add_weight_row(t, sj("水平ハンチ縦断側"), ws0, c.wl[0] - (2.0 * ws0 + c.wl[1]) * n, ws0, 2, 1, gc,
-                   xf + ws0 / 3.0, c.wh[1] + ws0 / 3.0);
-    add_weight_row(t, sj("隅角部ハンチ    "), ws0, ws0, ws0, 3, 2 * n, gc, corner_x, corner_y);
-    if (b.subtype != 4) {
-        double hw = 0.0, hx = 0.0;
-        if (b.subtype == 1) {
-            hw = c.ws[1];
-            hx = c.wb[3] - c.ws[1] / 3.0;
-        } else if (b.subtype == 2) {
-            hw = c.wb[3];
-            hx = 2.0 * c.wb[3] / 3.0;
-        }
-        add_weight_row(t, sj("フーチング      "), c.wb[3], c.wl[0], c.wh[3], 1, 1, gc, c.wb[3] / 2.0, c.wh[3] / 2.0);
-        add_weight_row(t, sj("フーチングハンチ"), hw, c.wl[0], c.ws[1], 2, 1, gc, hx, c.wh[3] + c.ws[1] / 3.0);
-    }
-    add_subtotal_row(t);
-    const WeightRow haunch[3] = {t[haunch_rows], t[haunch_rows + 1], t[haunch_rows + 2]};
-
     // Backfill slices from the top of the block down; levels relative to the origin.
     std::vector<BackfillSlice> slices = make_backfill_slices(c, b.y0 + c.wh[0], rwl, nullptr);
     double za = c.wh[1] + hr;
@@ -135,6 +102,67 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
             zt = zb;
         }
     }
+
+    // With R.W.L. at or below the slab top nothing of the front wall, the
+    // counterforts or the haunches on the slab is under water, and the slab,
+    // the footing and its haunch are taken up to R.W.L. only.
+    bool buoyancy = mode == MODE_BUOYANCY;
+    double r = rwl - b.y0;
+    bool above_slab = !buoyancy || rwl > b.y0 + c.wh[1];
+    int wet = above_slab ? 1 : 0;
+    double slab_h = buoyancy ? std::fmin(c.wh[1], r) : c.wh[1];
+    double foot_h = buoyancy ? std::fmin(c.wh[3], r) : c.wh[3];
+
+    WeightTable t;
+    double corner_x = keson_flag != 0 ? xf + 5.0 * ws0 / 8.0 : xf + ws0 / 3.0;
+    double corner_y = keson_flag != 0 ? c.wh[1] + 3.0 * ws0 / 8.0 : c.wh[1] + ws0 / 3.0;
+    int rest = be == 0.0 ? 0 : n;
+    add_weight_row(t, sj("底  版          "), c.wb[0], c.wl[0], slab_h, 1, 1, gc, c.wb[3] + c.wb[0] / 2.0,
+                   slab_h / 2.0);
+    add_weight_row(t, sj("前  壁          "), c.wb[1], c.wl[0], hf, 1, wet, gc, c.wb[3] + c.wb[1] / 2.0,
+                   c.wh[1] + hf / 2.0);
+    add_weight_row(t, sj("扶  壁    （縦）"), bc, c.wl[1], hf, 1, wet * n, gc, xf + bc / 2.0, c.wh[1] + hf / 2.0);
+    add_weight_row(t, sj("扶  壁  （三角）"), bw - bc, c.wl[1], hf - hr, 2, wet * rest, gc, xf + bc + be / 3.0,
+                   c.wh[1] + hr + ht / 3.0);
+    add_weight_row(t, sj("扶  壁    （横）"), bw - bc, c.wl[1], hr, 1, wet * rest, gc, xf + bc + be / 2.0,
+                   c.wh[1] + hr / 2.0);
+    add_weight_row(t, sj("垂直ハンチ      "), ws0, ws0, hf, 2, wet * 2 * n, gc, xf + ws0 / 3.0, c.wh[1] + hf / 2.0);
+    size_t haunch_rows = t.size();
+    add_weight_row(t, sj("水平ハンチ横断側"), bw - ws0, ws0, ws0, 2, wet * 2 * n, gc, xf + ws0 + (bw - ws0) / 2.0,
+                   c.wh[1] + ws0 / 3.0);
+    add_weight_row(t, sj("水平ハンチ縦断側"), ws0, c.wl[0] - (2.0 * ws0 + c.wl[1]) * n, ws0, 2, wet, gc,
+                   xf + ws0 / 3.0, c.wh[1] + ws0 / 3.0);
+    add_weight_row(t, sj("隅角部ハンチ    "), ws0, ws0, ws0, 3, wet * 2 * n, gc, corner_x, corner_y);
+    if (b.subtype != 4) {
+        double hw = 0.0, hx = 0.0;
+        if (b.subtype == 1) {
+            hw = c.ws[1];
+            hx = c.wb[3] - c.ws[1] / 3.0;
+        } else if (b.subtype == 2) {
+            hw = c.wb[3];
+            hx = 2.0 * c.wb[3] / 3.0;
+        }
+        add_weight_row(t, sj("フーチング      "), c.wb[3], c.wl[0], foot_h, 1, 1, gc, c.wb[3] / 2.0, foot_h / 2.0);
+        double haunch_top = c.wh[3] + c.ws[1];
+        bool shaped = b.subtype == 1 || b.subtype == 2;
+        if (buoyancy && shaped && r < haunch_top) {
+            // The haunch up to R.W.L.: a right triangle on the footing and the
+            // rectangle beside it against the front face.
+            double below = r - c.wh[3];
+            double hc = haunch_top - r;
+            HaunchCut cut = cut_footing_haunch(b.subtype == 2, c.wb[3], c.ws[1], hc);
+            int wet_haunch = below > 0.0 ? 1 : 0;
+            add_weight_row(t, sj("フーチングハンチ"), cut.w2, c.wl[0], below, 2, wet_haunch, gc, cut.x_triangle,
+                           c.wh[3] + below / 3.0);
+            add_weight_row(t, std::string(), cut.w3, c.wl[0], below, 1, wet_haunch, gc, cut.x_rectangle,
+                           c.wh[3] + below / 2.0);
+        } else {
+            add_weight_row(t, sj("フーチングハンチ"), hw, c.wl[0], c.ws[1], 2, 1, gc, hx, c.wh[3] + c.ws[1] / 3.0);
+        }
+    }
+    add_subtotal_row(t);
+    const WeightRow haunch[3] = {t[haunch_rows], t[haunch_rows + 1], t[haunch_rows + 2]};
+
     double zt = c.wh[0];
     for (size_t k = 0; k < slices.size(); k++) {
         const BackfillSlice &sl = slices[k];
@@ -163,7 +191,7 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
             }
         }
         add_weight_row(t, sj("      垂直ハンチ"), ws0, ws0, th, -2, 2 * n, g, xf + ws0 / 3.0, zb + th / 2.0);
-        if (static_cast<int>(k) == haunch_slice) {
+        if (static_cast<int>(k) == haunch_slice && above_slab) {
             static const char *const names[3] = {"    水平ハンチ横", "    水平ハンチ縦", "    隅角部ハンチ"};
             for (int j = 0; j < 3; j++) {
                 const WeightRow &hr_row = haunch[j];

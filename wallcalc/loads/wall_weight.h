@@ -103,3 +103,13 @@ struct FootingPieces {
     double x_body, x_footing, x_triangle, x_rectangle;
 };
 FootingPieces footing_pieces(int slot, double hc);
+
+// A footing haunch against the body, cut hc below its top: the widths of the
+// right triangle and of the rectangle left below the cut, and their centroid x
+// from the footing's outer end. A level haunch is as wide as it is high; a
+// sloped one runs over the whole projection (height must not be zero).
+struct HaunchCut {
+    double w2, w3;
+    double x_triangle, x_rectangle;
+};
+HaunchCut cut_footing_haunch(bool sloped, double projection, double height, double hc);
