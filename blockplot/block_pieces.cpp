@@ -1,8 +1,9 @@
 // Division and numbering of the blocks in the block-division drawings. A
 // polygon is divided whole, or above and below R.W.L. when its unit weights
-// there differ; the buoyant part is what lies below R.W.L. The cut at R.W.L.
-// and the rectangle's position against it are those of the buoyancy
-// calculation, so the drawing shows the part whose buoyancy is printed.
+// there differ; the buoyant part is what lies below R.W.L. The cuts at R.W.L.
+// are those of the weight and buoyancy calculation, so the whole blocks are
+// numbered as the weight report lists their pieces and the buoyant part is
+// the part whose buoyancy is printed.
 #include "blockplot/block_pieces.h"
 
 #include <cmath>
@@ -158,10 +159,12 @@ void write_empty_division_points(int kind) { fclose(begin_division_points(kind))
 int rect_water_state(int slot, int kind) {
     const BlockRec &b = block_table[slot];
     double bottom = b.y0, top = b.y0 + b.poly.vy[0];
-    int where = position_against_level(bottom, top, water_levels[2]);
-    int state = where == WHOLLY_BELOW ? 0 : where == PARTLY_BELOW ? 1 : 2;
-    if (kind == BLKDV_WHOLE && state == 1 && std::fabs(b.gamma - b.gamma_sat) < 0.0001) state = 2;
-    return state;
+    // The whole block is cut where its weight is, so that its numbers are the
+    // pieces the weight report lists (a top on R.W.L. leaves an upper piece
+    // of no height); its buoyant part is what the buoyancy takes.
+    int where = kind == BLKDV_WHOLE ? weighed_position_against_level(bottom, top, water_levels[2], b.gamma, b.gamma_sat)
+                                    : position_against_level(bottom, top, water_levels[2]);
+    return where == WHOLLY_BELOW ? 0 : where == PARTLY_BELOW ? 1 : 2;
 }
 
 int draw_rect_block_pieces(FILE *f, int slot, int kind) {

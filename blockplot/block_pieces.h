@@ -17,9 +17,11 @@ void write_empty_division_points(int kind);
 int draw_rect_block_pieces(FILE *f, int slot, int kind);
 // Where R.W.L. stands against a rectangle in a drawing of this kind: 0 the
 // block is under water, 1 R.W.L. cuts it (the drawing splits it there), 2 it
-// is dry. Within 0.0001 m of the top the block counts as under water, within
-// 0.0001 m of the bottom as dry, as for its buoyancy; a whole-block drawing
-// does not split a block of one unit weight (within 0.0001).
+// is dry. The whole-block drawing takes the weight's rule: cut when R.W.L. is
+// above the bottom and at or below the top, without allowance, but not a
+// block of one unit weight (within 0.0001). The buoyant-part drawing takes
+// the buoyancy's: within 0.0001 m of the top the block counts as under
+// water, within 0.0001 m of the bottom as dry.
 int rect_water_state(int slot, int kind);
 // Any other shape: the line where R.W.L. crosses its outline. 1 when it does
 // not cross at two distinct points (nothing drawn), else 0.

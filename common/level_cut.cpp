@@ -1,6 +1,6 @@
 // The cut of block outlines at the residual water level and the position of a
-// level-topped block against it, shared by the buoyancy calculation and the
-// block-division drawings.
+// level-topped block against it, shared by the weight and buoyancy
+// calculation and the block-division drawings.
 #include "common/level_cut.h"
 
 #include <cmath>
@@ -48,5 +48,11 @@ int position_against_level(double bottom, double top, double level) {
     if (std::fabs(bottom - level) < 0.0001) return WHOLLY_ABOVE;
     if (level > top) return WHOLLY_BELOW;
     if (level > bottom) return PARTLY_BELOW;
+    return WHOLLY_ABOVE;
+}
+
+int weighed_position_against_level(double bottom, double top, double level, double gamma, double gamma_sat) {
+    if (level > top) return WHOLLY_BELOW;
+    if (level > bottom && std::fabs(gamma - gamma_sat) >= 0.0001) return PARTLY_BELOW;
     return WHOLLY_ABOVE;
 }

@@ -1,8 +1,8 @@
 // Where a block stands against the residual water level: the cut of a polygon
 // outline at a level line, and the position of a block with a level top and
-// bottom against it. The weight and buoyancy step of wallcalc and the
-// block-division drawings of blockplot share them, so that the printed
-// buoyancy and the drawn buoyant part are the same part of the block.
+// bottom against it, for its buoyancy and for its weight. The weight and
+// buoyancy step of wallcalc and the block-division drawings of blockplot
+// share them, so that the drawn pieces and buoyant part are those printed.
 #pragma once
 #include <vector>
 
@@ -20,3 +20,10 @@ int cut_outline_at_level(const double *x, const double *y, int n, double level, 
 // as wholly below.
 enum { WHOLLY_BELOW, PARTLY_BELOW, WHOLLY_ABOVE };
 int position_against_level(double bottom, double top, double level);
+
+// Where a block of level bottom and top lies against the level for its
+// weight, which takes the part above with gamma and the part below with
+// gamma_sat: cut when bottom < level <= top, with no allowance, so a top on
+// the level leaves an upper part of no height; a cut block whose two unit
+// weights agree within 0.0001 is weighed whole with gamma, as wholly above.
+int weighed_position_against_level(double bottom, double top, double level, double gamma, double gamma_sat);

@@ -106,13 +106,20 @@ TEST(RectangleState, StatesAndKindsAgainstRwl) {
         {2.0, 24.0, 1, 1, 1, "cut, buoyant part below"},
         {2.0, 23.00005, 0, 2, 1, "cut, weights within 0.0001: one piece"},
         {2.0, 23.00005, 1, 1, 1, "the buoyant part is cut whatever the weights"},
-        {3.0, 24.0, 0, 0, 1, "exactly at the top: under water, as the buoyancy takes it"},
-        {2.99995, 24.0, 0, 0, 1, "within 0.0001 below the top: under water"},
+        // The whole block is cut as its weight is, without allowance: at
+        // its top an upper piece of no height; the buoyant part is cut as
+        // its buoyancy is, 0.0001 from the top under water, from the
+        // bottom dry.
+        {3.0, 24.0, 0, 1, 1, "exactly at the top: cut, as the weight takes it"},
+        {3.0, 24.0, 1, 0, 1, "exactly at the top: under water, as the buoyancy takes it"},
+        {2.99995, 24.0, 0, 1, 1, "within 0.0001 below the top: cut for the weight"},
+        {2.99995, 24.0, 1, 0, 1, "within 0.0001 below the top: under water for the buoyancy"},
         {3.0002, 24.0, 0, 0, 1, "just above the top"},
         {2.9998, 24.0, 0, 1, 1, "0.0002 below the top: cut"},
         {1.0, 24.0, 0, 2, 1, "exactly at the bottom: dry"},
         {1.0, 24.0, 1, 2, 0, "dry: no buoyant part"},
-        {1.00005, 24.0, 1, 2, 0, "within 0.0001 above the bottom: dry"},
+        {1.00005, 24.0, 0, 1, 1, "within 0.0001 above the bottom: cut for the weight"},
+        {1.00005, 24.0, 1, 2, 0, "within 0.0001 above the bottom: dry for the buoyancy"},
         {1.0002, 24.0, 1, 1, 1, "0.0002 above the bottom: cut"},
         {0.5, 24.0, 0, 2, 1, "below the bottom: dry"},
     };

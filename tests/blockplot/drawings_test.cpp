@@ -91,4 +91,38 @@ TEST_F(BlockplotDrawings, ExamplesGiveTheDrawingsTheWeightReportsName) {
     }
 }
 
+// The two-block wall with R.W.L. at the rectangle's top (+1.0). Its weight
+// is taken in two pieces, 8.0 x (1.0 - 1.0) x 23 above R.W.L. and 8.0 x
+// (1.0 - (-1.0)) x 24 below; its buoyancy, the top within 0.0001 of R.W.L.,
+// in one, 8.0 x 2.0. The whole-block drawing numbers A's pieces as the weight
+// report does: 1 at the top (page x 3600 - trunc(2.3214 x 523.75) + 25 =
+// 2410), 2 at 0.0 (3600 - trunc(1.3214 x 523.75) + 25 = 2933), both at x 4.0
+// (page y 3107, as above), with R.W.L. drawn along the top at page x 2385
+// from x 0 (5190) to x 8 (1000); the buoyant part is one piece 1 at 0.0.
+TEST_F(BlockplotDrawings, RectangleWithItsTopOnRwlIsNumberedAsItsWeightIs) {
+    WallInput in = two_block_wall();
+    in.rwl = 1.0;
+    write_two_block_wall(in);
+    std::string bin = ENGINE_PATH;
+    std::string wallcalc = bin.substr(0, bin.rfind('/') + 1) + "wallcalc";
+    EngineRun calc = run_engine(wallcalc);
+    ASSERT_EQ(calc.exit_code, 0) << calc.messages;
+    EngineRun plot = run_engine(ENGINE_PATH);
+    ASSERT_EQ(plot.exit_code, 0) << plot.messages;
+    std::string report = lines_text(read_utf8_lines("VOK03BLK.PDT"), "\n");
+    EXPECT_NE(report.find("01  1\n02        8.000× 0.000×23.000\n"), std::string::npos);
+    EXPECT_NE(report.find("01  2\n02        8.000× 2.000×24.000\n"), std::string::npos);
+    EXPECT_NE(report.find("$0  VOK_BK03.PFM\n01  1\n02        8.000× 2.000×11.100\n"), std::string::npos);
+    std::string whole = lines_text(read_crlf_lines("M_BLKDV0.PZK"), "\n");
+    EXPECT_NE(whole.find("K 2410 3107   50   50   90 2\n1\nK 2933 3107   50   50   90 2\n2\n"
+                         "L 2385 5190 2385 1000 1 1\n"),
+              std::string::npos);
+    std::string buoyant = lines_text(read_crlf_lines("M_FRKDV0.PZK"), "\n");
+    EXPECT_NE(buoyant.find("B\nK 2933 3107   50   50   90 2\n1\nL 1175"), std::string::npos);
+    for (const char *name : {"M_BLKDV0.PZK", "M_FRKDV0.PZK"}) {
+        EXPECT_TRUE(pzk_is_valid(name)) << name;
+        EXPECT_EQ(read_bytes(name), read_bytes(blockplot_fixture("rect-top-on-rwl/") + name)) << name;
+    }
+}
+
 }  // namespace

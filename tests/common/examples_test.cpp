@@ -172,7 +172,12 @@ TEST_F(Example, CaissonQuayHoldsItsReadmeValues) {
     EXPECT_EQ(backfill.gamma[0][1], 10.0);
     EXPECT_EQ(section_count, 1);
     EXPECT_EQ(ground_sections[0].ground_type, 1);
+    // The mound: 1.0 m from the wall bottom down to the sand (-13.0), sunk
+    // its whole depth (the sea bed around it at the wall bottom).
+    EXPECT_EQ(ground_sections[0].ds[0], 1.0);
+    EXPECT_EQ(ground_sections[0].ds[1], 1.0);
     EXPECT_EQ(ground_sections[0].l1, 5.0);
+    EXPECT_EQ(ground_sections[0].l2, 2.0);
     for (int c = 0; c < 4; c++) EXPECT_EQ(case_switches[c], 1) << c;
     EXPECT_EQ(dyn_water_consider, 1);
     EXPECT_EQ(cont_calc_flag, 1);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "support/scratch_folder.h"
@@ -107,4 +108,14 @@ std::vector<PzkCommand> pzk_commands(const PzkDrawing &d, char kind) {
     for (const PzkCommand &c : d.commands)
         if (c.kind == kind) out.push_back(c);
     return out;
+}
+
+std::vector<std::string> pzk_repeated_texts(const PzkDrawing &d) {
+    std::set<std::string> seen;
+    std::vector<std::string> repeated;
+    for (const PzkCommand &c : pzk_commands(d, 'K')) {
+        std::string key = std::to_string(c.fields[0]) + "," + std::to_string(c.fields[1]) + " " + c.text;
+        if (!seen.insert(key).second) repeated.push_back(key);
+    }
+    return repeated;
 }

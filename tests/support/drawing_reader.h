@@ -34,3 +34,7 @@ struct PzkDrawing {
 
 // The commands of one letter, in file order.
 std::vector<PzkCommand> pzk_commands(const PzkDrawing &d, char kind);
+
+// The texts a drawing writes a second time at the same place, as "x,y text"
+// (CP932), in file order; a text printed over itself is a value twice.
+std::vector<std::string> pzk_repeated_texts(const PzkDrawing &d);

@@ -472,6 +472,98 @@ TEST_F(ReactionDrawing, ZeroDepthsAndIntensitiesDrawNoWildCoordinates) {
     }
 }
 
+// The texts a drawing writes a second time at one place.
+std::vector<std::string> repeated_texts(const std::string &name) {
+    PzkDrawing d;
+    EXPECT_TRUE(read_pzk(name, &d));
+    return pzk_repeated_texts(d);
+}
+
+// A section checked at the wall bottom itself: the bearing step spreads the
+// reaction over no depth, so at the plane it finds the base reaction again
+// (b' = b = 10, P1' 250, P2' 100). There is no spread to draw: the base once,
+// at the size of the drawing without a section, 2840 / max(b, B) = 284 units
+// per metre and 500 / P1 = 2 per kN/m2 (the front ordinate 1800 to 2300, the
+// width to 405 + 2840 = 3245), the same commands but the title.
+TEST_F(ReactionDrawing, SectionWithoutDepthDrawsTheBaseOnce) {
+    BearingWork a = hand_trapezoid(0);
+    a.b1[0] = a.b2[0] = 10.0;
+    a.p11[0] = a.p12[0] = 250.0;
+    a.p21[0] = a.p22[0] = 100.0;
+    areas[0] = a;
+    section_count = 0;
+    draw_jzm_all(areas);
+    std::vector<std::string> bare = read_crlf_lines("M_JZM000.PZK");
+    ASSERT_GT(bare.size(), 9u);
+    EXPECT_TRUE(has_command("M_JZM000.PZK", 'L', {405, 1800, 405, 2300, 0, 2}));
+    EXPECT_TRUE(has_command("M_JZM000.PZK", 'L', {405, 2300, 3245, 2000, 0, 2}));
+    section_count = 1;
+    struct Row {
+        int type;
+        double ds1, dn1;
+    };
+    // Type 3 is checked at DN1 below the wall bottom, the others at DS1
+    // (types 2 and 4 at DN1 below that too).
+    for (Row r : {Row{1, 0.0, 3.0}, Row{5, 0.0, 3.0}, Row{3, 2.0, 0.0}, Row{2, 0.0, 0.0}, Row{4, 0.0, 0.0}}) {
+        SCOPED_TRACE(r.type);
+        ground_sections[0].ground_type = r.type;
+        ground_sections[0].ds[0] = r.ds1;
+        ground_sections[0].dn[0] = r.dn1;
+        draw_jzm_all(areas);
+        ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+        std::vector<std::string> drawn = read_crlf_lines("M_JZM0A0.PZK");
+        ASSERT_EQ(drawn.size(), bare.size());
+        // Name, size line, frame of five lines, title command and title.
+        EXPECT_EQ(std::vector<std::string>(drawn.begin() + 9, drawn.end()),
+                  std::vector<std::string>(bare.begin() + 9, bare.end()));
+        EXPECT_TRUE(repeated_texts("M_JZM0A0.PZK").empty());
+    }
+    // Kept as looked at: the sandy section at the wall bottom.
+    ground_sections[0].ground_type = 1;
+    ground_sections[0].ds[0] = 0.0;
+    draw_jzm_all(areas);
+    EXPECT_EQ(read_bytes("M_JZM0A0.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/drawings/M_JZM0A0_no_depth.PZK"));
+}
+
+// A two-layer section with one layer of no depth draws the spread of the
+// other alone, hanging from the base: a sandy layer of 2 m over clay at its
+// foot (DN1 0), and clay right under the wall bottom (DS1 0) 3 m thick.
+// Each value, width and level is written once: the levels are the wall
+// bottom -5.000 and the one plane 2 or 3 m below, the values two of the base
+// and two of the spread.
+TEST_F(ReactionDrawing, TwoLayerSectionWithALayerOfNoDepth) {
+    struct Row {
+        double ds1, dn1;
+        const char *plane;
+    };
+    for (Row r : {Row{2.0, 0.0, "  -7.000"}, Row{0.0, 3.0, "  -8.000"}}) {
+        SCOPED_TRACE(r.plane);
+        GroundSection &gs = ground_sections[0];
+        gs.ground_type = 2;
+        gs.ds[0] = r.ds1;
+        gs.dn[0] = r.dn1;
+        BearingWork a = hand_trapezoid(0);
+        // Over no depth a plane keeps the reaction above it.
+        a.b1[0] = r.ds1 > 0.0 ? 12.0 : 10.0;
+        a.p11[0] = r.ds1 > 0.0 ? 200.0 : 250.0;
+        a.p21[0] = r.ds1 > 0.0 ? 90.0 : 100.0;
+        a.b2[0] = r.dn1 > 0.0 ? 14.0 : a.b1[0];
+        a.p12[0] = r.dn1 > 0.0 ? 150.0 : a.p11[0];
+        a.p22[0] = r.dn1 > 0.0 ? 80.0 : a.p21[0];
+        areas[0] = a;
+        draw_jzm_all(areas);
+        ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+        EXPECT_TRUE(repeated_texts("M_JZM0A0.PZK").empty());
+        std::vector<std::string> t = texts("M_JZM0A0.PZK");
+        EXPECT_TRUE(has_line(t, "  -5.000"));
+        EXPECT_TRUE(has_line(t, r.plane));
+        // Two diagrams, each with its two values.
+        int values = 0;
+        for (const std::string &l : t) values += l.find(" kN/m\\U2") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(values, 4);
+    }
+}
+
 struct GoldenCase {
     const char *file;
     int method;  // -1: no upper-layer judgement

@@ -108,4 +108,24 @@ TEST_F(HostileInput, CounterfortsPastTheBlockEndStopTheRun) {
     expect_stop("ブロック1〈Ｌ型ブロック〉の扶壁がハンチを含めて 4.050 m まで達し、ブロック長 4.000 m を超えています。");
 }
 
+// The decimals of the wave-receding R.W.L. are 0 (whole metres) to 9: every
+// engine that reads the condition file stops on 10 with the same message.
+TEST_F(HostileInput, RwlDecimalsBeyondNineStopEveryEngine) {
+    std::string bin = ENGINE_PATH;
+    std::string folder = bin.substr(0, bin.rfind('/') + 1);
+    for (const char *engine : {"wallcalc", "quayplot", "blockplot", "inputlist"}) {
+        SCOPED_TRACE(engine);
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
+        remove("mode.flg");
+        // Line 221 of this file (one embankment layer fewer than the full
+        // layout): the options, the sixth the decimals, 2 as given.
+        replace_line("vokjkn.cal", 221, "0,0,0,0,0,10,0");
+        EngineRun run = run_engine(folder + engine);
+        EXPECT_EQ(run.exit_code, 1) << run.messages;
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+        EXPECT_NE(run.messages.find("引き波時残留水位の小数点以下桁数 = 10 （範囲 0～9）"), std::string::npos)
+            << run.messages;
+    }
+}
+
 }  // namespace

@@ -64,6 +64,11 @@ TEST_F(ExampleDrawings, EveryPlacedDrawingExistsAndIsSound) {
         EXPECT_EQ(file_exists("VOKTRSG.PDT"), ex.graphs) << ex.folder;
         for (const std::string &n : folder_files(std::regex("M_(JZM|GRP).*\\.PZK"))) {
             EXPECT_TRUE(pzk_is_valid(n)) << ex.folder << ": " << n;
+            // No value, width or level is printed twice at one place (the
+            // cellular wall's section is checked at the wall bottom itself).
+            PzkDrawing d;
+            ASSERT_TRUE(read_pzk(n, &d));
+            EXPECT_TRUE(pzk_repeated_texts(d).empty()) << ex.folder << ": " << n;
         }
     }
 }

@@ -611,6 +611,126 @@ TEST_F(Summaries, FiveLayerBlockWallKeepsItsLayersOnThePage) {
     }
 }
 
+// The size and the lowest baseline of the texts under the table's top line
+// (the labels of the totals rows, drawn 10 smaller, aside).
+struct TableTexts {
+    std::vector<int> sizes;
+    int lowest = 0;
+};
+
+TableTexts table_texts(const std::string &name) {
+    TableTexts t;
+    PzkDrawing d;
+    EXPECT_TRUE(read_pzk(name, &d));
+    for (const PzkCommand &k : pzk_commands(d, 'K')) {
+        if (k.fields[1] <= 760) continue;
+        if (k.text.find("\x81\x6b") != 0) {  // "〔", the labels' first character
+            bool listed = false;
+            for (int s : t.sizes) listed = listed || s == k.fields[2];
+            if (!listed) t.sizes.push_back(k.fields[2]);
+        }
+        if (k.fields[1] > t.lowest) t.lowest = k.fields[1];
+    }
+    return t;
+}
+
+// The drawn table of n check points, each with the case's values, and one
+// sandy section: under the table the bearing block takes, from band
+// n u + v + 7, the reaction in four bands (after a head band when both
+// variants were checked), one band skipped, then "地盤支持力" and the four
+// bands of the sandy layer. The page ends at 6500, the table's top line at
+// 760: a text band of the largest size s that fits is 5740 / (last band) at
+// most, s + 20 units high, the last baseline 5 above its foot.
+TEST_F(Summaries, ResultTableOfManyCheckPointsStaysOnThePage) {
+    struct Case {
+        int points;
+        bool surcharge;  // the with-surcharge stability rows (u = 6) and bearing variant
+        int size, lowest;
+        const char *golden;  // the drawing as looked at, or none
+    } cases[] = {
+        // 5 bands a point: the block from band 47, its last band 56;
+        // 760 + 56 x 95 = 6080 - 5: the table's own size.
+        {8, false, 75, 6075, nullptr},
+        // The block from band 57 to 66, 95 units a band would end at 7030:
+        // 5740 / 66 = 86, size 66, 760 + 66 x 86 - 5 = 6431.
+        {10, false, 66, 6431, nullptr},
+        // From band 62 to 71: 5740 / 71 = 80, size 60, 760 + 71 x 80 - 5.
+        {11, false, 60, 6435, nullptr},
+        // Fifteen points, 6 bands each: the head band 97, the last 107;
+        // 5740 / 107 = 53, size 33, 760 + 107 x 53 - 5 = 6426.
+        {15, true, 33, 6426, "M_KEKKA0_fifteen_points.PZK"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.points);
+        set_case_result();
+        CaseResult &r = case_results[0];
+        check_point_count = c.points;
+        for (int i = 0; i < c.points; i++) {
+            check_points[i].y = -10.0 + 0.5 * (c.points - 1 - i);
+            for (int col = 0; col < 13; col++) {
+                r.force[col][i] = r.force[col][0];
+                r.moment[col][i] = r.moment[col][0];
+            }
+            r.flags[i][0] = 1;
+            r.flags[i][1] = c.surcharge ? 1 : 0;
+            r.mu[i] = 0.6;
+            r.sum_v[i][0] = r.sum_v[i][1] = 720.0;
+            r.fs_slide[i][0] = r.fs_slide[i][1] = 2.037;
+        }
+        r.computed[1] = c.surcharge ? 1 : 0;
+        write_ttkek_pdt();
+        EXPECT_TRUE(pzk_is_valid("M_KEKKA0.PZK"));
+        TableTexts t = table_texts("M_KEKKA0.PZK");
+        EXPECT_EQ(t.sizes, std::vector<int>{c.size});
+        EXPECT_EQ(t.lowest, c.lowest);
+        std::string pzk = read_text_utf8("M_KEKKA0.PZK");
+        // The conditions above the table keep their size.
+        EXPECT_TRUE(contains(pzk, "K   10  565   75   75    0  2\n 設計震度    0.150\n"));
+        EXPECT_TRUE(contains(pzk, "     qa = 600.125 (kN/m\\U2)\n"));
+        if (c.golden != nullptr) {
+            EXPECT_EQ(read_bytes("M_KEKKA0.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/drawings/" + c.golden));
+        }
+    }
+}
+
+TEST_F(Summaries, EngineRunOfAFifteenTierBlockWall) {
+    // A block wall of fifteen tiers 10 m wide: a 1.3 m cap (+2.5 to +1.2)
+    // over fourteen tiers of 0.8 m down to -10.0, a check point at every
+    // joint, the surcharge from the quay face, so on the wall at every point.
+    // Fifteen points of six bands with both bearing variants: the table of
+    // the case above, size 33, its last line 6426, in all four cases; the
+    // last point's label in band 14 x 6 + 7 = 91, 760 + 91 x 53 - 5 = 5578.
+    WallInput in;
+    in.x_from[0] = 0.0;
+    in.blocks.clear();
+    in.check_points.clear();
+    for (int t = 0; t < 15; t++) {
+        BlockSpec b;
+        b.name = "TIER" + std::to_string(t + 1);
+        b.height = t == 0 ? 1.3 : 0.8;
+        b.y0 = 1.2 - 0.8 * t;
+        in.blocks.push_back(b);
+        CheckSpec c;
+        c.y = b.y0;
+        c.related.clear();
+        for (int u = 0; u <= t; u++) c.related.push_back(u);
+        c.ep_y = {2.5, c.y};
+        in.check_points.push_back(c);
+    }
+    write_wall_input(in);
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (int k = 0; k < 4; k++) {
+        std::string name = "M_KEKKA" + std::to_string(k) + ".PZK";
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(pzk_is_valid(name));
+        TableTexts t = table_texts(name);
+        EXPECT_EQ(t.sizes, std::vector<int>{33});
+        EXPECT_EQ(t.lowest, 6426);
+        EXPECT_TRUE(contains(read_text_utf8(name), "K   10 5578   33   33    0  2\n -10.000 m 面\n"));
+    }
+}
+
 TEST_F(Summaries, EngineRunListsEveryComputedCase) {
     WallInput in;
     in.case_switches[1] = 0;

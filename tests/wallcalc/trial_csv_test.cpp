@@ -1,7 +1,7 @@
 // The trial CSV files of the continuous calculation: the layouts of the
 // three files for a small table of levels, the rows and columns that the
-// wall-surcharge switches and the ground section add, and an engine run
-// with the continuous calculation on.
+// wall-surcharge switches and the ground section add, an engine run with
+// the continuous calculation on, and the files of an earlier run removed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -178,6 +178,40 @@ TEST_F(TrialCsv, ContinuousRunWritesTheTrialFilesUnderTheDataPath) {
     EXPECT_NE(run.messages.find("[error] トライアル結果用ファイル (nodir/A1_TRH.CSV) がオープンできません。"),
               std::string::npos)
         << run.messages;
+}
+
+// The continuous calculation's files are written only when it runs; a run
+// removes those an earlier run left, so none is taken for this run's.
+TEST_F(TrialCsv, EarlierContinuousFilesDoNotOutliveTheirRun) {
+    const char *const files[] = {"VOKTRSG.PDT", "M_GRP000.PZK", "M_GRP001.PZK", "TR_RES.CSV", "WALLTEST_TRH.CSV",
+                                 "WALLTEST_TRV.CSV"};
+    WallInput in;
+    in.cont_calc_flag = 1;
+    write_wall_input(in);
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    for (const char *name : files) EXPECT_TRUE(file_exists(name)) << name;
+    // The graph of a fifteenth check point, variant 1, from some other wall.
+    write_bytes("M_GRP141.PZK", "M_GRP141.PZK\r\n45  31\r\n");
+
+    // The same wall studied without the continuous calculation.
+    in.cont_calc_flag = 0;
+    write_wall_input(in);
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (const char *name : files) EXPECT_FALSE(file_exists(name)) << name;
+    EXPECT_FALSE(file_exists("M_GRP141.PZK"));
+
+    // With it again but without the stability under the surcharge on the
+    // wall: the graphs of variant 1 are no longer drawn and none is left.
+    in.cont_calc_flag = 1;
+    write_wall_input(in);
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    in.stability_with_wall_surch = 0;
+    write_wall_input(in);
+    ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
+    EXPECT_TRUE(file_exists("M_GRP000.PZK"));
+    EXPECT_FALSE(file_exists("M_GRP001.PZK"));
+    EXPECT_TRUE(file_exists("WALLTEST_TRH.CSV"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "common/drawing_file.h"
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/drawings/drawing_steps.h"
 
@@ -146,6 +147,17 @@ GrpAxis fit_level_axis(double first, double last) {
         }
     }
     return fallback_axis(kPage.level_span);
+}
+
+void remove_trsg_outputs(void) {
+    remove_file("VOKTRSG.PDT");
+    char name[32];
+    for (int j = 0; j < 15; j++) {
+        for (int v = 0; v < 2; v++) {
+            snprintf(name, sizeof name, "M_GRP%02d%1d.PZK", j, v);
+            remove_file(name);
+        }
+    }
 }
 
 int write_trsg_pdt(void) {

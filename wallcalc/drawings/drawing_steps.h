@@ -9,3 +9,5 @@ int draw_gzm_all(void);
 int draw_jzm_all(BearingWork *areas);
 int draw_gzm0(void);
 int write_trsg_pdt(void);
+// Removes the graph report and every graph an earlier run can have left.
+void remove_trsg_outputs(void);

@@ -224,8 +224,29 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
     *y_out = ya;
 }
 
+// A check plane less than this (m) below the diagram above it lies on that
+// diagram's level: the bearing step spreads nothing over no depth, so the
+// spread there is the diagram above once more, drawn over it with its values
+// and level printed a second time. It is left out.
+constexpr double kNoDepth = 0.0001;
+
+// The depth of the deepest check plane of section s below the wall bottom.
+double section_depth(int s) {
+    const GroundSection &gs = ground_sections[s];
+    switch (gs.ground_type) {
+    case 2:
+    case 4:
+        return gs.ds[0] + gs.dn[0];
+    case 3:
+        return gs.dn[0];
+    default:
+        return gs.ds[0];
+    }
+}
+
 // The simple drawing of section s: the base and one spread (two for a sandy
-// layer over a cohesive or improved one).
+// layer over a cohesive or improved one), each spread hanging from the
+// diagram above it. A section without depth shows the base alone.
 void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     const GroundSection &gs = ground_sections[s];
     int type = gs.ground_type;
@@ -239,19 +260,29 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     if (type == 2 || type == 4) {
         int xbase = x0 + units((dn1 + ds1) * tf);
         draw_jzm_base(f, xbase, y0, &xr, &yr, a);
-        int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1);
-        int xr1, yr1;
-        double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
-        draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xbase, y0, xr, yr, &xr1, &yr1, dn1, f, a);
-        p1 = rc >= 3 ? a.p22[s] : a.p12[s];
-        p2 = rc >= 3 ? a.p12[s] : a.p22[s];
-        int xr2, yr2;
-        draw_jzm_spread(x0, y0 + units(dn1 + ds1), p1, p2, a.b2[s], dn1 + ds1, x1, y1, xr1, yr1, &xr2, &yr2, -1.0, f,
-                        a);
+        bool second = dn1 >= kNoDepth;
+        // The ends of the diagram the next spread hangs from.
+        int xl = xbase, yl = y0;
+        if (ds1 >= kNoDepth) {
+            int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1);
+            double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
+            draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
+            xl = x1;
+            yl = y1;
+        }
+        if (second) {
+            double p1 = rc >= 3 ? a.p22[s] : a.p12[s], p2 = rc >= 3 ? a.p12[s] : a.p22[s];
+            draw_jzm_spread(x0, y0 + units(dn1 + ds1), p1, p2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0,
+                            f, a);
+        }
         return;
     }
     bool cohesive = type == 3;
     double depth = cohesive ? dn1 : ds1;
+    if (depth < kNoDepth) {
+        draw_jzm_base(f, x0, y0, &xr, &yr, a);
+        return;
+    }
     int xbase = x0 + units(tf * depth);
     draw_jzm_base(f, xbase, y0, &xr, &yr, a);
     double w = cohesive ? a.b2[s] : a.b1[s];
@@ -271,7 +302,10 @@ int layout_jzm(int s, const BearingWork &a) {
     int type = s >= 0 ? ground_sections[s].ground_type : 0;
     double ds1 = s >= 0 ? ground_sections[s].ds[0] : 0.0;
     double dn1 = s >= 0 ? ground_sections[s].dn[0] : 0.0;
-    if (s < 0) {
+    // A section without depth shows the base alone, as the drawing without
+    // a section does, and at its size.
+    bool base_alone = s < 0 || section_depth(s) < kNoDepth;
+    if (base_alone) {
         w = d = std::max(a.b, a.width);
     } else if (type == 1 || type == 5) {
         w = a.b1[s];
@@ -299,7 +333,7 @@ int layout_jzm(int s, const BearingWork &a) {
     auto depth_room = [](double per_metre, double depth) {
         return static_cast<double>(trunc_unit(0.8 * per_metre * depth));
     };
-    if (s < 0) {
+    if (base_alone) {
         take_smaller(&pres, 500.0, a.p1);
     } else if (type == 1 || type == 5) {
         take_smaller(&pres, depth_room(scale, ds1), a.p1);
@@ -312,8 +346,9 @@ int layout_jzm(int s, const BearingWork &a) {
         take_smaller(&pres, depth_room(scale, dn1), a.p1);
         take_smaller(&pres, room(4700.0 - scale * dn1), a.p12[s]);
     }
-    // No depth to hang the diagrams in: they keep the size of the
-    // drawing without a section.
+    // No candidate left (a depth too shallow for a unit of the page, no
+    // intensity under it): the diagrams keep the size of the drawing
+    // without a section.
     if (pres <= 0.0) take_smaller(&pres, 500.0, a.p1);
     jzm_pres_scale = pres;
     return 0;

@@ -31,21 +31,6 @@ size_t count_question_marks(const std::string &s) {
     return n;
 }
 
-// The base as the front end wrote it (CP932), checked so that no name is cut.
-std::string read_base(size_t suffix_bytes) {
-    FILE *f = open_text_read("DT_PATH");
-    if (f == nullptr) stop_with_data_path_message(nullptr);
-    // One byte more than a name may hold, so that an over-long line shows.
-    char line[kNameBytes + 1];
-    if (!read_text_line(f, line, sizeof line)) line[0] = '\0';
-    fclose(f);
-    std::string base = line;
-    if (base.size() + suffix_bytes > kNameBytes - 1) {
-        stop_with_data_path_message(sj("1行目のパス名が長すぎます。"));
-    }
-    return base;
-}
-
 // A base that is blank or ends in a folder separator names no file: the
 // hand-over files would become hidden files without a name of their own.
 bool names_a_file(const std::string &utf8_base) {
@@ -54,19 +39,50 @@ bool names_a_file(const std::string &utf8_base) {
     return last.find_first_not_of(" \t") != std::string::npos;
 }
 
-}  // namespace
-
-FILE *open_handover_file(const char *suffix, const char *message) {
-    std::string base = read_base(strlen(suffix));
+// The hand-over file base + suffix, its name as the messages show it (CP932)
+// and on disk. False, with the reason for the data path message (none for a
+// missing data path file), when "DT_PATH" names no such file.
+bool handover_name(const char *suffix, std::string *name, std::string *disk_name, const char **reason) {
+    *reason = nullptr;
+    FILE *f = open_text_read("DT_PATH");
+    if (f == nullptr) return false;
+    // One byte more than a name may hold, so that an over-long line shows.
+    char line[kNameBytes + 1];
+    if (!read_text_line(f, line, sizeof line)) line[0] = '\0';
+    fclose(f);
+    std::string base = line;
+    if (base.size() + strlen(suffix) > kNameBytes - 1) {
+        *reason = sj("1行目のパス名が長すぎます。");
+        return false;
+    }
     // The front end writes CP932; the Linux file system holds its names in
     // UTF-8. A byte that is no CP932 character would change the name.
     std::string disk_base = cp932_to_utf8(base);
     if (count_question_marks(disk_base) != count_question_marks(base)) {
-        stop_with_data_path_message(sj("1行目のパス名に Shift-JIS でない文字があります。"));
+        *reason = sj("1行目のパス名に Shift-JIS でない文字があります。");
+        return false;
     }
-    if (!names_a_file(disk_base)) stop_with_data_path_message(sj("1行目にファイル名がありません。"));
-    std::string name = base + suffix;  // CP932, as the messages show it
-    std::string disk_name = disk_base + suffix;
+    if (!names_a_file(disk_base)) {
+        *reason = sj("1行目にファイル名がありません。");
+        return false;
+    }
+    *name = base + suffix;
+    *disk_name = disk_base + suffix;
+    return true;
+}
+
+}  // namespace
+
+void remove_handover_file(const char *suffix) {
+    std::string name, disk_name;
+    const char *reason;
+    if (handover_name(suffix, &name, &disk_name, &reason)) remove_file(disk_name.c_str());
+}
+
+FILE *open_handover_file(const char *suffix, const char *message) {
+    std::string name, disk_name;
+    const char *reason;
+    if (!handover_name(suffix, &name, &disk_name, &reason)) stop_with_data_path_message(reason);
     FILE *out = open_text_write(disk_name.c_str());
     if (out == nullptr) {
         std::string text(strlen(message) + name.size() + 1, '\0');

@@ -9,3 +9,6 @@
 // missing data path file, an empty base name, or a name that does not fit in
 // 512 bytes with its suffix stops the run with the data path message.
 FILE *open_handover_file(const char *suffix, const char *message);
+// Removes the hand-over file base + suffix of an earlier run; nothing when
+// the data path file names none (the run stops later, where it needs one).
+void remove_handover_file(const char *suffix);

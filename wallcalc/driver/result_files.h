@@ -17,5 +17,7 @@ int write_sin_file(void);
 int collect_ksn_case(int c, BearingWork *areas);
 int write_ksn_file(void);
 int write_trial_csvs(int m);
+// Removes the trial CSV files of an earlier run.
+void remove_trial_csvs(void);
 int write_ttkek_pdt(void);
 int write_tzkek_pdt(void);

@@ -20,8 +20,10 @@
 namespace {
 
 const int kChar = 75;                  // character size of the table texts
-const int kBand = kChar + 20;          // height of one text band
+const int kBandGap = 20;               // a text band is this much higher than its texts
 const int kTop = 8 * kChar + 160;      // the table's top line
+const int kPageBottom = 6500;          // the page's lower edge: "46  65" is 4600 by 6500 units
+const int kLabelLess = 10;             // the totals rows' labels are this much smaller
 const int kRight = 4235;               // the table's right edge
 const int kWidth[13] = {8, 8, 8, 10, 10, 10, 8, 8, 8, 8, 8, 6, 6};  // column widths in one-byte characters
 const int kBackfillX = 15 * kChar + 10;  // left edge of the backfill block
@@ -33,8 +35,6 @@ int column_x(int c) {
     for (int i = 0; i < c && i < 13; i++) x += kWidth[i] * kChar / 2 + 20;
     return x;
 }
-
-int band_foot(int band) { return kTop + band * kBand; }
 
 // The drawn tables write their codes in two columns.
 void table_line(FILE *f, int x1, int y1, int x2, int y2) {
@@ -81,9 +81,21 @@ struct TableShape {
     int points;    // check points in use
     int per_point; // bands per check point: 6 when a with-surcharge stability row is shown
     int extra;     // 1 when only the bearing check was made with the surcharge on the wall
+    int size;      // character size of the table and the bearing blocks under it
+    int band;      // height of one text band
     int bottom;    // the table's bottom line
 };
 
+// The foot of band k of the table (band 0 is the table's top line).
+int band_foot(const TableShape &t, int band) { return kTop + band * t.band; }
+
+int draw_bearing(FILE *f, const CaseResult &r, const TableShape &t);
+
+// The bands of the table and of the bearing blocks under it grow with the
+// check points and ground sections: the table's own size holds up to about
+// ten check points. Beyond that the table and the blocks are drawn at the
+// largest size whose last band still ends on the page, as a whole, rather
+// than run off the sheet; the conditions above keep their size and places.
 TableShape table_shape(const CaseResult &r) {
     TableShape t;
     t.points = summary_last_point() + 1;
@@ -91,7 +103,13 @@ TableShape table_shape(const CaseResult &r) {
     for (int i = 0; i < t.points; i++) surcharge_rows = surcharge_rows || r.flags[i][1] == 1;
     t.per_point = surcharge_rows ? 6 : 5;
     t.extra = !surcharge_rows && r.computed[1] == 1 ? 1 : 0;
-    t.bottom = band_foot(t.points * t.per_point + t.extra + 5);
+    int last = t.points * t.per_point + t.extra + 5;
+    int bearing = draw_bearing(nullptr, r, t);
+    if (bearing > last) last = bearing;
+    t.size = (kPageBottom - kTop) / last - kBandGap;
+    if (t.size > kChar) t.size = kChar;
+    t.band = t.size + kBandGap;
+    t.bottom = band_foot(t, t.points * t.per_point + t.extra + 5);
     return t;
 }
 
@@ -101,9 +119,9 @@ void draw_grid_and_header(FILE *f, int k, const TableShape &t) {
         if (c == 0) {
             table_line(f, x, kTop, x, t.bottom);
         } else if (c < 12) {
-            table_line(f, x, kTop, x, band_foot(5));
+            table_line(f, x, kTop, x, band_foot(t, 5));
         } else {
-            table_line(f, x, band_foot(3), x, band_foot(5));
+            table_line(f, x, band_foot(t, 3), x, band_foot(t, 5));
         }
     }
     table_line(f, kRight, kTop, kRight, t.bottom);
@@ -126,11 +144,11 @@ void draw_grid_and_header(FILE *f, int k, const TableShape &t) {
             } else {
                 text = sj(h.band[band - 1]);
             }
-            table_text(f, column_x(c) + 10, band_foot(band) - 5, kChar, text);
+            table_text(f, column_x(c) + 10, band_foot(t, band) - 5, t.size, text);
         }
     }
-    table_line(f, 0, band_foot(3), kRight, band_foot(3));
-    table_line(f, 0, band_foot(5), kRight, band_foot(5));
+    table_line(f, 0, band_foot(t, 3), kRight, band_foot(t, 3));
+    table_line(f, 0, band_foot(t, 5), kRight, band_foot(t, 5));
 }
 
 // The texts of one backfill layer column: the layer's levels, then its
@@ -200,7 +218,7 @@ void draw_conditions(FILE *f, const CaseResult &r) {
     draw_backfill_layers(f);
 }
 
-void draw_case_title(FILE *f, int k, const CaseResult &r) {
+void draw_case_title(FILE *f, int k, const CaseResult &r, const TableShape &t) {
     int top = kTop - 2 * kChar;
     table_line(f, 0, kTop, 0, top);
     table_line(f, 0, top, kRight, top);
@@ -209,36 +227,36 @@ void draw_case_title(FILE *f, int k, const CaseResult &r) {
                                           " 常  時   検討潮位：H.W.L.", " 地 震 時   検討潮位：H.W.L."};
     std::string title = k < 4 ? sj(titles[k]) : format_text(sj(" 引 波 時   検討潮位：%s"), r.name);
     table_text(f, 10, kTop - kChar / 2, kChar, title);
-    table_text(f, column_x(12) - 3 * kChar / 2, kTop + 2 * kChar + 35, kChar, sj("安全率"));
+    table_text(f, column_x(12) - 3 * t.size / 2, kTop + 2 * t.size + 35, t.size, sj("安全率"));
 }
 
 // The totals row of a check point in one variant, with its safety factors.
-void draw_totals(FILE *f, const CaseResult &r, int i, int band, int v, bool both) {
-    int foot = band_foot(band);
+void draw_totals(FILE *f, const CaseResult &r, const TableShape &t, int i, int band, int v, bool both) {
+    int foot = band_foot(t, band);
     table_line(f, 0, foot, kRight, foot);
     const char *sums = sj("ΣＶ=%1.3f  ΣＨ=%1.3f  ΣＭV=%1.3f  ΣＭH=%1.3f  μ=%4.2f");
     if (both) {
-        table_text(f, 10, foot - 10, 65,
+        table_text(f, 10, foot - 10, t.size - kLabelLess,
                    v == 0 ? sj("〔壁体上の上載荷重を考慮しない値〕") : sj("〔壁体上の上載荷重を考慮した値〕"));
-        table_text(f, 1120, foot - 5, kChar,
+        table_text(f, 1120, foot - 5, t.size,
                    format_text(sums, r.sum_v[i][v], r.sum_h[i][v], r.sum_mv[i][v], r.sum_mh[i][v], r.mu[i]));
     } else {
-        table_text(f, 10, foot - 5, kChar,
+        table_text(f, 10, foot - 5, t.size,
                    format_text(sj("  ΣＶ=%1.3f   ΣＨ=%1.3f   ΣＭV=%1.3f   ΣＭH=%1.3f   μ=%4.2f"), r.sum_v[i][v],
                                r.sum_h[i][v], r.sum_mv[i][v], r.sum_mh[i][v], r.mu[i]));
     }
-    table_text(f, column_x(11) + 10, foot - 5, kChar, format_text("%*.3f", 6, r.fs_slide[i][v]));
-    table_text(f, column_x(12) + 10, foot - 5, kChar, format_text("%*.3f", 6, r.fs_turn[i][v]));
-    table_line(f, column_x(11), foot - kBand, column_x(11), foot);
-    table_line(f, column_x(12), foot - kBand, column_x(12), foot);
+    table_text(f, column_x(11) + 10, foot - 5, t.size, format_text("%*.3f", 6, r.fs_slide[i][v]));
+    table_text(f, column_x(12) + 10, foot - 5, t.size, format_text("%*.3f", 6, r.fs_turn[i][v]));
+    table_line(f, column_x(11), foot - t.band, column_x(11), foot);
+    table_line(f, column_x(12), foot - t.band, column_x(12), foot);
 }
 
 void draw_point_rows(FILE *f, int k, const CaseResult &r, const TableShape &t) {
     bool wave = k >= 4;
     for (int i = 0; i < t.points; i++) {
         int b = i * t.per_point;
-        table_line(f, 0, band_foot(b + 7), kRight, band_foot(b + 7));
-        table_text(f, 10, band_foot(b + 7) - 5, kChar, format_text(sj(" %+1.3f m 面"), check_points[i].y));
+        table_line(f, 0, band_foot(t, b + 7), kRight, band_foot(t, b + 7));
+        table_text(f, 10, band_foot(t, b + 7) - 5, t.size, format_text(sj(" %+1.3f m 面"), check_points[i].y));
         // The surcharge on the wall is shown where its check was made.
         bool surcharge = r.flags[i][1] == 1 || (t.extra == 1 && i == t.points - 1);
         for (int row = 0; row < 2; row++) {
@@ -253,22 +271,31 @@ void draw_point_rows(FILE *f, int k, const CaseResult &r, const TableShape &t) {
                     if ((col == COL_Q || col == COL_QH) && !surcharge) value = 0.0;
                     text = format_text("%*.3f", kWidth[c], value);
                 }
-                table_text(f, column_x(c) + 10, band_foot(band) - 5, kChar, text);
-                if (row == 1 && c < 12) table_line(f, column_x(c + 1), band_foot(b + 7), column_x(c + 1), band_foot(b + 9));
+                table_text(f, column_x(c) + 10, band_foot(t, band) - 5, t.size, text);
+                if (row == 1 && c < 12) {
+                    table_line(f, column_x(c + 1), band_foot(t, b + 7), column_x(c + 1), band_foot(t, b + 9));
+                }
             }
         }
-        table_line(f, 0, band_foot(b + 9), kRight, band_foot(b + 9));
-        draw_totals(f, r, i, b + 10, 0, surcharge);
-        if (surcharge) draw_totals(f, r, i, b + 11, 1, true);
+        table_line(f, 0, band_foot(t, b + 9), kRight, band_foot(t, b + 9));
+        draw_totals(f, r, t, i, b + 10, 0, surcharge);
+        if (surcharge) draw_totals(f, r, t, i, b + 11, 1, true);
     }
 }
 
-void draw_bearing(FILE *f, const CaseResult &r, const TableShape &t) {
+// The bearing blocks under the table, one per variant side by side; with no
+// file only the bands are counted. Returns the last band written.
+int draw_bearing(FILE *f, const CaseResult &r, const TableShape &t) {
+    int last = 0;
     for (int a = 0; a < 2; a++) {
         if (a == 1 && r.computed[1] == 0) break;
         int x = a == 0 ? 10 : (0 + kRight) / 2 + 10;
         int band = t.points * t.per_point + t.extra + 7;
-        auto put = [&](const std::string &text) { table_text(f, x, band_foot(band++) - 5, kChar, text); };
+        auto put = [&](const std::string &text) {
+            if (f != nullptr) table_text(f, x, band_foot(t, band) - 5, t.size, text);
+            if (band > last) last = band;
+            band++;
+        };
         if (r.computed[1] == 1) {
             put(a == 0 ? sj("〔壁体上の上載荷重を考慮しない場合〕") : sj("〔壁体上の上載荷重を考慮した場合〕"));
         }
@@ -300,6 +327,7 @@ void draw_bearing(FILE *f, const CaseResult &r, const TableShape &t) {
             band++;
         }
     }
+    return last;
 }
 
 void draw_result_table(const char *name, int k, const CaseResult &r) {
@@ -307,7 +335,7 @@ void draw_result_table(const char *name, int k, const CaseResult &r) {
     TableShape t = table_shape(r);
     draw_grid_and_header(f, k, t);
     draw_conditions(f, r);
-    draw_case_title(f, k, r);
+    draw_case_title(f, k, r, t);
     draw_point_rows(f, k, r, t);
     draw_bearing(f, r, t);
     fclose(f);

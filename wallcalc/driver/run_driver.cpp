@@ -57,7 +57,16 @@ int shape_used(int shape) {
     return 0;
 }
 
+// The files of the continuous calculation are written only when it runs: a
+// run without it, or with fewer check points or variants, must not leave an
+// earlier run's graphs and trial files beside its own results.
+void remove_earlier_continuous_outputs(void) {
+    remove_trsg_outputs();
+    remove_trial_csvs();
+}
+
 void start_up(void) {
+    remove_earlier_continuous_outputs();
     read_env_settings();
     read_jkn_cal();
     read_blk_cal();

@@ -9,6 +9,7 @@
 #include "common/report_format.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
 #include "wallcalc/driver/result_files.h"
@@ -188,6 +189,12 @@ void write_tr_res(FILE *out, const TrialShape &s) {
 }
 
 }  // namespace
+
+void remove_trial_csvs(void) {
+    remove_handover_file("_TRH.CSV");
+    remove_handover_file("_TRV.CSV");
+    remove_file("TR_RES.CSV");
+}
 
 int write_trial_csvs(int n) {
     TrialShape s = trial_shape(n);

@@ -101,12 +101,13 @@ int calc_rect_weight(int slot, FILE *fp) {
     // weight, the part below with the saturated one.
     double ph[2], pg[2], py[2];
     int n;
-    if (r > top) {
+    int where = weighed_position_against_level(bottom, top, r, b.gamma, b.gamma_sat);
+    if (where == WHOLLY_BELOW) {
         n = 1;
         ph[0] = height;
         pg[0] = b.gamma_sat;
         py[0] = bottom + height / 2.0;
-    } else if (r > bottom && std::fabs(b.gamma - b.gamma_sat) >= 0.0001) {
+    } else if (where == PARTLY_BELOW) {
         n = 2;
         ph[0] = top - r;
         pg[0] = b.gamma;
