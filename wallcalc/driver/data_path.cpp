@@ -67,12 +67,8 @@ FILE *open_handover_file(const char *suffix, const char *message) {
     if (!names_a_file(disk_base)) stop_with_data_path_message(sj("1行目にファイル名がありません。"));
     std::string name = base + suffix;  // CP932, as the messages show it
     std::string disk_name = disk_base + suffix;
-    FILE *out = open_text_write(disk_name.c_str());
-    if (out == nullptr) {
-        std::string text(strlen(message) + name.size() + 1, '\0');
-        snprintf(&text[0], text.size(), message, name.c_str());
-        text.resize(strlen(text.c_str()));
-        fatal_error(text.c_str());
-    }
-    return out;
+    std::string text(strlen(message) + name.size() + 1, '\0');
+    snprintf(&text[0], text.size(), message, name.c_str());
+    text.resize(strlen(text.c_str()));
+    return create_text_file(disk_name.c_str(), text.c_str());
 }
