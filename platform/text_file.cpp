@@ -38,28 +38,34 @@ int read_cookie_close(void *c) {
     return 0;
 }
 
-// The first output file of the run whose bytes did not all reach the disk:
-// a write, a close or the release of held output that failed.
-std::string lost_name;
+// The first output file of the run whose bytes did not all reach the disk
+// (a write, a close or the release of held output that failed), and the name
+// of the file each output descriptor writes. Neither has a destructor that
+// exit() runs: a stream that a stop leaves open is flushed after them.
+char lost_name[4096];
 
-void note_lost_output(const std::string &name) {
-    if (lost_name.empty()) lost_name = name;
+std::vector<std::string> &output_fd_names(void) {
+    static std::vector<std::string> *names = new std::vector<std::string>;
+    return *names;
+}
+
+void note_lost_output(const char *name) {
+    if (lost_name[0] == '\0') snprintf(lost_name, sizeof lost_name, "%s", name);
+}
+
+void note_lost_fd(int fd) {
+    std::vector<std::string> &names = output_fd_names();
+    note_lost_output(fd >= 0 && static_cast<size_t>(fd) < names.size() ? names[fd].c_str() : "?");
 }
 
 // The output cookie holds the file descriptor itself, so that whatever the
 // stream has flushed is on its way to the file even when the process ends
-// with exit() and the stream is never closed, and the file's name, so that a
-// write that fails (a full disk) is remembered however the stream is closed.
-struct DiskCookie {
-    int fd;
-    std::string name;
-};
-
-// The line ends are put in while writing: the runs between newlines go out
-// as they stand, each followed by CR LF, without copying the buffer.
+// with exit() and the stream is never closed. The line ends are put in while
+// writing: the runs between newlines go out as they stand, each followed by
+// CR LF, without copying the buffer. A write that fails (a full disk) is
+// remembered however the stream is closed.
 ssize_t write_cookie_write(void *c, const char *buf, size_t size) {
-    DiskCookie *dc = static_cast<DiskCookie *>(c);
-    int fd = dc->fd;
+    int fd = static_cast<int>(reinterpret_cast<intptr_t>(c));
     static const char kCrLf[2] = {'\r', '\n'};
     const size_t kBatch = 64;
     size_t pos = 0;
@@ -84,7 +90,7 @@ ssize_t write_cookie_write(void *c, const char *buf, size_t size) {
             ssize_t w = writev(fd, iov + first, n - first);
             if (w < 0) {
                 if (errno == EINTR) continue;
-                note_lost_output(dc->name);
+                note_lost_fd(fd);
                 return -1;
             }
             size_t left = static_cast<size_t>(w);
@@ -100,10 +106,9 @@ ssize_t write_cookie_write(void *c, const char *buf, size_t size) {
 }
 
 int write_cookie_close(void *c) {
-    DiskCookie *dc = static_cast<DiskCookie *>(c);
-    int r = close(dc->fd);
-    if (r != 0) note_lost_output(dc->name);
-    delete dc;
+    int fd = static_cast<int>(reinterpret_cast<intptr_t>(c));
+    int r = close(fd);
+    if (r != 0) note_lost_fd(fd);
     return r;
 }
 
@@ -117,12 +122,13 @@ FILE *open_text_output(const char *name, int flags) {
     if ((flags & O_TRUNC) != 0 && lstat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) unlink(name);
     int fd = open(name, O_WRONLY | O_CREAT | flags, 0644);
     if (fd < 0) return nullptr;
+    std::vector<std::string> &names = output_fd_names();
+    if (names.size() <= static_cast<size_t>(fd)) names.resize(fd + 1);
+    names[fd] = name;
     cookie_io_functions_t io = {nullptr, write_cookie_write, nullptr, write_cookie_close};
-    DiskCookie *dc = new DiskCookie{fd, name};
-    FILE *f = fopencookie(dc, "w", io);
+    FILE *f = fopencookie(reinterpret_cast<void *>(static_cast<intptr_t>(fd)), "w", io);
     if (f == nullptr) {
         close(fd);
-        delete dc;
         return nullptr;
     }
     setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -365,11 +371,11 @@ const char *close_text_output(FILE *f) {
     bool whole = ferror(f) == 0;
     if (fclose(f) != 0) whole = false;
     if (whole) return nullptr;
-    note_lost_output(name);
+    note_lost_output(name.c_str());
     return name.c_str();
 }
 
-const char *lost_output(void) { return lost_name.empty() ? nullptr : lost_name.c_str(); }
+const char *lost_output(void) { return lost_name[0] == '\0' ? nullptr : lost_name; }
 
 int remove_file(const char *name) {
     if (!held_name(name)) return remove(name);
@@ -436,7 +442,7 @@ const char *release_output(void) {
         if (fd >= 0 && close(fd) != 0) whole = false;
         if (!whole) {
             if (failed.empty()) failed = name;
-            note_lost_output(name);
+            note_lost_output(name.c_str());
         }
     }
     held_files.clear();
