@@ -150,11 +150,11 @@ int draw_block_division(FILE *f, int kind) {
             break;
         }
     }
-    fclose(csv);
+    close_text_file(csv);
     return 0;
 }
 
-void write_empty_division_points(int kind) { fclose(begin_division_points(kind)); }
+void write_empty_division_points(int kind) { close_text_file(begin_division_points(kind)); }
 
 int rect_water_state(int slot, int kind) {
     const BlockRec &b = block_table[slot];

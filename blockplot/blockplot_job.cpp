@@ -13,6 +13,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/read_condition.h"
+#include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "common/wave_rwl.h"
 #include "platform/shift_jis.h"
@@ -126,7 +127,7 @@ int write_blkdv_drawing(int kind, int water_case) {
         // file of its head lines, as for a section without polygon blocks.
         write_empty_division_points(kind);
     }
-    fclose(f);
+    close_text_file(f);
     if (option == 1) turn_pzk_180(name, kFrameX, kFrameWidth, kFrameY, kFrameHeight);
     return 0;
 }

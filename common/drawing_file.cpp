@@ -193,11 +193,7 @@ int turn_pzk_180(const char *name, int x0, int width, int y0, int height) {
     FILE *in = open_text_read(name);
     if (in == nullptr) return 0;
     static const char *const kWork = "ZUMEN.TMP";
-    FILE *out = open_text_write(kWork);
-    if (out == nullptr) {
-        fclose(in);
-        return 0;
-    }
+    FILE *out = create_text_file(kWork);
 
     char line[256];
     for (int k = 0; k < 2; k++) {
@@ -254,12 +250,15 @@ int turn_pzk_180(const char *name, int x0, int width, int y0, int height) {
     }
     bool read_failed = ferror(in) != 0;
     fclose(in);
-    bool write_failed = ferror(out) != 0;
-    if (fclose(out) != 0) write_failed = true;
+    close_text_file(out);
     // The turned file replaces the drawing in one step, and only when it was
     // written whole: a failed turn never loses the drawing.
-    if (read_failed || write_failed || rename_file(kWork, name) != 0) {
+    if (read_failed) {
         remove_file(kWork);
+    } else if (rename_file(kWork, name) != 0) {
+        // The drawing would stay unturned while the option asks for the turn.
+        remove_file(kWork);
+        fatal_cannot_write(name);
     }
     return 0;
 }

@@ -69,5 +69,6 @@ int read_drawing_option(void);
 
 // Turns the closed drawing `name` by 180 degrees about the centre of the frame
 // (x0 + width / 2, y0 + height / 2) through the work file "ZUMEN.TMP". The
-// drawing is replaced only when the turned file was written whole.
+// drawing is replaced only when the turned file was written whole; a work file
+// that cannot be, or a drawing it cannot replace, stops the run.
 int turn_pzk_180(const char *name, int x0, int width, int y0, int height);

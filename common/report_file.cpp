@@ -15,31 +15,6 @@
 
 namespace {
 
-// The names of the reports begun, for the message about a field that cannot
-// be printed; a stream reused for a later report takes that report's name.
-struct OpenReport {
-    FILE *f;
-    std::string name;
-};
-std::vector<OpenReport> open_reports;
-
-void remember_report(FILE *f, const char *name) {
-    for (OpenReport &r : open_reports) {
-        if (r.f == f) {
-            r.name = name;
-            return;
-        }
-    }
-    open_reports.push_back({f, name});
-}
-
-std::string report_name(FILE *f) {
-    for (const OpenReport &r : open_reports) {
-        if (r.f == f) return r.name;
-    }
-    return "?";
-}
-
 bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\''; }
 
 }  // namespace
@@ -111,7 +86,6 @@ bool printed_values_are_sane(const char *format, va_list ap, double *bad) {
 
 FILE *begin_report(const char *name, const char *title) {
     FILE *f = create_text_file(name);
-    remember_report(f, name);
     fprintf(f, "%s\n", title);
     write_run_stamp_line(f);
     return f;
@@ -136,7 +110,7 @@ void pdt_field(FILE *f, int number, const char *format, ...) {
     va_start(ap, format);
     double bad = 0.0;
     if (!printed_values_are_sane(format, ap, &bad)) {
-        std::string name = utf8_to_cp932(report_name(f));
+        std::string name = utf8_to_cp932(output_name(f));
         char text[512];
         snprintf(text, sizeof text, sj("レポート %s の欄 %02d に出力できない値 (%g) が計算されました。処理を中止します。"),
                  name.c_str(), number, bad);
@@ -175,5 +149,5 @@ void write_generated_form(const char *name, const std::vector<std::string> &body
     fprintf(f, "%s\n", name);
     fprintf(f, "%d\n", static_cast<int>(body.size()));
     for (const std::string &line : body) fprintf(f, "%s\n", line.c_str());
-    fclose(f);
+    close_text_file(f);
 }

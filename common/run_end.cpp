@@ -17,15 +17,37 @@ void begin_run(void) { remove_file(kStatusFile); }
 
 void run_without_status_file(void) { status_file_unused = true; }
 
+namespace {
+
+// Output names are ASCII or UTF-8 on disk; the messages are CP932.
+std::string file_message(const char *text, const char *name) { return std::string(sj(text)) + utf8_to_cp932(name); }
+
+}  // namespace
+
 void finish_run(int code) {
-    // What a continuous calculation held in memory goes to disk as it stood
-    // when the run ended.
+    // Streams a stop left open hand over their buffers, and what a continuous
+    // calculation held in memory goes to disk as it stood when the run ended.
+    fflush(nullptr);
     release_output();
+    // Success is never reported over a file that stands cut, whatever wrote it.
+    // The stop is shown here, not through fatal_error, which would end here again.
+    const char *lost = lost_output();
+    if (code == 0 && lost != nullptr) {
+        message_box(file_message("ファイルに書き込めません: ", lost).c_str(), "error", MB_OK);
+        code = -1;
+    }
     if (status_file_unused) exit(code == 0 ? 0 : 1);
     FILE *f = open_text_write(kStatusFile);
-    if (f != nullptr) {
-        fprintf(f, "%d\n", code);
-        fclose(f);
+    if (f == nullptr) {
+        message_box(file_message("ファイルを作成できません: ", kStatusFile).c_str(), "error", MB_OK);
+        exit(1);
+    }
+    fprintf(f, "%d\n", code);
+    if (close_text_output(f) != nullptr) {
+        // A status cut short is no status: none is left to be misread.
+        remove_file(kStatusFile);
+        message_box(file_message("ファイルに書き込めません: ", kStatusFile).c_str(), "error", MB_OK);
+        exit(1);
     }
     exit(code == 0 ? 0 : 1);
 }
@@ -42,23 +64,25 @@ void end_run_without_status(void) {
     exit(1);
 }
 
-FILE *create_text_file(const char *name) {
+FILE *create_text_file(const char *name, const char *message) {
     FILE *f = open_text_write(name);
-    if (f == nullptr) fatal_cannot_create(name);
+    if (f == nullptr) {
+        if (message != nullptr) fatal_error(message);
+        fatal_cannot_create(name);
+    }
     return f;
 }
 
-void fatal_cannot_create(const char *name) {
-    // Output names are ASCII or UTF-8 on disk; the message is CP932.
-    std::string text = std::string(sj("ファイルを作成できません: ")) + utf8_to_cp932(name);
-    fatal_error(text.c_str());
+FILE *append_text_file(const char *name) {
+    FILE *f = open_text_append(name);
+    if (f == nullptr) fatal_error(file_message("ファイルを開けません: ", name).c_str());
+    return f;
 }
 
-void close_text_file(FILE *f, const char *name) {
-    bool failed = ferror(f) != 0;
-    if (fclose(f) != 0) failed = true;
-    if (failed) {
-        std::string text = std::string(sj("ファイルに書き込めません: ")) + utf8_to_cp932(name);
-        fatal_error(text.c_str());
-    }
+void close_text_file(FILE *f) {
+    if (const char *cut = close_text_output(f)) fatal_cannot_write(cut);
 }
+
+void fatal_cannot_create(const char *name) { fatal_error(file_message("ファイルを作成できません: ", name).c_str()); }
+
+void fatal_cannot_write(const char *name) { fatal_error(file_message("ファイルに書き込めません: ", name).c_str()); }

@@ -28,12 +28,17 @@ void run_without_status_file(void);
 // division limits and a warning answered so that the calculation stops.
 [[noreturn]] void end_run_without_status(void);
 
+// Every output file of the engines is created or appended to, written and
+// closed through these three, so that a file that cannot be created or
+// written whole (a full disk) stops the run with a message naming it and a
+// cut file is never followed by a status of success.
 // Creates (replaces) an output text file; a file that cannot be created stops
-// the run with a message naming it.
-FILE *create_text_file(const char *name);
-// Closes an output file made by create_text_file; a file whose bytes did not
-// all reach the disk stops the run with a message naming it, so that a cut
-// file is never followed by a status of success.
-void close_text_file(FILE *f, const char *name);
-// The stop for an output file that cannot be created or written whole.
+// the run naming it, or with message (CP932) when one is given.
+FILE *create_text_file(const char *name, const char *message = nullptr);
+// Opens an output text file for appending, creating it when absent.
+FILE *append_text_file(const char *name);
+// Closes an output file; one whose bytes did not all reach the disk stops the run.
+void close_text_file(FILE *f);
+// The stops for an output file that cannot be created or written whole.
 [[noreturn]] void fatal_cannot_create(const char *name);
+[[noreturn]] void fatal_cannot_write(const char *name);

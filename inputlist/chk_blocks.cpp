@@ -251,6 +251,6 @@ int write_chk_blocks(FILE *report) {
         }
     }
     pdt_end(report);
-    close_text_file(report, kChklistReport);
+    close_text_file(report);
     return 0;
 }

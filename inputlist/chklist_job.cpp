@@ -28,7 +28,7 @@ void write_chklist(void) {
     if (wave_conditions.receding_on == 1) write_chk_wave(f);
     if (embank_shape_mode == 1) write_chk_fill(f);
     if (ep_input_mode != 0) write_chk_earth_input(f);
-    close_text_file(f, kChklistText);
+    close_text_file(f);
 }
 
 void run_chklist_job(void) {

@@ -134,7 +134,7 @@ void count_chklist_pages(void) {
     }
     fprintf(out, "%d\n", count);
     fclose(in.f);
-    close_text_file(out, kChklistCounts);
+    close_text_file(out);
 }
 
 int split_chklist_pages(void) {
@@ -161,7 +161,7 @@ int split_chklist_pages(void) {
             if (!read_page_line(&text, &piece, &continued)) stop_on_page_mismatch(pages);
             fprintf(page, "%s\n", piece.c_str());
         }
-        close_text_file(page, name.c_str());
+        close_text_file(page);
         pages++;
     }
     fclose(counts);

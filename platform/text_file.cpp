@@ -38,11 +38,32 @@ int read_cookie_close(void *c) {
     return 0;
 }
 
+// The first output file of the run whose bytes did not all reach the disk
+// (a write, a close or the release of held output that failed), and the name
+// of the file each output descriptor writes. Neither has a destructor that
+// exit() runs: a stream that a stop leaves open is flushed after them.
+char lost_name[4096];
+
+std::vector<std::string> &output_fd_names(void) {
+    static std::vector<std::string> *names = new std::vector<std::string>;
+    return *names;
+}
+
+void note_lost_output(const char *name) {
+    if (lost_name[0] == '\0') snprintf(lost_name, sizeof lost_name, "%s", name);
+}
+
+void note_lost_fd(int fd) {
+    std::vector<std::string> &names = output_fd_names();
+    note_lost_output(fd >= 0 && static_cast<size_t>(fd) < names.size() ? names[fd].c_str() : "?");
+}
+
 // The output cookie holds the file descriptor itself, so that whatever the
 // stream has flushed is on its way to the file even when the process ends
 // with exit() and the stream is never closed. The line ends are put in while
 // writing: the runs between newlines go out as they stand, each followed by
-// CR LF, without copying the buffer.
+// CR LF, without copying the buffer. A write that fails (a full disk) is
+// remembered however the stream is closed.
 ssize_t write_cookie_write(void *c, const char *buf, size_t size) {
     int fd = static_cast<int>(reinterpret_cast<intptr_t>(c));
     static const char kCrLf[2] = {'\r', '\n'};
@@ -69,6 +90,7 @@ ssize_t write_cookie_write(void *c, const char *buf, size_t size) {
             ssize_t w = writev(fd, iov + first, n - first);
             if (w < 0) {
                 if (errno == EINTR) continue;
+                note_lost_fd(fd);
                 return -1;
             }
             size_t left = static_cast<size_t>(w);
@@ -84,7 +106,10 @@ ssize_t write_cookie_write(void *c, const char *buf, size_t size) {
 }
 
 int write_cookie_close(void *c) {
-    return close(static_cast<int>(reinterpret_cast<intptr_t>(c)));
+    int fd = static_cast<int>(reinterpret_cast<intptr_t>(c));
+    int r = close(fd);
+    if (r != 0) note_lost_fd(fd);
+    return r;
 }
 
 FILE *open_text_output(const char *name, int flags) {
@@ -97,6 +122,9 @@ FILE *open_text_output(const char *name, int flags) {
     if ((flags & O_TRUNC) != 0 && lstat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) unlink(name);
     int fd = open(name, O_WRONLY | O_CREAT | flags, 0644);
     if (fd < 0) return nullptr;
+    std::vector<std::string> &names = output_fd_names();
+    if (names.size() <= static_cast<size_t>(fd)) names.resize(fd + 1);
+    names[fd] = name;
     cookie_io_functions_t io = {nullptr, write_cookie_write, nullptr, write_cookie_close};
     FILE *f = fopencookie(reinterpret_cast<void *>(static_cast<intptr_t>(fd)), "w", io);
     if (f == nullptr) {
@@ -218,6 +246,25 @@ HeldFile *find_held(const char *name) {
     return nullptr;
 }
 
+// The output streams open now and the names they were opened under.
+struct OpenOutput {
+    FILE *f;
+    std::string name;
+};
+std::vector<OpenOutput> open_outputs;
+
+FILE *register_output(FILE *f, const char *name) {
+    if (f == nullptr) return nullptr;
+    for (OpenOutput &o : open_outputs) {
+        if (o.f == f) {  // a stream closed past close_text_output, its FILE reused
+            o.name = name;
+            return f;
+        }
+    }
+    open_outputs.push_back({f, name});
+    return f;
+}
+
 bool is_regular_file(const std::string &name) {
     struct stat st;
     return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -295,14 +342,40 @@ FILE *open_text_read(const char *name) {
 }
 
 FILE *open_text_write(const char *name) {
-    if (held_name(name)) return open_held_output(name, true);
-    return open_text_output(name, O_TRUNC);
+    if (held_name(name)) return register_output(open_held_output(name, true), name);
+    return register_output(open_text_output(name, O_TRUNC), name);
 }
 
 FILE *open_text_append(const char *name) {
-    if (held_name(name)) return open_held_output(name, false);
-    return open_text_output(name, O_APPEND);
+    if (held_name(name)) return register_output(open_held_output(name, false), name);
+    return register_output(open_text_output(name, O_APPEND), name);
 }
+
+const char *output_name(FILE *f) {
+    for (const OpenOutput &o : open_outputs) {
+        if (o.f == f) return o.name.c_str();
+    }
+    return "?";
+}
+
+const char *close_text_output(FILE *f) {
+    static std::string name;
+    name = "?";
+    for (auto it = open_outputs.begin(); it != open_outputs.end(); ++it) {
+        if (it->f == f) {
+            name = it->name;
+            open_outputs.erase(it);
+            break;
+        }
+    }
+    bool whole = ferror(f) == 0;
+    if (fclose(f) != 0) whole = false;
+    if (whole) return nullptr;
+    note_lost_output(name.c_str());
+    return name.c_str();
+}
+
+const char *lost_output(void) { return lost_name[0] == '\0' ? nullptr : lost_name; }
 
 int remove_file(const char *name) {
     if (!held_name(name)) return remove(name);
@@ -365,8 +438,11 @@ const char *release_output(void) {
             if (w < 0) break;
             done += static_cast<size_t>(w);
         }
-        if (fd < 0 || done < h.bytes.size() || close(fd) != 0) {
+        bool whole = fd >= 0 && done == h.bytes.size();
+        if (fd >= 0 && close(fd) != 0) whole = false;
+        if (!whole) {
             if (failed.empty()) failed = name;
+            note_lost_output(name.c_str());
         }
     }
     held_files.clear();

@@ -9,10 +9,22 @@
 
 // Opens an input file for reading in text mode; NULL when it does not exist.
 FILE *open_text_read(const char *name);
+
+// Output files are opened and closed here alone, and the engines reach these
+// through the run ending (create_text_file, append_text_file and
+// close_text_file), which stops the run over a file not written whole.
 // Creates (or replaces) a file for writing in text mode; NULL when it cannot.
 FILE *open_text_write(const char *name);
 // Opens a file for appending in text mode, creating it when absent.
 FILE *open_text_append(const char *name);
+// Closes an output stream; NULL when every byte written to it reached its file
+// (or its held copy), else the name of the file, which then stands cut.
+const char *close_text_output(FILE *f);
+// The name an output stream still open was opened under ("?" for another).
+const char *output_name(FILE *f);
+// The first output file of the run that lost bytes (a write, a close or the
+// release of held output that failed), whatever closed it; NULL when none.
+const char *lost_output(void);
 
 // Removes or renames a file, also one held in memory (below). 0 on success.
 int remove_file(const char *name);

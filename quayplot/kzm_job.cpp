@@ -114,9 +114,9 @@ int write_kzm_drawings(void) {
         FILE *f = begin_drawing(kzm_drawing_name, PZK_FULL_PAGE);
         write_page_head(f, j);
         draw_block(j, f);
-        close_text_file(f, kzm_drawing_name);
+        close_text_file(f);
         free_outlines();
     }
-    close_text_file(report, kReportName);
+    close_text_file(report);
     return 0;
 }

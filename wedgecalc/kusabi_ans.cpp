@@ -3,6 +3,7 @@
 // friction angle of that trial; then the list of all trials.
 #include <cstdio>
 
+#include "common/run_end.h"
 #include "wedgecalc/kusabi_records.h"
 #include "wedgecalc/kusabi_stop.h"
 #include "wedgecalc/kusabi_writers.h"
@@ -15,7 +16,7 @@ int write_kusabi_ans(void) {
     fprintf(f, "%lf\n", m.w);
     fprintf(f, "%lf,%lf\n", m.cut_x, m.cut_y);
     fprintf(f, "%lf\n", m.delta);
-    fclose(f);
+    close_text_file(f);
     write_kusabi_csv();
     return 0;
 }

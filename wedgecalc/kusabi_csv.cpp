@@ -3,15 +3,14 @@
 // adopted row marked "※ Max". The file name is UTF-8 on disk, the text CP932.
 #include <cstdio>
 
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 #include "wedgecalc/kusabi_records.h"
 #include "wedgecalc/kusabi_stop.h"
 #include "wedgecalc/kusabi_writers.h"
 
 int write_kusabi_csv(void) {
-    FILE *f = open_text_write(KUSABI_CSV_NAME);
-    if (f == nullptr) stop_kusabi(sj("[試行くさび結果一覧.CSV]がオープンできません。"));
+    FILE *f = create_kusabi_output(KUSABI_CSV_NAME);
     const KusabiInput &in = kusabi_input;
     fprintf(f, "%s\n", sj("Ｈ(m),Ｂ(m),Ｈw(m),α(度),φ(度),δ(度),θ(度),Ｋh,γ(kN/m3),γ’(kN/m3)"));
     // The wall friction angle is that of the adopted trial: with a virtual
@@ -28,6 +27,6 @@ int write_kusabi_csv(void) {
             fprintf(f, "%d,%lf,,%lf,%lf,%lf,%lf\n", t.omega, t.pa, t.w, t.w1, t.w2, t.q);
         }
     }
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/drawing_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wedgecalc/kusabi_records.h"
 #include "wedgecalc/kusabi_stop.h"
@@ -230,6 +231,6 @@ int write_kusabi_pzk(void) {
     }
 
     if (in.hw > 0.0001) draw_water_line(g, x_end);
-    fclose(g.f);
+    close_text_file(g.f);
     return 0;
 }

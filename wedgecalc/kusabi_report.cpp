@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "platform/shift_jis.h"
 #include "wedgecalc/kusabi_geometry.h"
@@ -156,6 +157,6 @@ int write_kusabi_pdt(void) {
         write_area_table(f, m.below_x, m.below_y, m.below_n, 2);
     }
     write_result(f);
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

@@ -8,7 +8,6 @@
 #include "common/run_end.h"
 #include "platform/message_box.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 
 void stop_kusabi(const char *text) {
     message_box(text, "error", MB_OK);
@@ -16,13 +15,9 @@ void stop_kusabi(const char *text) {
 }
 
 FILE *create_kusabi_output(const char *name) {
-    FILE *f = open_text_write(name);
-    if (f == nullptr) {
-        // Output names are ASCII or UTF-8 on disk; the message is CP932.
-        std::string text = "[" + utf8_to_cp932(name) + sj("]がオープンできません。");
-        stop_kusabi(text.c_str());
-    }
-    return f;
+    // Output names are ASCII or UTF-8 on disk; the message is CP932.
+    std::string text = "[" + utf8_to_cp932(name) + sj("]がオープンできません。");
+    return create_text_file(name, text.c_str());
 }
 
-void check_kusabi_output(const char *name) { fclose(create_kusabi_output(name)); }
+void check_kusabi_output(const char *name) { close_text_file(create_kusabi_output(name)); }

@@ -11,7 +11,6 @@
 // the run with "[name]がオープンできません。".
 FILE *create_kusabi_output(const char *name);
 
-// Makes sure an output file can be created before a shared writer creates it:
-// the shared writers would stop through the status-flag ending, which this
-// engine must not take.
+// Makes sure an output file can be created before a shared writer creates it,
+// so that a file that cannot be is named in this engine's own message.
 void check_kusabi_output(const char *name);

@@ -10,5 +10,6 @@ int main() {
     // own stops do: exit code 1, no status flag file.
     run_without_status_file();
     run_kusabi_job();
-    return 0;
+    // Exit code 0 only when every file was written whole.
+    finish_run(0);
 }

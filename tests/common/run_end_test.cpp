@@ -1,8 +1,14 @@
 // The status flag file and exit codes of a run's ending.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/run_end.h"
 #include "common/run_stamp.h"
+#include "platform/text_file.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -28,6 +34,51 @@ TEST_F(RunEnd, StopWithoutStatusLeavesNoFlagAfterBeginRun) {
     begin_run();
     EXPECT_FALSE(file_exists("mode.flg"));
     EXPECT_EXIT(end_run_without_status(), ::testing::ExitedWithCode(1), "");
+    EXPECT_FALSE(file_exists("mode.flg"));
+}
+
+// A file whose bytes do not all reach the disk (a link to /dev/full stands
+// for a full disk) stops the run naming it, however its writer closed it and
+// whether the continuous calculation held it in memory: never a success.
+TEST_F(RunEnd, ACutFileNeverEndsInSuccess) {
+    struct Case {
+        const char *what;
+        bool held;
+        int close;  // 0 close_text_file, 1 a plain fclose, 2 left open
+    } cases[] = {
+        {"closed through the checked path", false, 0},
+        {"closed past it", false, 1},
+        {"left open", false, 2},
+        {"held, written out at the end", true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove("mode.flg");
+        remove("cut.pdt");
+        ASSERT_EQ(symlink("/dev/full", "cut.pdt"), 0);
+        auto run = [&c] {
+            if (c.held) hold_output();
+            FILE *f = create_text_file("cut.pdt");
+            fprintf(f, "a report\n");
+            if (c.close == 0) close_text_file(f);
+            if (c.close == 1) fclose(f);
+            finish_run(0);
+        };
+        EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "\\[error\\] ファイルに書き込めません: cut\\.pdt");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+}
+
+// The status itself: one that cannot be created or written whole ends with
+// exit code 1 and leaves no status file that could be read as a success.
+TEST_F(RunEnd, AStatusNotWrittenWholeIsNoSuccess) {
+    ASSERT_EQ(mkdir("mode.flg", 0755), 0);
+    write_bytes("mode.flg/keep", "");
+    EXPECT_EXIT(finish_run(0), ::testing::ExitedWithCode(1), "ファイルを作成できません: mode\\.flg");
+    ASSERT_EQ(system("rm -rf mode.flg"), 0);
+
+    ASSERT_EQ(symlink("/dev/full", "mode.flg"), 0);
+    EXPECT_EXIT(finish_run(0), ::testing::ExitedWithCode(1), "ファイルに書き込めません: mode\\.flg");
     EXPECT_FALSE(file_exists("mode.flg"));
 }
 

@@ -1,24 +1,42 @@
 // Engine runs for the engine-level tests.
 #include "support/run_engine.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/scratch_folder.h"
-
-EngineRun run_engine(const std::string &program, const std::string &answers) {
+EngineRun run_engine(const std::string &program, const std::string &answers, long file_size_limit) {
     std::string cmd;
     if (answers.empty()) {
-        cmd = "env -u MSGBOX_ANSWERS '" + program + "' </dev/null 2>engine_stderr.txt >/dev/null";
+        cmd = "env -u MSGBOX_ANSWERS '" + program + "' </dev/null 2>&1 >/dev/null";
     } else {
-        cmd = "env MSGBOX_ANSWERS='" + answers + "' '" + program + "' </dev/null 2>engine_stderr.txt >/dev/null";
+        cmd = "env MSGBOX_ANSWERS='" + answers + "' '" + program + "' </dev/null 2>&1 >/dev/null";
+    }
+    // The engine inherits the limit and the ignored signal; this process
+    // takes its own back at once. Its messages come through a pipe, which
+    // no file-size limit cuts.
+    struct rlimit old_limit;
+    void (*old_handler)(int) = SIG_DFL;
+    if (file_size_limit > 0) {
+        getrlimit(RLIMIT_FSIZE, &old_limit);
+        struct rlimit limit = {static_cast<rlim_t>(file_size_limit), old_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        old_handler = signal(SIGXFSZ, SIG_IGN);
+    }
+    FILE *pipe = popen(cmd.c_str(), "r");
+    if (file_size_limit > 0) {
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        signal(SIGXFSZ, old_handler);
     }
     EngineRun run;
-    int status = system(cmd.c_str());
+    if (pipe == nullptr) return run;
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.messages.append(chunk, n);
+    int status = pclose(pipe);
     if (status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-    run.messages = read_bytes("engine_stderr.txt");
-    remove("engine_stderr.txt");
     return run;
 }

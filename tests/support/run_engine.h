@@ -8,5 +8,7 @@ struct EngineRun {
 };
 
 // Runs the program with standard input closed; answers are the value of
-// MSGBOX_ANSWERS for its questions (empty: none given).
-EngineRun run_engine(const std::string &program, const std::string &answers = "");
+// MSGBOX_ANSWERS for its questions (empty: none given). A file_size_limit in
+// bytes makes every write of the engine past it fail as on a full disk (the
+// limit's signal ignored); 0 sets none.
+EngineRun run_engine(const std::string &program, const std::string &answers = "", long file_size_limit = 0);

@@ -15,6 +15,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
@@ -170,7 +171,7 @@ int write_trsg_pdt(void) {
         for (int j = 0; j < points; j++) draw_grp(j, report, v);
     }
     pdt_end(report);
-    fclose(report);
+    close_text_file(report);
     return 0;
 }
 
@@ -183,7 +184,7 @@ int draw_grp(int j, FILE *report, int v) {
     scale_grp_axes(j, v);
     draw_grp_ticks(j, f, v);
     draw_grp_curves(j, f, v);
-    fclose(f);
+    close_text_file(f);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/bearing_steps.h"
 #include "wallcalc/driver/case_state.h"
@@ -391,7 +392,7 @@ int draw_jzm_all(BearingWork *areas) {
             layout_jzm(-1, a);
             int xr, yr;
             draw_jzm_base(f, x0, y0, &xr, &yr, a);
-            fclose(f);
+            close_text_file(f);
             continue;
         }
         for (int s = 0; s < section_count && s < 5; s++) {
@@ -411,7 +412,7 @@ int draw_jzm_all(BearingWork *areas) {
             } else {
                 draw_section_spreads(f, s, a);
             }
-            fclose(f);
+            close_text_file(f);
         }
     }
     return 0;

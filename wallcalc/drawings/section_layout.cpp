@@ -4,14 +4,12 @@
 #include "wallcalc/drawings/section_drawing.h"
 
 #include <cmath>
-#include <string>
 
 #include "common/block_table.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/run_end.h"
-#include "platform/shift_jis.h"
 #include "wallcalc/driver/plane_work.h"
 
 int pzk_band_pos[10];
@@ -62,13 +60,7 @@ FILE *begin_section_drawing(const char *name, const char *title, bool small_titl
 }
 
 void finish_section_drawing(FILE *f, const char *name, int option) {
-    bool failed = ferror(f) != 0;
-    if (fclose(f) != 0) failed = true;
-    // A drawing cut short would be printed as if whole: the run stops instead.
-    if (failed) {
-        std::string text = std::string(sj("図面ファイルに書き込めません: ")) + name;
-        fatal_error(text.c_str());
-    }
+    close_text_file(f);
     if (option == 1) turn_pzk_180(name, 100, 3900, 300, 5900);
 }
 

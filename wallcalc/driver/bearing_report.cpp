@@ -7,6 +7,7 @@
 
 #include "common/condition_record.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/bearing_steps.h"
 #include "wallcalc/driver/case_state.h"
@@ -43,7 +44,7 @@ int write_hsj_pdt(BearingWork *areas) {
         pdt_place(f, 1, sj("1行.PFM"));
         calc_base_reaction(&areas[v], v, f);
         pdt_end(f);
-        fclose(f);
+        close_text_file(f);
     }
     return 0;
 }

@@ -83,12 +83,8 @@ FILE *open_handover_file(const char *suffix, const char *message) {
     std::string name, disk_name;
     const char *reason;
     if (!handover_name(suffix, &name, &disk_name, &reason)) stop_with_data_path_message(reason);
-    FILE *out = open_text_write(disk_name.c_str());
-    if (out == nullptr) {
-        std::string text(strlen(message) + name.size() + 1, '\0');
-        snprintf(&text[0], text.size(), message, name.c_str());
-        text.resize(strlen(text.c_str()));
-        fatal_error(text.c_str());
-    }
-    return out;
+    std::string text(strlen(message) + name.size() + 1, '\0');
+    snprintf(&text[0], text.size(), message, name.c_str());
+    text.resize(strlen(text.c_str()));
+    return create_text_file(disk_name.c_str(), text.c_str());
 }

@@ -12,6 +12,7 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/rounding.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
@@ -216,6 +217,6 @@ int write_kl2_file(void) {
     fprintf(f, "%1.3f\n", k.wave_level_value);
     fprintf(f, "%d\n", l.cells_across);
     fprintf(f, "%1.3f\n", l.cell_w_along[1] + l.wl[1]);
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

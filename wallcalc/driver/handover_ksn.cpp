@@ -5,6 +5,7 @@
 
 #include "common/block_table.h"
 #include "common/condition_record.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
@@ -61,6 +62,6 @@ int write_ksn_file(void) {
         const KsnCase &r = ksn_cases[k];
         fprintf(f, "%1.3f,%1.3f,%1.3f,%d\n", r.p1, r.p2, r.b, r.reaction_case);
     }
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
@@ -55,6 +56,6 @@ int write_sin_file(void) {
         fprintf(f, "%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f\n", s.x, s.y, s.b, s.theta, s.p1, s.gamma_sub,
                 s.pdw, s.pdw_arm);
     }
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

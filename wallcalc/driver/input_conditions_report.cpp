@@ -7,6 +7,7 @@
 #include "common/block_vertex.h"
 #include "common/condition_record.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
@@ -191,6 +192,6 @@ int write_skj_pdt(void) {
     write_safety_factors(f);
     write_case_drawings(f);
     pdt_end(f);
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

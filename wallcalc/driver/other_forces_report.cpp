@@ -7,6 +7,7 @@
 
 #include "common/condition_record.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
@@ -57,7 +58,7 @@ int write_gai_pdt(void) {
     pdt_heading(r, 1, sj("その他の外力"));
     pdt_place(r, 1, sj("1行.PFM"));
     for (int i = 0; i < check_point_count; i++) write_gai_point(i, r);
-    fclose(r);
+    close_text_file(r);
     return 0;
 }
 

@@ -11,7 +11,6 @@
 #include "common/condition_record.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/result_files.h"
@@ -20,12 +19,7 @@ namespace {
 
 FILE *open_case_csv(const char *name, int first_done) {
     if (first_done == 0) return create_text_file(name);
-    FILE *out = open_text_append(name);
-    if (out == nullptr) {
-        std::string text = std::string(sj("ファイルを開けません: ")) + name;
-        fatal_error(text.c_str());
-    }
-    return out;
+    return append_text_file(name);
 }
 
 // The tide level of the case being written.
@@ -116,7 +110,7 @@ int write_res_csv(int first_done, BearingWork *areas) {
             write_section_line(out, sec, areas[v], y);
         }
     }
-    fclose(out);
+    close_text_file(out);
     return 0;
 }
 
@@ -153,6 +147,6 @@ int write_hsk_csv(int first_done, BearingWork *areas) {
         fprintf(out, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,0,0,0,45\n", vert, horz, stab.width[v], a.b, x,
                 a.e, a.p1, a.p2, safety_factors.eccentric_load[seismic_index]);
     }
-    fclose(out);
+    close_text_file(out);
     return 0;
 }

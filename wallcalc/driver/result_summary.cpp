@@ -12,6 +12,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_summary.h"
@@ -338,7 +339,7 @@ void draw_result_table(const char *name, int k, const CaseResult &r) {
     draw_case_title(f, k, r, t);
     draw_point_rows(f, k, r, t);
     draw_bearing(f, r, t);
-    fclose(f);
+    close_text_file(f);
 }
 
 }  // namespace
@@ -355,6 +356,6 @@ int write_ttkek_pdt(void) {
         draw_result_table(name, k, r);
     }
     pdt_end(f);
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

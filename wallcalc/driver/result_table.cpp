@@ -295,7 +295,7 @@ void write_report(void) {
         write_report_bearing(f, r);
     }
     pdt_end(f);
-    fclose(f);
+    close_text_file(f);
 }
 
 void write_csv_bearing(FILE *f, const CaseResult &r) {
@@ -378,7 +378,7 @@ void write_csv(void) {
         write_csv_bearing(f, r);
         fprintf(f, "\n\n");
     }
-    fclose(f);
+    close_text_file(f);
 }
 
 }  // namespace

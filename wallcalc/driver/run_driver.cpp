@@ -216,7 +216,7 @@ void run_continuous(void) {
         if (std::fabs(cont_level - saved_hwl) < 0.0001) break;
         cont_level += cont_calc_pitch;
     }
-    if (const char *failed = release_output()) fatal_cannot_create(failed);
+    if (const char *failed = release_output()) fatal_cannot_write(failed);
     write_trial_csvs(m);
     trs_count = m;
     write_trsg_pdt();

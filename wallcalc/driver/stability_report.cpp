@@ -9,6 +9,7 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/check_steps.h"
@@ -89,7 +90,7 @@ int write_ant_pdt(void) {
         pdt_place_drawing(r, 1, drawing);
     }
     pdt_end(r);
-    fclose(r);
+    close_text_file(r);
     return 0;
 }
 

@@ -201,12 +201,12 @@ int write_trial_csvs(int n) {
     const char *message = sj("トライアル結果用ファイル (%s) がオープンできません。");
     FILE *out = open_handover_file("_TRH.CSV", message);
     write_trh(out, s);
-    fclose(out);
+    close_text_file(out);
     out = open_handover_file("_TRV.CSV", message);
     write_trv(out, s);
-    fclose(out);
+    close_text_file(out);
     out = create_text_file("TR_RES.CSV");
     write_tr_res(out, s);
-    fclose(out);
+    close_text_file(out);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "common/condition_record.h"
 #include "common/report_file.h"
 #include "common/rounding.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -151,6 +152,6 @@ int calc_dsa(void) {
     pdt_figure_title(report, 2, sj("動水圧図"));
     draw_dsu_all(report);
     pdt_end(report);
-    fclose(report);
+    close_text_file(report);
     return 0;
 }

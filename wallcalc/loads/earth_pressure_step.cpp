@@ -13,6 +13,7 @@
 #include "common/condition_record.h"
 #include "common/report_file.h"
 #include "common/rounding.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
@@ -193,6 +194,6 @@ int calc_dat(void) {
     if (ep_input_mode != 2) write_force_sections(f);
     write_residual_water(f);
     pdt_end(f);
-    fclose(f);
+    close_text_file(f);
     return 0;
 }

@@ -13,7 +13,6 @@
 #include "common/geometry.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 #include "wallcalc/loads/backfill_slices.h"
 #include "wallcalc/loads/block_weight.h"
 #include "wallcalc/loads/wall_weight.h"
@@ -45,19 +44,18 @@ void write_check_points_lengths(const SlantGeometry &g) {
     fprintf(f, "\n");
     fprintf(f, ",wh[i],wb[i],wl[i],ws[i]\n");
     for (int i = 0; i < 15; i++) fprintf(f, "%d,%1.10f,%1.10f,%1.10f,%1.10f\n", i, g.H[i], g.B[i], g.L[i], g.S[i]);
-    fclose(f);
+    close_text_file(f);
 }
 
 void write_check_rows(const WeightTable &t) {
-    FILE *f = open_text_append(kCheckFile);
-    if (f == nullptr) fatal_error((std::string(sj("ファイルを作成できません: ")) + kCheckFile).c_str());
+    FILE *f = append_text_file(kCheckFile);
     fprintf(f, "\n");
     fprintf(f, "%s\n", sj("名称,B,L,H,係数,個数,V,X,Y"));
     for (const WeightRow &r : t) {
         fprintf(f, "%s,%1.10f,%1.10f,%1.10f,%d,%d,,%1.10f,%1.10f\n", r.name.c_str(), r.d1, r.d2, r.d3, r.k, r.count,
                 r.x, r.y);
     }
-    fclose(f);
+    close_text_file(f);
 }
 
 // A triangle row cut by a level line parallel to its base, its apex (ax, ay)

@@ -12,6 +12,7 @@
 #include "common/condition_record.h"
 #include "common/report_file.h"
 #include "common/rounding.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -242,6 +243,6 @@ int calc_hat(void) {
     pdt_figure_title(report, 2, sj("波圧強度図"));
     draw_zhat_all(report);
     pdt_end(report);
-    fclose(report);
+    close_text_file(report);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "common/condition_record.h"
 #include "common/level_cut.h"
 #include "common/report_file.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/report_labels.h"
@@ -189,6 +190,6 @@ int calc_blk(void) {
         write_buoyancy_chapter(fp, drawing_digit);
     }
     pdt_end(fp);
-    fclose(fp);
+    close_text_file(fp);
     return 0;
 }
