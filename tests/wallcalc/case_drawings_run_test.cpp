@@ -98,6 +98,90 @@ TEST_F(CaseDrawings, ContinuousCalculationLeavesTheLastLevelsDrawings) {
     EXPECT_TRUE(file_exists("M_GZM20.PZK"));
 }
 
+// Every point of a full-page drawing inside the page frame, 100..4000 by
+// 300..6200; with strip set, also clear of the title strip (page x 400 and
+// more) but for the frame and the title.
+void expect_inside_frame(const std::string &name, bool strip) {
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk(name, &d)) << name;
+    int drawn = 0;
+    for (const PzkCommand &c : d.commands) {
+        if (c.kind == '#') continue;
+        // The page frame (4 lines), the title strip's line and the title.
+        const int low_x = strip && drawn >= 6 ? 400 : 100;
+        drawn++;
+        const size_t points = c.kind == 'P' ? 3 : (c.kind == 'L' || c.kind == 'Y' ? 2 : 1);
+        for (size_t k = 0; k < points; k++) {
+            EXPECT_GE(c.fields[2 * k], low_x) << name << " line " << c.line;
+            EXPECT_LE(c.fields[2 * k], 4000) << name << " line " << c.line;
+            EXPECT_GE(c.fields[2 * k + 1], 300) << name << " line " << c.line;
+            EXPECT_LE(c.fields[2 * k + 1], 6200) << name << " line " << c.line;
+        }
+    }
+}
+
+TEST_F(CaseDrawings, OpenZoneBeyondTheWallIsDrawnOnItsGround) {
+    // The 20 kN/m2 zone (10 seismic) from x 22 m to the rear behind the
+    // caisson, whose ground would otherwise end before it.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-partial-surcharge");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (int k = 0; k < 4; k++) {
+        const std::string name = gzm_name(k, '0');
+        SCOPED_TRACE(name);
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(name, &d));
+        // The scale from the check point marks a (0.0, +1.0) and b (-1.0,
+        // -12.0): b stands one metre further along page y.
+        std::vector<PzkCommand> marks = pzk_commands(d, 'A');
+        ASSERT_EQ(marks.size(), 2u);
+        const int a_y = marks[0].fields[1];
+        const int metre = marks[1].fields[1] - a_y;
+        ASSERT_GT(metre, 0);
+        // x 22 lies at page y a_y - 22 metres; the zone's arrows stand beyond
+        // it. The largest intensity of all load cases, 20, is drawn 200
+        // units long: the zone's 20 in the ordinary cases, its 10 at 100 in
+        // the seismic ones.
+        const int zone_start = a_y - 22 * metre;
+        const int length = k % 2 == 0 ? 200 : 100;
+        int arrows = 0;
+        for (const PzkCommand &y : pzk_commands(d, 'Y')) {
+            if (y.fields[1] < zone_start - 1 && y.fields[2] - y.fields[0] == length) arrows++;
+        }
+        // Five metres of the zone at 80 units apart: at least four arrows.
+        EXPECT_GE(arrows, 4);
+        expect_inside_frame(name, true);
+    }
+    EXPECT_EQ(read_bytes("M_GZM00.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/gzm/M_GZM00_open_zone.PZK"));
+}
+
+TEST_F(CaseDrawings, SlopingGroundStaysOnTheSheet) {
+    // The block wall with its backfill sloping at 20 degrees instead of 5:
+    // in the condition file and at each of the four check points.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/block-wall-lblock");
+    set_input_line("vokjkn.cal", 31, "20.0");
+    for (int line : {13, 36, 59, 82}) set_input_line("vokknt.cal", line, "20.0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    int drawings = 0;
+    for (const char *prefix : {"M_GZM", "M_DSU", "M_JZM"}) {
+        for (int k = 0; k < 4; k++) {
+            for (char p : std::string("0ABCD")) {
+                for (const std::string &tail : {std::string(".PZK"), std::string("0.PZK"), std::string("1.PZK")}) {
+                    const std::string name = prefix + std::to_string(k) + p + tail;
+                    if (!file_exists(name)) continue;
+                    drawings++;
+                    // The check-conditions drawings carry the ground line
+                    // and its load: they keep clear of the title strip too.
+                    expect_inside_frame(name, std::string(prefix) == "M_GZM" && p == '0');
+                }
+            }
+        }
+    }
+    EXPECT_GE(drawings, 4 + 16 + 8 + 8);
+    EXPECT_EQ(read_bytes("M_GZM00.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/gzm/M_GZM00_slope20.PZK"));
+}
+
 // Two blocks, two check points, a surcharge zone from 10 to 15 m before an
 // open one, and a bollard force in the L.W.L. cases.
 WallInput small_section() {

@@ -8,12 +8,14 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/wall_input.h"
 
 namespace {
 
@@ -83,6 +85,87 @@ TEST_F(DrawingExamples, PartialSurchargeZonesAreConvertedAndDrawnPerLayerEnd) {
     EXPECT_TRUE(has_utf8_line("VOK22DAT.PDT", "$M2 上載荷重の算定"));
     EXPECT_TRUE(has_utf8_line("VOK22DAT.PDT", "$N2 上載荷重換算図"));
     EXPECT_EQ(read_bytes("M_JSK2B3.PZK"), golden("M_JSK2B3.PZK"));
+}
+
+// One row of a surcharge conversion block: its pieces' q x b and the closing
+// width, sum and converted load.
+struct ConversionRow {
+    std::vector<double> qb;
+    double width = 0, sum_qb = 0, w = 0;
+};
+
+// The conversion blocks of an earth-pressure report, in order.
+std::vector<ConversionRow> conversion_rows(const std::string &report) {
+    std::vector<ConversionRow> rows;
+    std::string form;
+    for (const std::string &line : read_crlf_lines(report)) {
+        if (line.rfind("$0  ", 0) == 0) {
+            form = line.substr(4);
+            if (form == "VOK_JK05.PFM") rows.emplace_back();
+            continue;
+        }
+        if (line.rfind("$", 0) == 0) form.clear();
+        if (rows.empty() || (form != "VOK_JK06.PFM" && form != "VOK_JK07.PFM") || line.size() < 4) continue;
+        const int field = std::stoi(line.substr(0, 2));
+        const double v = std::stod(line.substr(4));
+        if (form == "VOK_JK06.PFM" && field == 3) rows.back().qb.push_back(v);
+        if (form == "VOK_JK07.PFM") {
+            (field == 0 ? rows.back().width : field == 1 ? rows.back().sum_qb : rows.back().w) = v;
+        }
+    }
+    return rows;
+}
+
+TEST_F(DrawingExamples, OverlappingZonesConvertEveryPieceTheEarthPressureUsed) {
+    // The caisson wall under 30 kN/m2 (15 seismic) from x 15.5 to 16.0 and
+    // 20 (10 seismic) from 15.8 to the rear: the second starts inside the
+    // first and runs past its end.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-partial-surcharge");
+    set_input_line("vokjkn.cal", 27, "15.5,15.8,0.0,0.0");
+    set_input_line("vokjkn.cal", 28, "16.0,999.0,0.0,0.0");
+    set_input_line("vokjkn.cal", 29, "30.0,20.0,0.0,0.0");
+    set_input_line("vokjkn.cal", 30, "15.0,10.0,0.0,0.0");
+    set_input_line("vokjkn.cal", 180, "30.0,20.0,0.0");
+    set_input_line("vokjkn.cal", 181, "15.0,10.0,0.0");
+    set_input_line("vokjkn.cal", 182, "30.0,20.0,0.0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    int past_the_first = 0;
+    bool hand_row = false;
+    for (int k = 0; k < 4; k++) {
+        const std::string report = "VOK" + std::to_string(k) + "2DAT.PDT";
+        std::vector<ConversionRow> rows = conversion_rows(report);
+        ASSERT_FALSE(rows.empty()) << report;
+        for (const ConversionRow &r : rows) {
+            // The pieces add up to the sum, and the sum over the width is the
+            // load the earth pressure used (each printed to 4 or 5 places).
+            double sum = 0;
+            for (double qb : r.qb) sum += qb;
+            EXPECT_NEAR(sum, r.sum_qb, 0.0001 * r.qb.size()) << report;
+            ASSERT_GT(r.width, 0.0) << report;
+            EXPECT_NEAR(r.sum_qb / r.width, r.w, 0.0002) << report;
+            if (r.qb.size() == 3) past_the_first++;
+            // Layer end +1.0 of point a, L.W.L. ordinary: the failure line
+            // rises 0.65289 m back per metre, so B = 2 x 0.65289 = 1.30578;
+            // pieces 0.3 x 30 = 9.0, 0.2 x 50 = 10.0 and 0.30578 x 20 =
+            // 6.1157; w = 25.1157 / 1.30578 = 19.2342, as the earth pressure
+            // had it from the zones: (0.5 x 30 + 0.50578 x 20) / 1.30578.
+            if (k == 0 && std::fabs(r.width - 1.30578) < 0.00001) {
+                hand_row = true;
+                ASSERT_EQ(r.qb.size(), 3u);
+                EXPECT_NEAR(r.qb[0], 9.0, 0.0001);
+                EXPECT_NEAR(r.qb[1], 10.0, 0.0001);
+                EXPECT_NEAR(r.qb[2], 6.1157, 0.0001);
+                EXPECT_NEAR(r.w, 19.2342, 0.0001);
+            }
+        }
+    }
+    EXPECT_TRUE(hand_row);
+    // A failure line that reaches the ground beyond x 16.0 cuts three pieces
+    // (30, 30 + 20 and 20), where the second zone used to end with the first.
+    EXPECT_GT(past_the_first, 0);
+    EXPECT_EQ(read_bytes("M_JSK2B3.PZK"), golden("M_JSK2B3_overlap.PZK"));
+    EXPECT_EQ(read_bytes("M_GZM20.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/gzm/M_GZM20_overlap.PZK"));
 }
 
 TEST_F(DrawingExamples, EmbankmentIsConvertedAndDrawnPerLayerEnd) {

@@ -118,6 +118,90 @@ TEST(CheckConditionsLayout, TheTwoLayouts) {
     }
 }
 
+TEST(SectionBox, EveryLoadedZoneShowsOnItsGround) {
+    // The 10 m wall (x 0..10) and one zone 0, loaded in one load case.
+    struct Row {
+        const char *what;
+        double from, to;
+        int load_case;  // -1: no load in any case
+        double max_x;
+    };
+    const Row rows[] = {
+        {"zone behind the wall", 12.0, 30.0, 0, 30.0},
+        // Its start 22 and 5 m of it: 27.
+        {"open zone beyond the wall", 22.0, 999.0, 0, 27.0},
+        {"open zone from the quay face", 0.0, 999.0, 0, 10.0},
+        {"zone loaded only at H.W.L.", 12.0, 30.0, 2, 30.0},
+        {"open zone loaded only in the seismic L.W.L. case", 22.0, 999.0, 1, 27.0},
+        {"zone without load", 12.0, 30.0, -1, 10.0},
+    };
+    for (const Row &r : rows) {
+        reset_drawing_state();
+        surcharge_zones.x_from[0] = r.from;
+        surcharge_zones.x_to[0] = r.to;
+        if (r.load_case >= 0) surcharge_zones.q[0][r.load_case] = 20.0;
+        calc_section_bbox(1);
+        EXPECT_DOUBLE_EQ(sec_max_x, r.max_x) << r.what;
+        EXPECT_DOUBLE_EQ(sec_min_x, 0.0) << r.what;
+        EXPECT_DOUBLE_EQ(wall_max_x, 10.0) << r.what;
+    }
+}
+
+TEST_F(SectionDrawing, SlopingGroundLineStaysOnTheSheet) {
+    // Section band from page y 5000, 100 units per metre, elevation -10.0 at
+    // page x 3800; the ground line from (1000, 4000) toward page y 1500.
+    // Highest page x it may reach: the title strip 400, a label gap
+    // trunc(0.2 x 70) = 14, the label 70, 14 again and the longest arrow
+    // 200: 698. Lowest: 3900.
+    pzk_char_size[1] = 70;
+    pzk_band_pos[2] = 5000;
+    pzk_scale = 100.0;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    EXPECT_EQ(ground_line_ceiling(), 698);
+    struct Row {
+        double beta;  // degrees
+        int gx;
+        int end_x, end_y;
+    };
+    const Row rows[] = {
+        {0.0, 1000, 1000, 1500},
+        // tan 5 deg x 2500 = 218.7: 1000 - 218 = 782, below 698: whole.
+        {5.0, 1000, 782, 1500},
+        // tan 20 deg x 2500 = 909.9 would end at 91: cut where it reaches
+        // 698, trunc(302 / 0.36397) = 829 units along, 1000 - trunc(301.7)
+        // = 699 at page y 4000 - 829 = 3171.
+        {20.0, 1000, 699, 3171},
+        // Falling from 1000 by 909 to 1909: whole.
+        {-20.0, 1000, 1909, 1500},
+        // Falling 30 deg from 3000 would pass 3900 (3000 + 1443): cut after
+        // trunc(900 / 0.57735) = 1558 units, at 3000 + trunc(899.5) = 3899.
+        {-30.0, 3000, 3899, 2442},
+    };
+    for (const Row &r : rows) {
+        const double beta = r.beta * 3.141592653589793 / 180.0;
+        GroundEnd end{};
+        PzkDrawing dr = draw([&](FILE *f) { end = draw_ground_line(f, r.gx, 4000, 1500, beta); });
+        EXPECT_EQ(end.x, r.end_x) << r.beta;
+        EXPECT_EQ(end.y, r.end_y) << r.beta;
+        std::vector<PzkCommand> lines = pzk_commands(dr, 'L');
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0].fields, (std::vector<int>{r.gx, 4000, r.end_x, r.end_y, 0, 2})) << r.beta;
+        // The far end in metres: x = (5000 - end y) / 100, elevation
+        // (3800 - end x) / 100 - 10.
+        EXPECT_NEAR(ground_end_x, (5000 - r.end_y) / 100.0, 1e-9) << r.beta;
+        EXPECT_NEAR(ground_end_y, (3800 - r.end_x) / 100.0 - 10.0, 1e-9) << r.beta;
+        // The line and its ground mark stay between the title strip and the
+        // frame's lower edge.
+        for (const PzkCommand &l : lines) {
+            for (int k : {0, 2}) {
+                EXPECT_GE(l.fields[k], 400) << r.beta;
+                EXPECT_LE(l.fields[k], 4000) << r.beta;
+            }
+        }
+    }
+}
+
 TEST(LevelColumn, EqualLevelsEndInReverseListingOrder) {
     reset_drawing_state();
     // Point a on -10.0 (the bottom is not listed again), R.W.L. = L.W.L. = 0.

@@ -67,6 +67,32 @@ TEST_F(SurchargeConversion, PartialZoneAveragedOverTheWedgeWidth) {
     EXPECT_DOUBLE_EQ(d[0].w[0][1], 10.0);
 }
 
+TEST_F(SurchargeConversion, ZonesOverlappingOverTheWallBackTopAdd) {
+    ten_metre_layer();
+    // Two zones open to the rear over the wall-back top x0 = 10: 10 + 5 at
+    // both ends of the layer, ordinary and seismic alike.
+    set_zone(0, 0, 999, 10);
+    set_zone(1, 5, 999, 5);
+    prep_dk_layers();
+    calc_dk_normal();
+    EXPECT_EQ(surch_partial_n, 0);
+    EXPECT_DOUBLE_EQ(d[0].w[0][0], 15.0);
+    EXPECT_DOUBLE_EQ(d[0].w[0][1], 15.0);
+    seismic_index = 1;
+    calc_dk_seismic();
+    EXPECT_DOUBLE_EQ(d[0].w[0][0], 15.0);
+    EXPECT_DOUBLE_EQ(d[0].w[0][1], 15.0);
+    // The first ending at x 12: its end is partial. The top still carries
+    // 10 + 5; the bottom the pieces 10..12 at 10 and 10..16.5289 at 5 over
+    // the width 6.5289: (20 + 32.6445) / 6.5289 = 8.0633.
+    seismic_index = 0;
+    set_zone(0, 0, 12, 10);
+    calc_dk_normal();
+    EXPECT_EQ(surch_partial_n, 1);
+    EXPECT_DOUBLE_EQ(d[0].w[0][0], 15.0);
+    EXPECT_NEAR(d[0].w[0][1], 8.0633, 0.0001);
+}
+
 TEST_F(SurchargeConversion, EveryLayerTakesTheCheckPlaneValueUnderRuleOne) {
     // Two layers of 5 m; zone 12..15: the bottom of the second layer sees
     // w = 30 / 6.5289 = 4.5949 (the same line as one 10 m layer), and under

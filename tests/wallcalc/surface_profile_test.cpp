@@ -142,6 +142,53 @@ TEST(SurchargeRuns, ZoneEdgesOnAPointAndTwoZones) {
     expect_run(runs[1], 5, 3, 999, 3, 20);
 }
 
+TEST(SurchargeRuns, OverlappingZonesAddOverTheirWholeExtent) {
+    // A wall 15 m wide topped at +3 with its wall back at (15, 3), level
+    // ground behind it. Where zones overlap the ground carries the sum of
+    // their intensities; each zone loads the ground over its whole extent.
+    struct Zone {
+        double from, to, q;
+    };
+    struct Row {
+        const char *what;
+        std::vector<Zone> zones;
+        std::vector<LoadedRun> runs;
+    };
+    const Row rows[] = {
+        // 15.5..16.0 at 30 and 15.8 to the rear at 20: 30, 30 + 20, then the
+        // second zone alone from 16.0 to 999.
+        {"a zone starting inside another and running past it",
+         {{15.5, 16.0, 30.0}, {15.8, 999.0, 20.0}},
+         {{15.5, 3, 15.8, 3, 30}, {15.8, 3, 16.0, 3, 50}, {16.0, 3, 999, 3, 20}}},
+        // 0..18 at 10 and 10 to the rear at 20, both over the wall top: 10
+        // to x 10, 30 on to 18 (across the wall back), 20 beyond.
+        {"two zones over the wall top",
+         {{0.0, 18.0, 10.0}, {10.0, 999.0, 20.0}},
+         {{0, 3, 10, 3, 10}, {10, 3, 18, 3, 30}, {18, 3, 999, 3, 20}}},
+        // 16 to the rear at 10 with 20..30 at 5 inside it: 10, 15, 10.
+        {"a zone inside another",
+         {{16.0, 999.0, 10.0}, {20.0, 30.0, 5.0}},
+         {{16, 3, 20, 3, 10}, {20, 3, 30, 3, 15}, {30, 3, 999, 3, 10}}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        clear_blocks();
+        set_rectangle(0, 0, -5, 15, 3);
+        set_section({0}, 15, 3, 0);
+        for (size_t z = 0; z < r.zones.size(); z++) {
+            surcharge_zones.x_from[z] = r.zones[z].from;
+            surcharge_zones.x_to[z] = r.zones[z].to;
+            for (int c = 0; c < 5; c++) surcharge_zones.q[z][c] = r.zones[z].q;
+        }
+        std::vector<LoadedRun> runs = runs_of_case();
+        ASSERT_EQ(runs.size(), r.runs.size());
+        for (size_t k = 0; k < runs.size(); k++) {
+            const LoadedRun &e = r.runs[k];
+            expect_run(runs[k], e.xs, e.ys, e.xe, e.ye, e.q);
+        }
+    }
+}
+
 TEST(SurchargeRuns, EmbankmentOutlineReplacesTheGroundLine) {
     // The outline (5,3) (8,5) (20,5) continues the trace from its matching
     // point; no far point is added: runs (0,3)-(5,3), (5,3)-(8,5), (8,5)-(20,5).

@@ -11,7 +11,6 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/geometry.h"
-#include "common/rounding.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/drawings/check_conditions_drawing.h"
 #include "wallcalc/drawings/drawing_steps.h"
@@ -68,18 +67,9 @@ void soil_boundary(FILE *f, double z) {
     pzk_line(f, x, face_page_y(z), x, pzk_band_pos[4], 1, 2);
 }
 
-void draw_ground_line(FILE *f, const CheckPoint &cp) {
-    const int b2 = pzk_band_pos[2], b4 = pzk_band_pos[4];
+void draw_ground(FILE *f, const CheckPoint &cp) {
     const double beta = backfill.beta * 3.141592653589793 / 180.0;
-    const int xg = sec_page_x(cp.ep_y[0]);
-    const int yg = sec_page_y(cp.ep_x[0]);
-    const int xe = trunc_unit(static_cast<double>(xg) - std::trunc(tan(beta) * (yg - b4)));
-    pzk_line(f, xg, yg, xe, b4, 0, 2);
-    // The far end of the drawn ground line, where a surcharge open to the
-    // rear ends.
-    ground_end_x = round_to_unit((b2 - b4) / pzk_scale + sec_min_x, 0.001, 0);
-    ground_end_y = round_to_unit((SEC_ORIGIN_X - xe) / pzk_scale + sec_min_y, 0.001, 0);
-    draw_ground_mark(f, xe + trunc_unit(300 * sin(beta)), b4 + trunc_unit(300 * cos(beta)), beta);
+    draw_ground_line(f, sec_page_x(cp.ep_y[0]), sec_page_y(cp.ep_x[0]), pzk_band_pos[4], beta);
 }
 
 void draw_rwl(FILE *f) {
@@ -233,7 +223,7 @@ int draw_check_point_table(FILE *f) {
 int draw_gzm0_levels(int point, FILE *f) {
     if (point < 0 || point >= 15) return 0;
     const CheckPoint &cp = check_points[point];
-    draw_ground_line(f, cp);
+    draw_ground(f, cp);
     draw_rwl(f);
     draw_backfill_groups(f, cp);
     if (embank_shape_mode != 0) draw_embankment_layers(f, cp);

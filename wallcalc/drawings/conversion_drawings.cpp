@@ -13,7 +13,6 @@
 #include "common/drawing_file.h"
 #include "common/geometry.h"
 #include "common/report_file.h"
-#include "common/rounding.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -172,17 +171,11 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
     // The ground line from the top of the wall back, at the slope of the
     // backfill surface, to the end of band 4.
     const CheckPoint &g_point = check_points[embankment ? i : n];
-    int gx = sec_page_x(g_point.ep_y[0]), gy = sec_page_y(g_point.ep_x[0]);
-    int ex = gx - trunc_unit(std::tan(beta) * (gy - pos[4]));
-    int ey = pos[4];
-    pzk_line(f, gx, gy, ex, ey, 0, 2);
-    ground_end_x = round_to_unit((pos[2] - pos[4]) / pzk_scale + sec_min_x, 0.001, 0);
-    ground_end_y = round_to_unit((3800 - ex) / pzk_scale + sec_min_y, 0.001, 0);
-    draw_ground_mark(f, ex + trunc_unit(std::sin(beta) * 300), ey + trunc_unit(std::cos(beta) * 300), beta);
+    GroundEnd end = draw_ground_line(f, sec_page_x(g_point.ep_y[0]), sec_page_y(g_point.ep_x[0]), pos[4], beta);
     char text[64];
     if (embankment) {
         snprintf(text, sizeof text, "%+8.3f", check_points[i].ep_y[0]);
-        draw_label(f, ex - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text);
+        draw_label(f, end.x - trunc_unit(0.2 * c1), end.y + (c1 / 2) * 10, text);
     }
 
     // R.W.L. from the wall back of the point.

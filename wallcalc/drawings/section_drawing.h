@@ -60,9 +60,10 @@ void finish_section_drawing(FILE *f, const char *name, int option);
 // Section box and scale
 
 // Box of the used blocks; mode 0 also the other external forces of all load
-// cases; modes 1 and 3 the surcharge zones and the embankment outline; mode 2
-// the end of the surcharge conversion of the last check point. Sets
-// wall_max_x. Returns 0.
+// cases; modes 1 and 3 the surcharge zones loaded in any load case (a zone
+// open to the rear from its start to 5 m beyond) and the embankment outline;
+// mode 2 the end of the surcharge conversion of the last check point and 5 m
+// beyond. Sets wall_max_x. Returns 0.
 int calc_section_bbox(int mode);
 // Fits pzk_scale into band 2 (width pzk_band_width[2]) and the height of the
 // mode (0: 3200, 1: 2800, other: 2700); mode 0 centres the section across its
@@ -99,17 +100,35 @@ int list_level_column(int mode, LevelEntry entries[LEVEL_COLUMN_ROOM]);
 // ---------------------------------------------------------------------------
 // Surcharge blocks, arrow fill and the face crossing
 
+// Length in drawing units of the arrows of the largest surcharge intensity.
+constexpr int SURCHARGE_ARROW_LONGEST = 200;
 extern double surch_arrow_scale;  // drawing units per kN/m2 of surcharge; 0 when none acts
 // Far end (m) of the ground line the current drawing has drawn; a surcharge
 // run open to the rear ends there.
 extern double ground_end_x, ground_end_y;
 
-// 200 / the largest intensity of the zones acting in the case over all five
-// load cases, or 0. Returns 0.
+// 200 / the largest load of the zones acting in the case over all five load
+// cases (zones that overlap add), or 0. Returns 0.
 int scale_surcharge_arrows(void);
 // Every loaded run of the ground surface as a load block with arrows, and a
-// label per group of runs of equal intensity. Returns 0.
+// label per group of runs of equal intensity; a run is drawn as far as the
+// drawn ground line reaches (ground_end_x), and one that starts beyond it is
+// not drawn. Returns 0.
 int draw_surcharge(FILE *f);
+
+// The far end of a drawn ground line, in page units.
+struct GroundEnd {
+    int x, y;
+};
+// The highest page x the ground line may reach: room is left above it for
+// the longest surcharge arrow and its label below the title strip.
+int ground_line_ceiling(void);
+// Draws the ground line from the wall-back top (gx, gy) at the backfill slope
+// beta (radians) to page y end_y, or, for a slope that would rise above
+// ground_line_ceiling (or fall to the frame's lower edge) before it, up to
+// there; sets ground_end_x and ground_end_y to its far end and draws the
+// ground mark 300 units back from that end. Returns the far end.
+GroundEnd draw_ground_line(FILE *f, int gx, int gy, int end_y, double beta);
 // Fills a load block whose top runs from page point (a, c) to (b, d) with
 // arrows of length len toward larger page x, every spacing units of page y.
 int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f);

@@ -31,6 +31,18 @@ void widen(double v, double *lo, double *hi) {
 
 int clamp_count(int n, int high) { return n < 0 ? 0 : (n > high ? high : n); }
 
+// How far (m) the ground is shown beyond the end of the surcharge conversion,
+// and beyond the start of a surcharge zone open to the rear.
+constexpr double kGroundShownBeyond = 5.0;
+
+// A zone with an intensity (0.0001 kN/m2 or more) in one of the five load cases.
+bool zone_loaded(int j) {
+    for (int k = 0; k < 5; k++) {
+        if (std::fabs(surcharge_zones.q[j][k]) >= 0.0001) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void stack_bands(int count) {
@@ -83,13 +95,16 @@ int calc_section_bbox(int mode) {
     wall_max_x = sec_max_x;
     for (int i = 0; i < 3; i++) widen(water_levels[i], &sec_min_y, &sec_max_y);
     if (mode == 1 || mode == 3) {
-        // Zones loaded in the first load case with a real end; a zone open to
-        // the rear would stretch the section without end.
+        // Every zone loaded in any load case, so that the drawings of all
+        // cases share one section that shows each zone on its ground. A zone
+        // open to the rear would stretch the section without end: the box
+        // takes its start and a stretch of it beyond.
         for (int j = 0; j < 3; j++) {
-            if (std::fabs(surcharge_zones.q[j][0]) < 0.0001) continue;
-            if (!(surcharge_zones.x_to[j] + 0.0001 < 999.0)) continue;
-            widen(surcharge_zones.x_from[j], &sec_min_x, &sec_max_x);
-            widen(surcharge_zones.x_to[j], &sec_min_x, &sec_max_x);
+            if (!zone_loaded(j)) continue;
+            const double from = surcharge_zones.x_from[j], to = surcharge_zones.x_to[j];
+            const bool open = !(to + 0.0001 < 999.0);
+            widen(from, &sec_min_x, &sec_max_x);
+            widen(open ? from + kGroundShownBeyond : to, &sec_min_x, &sec_max_x);
         }
     }
     if (mode == 2 && check_point_count >= 1 && check_point_count <= 15 && d != nullptr) {
@@ -97,7 +112,7 @@ int calc_section_bbox(int mode) {
         int layer = p.ep_count - 2;
         if (layer >= 0 && layer < 16) {
             double e = d[check_point_count - 1].x_end[layer];
-            if (e + 5.0 > sec_max_x) sec_max_x = e + 5.0;
+            if (e + kGroundShownBeyond > sec_max_x) sec_max_x = e + kGroundShownBeyond;
         }
     }
     if ((mode == 1 || mode == 3) && embank_shape_mode == 1) {

@@ -14,16 +14,33 @@
 double surch_arrow_scale;
 double ground_end_x, ground_end_y;
 
+namespace {
+
+// The far end of the ground line is kept to this unit (m); a run ending
+// within it ends on the drawn ground.
+constexpr double kGroundEndUnit = 0.001;
+
+}  // namespace
+
 int scale_surcharge_arrows(void) {
-    // The largest intensity over all five load cases, so that one intensity
-    // is drawn the same length in every case where the same zones act.
+    // The largest load over all five load cases, so that one intensity is
+    // drawn the same length in every case where the same zones act. Where
+    // zones overlap the ground carries their sum: the load at the start of
+    // each zone is its own intensity and that of every other zone over it.
+    const SurchargeZones &z = surcharge_zones;
     double m = -9999.0;
     for (int k = 0; k < 5; k++) {
         for (int j = 0; j < 3; j++) {
-            if (surch_zone_active[j] != 0 && surcharge_zones.q[j][k] > m) m = surcharge_zones.q[j][k];
+            if (surch_zone_active[j] == 0) continue;
+            double q = z.q[j][k];
+            for (int o = 0; o < 3; o++) {
+                if (o == j || surch_zone_active[o] == 0) continue;
+                if (z.x_from[o] - 0.0001 <= z.x_from[j] && z.x_from[j] < z.x_to[o]) q += z.q[o][k];
+            }
+            if (q > m) m = q;
         }
     }
-    surch_arrow_scale = m > 0.0 ? 200.0 / m : 0.0;
+    surch_arrow_scale = m > 0.0 ? SURCHARGE_ARROW_LONGEST / m : 0.0;
     return 0;
 }
 
@@ -46,7 +63,10 @@ int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f)
 
 int draw_surcharge(FILE *f) {
     const int c = pzk_char_size[1];
-    const int n = jsk_runs.n;
+    // The runs follow the surface from the wall to the rear; those that start
+    // where the drawn ground has ended lie off the drawing.
+    int n = 0;
+    while (n < jsk_runs.n && jsk_runs.xs[n] < ground_end_x) n++;
     int top = 9999;
     bool group_open = false;
     int group_start = 0;
@@ -56,8 +76,9 @@ int draw_surcharge(FILE *f) {
         int y1 = sec_page_y(jsk_runs.xs[i]);
         int len = trunc_unit(surch_arrow_scale * q);
         int t1 = x1 - len;
-        // A run open to the rear ends where the drawn ground line ends.
-        bool open = jsk_runs.xe[i] >= 999.0;
+        // A run open to the rear, or going on past the drawn ground, ends
+        // where the drawn ground line ends, without an end side.
+        bool open = jsk_runs.xe[i] >= 999.0 || jsk_runs.xe[i] > ground_end_x + kGroundEndUnit;
         int x2 = open ? sec_page_x(ground_end_y) : sec_page_x(jsk_runs.ye[i]);
         int y2 = open ? sec_page_y(ground_end_x) : sec_page_y(jsk_runs.xe[i]);
         int t2 = x2 - len;

@@ -72,6 +72,21 @@ void append_point(SurfaceProfile &s, Pt pt, int p) {
     s.n++;
 }
 
+// The surcharge at x: the sum of every zone whose extent holds x (zones that
+// overlap add), or -1.0 where none does.
+double load_at(double x) {
+    const SurchargeZones &z = surcharge_zones;
+    const int c = load_column();
+    bool covered = false;
+    double q = 0.0;
+    for (int zi = 0; zi < 3; zi++) {
+        if (!(z.x_from[zi] - 0.0001 <= x && x < z.x_to[zi])) continue;
+        q = covered ? q + z.q[zi][c] : z.q[zi][c];
+        covered = true;
+    }
+    return covered ? q : -1.0;
+}
+
 struct Contact {
     Pt x;
     int block;
@@ -316,18 +331,11 @@ int extend_surface_profile(int p) {
     }
 
     const SurchargeZones &z = surcharge_zones;
-    int c = load_column();
-    for (int i = 0; i < s.n; i++) {
-        s.q[i] = -1.0;
-        for (int zi = 0; zi < 3; zi++) {
-            if (z.x_from[zi] - 0.0001 <= s.x[i] && s.x[i] < z.x_to[zi]) {
-                s.q[i] = z.q[zi][c];
-                break;
-            }
-        }
-    }
+    for (int i = 0; i < s.n; i++) s.q[i] = load_at(s.x[i]);
 
-    // Splits at the zone edges: starts first, then ends.
+    // Splits at the zone edges: starts first, then ends. The new point's
+    // segment carries every zone over it, so that a zone starting inside
+    // another, or going on past its end, keeps its load.
     for (int pass = 0; pass < 2; pass++) {
         for (int zi = 0; zi < 3; zi++) {
             if (surch_zone_active[zi] == 0) continue;
@@ -346,7 +354,7 @@ int extend_surface_profile(int p) {
                 }
                 s.x[i + 1] = edge;
                 s.y[i + 1] = s.y[i] + (edge - s.x[i]) * (s.y[i + 2] - s.y[i]) / (s.x[i + 2] - s.x[i]);
-                s.q[i + 1] = pass == 0 ? z.q[zi][c] : -1.0;
+                s.q[i + 1] = load_at(edge);
                 s.n++;
                 break;
             }

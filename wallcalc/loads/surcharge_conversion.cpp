@@ -26,10 +26,14 @@ void set_surcharge_state(int i, int c) {
     double x0 = check_points[i].ep_x[0];
     surch_partial_n = 0;
     surch_uniform = 0.0;
+    bool covered = false;
     for (int s = 0; s < 3; s++) {
         if (surch_zone_active[s] == 0 || !(z.x_to[s] > x0)) continue;
         if (z.x_from[s] <= x0 && x0 < z.x_to[s]) {
-            surch_uniform = z.q[s][c];
+            // Zones that overlap over the wall-back top add, as they do in
+            // the pieces behind it.
+            surch_uniform = covered ? surch_uniform + z.q[s][c] : z.q[s][c];
+            covered = true;
             if (z.x_to[s] < 999.0) surch_partial_n++;
         } else if (z.x_from[s] > x0) {
             surch_partial_n++;
@@ -80,11 +84,15 @@ double sum_zone_pieces(double x0, double x_far, int c, MrdConv *rec) {
 
 double zone_over_wall_top(double x0, int c, bool any_extent) {
     const SurchargeZones &z = surcharge_zones;
+    bool covered = false;
+    double q = 0.0;
     for (int s = 0; s < 3; s++) {
         if (any_extent ? std::fabs(z.x_from[s] - z.x_to[s]) < 0.0001 : surch_zone_active[s] == 0) continue;
-        if (z.x_from[s] <= x0 && x0 < z.x_to[s]) return z.q[s][c];
+        if (!(z.x_from[s] <= x0 && x0 < z.x_to[s])) continue;
+        q = covered ? q + z.q[s][c] : z.q[s][c];
+        covered = true;
     }
-    return 0.0;
+    return q;
 }
 
 double trace_failure_line(int i, int pt, bool zeta_in_degrees, double *y_end) {

@@ -5,8 +5,8 @@
 
 #include "wallcalc/loads/earth_pressure_records.h"
 
-// Intensity of the zone over the wall-back top of the check point last set up
-// (kN/m2), 0 when none covers it.
+// Intensity of the zones over the wall-back top of the check point last set
+// up (kN/m2; zones that overlap there add), 0 when none covers it.
 extern double surch_uniform;
 
 // The load-case column of the surcharge intensities: 2 x tide + seismic, 4 in
@@ -20,8 +20,9 @@ void set_surcharge_state(int i, int c);
 // and the far end x_far; with rec, the pieces are stored there too.
 double sum_zone_pieces(double x0, double x_far, int c, MrdConv *rec);
 
-// Intensity of the first zone whose extent covers the wall-back top x0: among
-// the zones active in the case, or (any_extent) among those with an extent.
+// Intensity of the zones whose extent covers the wall-back top x0, added
+// where they overlap: among the zones active in the case, or (any_extent)
+// among those with an extent; 0 when none covers it.
 double zone_over_wall_top(double x0, int c, bool any_extent);
 
 // x where the failure line from action point pt of check point i, rising
