@@ -69,6 +69,21 @@ protected:
         return n;
     }
     double allowance(size_t from) { return 0.001 + 0.0005 * listed_rows_since(from); }
+
+    // The L-shaped block of slot 0, R.W.L. at the block bottom plus r: its
+    // weight fills the whole envelope, its buoyancy the envelope below R.W.L.
+    // (water of 10 kN/m3).
+    template <typename Envelope>
+    void expect_lblock_volumes(double r, Envelope envelope) {
+        water_levels[2] = block_table[0].y0 + r;
+        size_t mark = report_lines().size();
+        calc_lblock_weight(0, report_, 0);
+        EXPECT_NEAR(weight(0).vol, envelope(kNoWater), allowance(mark));
+        mark = report_lines().size();
+        EXPECT_EQ(calc_lblock_weight(0, report_, 1), 0);
+        EXPECT_NEAR(buoyancy(0).vol, envelope(r), allowance(mark));
+        EXPECT_NEAR(buoyancy(0).w, 10.0 * buoyancy(0).vol, 1e-6);
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -144,16 +159,7 @@ TEST_F(BlockVolumes, LShapedBlocksWithAVerticalFrontWall) {
             if (footing) a += rectangle_below(0.8, 0.3, r) + haunch_below(haunch_w, 0.4, r - 0.3);
             return a * 5.0;
         };
-        water_levels[2] = b.y0 + k.r;
-
-        size_t mark = report_lines().size();
-        calc_lblock_weight(0, report_, 0);
-        EXPECT_NEAR(weight(0).vol, envelope(kNoWater), allowance(mark));
-
-        mark = report_lines().size();
-        EXPECT_EQ(calc_lblock_weight(0, report_, 1), 0);
-        EXPECT_NEAR(buoyancy(0).vol, envelope(k.r), allowance(mark));
-        EXPECT_NEAR(buoyancy(0).w, 10.0 * buoyancy(0).vol, 1e-6);
+        expect_lblock_volumes(k.r, envelope);
     }
     // R.W.L. at or below the bottom: no buoyancy at all.
     for (double r : {0.0, -1.0}) {
@@ -246,14 +252,7 @@ TEST_F(BlockVolumes, LShapedBlocksWithAnInclinedFrontWall) {
     }
     for (const Band &k : bands) {
         SCOPED_TRACE(k.band);
-        water_levels[2] = b.y0 + k.r;
-        size_t mark = report_lines().size();
-        calc_lblock_weight(0, report_, 0);
-        EXPECT_NEAR(weight(0).vol, envelope(kNoWater), allowance(mark));
-        mark = report_lines().size();
-        EXPECT_EQ(calc_lblock_weight(0, report_, 1), 0);
-        EXPECT_NEAR(buoyancy(0).vol, envelope(k.r), allowance(mark));
-        EXPECT_NEAR(buoyancy(0).w, 10.0 * buoyancy(0).vol, 1e-6);
+        expect_lblock_volumes(k.r, envelope);
     }
 }
 
