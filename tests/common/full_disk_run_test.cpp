@@ -33,13 +33,13 @@ struct InputCase {
 };
 
 const InputCase kWallCases[] = {
-    {"caisson-quay", false},  // continuous calculation on
+    {"caisson-quay", false},
     {"caisson-quay", true},
     {"caisson-embankment", false},
     {"caisson-partial-surcharge", false},
     {"cellular-wave", false},
     {"block-wall-lblock", false},
-    {nullptr, false},
+    {nullptr, false},  // the rectangular wall, continuous calculation on
 };
 
 void write_inputs(const InputCase &c) {
