@@ -254,11 +254,11 @@ void write_inclined_wall(const InclinedWall &w) {
 
 TEST_F(QuayplotRun, ThicknessOfAnInclinedFrontWallStandsSquareToItsDrawnFace) {
     const InclinedWall walls[] = {
-        // The face leans 0.3 over 1.5 (11.3 deg) above a vertical part 1.0 m
+        // The face leans 0.3 over 1.5 (11.3 deg) above a vertical part of 1.0 m
         // high; 0.3 over the height above the slab, 2.1 m, would be 8.1 deg.
         {"lblock-inclined", {2.5, 0.4, 1.0, 0.3}, {3.0, 0.45, 0.3, 0.4}, 0.15},
         // 0.7 over 2.0 (19.3 deg) against 0.7 over 2.7 above the slab (14.5).
-        {"steeper, vertical part 1.2 m", {3.2, 0.5, 1.2, 0.3}, {3.5, 0.5, 0.7, 0.4}, 0.15},
+        {"steeper, vertical part of 1.2 m", {3.2, 0.5, 1.2, 0.3}, {3.5, 0.5, 0.7, 0.4}, 0.15},
         // The vertical part reaching only the slab top: the two leans agree.
         {"vertical part at the slab top", {2.5, 0.4, 0.4, 0.3}, {3.0, 0.45, 0.3, 0.4}, 0.15},
     };
