@@ -52,21 +52,28 @@ void expect_status(const char *status) {
     EXPECT_EQ(flag[0], status);
 }
 
-class QuayplotRun : public ScratchFolder {};
+class QuayplotRun : public ScratchFolder {
+protected:
+    // Runs quayplot on a fixture of three blocks: a normal end, the report
+    // placing the three drawings, each equal to its golden file.
+    void expect_three_checked_drawings(const char *fixture_name) {
+        copy_folder_files(fixture(fixture_name));
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        expect_status("0");
+        expect_report(kBlockWallName, {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"});
+        for (const char *name : {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(pzk_is_valid(name));
+            EXPECT_TRUE(read_bytes(name) == golden(fixture_name, name));
+        }
+    }
+};
 
 TEST_F(QuayplotRun, EveryBlockKindDrawsItsCheckedDrawing) {
     // Slot A caisson (subtype 1, 2 cells across, 3 along), B cellular block
     // (subtype 6), C L-shaped block (subtype 1, 2 counterforts).
-    copy_folder_files(fixture("quay-blocks"));
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
-    expect_status("0");
-    expect_report(kBlockWallName, {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"});
-    for (const char *name : {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(pzk_is_valid(name));
-        EXPECT_TRUE(read_bytes(name) == golden("quay-blocks", name));
-    }
+    expect_three_checked_drawings("quay-blocks");
 }
 
 TEST_F(QuayplotRun, FootingAndToeVariantsWithoutFootingDrawTheirCheckedDrawings) {
@@ -74,16 +81,7 @@ TEST_F(QuayplotRun, FootingAndToeVariantsWithoutFootingDrawTheirCheckedDrawings)
     // without footings; C L-shaped block of subtype 5 with a toe whose top
     // rises straight to the front wall, its length in the section's lower
     // chain.
-    copy_folder_files(fixture("other-subtypes"));
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
-    expect_status("0");
-    expect_report(kBlockWallName, {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"});
-    for (const char *name : {"M_KZM00.PZK", "M_KZM01.PZK", "M_KZM02.PZK"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(pzk_is_valid(name));
-        EXPECT_TRUE(read_bytes(name) == golden("other-subtypes", name));
-    }
+    expect_three_checked_drawings("other-subtypes");
 }
 
 TEST_F(QuayplotRun, CaissonChainsThatTestTheFootingVariantTakeAnyValueByThatTest) {

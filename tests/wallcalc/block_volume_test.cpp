@@ -56,6 +56,20 @@ double polygon_below(const std::vector<std::pair<double, double>> &poly, double 
 
 const double kNoWater = 1e9;  // a level above every block: the envelope whole
 
+// Two fill layers of the given thicknesses, top first: 18 wet, 20 saturated,
+// 10 submerged.
+void set_two_fill_layers(CellularHead &c, double top, double bottom) {
+    c.layer_count = 2;
+    const double t[2] = {top, bottom};
+    for (int i = 0; i < 2; i++) {
+        snprintf(c.layer_name[i], sizeof c.layer_name[i], "FILL%d", i);
+        c.layer_t[i] = t[i];
+        c.layer_gamma[i] = 18.0;
+        c.layer_gamma_sat[i] = 20.0;
+        c.layer_gamma_sub[i] = 10.0;
+    }
+}
+
 class BlockVolumes : public WeightFixture {
 protected:
     // Runs one block routine and gives the number of table rows it listed
@@ -144,15 +158,7 @@ TEST_F(BlockVolumes, LShapedBlocksWithAVerticalFrontWall) {
         c.wl[1] = 0.4;
         c.ws[0] = 0.2;
         c.ws[1] = footing ? 0.4 : 0.0;
-        c.layer_count = 2;
-        const double t[2] = {3.0, 1.5};
-        for (int i = 0; i < 2; i++) {
-            snprintf(c.layer_name[i], sizeof c.layer_name[i], "FILL%d", i);
-            c.layer_t[i] = t[i];
-            c.layer_gamma[i] = 18.0;
-            c.layer_gamma_sat[i] = 20.0;
-            c.layer_gamma_sub[i] = 10.0;
-        }
+        set_two_fill_layers(c, 3.0, 1.5);
         double haunch_w = k.subtype == 1 ? 0.4 : (k.subtype == 2 ? 0.8 : 0.0);
         auto envelope = [&](double r) {
             double a = rectangle_below(3.0, 5.0, r);
@@ -241,15 +247,7 @@ TEST_F(BlockVolumes, LShapedBlocksWithAnInclinedFrontWall) {
     c.wl[0] = 4.0;
     c.wl[1] = 0.5;
     c.ws[0] = 0.2;
-    c.layer_count = 2;
-    const double t[2] = {2.78, 2.0};
-    for (int i = 0; i < 2; i++) {
-        snprintf(c.layer_name[i], sizeof c.layer_name[i], "FILL%d", i);
-        c.layer_t[i] = t[i];
-        c.layer_gamma[i] = 18.0;
-        c.layer_gamma_sat[i] = 20.0;
-        c.layer_gamma_sub[i] = 10.0;
-    }
+    set_two_fill_layers(c, 2.78, 2.0);
     for (const Band &k : bands) {
         SCOPED_TRACE(k.band);
         expect_lblock_volumes(k.r, envelope);
@@ -414,15 +412,7 @@ TEST_F(BlockVolumes, CellularBlockWeightAndBuoyancy) {
             c.ws[2] = 0.2;
             c.cell_w_across[0] = c.cell_w_across[1] = 3.0;
             c.cell_w_along[0] = 4.0;
-            c.layer_count = 2;
-            const double t[2] = {2.0, 1.5};
-            for (int i = 0; i < 2; i++) {
-                snprintf(c.layer_name[i], sizeof c.layer_name[i], "FILL%d", i);
-                c.layer_t[i] = t[i];
-                c.layer_gamma[i] = 18.0;
-                c.layer_gamma_sat[i] = 20.0;
-                c.layer_gamma_sub[i] = 10.0;
-            }
+            set_two_fill_layers(c, 2.0, 1.5);
             water_levels[2] = b.y0 + r;
             size_t mark = report_lines().size();
             calc_cellular_weight(0, report_, 0);

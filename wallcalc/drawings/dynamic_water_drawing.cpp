@@ -142,12 +142,7 @@ int draw_dsu_pressure(int i, FILE *f) {
 
 int draw_dsu_all(FILE *report) {
     int turn = read_drawing_option();
-    // The block letters are drawn at the size set here, whichever drawing
-    // came before.
-    pzk_char_size[0] = 70;
-    pzk_char_size[1] = 70;
-    pres_fit_h = 3150;
-    pres_fit_w = pressure_fit_width(pzk_char_size[0]);
+    begin_pressure_drawings();
     int k = 2 * tide_index + seismic_index;
     for (int i = 0; i < check_point_count; i++) {
         char name[32];

@@ -210,12 +210,7 @@ int draw_zhat_uplift(int i, FILE *f) {
 
 int draw_zhat_all(FILE *report) {
     int turn = read_drawing_option();
-    // The block letters are drawn at the size set here, whichever drawing
-    // came before.
-    pzk_char_size[0] = 70;
-    pzk_char_size[1] = 70;
-    pres_fit_h = 3150;
-    pres_fit_w = pressure_fit_width(pzk_char_size[0]);
+    begin_pressure_drawings();
     int w = wave_tide_index;
     for (int i = 0; i < check_point_count; i++) {
         if (g[i].pn == 0.0) continue;

@@ -49,6 +49,15 @@ int pres_layout_usable;
 
 int pressure_fit_width(int c) { return kPresLayout.room - fixed_length(c); }
 
+void begin_pressure_drawings(void) {
+    // The block letters are drawn at the size set here, whichever drawing
+    // came before.
+    pzk_char_size[0] = 70;
+    pzk_char_size[1] = 70;
+    pres_fit_h = 3150;
+    pres_fit_w = pressure_fit_width(pzk_char_size[0]);
+}
+
 int layout_pressure(double fit_divisor, double pres_divisor) {
     double dx = sec_max_x - sec_min_x;
     double dz = sec_max_y - sec_min_y;

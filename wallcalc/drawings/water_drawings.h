@@ -33,6 +33,9 @@ extern int pres_layout_usable;
 // The part of the page the fixed pieces leave to the section and the diagram
 // for level-column characters of size c: 5450 - 8c - 10c - 3.5c - 150.
 int pressure_fit_width(int c);
+// Sets the letter size (70) and the room of the section and the diagram
+// before a case's dynamic water or negative wave pressure drawings.
+void begin_pressure_drawings(void);
 // Scale and positions: the diagram counts with pres_max / divisor metres
 // beside the section and the uplift with pres_uplift / divisor metres below
 // it; pres_scale is pzk_scale / pres_divisor. Returns 0, or -1 when no scale
