@@ -114,6 +114,34 @@ void check_counterforts_fit(int slot, const BlockRec &b) {
     fatal_error(text);
 }
 
+// Every haunch must stand inside the block and clear of its neighbour's: the
+// first clear distance holds the haunch before the first counterfort, each
+// later one the two haunches between a pair. A haunch before the block's
+// start, or two haunches across each other, would be drawn outside the block
+// or crossing, and the chains along the counterforts would not add up to the
+// length they span.
+void check_counterfort_haunches(int slot, const BlockRec &b) {
+    const CellularHead &c = b.lblock;
+    const int n = c.cells_across;
+    const double haunch = c.ws[0];
+    char text[512];
+    if (n > 0 && c.cell_w_along[0] < haunch - 0.0001) {
+        snprintf(text, sizeof text,
+                 sj("%s の値が範囲外です。\nブロック%d〈%s〉の1番目の扶壁のハンチ幅 %.3f m が、"
+                    "ブロック端からの純間隔 %.3f m より広く、ハンチがブロックの始端より前に出ています。"),
+                 block_file(), slot + 1, b.name, haunch, c.cell_w_along[0]);
+        fatal_error(text);
+    }
+    for (int i = 1; i < n; i++) {
+        if (!(c.cell_w_along[i] < 2.0 * haunch - 0.0001)) continue;
+        snprintf(text, sizeof text,
+                 sj("%s の値が範囲外です。\nブロック%d〈%s〉の%d番目と%d番目の扶壁の純間隔 %.3f m が、"
+                    "両側のハンチ幅の和 %.3f m より狭く、ハンチが重なっています。"),
+                 block_file(), slot + 1, b.name, i, i + 1, c.cell_w_along[i], 2.0 * haunch);
+        fatal_error(text);
+    }
+}
+
 // Shape 5: the outline in double precision.
 void read_lblock_body(FILE *f, int slot, BlockRec &b) {
     LBlockBody &c = b.lblock;
@@ -122,6 +150,7 @@ void read_lblock_body(FILE *f, int slot, BlockRec &b) {
     read_double_table(f, c.oy, 74);
     read_int_line(f, &c.spare_count, 1);
     check_counterforts_fit(slot, b);
+    check_counterfort_haunches(slot, b);
 }
 
 // Lines 11 to 17 of given-weight and catalogue blocks.

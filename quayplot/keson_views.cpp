@@ -69,9 +69,14 @@ void add_right_footing(std::vector<double> &v, int subtype, const CaissonBody &c
     }
 }
 
+// Subtypes 1 to 4 stand on a front footing. Any other value, 0 and negative
+// ones included, has none in the plan or in the section's lower chain, so no
+// chain may count one either: it would run past the drawn body.
+bool has_front_footing(int subtype) { return subtype >= 1 && subtype <= 4; }
+
 // Footing, body and footing across the wall (chains 3 and 10).
 std::vector<double> overall_width(int subtype, const CaissonBody &c) {
-    bool left = subtype <= 4;
+    bool left = has_front_footing(subtype);
     bool right = subtype == 1 || subtype == 2 || subtype == 6 || subtype == 7;
     return {left ? c.wb[1] : 0.0, c.wb[0], right ? c.wb[1] : 0.0};
 }
@@ -282,7 +287,7 @@ void draw_keson_views(int slot, FILE *f) {
     v = {c.wb[2], c.cell_w_across[0]};
     for (int j = 1; j < na; j++) v.insert(v.end(), {c.wb[3], c.cell_w_across[j]});
     v.push_back(c.wb[2]);
-    int start = kzm_section.origin_x + (subtype <= 4 ? kzm_trunc(kzm_scale * c.wb[1]) : 0);
+    int start = kzm_section.origin_x + (has_front_footing(subtype) ? kzm_trunc(kzm_scale * c.wb[1]) : 0);
     place_dim_chain_from(f, CHAIN_PLAIN, kzm_section, kAboveNear, start, v, -1);
     // 3: overall width.
     place_dim_chain(f, CHAIN_PLAIN, kzm_section, kAboveFar, overall_width(subtype, c), 1);

@@ -1,6 +1,8 @@
 // The block file reader: every shape's section read into its fields, the
 // one-line section of a code that names no shape, the catalogue, the reading
-// rules, and the stop on a count that would index past its table.
+// rules, the stop on a count that would index past its table, and the stops
+// on counterforts an L-shaped block cannot hold, in every engine that reads
+// the file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "common/block_table.h"
+#include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/wall_input.h"
 
 namespace {
 
@@ -90,7 +94,7 @@ void add_cellular_head(FileLines &f, int slot) {
     f.add(join({0.25, 0.5, 0.75, 0}));    // ws
     f.add(join({4.5, 4.25, 4.5, 0, 0, 0, 0, 0}));
     f.mark(s + ".cell_w_along");
-    f.add(join({4.75, 4.75, 0, 0, 0, 0, 0, 0}));
+    f.add(join({4.75, 4.75, 1.5, 0, 0, 0, 0, 0}));
     f.mark(s + ".layer_count");
     f.add("2");
     f.add("SAND");
@@ -513,30 +517,25 @@ TEST_F(BlockFile, CountBeyondItsTableStopsTheRun) {
 }
 
 // The L-shaped block of slot 5 has 3 counterforts 0.5 m thick with haunches
-// 0.25 m wide; its clear distances are 4.75, 4.75 and 0 m. Placed at them,
+// 0.25 m wide; its clear distances are 4.75, 4.75 and 1.5 m. Placed at them,
 // the counterforts with the haunch after the last end at 4.75 + 0.5 + 4.75 +
-// 0.5 + 0 + 0.5 + 0.25 = 11.25 m; packed haunch to haunch they take 3 x (0.5
-// + 2 x 0.25) = 3.0 m.
-TEST_F(BlockFile, CounterfortsPastTheBlockEndStopTheRun) {
-    const struct {
-        const char *what;
-        const char *wl;
-        const char *clear;
-        const char *message;  // empty: the block fits
-    } cases[] = {
-        {"ending at the block's end", "11.25,0.5,0.25,0", "4.75,4.75,0,0,0,0,0,0", ""},
-        {"ending past it", "11.2,0.5,0.25,0", "4.75,4.75,0,0,0,0,0,0",
-         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 11.250 m まで達し、ブロック長 11.200 m を超えています。"},
-        // 2.0 + 0.5 + 1.5 + 0.5 + 0.25 + 0.5 + 0.25 = 5.5 m in a 4.0 m block.
-        {"a 4.0 m block", "4,0.5,0.25,0", "2,1.5,0.25,0,0,0,0,0",
-         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 5.500 m まで達し、ブロック長 4.000 m を超えています。"},
-        // Set closer than their haunches, they still take 3.0 m.
-        {"packed haunch to haunch", "2.5,0.5,0.25,0", "0,0,0,0,0,0,0,0",
-         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 3.000 m まで達し、ブロック長 2.500 m を超えています。"},
-    };
-    for (const auto &c : cases) {
+// 0.5 + 1.5 + 0.5 + 0.25 = 12.75 m; packed haunch to haunch they take 3 x
+// (0.5 + 2 x 0.25) = 3.0 m.
+struct CounterfortCase {
+    const char *what;
+    const char *across;  // the number of counterforts
+    const char *wl;
+    const char *clear;
+    const char *message;  // empty: the block holds them
+};
+
+void expect_counterfort_cases(const CounterfortCase *cases, size_t count) {
+    for (size_t k = 0; k < count; k++) {
+        const CounterfortCase &c = cases[k];
         SCOPED_TRACE(c.what);
+        for (BlockRec &b : block_table) b = BlockRec{};
         FileLines f = full_block_file();
+        f["slot5.cells_across"] = c.across;
         f["slot5.wl"] = c.wl;
         f["slot5.cell_w_along"] = c.clear;
         write_bytes("vokblk.cal", f.text("\r\n"));
@@ -548,6 +547,81 @@ TEST_F(BlockFile, CounterfortsPastTheBlockEndStopTheRun) {
         EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
                     std::string("\\[error\\] ブロックファイル \\(VOKBLK\\.CAL\\) の値が範囲外です。\n") + c.message);
         EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+}
+
+TEST_F(BlockFile, CounterfortsPastTheBlockEndStopTheRun) {
+    const CounterfortCase cases[] = {
+        {"ending at the block's end", "3", "12.75,0.5,0.25,0", "4.75,4.75,1.5,0,0,0,0,0", ""},
+        {"ending past it", "3", "12.7,0.5,0.25,0", "4.75,4.75,1.5,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 12.750 m まで達し、ブロック長 12.700 m を超えています。"},
+        // 2.0 + 0.5 + 1.5 + 0.5 + 0.25 + 0.5 + 0.25 = 5.5 m in a 4.0 m block.
+        {"a 4.0 m block", "3", "4,0.5,0.25,0", "2,1.5,0.25,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 5.500 m まで達し、ブロック長 4.000 m を超えています。"},
+        // Set closer than their haunches, they still take 3.0 m.
+        {"packed haunch to haunch", "3", "2.5,0.5,0.25,0", "0,0,0,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の扶壁がハンチを含めて 3.000 m まで達し、ブロック長 2.500 m を超えています。"},
+    };
+    expect_counterfort_cases(cases, sizeof cases / sizeof cases[0]);
+}
+
+// In the 20 m block of slot 5 the haunches are 0.25 m wide: the first clear
+// distance must hold one of them (0.25 m), every later one the two of a pair
+// (0.5 m), each to within 0.0001 m as at the far end.
+TEST_F(BlockFile, CounterfortHaunchesBeforeTheStartOrOverANeighbourStopTheRun) {
+    const CounterfortCase cases[] = {
+        {"haunches meeting the start and each other", "3", "20,0.5,0.25,0", "0.25,0.5,0.5,0,0,0,0,0", ""},
+        {"short by less than 0.0001 m", "3", "20,0.5,0.25,0", "0.24995,0.49995,0.5,0,0,0,0,0", ""},
+        // Only the clear distances of the counterforts the block has count.
+        {"two counterforts, a third distance of 0", "2", "20,0.5,0.25,0", "4.75,4.75,0,0,0,0,0,0", ""},
+        {"first haunch 0.15 m before the start", "3", "20,0.5,0.25,0", "0.1,4.75,4.75,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の1番目の扶壁のハンチ幅 0.250 m が、ブロック端からの純間隔 0.100 m より広く、"
+         "ハンチがブロックの始端より前に出ています。"},
+        {"first counterfort at the start", "1", "20,0.5,0.25,0", "0,0,0,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の1番目の扶壁のハンチ幅 0.250 m が、ブロック端からの純間隔 0.000 m より広く"},
+        {"first pair 0.4 m apart", "3", "20,0.5,0.25,0", "4.75,0.4,4.75,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の1番目と2番目の扶壁の純間隔 0.400 m が、両側のハンチ幅の和 0.500 m より狭く、"
+         "ハンチが重なっています。"},
+        {"last pair touching", "3", "20,0.5,0.25,0", "4.75,4.75,0,0,0,0,0,0",
+         "ブロック6〈BLOCK-5〉の2番目と3番目の扶壁の純間隔 0.000 m が、両側のハンチ幅の和 0.500 m より狭く"},
+    };
+    expect_counterfort_cases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(BlockFile, EveryEngineStopsOnCounterfortsTheBlockCannotHold) {
+    // The L-shaped block of block-wall-lblock (slot A, a 5.0 m block; line
+    // 17 its lengths, 20 its clear distances): counterforts 0.3 m thick after
+    // clear distances 1.1 and 2.2 m, haunches 0.15 m.
+    const struct {
+        const char *what;
+        int line;
+        const char *text;
+        const char *message;
+    } layouts[] = {
+        // 1.1 + 0.3 + 2.2 + 0.3 + 0.15 = 4.05 m in a block cut to 4.0 m.
+        {"past the end", 17, "4.0,0.3,0.0,0.0",
+         "ブロック1〈Ｌ型ブロック〉の扶壁がハンチを含めて 4.050 m まで達し、ブロック長 4.000 m を超えています。"},
+        {"before the start", 20, "0.1,2.2,0.0,0.0,0.0,0.0,0.0,0.0",
+         "ブロック1〈Ｌ型ブロック〉の1番目の扶壁のハンチ幅 0.150 m が、ブロック端からの純間隔 0.100 m より広く、"
+         "ハンチがブロックの始端より前に出ています。"},
+        {"over the neighbour's", 20, "1.1,0.2,0.0,0.0,0.0,0.0,0.0,0.0",
+         "ブロック1〈Ｌ型ブロック〉の1番目と2番目の扶壁の純間隔 0.200 m が、両側のハンチ幅の和 0.300 m より狭く、"
+         "ハンチが重なっています。"},
+    };
+    for (const char *engine : {"wallcalc", "quayplot", "blockplot", "inputlist"}) {
+        for (const auto &l : layouts) {
+            SCOPED_TRACE(std::string(engine) + ", counterforts " + l.what);
+            copy_folder_files(std::string(EXAMPLES_DIR) + "/block-wall-lblock");
+            set_input_line("vokblk.cal", l.line, l.text);
+            remove("mode.flg");
+            EngineRun run = run_engine(std::string(ENGINE_DIR) + "/" + engine);
+            EXPECT_EQ(run.exit_code, 1) << run.messages;
+            EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+            EXPECT_NE(run.messages.find(std::string("[error] ブロックファイル (VOKBLK.CAL) の値が範囲外です。\n") +
+                                        l.message),
+                      std::string::npos)
+                << run.messages;
+        }
     }
 }
 

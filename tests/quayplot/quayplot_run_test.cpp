@@ -4,7 +4,8 @@
 // the views name no footing for), the bundled examples, the inclined front
 // wall's thickness square to its drawn face, the stops on counts the views
 // cannot draw and on counterforts past the block's end, the block without
-// counterforts, and the removal of an earlier run's report and drawings.
+// counterforts, the chains of blocks without footing spanning the drawn body,
+// and the removal of an earlier run's report and drawings.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -84,46 +86,147 @@ TEST_F(QuayplotRun, FootingAndToeVariantsWithoutFootingDrawTheirCheckedDrawings)
     expect_three_checked_drawings("other-subtypes");
 }
 
-TEST_F(QuayplotRun, CaissonChainsThatTestTheFootingVariantTakeAnyValueByThatTest) {
-    // The caisson of quay-blocks (footings 0.8 m in its dimensions and its
-    // stored section) with a subtype the views name no footing for: the plan
-    // draws none, while the section's upper chain starts past a front footing
-    // and the overall width counts it for every subtype up to 4. Scale 3000 /
-    // (9.6 + 12.0) = 138.89, the section from x 200 (its left footing edge).
-    // Subtype 0: the upper chain, 8.0 m over the body, from 200 +
-    // trunc(0.8 x 138.89) = 311 to 311 + trunc(1111.1) = 1422; the overall
-    // width 0.8 + 8.0 from 200 to 200 + trunc(1222.2) = 1422. Subtype 8:
-    // both from 200, neither reaches 1422.
+// A dimension chain as drawn: its line from `from` to `to` (page x of a
+// horizontal chain, page y of a vertical one) and the sum of its labels.
+struct DrawnChain {
+    bool vertical;
+    int from, to;
+    double label_sum;
+    int line;  // file line of its chain line
+};
+
+// One view as drawn: the page box of its outline and the chains after its title.
+struct DrawnView {
+    int min_x, max_x, min_y, max_y;
+    std::vector<DrawnChain> chains;
+};
+
+// Where a chain is placed: its two end ticks across the line, then the line
+// from one tick to the other.
+bool starts_chain(const PzkCommand &a, const PzkCommand &b, const PzkCommand &c, bool *vertical) {
+    if (a.kind != 'L' || b.kind != 'L' || c.kind != 'L') return false;
+    const std::vector<int> &t = a.fields, &u = b.fields, &l = c.fields;
+    // Horizontal: ticks plumb at the line's ends, the same span, the line level between.
+    if (t[0] == t[2] && u[0] == u[2] && t[1] == u[1] && t[3] == u[3] && l[1] == l[3] && l[0] == t[0] &&
+        l[2] == u[0] && (l[1] - t[1]) * (l[1] - t[3]) < 0) {
+        *vertical = false;
+        return true;
+    }
+    if (t[1] == t[3] && u[1] == u[3] && t[0] == u[0] && t[2] == u[2] && l[0] == l[2] && l[1] == t[1] &&
+        l[3] == u[1] && (l[0] - t[0]) * (l[0] - t[2]) < 0) {
+        *vertical = true;
+        return true;
+    }
+    return false;
+}
+
+// The three views of a dimension drawing (section, side view, plan): the
+// outline is every line of weight 2 before the first view title, parted
+// into the three views where their boxes stand apart on the page (the plan
+// lowest, the section left of the side view); the chains of a view are the
+// ones after its title.
+std::vector<DrawnView> read_drawn_views(const PzkDrawing &d) {
+    std::vector<size_t> titles;
+    for (size_t k = 0; k < d.commands.size(); k++) {
+        const PzkCommand &c = d.commands[k];
+        if (c.kind == 'K' && (c.text == sj("断  面  図") || c.text == sj("側  面  図") || c.text == sj("平  面  図"))) {
+            titles.push_back(k);
+        }
+    }
+    if (titles.size() != 3) return {};
+    // Boxes of the outline lines, merged while two of them overlap.
+    std::vector<DrawnView> boxes;
+    for (size_t k = 0; k < titles[0]; k++) {
+        const PzkCommand &c = d.commands[k];
+        if (c.kind != 'L' || c.fields[5] != 2) continue;
+        const std::vector<int> &f = c.fields;
+        boxes.push_back({std::min(f[0], f[2]), std::max(f[0], f[2]), std::min(f[1], f[3]), std::max(f[1], f[3]), {}});
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size() && !merged; i++) {
+            for (size_t j = i + 1; j < boxes.size() && !merged; j++) {
+                DrawnView &a = boxes[i];
+                const DrawnView &b = boxes[j];
+                if (a.max_x < b.min_x || b.max_x < a.min_x || a.max_y < b.min_y || b.max_y < a.min_y) continue;
+                a = {std::min(a.min_x, b.min_x), std::max(a.max_x, b.max_x), std::min(a.min_y, b.min_y),
+                     std::max(a.max_y, b.max_y), {}};
+                boxes.erase(boxes.begin() + static_cast<long>(j));
+                merged = true;
+            }
+        }
+    }
+    if (boxes.size() != 3) return {};
+    std::sort(boxes.begin(), boxes.end(), [](const DrawnView &a, const DrawnView &b) {
+        return a.max_y != b.max_y ? a.max_y < b.max_y : a.min_x < b.min_x;
+    });
+    if (boxes[0].max_y != boxes[1].max_y) return {};  // section and side view stand on one base line
+    for (int v = 0; v < 3; v++) {
+        size_t end = v < 2 ? titles[v + 1] : d.commands.size();
+        for (size_t k = titles[v] + 1; k < end; k++) {
+            const PzkCommand &c = d.commands[k];
+            bool vertical = false;
+            if (k + 2 < end && starts_chain(c, d.commands[k + 1], d.commands[k + 2], &vertical)) {
+                const std::vector<int> &l = d.commands[k + 2].fields;
+                boxes[v].chains.push_back(
+                    {vertical, vertical ? l[1] : l[0], vertical ? l[3] : l[2], 0.0, d.commands[k + 2].line});
+                k += 2;
+            } else if (c.kind == 'K' && !boxes[v].chains.empty()) {
+                boxes[v].chains.back().label_sum += std::stod(c.text);
+            }
+        }
+    }
+    return boxes;
+}
+
+TEST_F(QuayplotRun, ChainsOfBlocksWithoutFootingSpanTheDrawnBody) {
+    // The caisson (slot A) and the cellular block (slot B) of quay-blocks,
+    // their sections stored as the body alone, with footing variants that
+    // have no footing; their footing widths (0.8 and 0.5 m) stay in the file.
+    // Every chain of every view runs from one side of the drawn body to the
+    // other (page units, within the one unit that the cut toward zero of two
+    // sums may differ by), and its labels add up to the body's size: section
+    // wb[0] across and wh[0] high, side view wl[0] along and wh[0] high, plan
+    // wb[0] across and wl[0] along. A caisson's drawing has 12 chains, a
+    // cellular block's 11 (no whole height beside the side view).
     const struct {
-        const char *subtype;
-        bool front_footing;
-    } cases[] = {{"0", true}, {"8", false}, {"-1", true}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string("subtype ") + c.subtype);
-        copy_folder_files(fixture("quay-blocks"));
-        set_input_line("vokblk.cal", 4, c.subtype);
+        const char *drawing;
+        int subtype_line;
+        double width, height, length;
+        size_t chains;
+    } blocks[] = {
+        {"M_KZM00.PZK", 4, 8.0, 9.0, 12.0, 12},
+        {"M_KZM01.PZK", 67, 5.0, 3.0, 5.0, 11},
+    };
+    for (const char *subtype : {"0", "-1", "8"}) {
+        copy_folder_files(fixture("no-footing"));
+        for (const auto &b : blocks) set_input_line("vokblk.cal", b.subtype_line, subtype);
         EngineRun run = run_engine(ENGINE_PATH);
         ASSERT_EQ(run.exit_code, 0) << run.messages;
-        expect_status("0");
-        PzkDrawing d;
-        ASSERT_TRUE(read_pzk("M_KZM00.PZK", &d));
-        // A chain line from x0 to x1, told from an outline line by its start
-        // tick 10 to either side (ticks 90 to 110 about the line at 100).
-        const std::vector<PzkCommand> lines = pzk_commands(d, 'L');
-        auto chain = [&lines](int x0, int x1) {
-            for (const PzkCommand &l : lines) {
-                const std::vector<int> &f = l.fields;
-                if (f[0] != x0 || f[2] != x1 || f[1] != f[3]) continue;
-                for (const PzkCommand &t : lines) {
-                    const std::vector<int> &g = t.fields;
-                    if (g[0] == x0 && g[2] == x0 && g[1] == f[1] - 10 && g[3] == f[1] + 10) return true;
-                    if (g[0] == x0 && g[2] == x0 && g[1] == f[1] + 10 && g[3] == f[1] - 10) return true;
+        for (const auto &b : blocks) {
+            SCOPED_TRACE(std::string(b.drawing) + ", subtype " + subtype);
+            PzkDrawing d;
+            ASSERT_TRUE(read_pzk(b.drawing, &d));
+            std::vector<DrawnView> views = read_drawn_views(d);
+            ASSERT_EQ(views.size(), 3u);
+            EXPECT_EQ(views[0].chains.size() + views[1].chains.size() + views[2].chains.size(), b.chains);
+            const double across[3] = {b.width, b.length, b.width};
+            const double up[3] = {b.height, b.height, b.length};
+            for (int v = 0; v < 3; v++) {
+                const DrawnView &view = views[static_cast<size_t>(v)];
+                int horizontal = 0, vertical = 0;
+                for (const DrawnChain &c : view.chains) {
+                    SCOPED_TRACE("view " + std::to_string(v) + ", chain line at file line " + std::to_string(c.line));
+                    (c.vertical ? vertical : horizontal)++;
+                    // A vertical chain runs up from the view's bottom.
+                    EXPECT_NEAR(c.from, c.vertical ? view.max_y : view.min_x, 1);
+                    EXPECT_NEAR(c.to, c.vertical ? view.min_y : view.max_x, 1);
+                    EXPECT_NEAR(c.label_sum, c.vertical ? up[v] : across[v], 1e-9);
                 }
+                EXPECT_GE(horizontal, 1) << "view " << v;
+                EXPECT_GE(vertical, 1) << "view " << v;
             }
-            return false;
-        };
-        EXPECT_EQ(chain(311, 1422), c.front_footing);
-        EXPECT_EQ(chain(200, 1422), c.front_footing);
+        }
     }
 }
 
