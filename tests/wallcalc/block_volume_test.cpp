@@ -259,8 +259,9 @@ TEST_F(BlockVolumes, LShapedBlocksWithAVerticalFrontWall) {
         // plan over the whole height); on the slab the haunches of section
         // 0.2 x 0.2 / 2 beside each counterfort (bw - 0.2 long) and along the
         // wall (5.0 - 2 x (0.2 + 0.2 + 0.4) = 3.4 long), whose section h above
-        // the slab top is 0.2 - h wide, and in the four corners the pyramids
-        // of plan (0.2 - h)^2, 0.2^3 / 3 each; the footing.
+        // the slab top is 0.2 - h wide, and in the four corners the block's
+        // corner haunches, pyramids of plan (0.2 - h)^2, 0.2^3 / 3 each; the
+        // footing.
         auto concrete = [&](double z) {
             double bw = k.wb0 - k.wb1;
             double h = std::clamp(z - k.wh1, 0.0, k.wh0 - k.wh1);
