@@ -13,6 +13,7 @@
 #include "common/block_vertex.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/geometry.h"
 
 double bdv_min_x, bdv_max_x, bdv_min_y, bdv_max_y;
 double bdv_scale;
@@ -30,9 +31,6 @@ constexpr int kSectionHeight = 2600;  // page x offered to the section's elevati
 constexpr int kPageRight = 5900;      // page y where the band ends (frame 6200 less 300)
 constexpr int kColumnGap = 150;       // level column: beyond the section, and the water leader's extra length
 
-// Two elevations closer than this are one level of the column.
-constexpr double kSameLevel = 0.0001;
-
 void widen_level(double y) {
     if (y < bdv_min_y) bdv_min_y = y;
     if (y > bdv_max_y) bdv_max_y = y;
@@ -43,8 +41,6 @@ struct LevelEntry {
     int kind;  // 1 water level, 2 plain level
     const char *label;
 };
-
-bool same_level(double a, double b) { return std::fabs(a - b) < kSameLevel; }
 
 }  // namespace
 

@@ -4,6 +4,15 @@
 // Coordinates are metres in the section plane (x across the wall, y up); no
 // result is rounded here.
 #pragma once
+#include <cmath>
+
+// Two levels or lengths closer than this (m) are one: every comparison of
+// levels and sizes allows it, so that sizes equal in decimals compare equal
+// whatever their binary forms (3.3 - 0.6 - 2.7 is -4.4e-16 in binary), and a
+// layer or piece thinner than it is none.
+constexpr double kLevelTolerance = 0.0001;
+
+inline bool same_level(double a, double b) { return std::fabs(a - b) < kLevelTolerance; }
 
 // Cross product (z component) of p1->p2 and p3->p4.
 double cross2(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);

@@ -44,8 +44,8 @@ int cut_outline_at_level(const double *x, const double *y, int n, double level, 
 }
 
 int position_against_level(double bottom, double top, double level) {
-    if (std::fabs(top - level) < 0.0001) return WHOLLY_BELOW;
-    if (std::fabs(bottom - level) < 0.0001) return WHOLLY_ABOVE;
+    if (same_level(top, level)) return WHOLLY_BELOW;
+    if (same_level(bottom, level)) return WHOLLY_ABOVE;
     if (level > top) return WHOLLY_BELOW;
     if (level > bottom) return PARTLY_BELOW;
     return WHOLLY_ABOVE;

@@ -18,15 +18,7 @@ protected:
     // layer 4.5 m of 18 wet, 20 saturated, 10 submerged.
     void SetUp() override {
         WeightFixture::SetUp();
-        BlockRec &b = block_table[0];
-        b.shape = 5;
-        b.subtype = 4;
-        snprintf(b.name, sizeof b.name, "LBLK");
-        b.x0 = 10.0;
-        b.y0 = -5.0;
-        b.gamma = 24.0;
-        b.gamma_sub = 14.0;
-        CellularHead &c = b.lblock;
+        CellularHead &c = set_lblock(4, "LBLK", 10.0, -5.0);
         c.cells_across = 2;
         c.wb[0] = 3.0;
         c.wb[1] = 0.5;
@@ -159,20 +151,29 @@ TEST_F(LBlocks, FootingHaunchIsTakenUpToResidualWaterLevel) {
 
 TEST_F(LBlocks, HaunchesAreTakenOutOfTheBackfillOnce) {
     // Haunches 0.3 and R.W.L. 0.6 above the bottom, inside the haunch height
-    // (0.5 + 0.3): the backfill splits into 4.4 m wet and 0.1 m saturated,
-    // both ending among the haunches. Taking the horizontal and corner
-    // haunches out of the lower slice only keeps the 3 x 5 x 5 = 75 m3 box:
+    // (0.5 up to 0.8): the backfill splits into 4.4 m wet and 0.1 m saturated,
+    // both ending among the haunches. The horizontal and corner haunches are
+    // taken out once, cut at R.W.L.: with s = (0.8 - 0.6) / 0.3 = 2/3 of their
+    // height above it, the prisms keep s^2 = 4/9 above and the corner
+    // pyramids s^3 = 8/27; the 3 x 5 x 5 = 75 m3 box stays whole:
     //   concrete 7.5 + 11.25 + 5.8 + haunches 0.81 + 0.396 + 0.135 + 0.036
-    //   backfill 55 + 1.25 - 5.8 (counterforts) - 0.792 - 0.018 (vertical
-    //   haunches) - 0.567 (horizontal and corner haunches, once)
-    // Weight: concrete 180 + 270 + 139.2 + 33.048 = 622.248; upper slice at 18:
-    // 990 - 31.68 - 57.6 - 11.52 - 14.256 = 874.944; lower at 20: 25 - 4 -
-    // 0.36 - 7.92 - 2.7 - 0.72 = 9.3; total 1506.492.
+    //   upper slice 55 - 1.76 - 3.2 - 0.64 (counterforts) - 0.792 (vertical
+    //   haunches) - 0.396 x 4/9 = 0.176 - 0.135 x 4/9 = 0.06 - 0.036 x 8/27 =
+    //   0.0107 -> 0.011
+    //   lower slice 1.25 - 0.2 - 0.018 - 0.22 - 0.075 - 0.0253 -> 0.025
+    // Weight: concrete 180 + 270 + 139.2 + 33.048 = 622.248; upper slice at
+    // 18: 990 - 31.68 - 57.6 - 11.52 - 14.256 - 3.168 - 1.08 - 0.198 =
+    // 870.498; lower at 20: 25 - 4 - 0.36 - 4.4 - 1.5 - 0.5 = 14.24; total
+    // 1506.986 (taking the haunches whole out of the lower slice would weigh
+    // their part above R.W.L. saturated: 1506.492).
     block_table[0].lblock.ws[0] = 0.3;
     water_levels[2] = -5.0 + 0.6;
     calc_lblock_weight(0, report_, 0);
     EXPECT_NEAR(weight(0).vol, 75.0, 1e-9);
-    EXPECT_NEAR(weight(0).w, 1506.492, 1e-9);
+    EXPECT_NEAR(weight(0).w, 1506.986, 1e-9);
+    std::vector<std::string> l = report_lines();
+    EXPECT_TRUE(has_line(l, "02   2.200× 0.300× 0.133×1/2"));  // above R.W.L.: 0.3 x 4/9
+    EXPECT_TRUE(has_line(l, "02   2.200× 0.300× 0.167×1/2"));  // below: 0.3 x 5/9
 }
 
 class InclinedLBlocks : public WeightFixture {
@@ -185,13 +186,7 @@ protected:
     // wet, 20 saturated, 10 submerged.
     void SetUp() override {
         WeightFixture::SetUp();
-        BlockRec &b = block_table[0];
-        b.shape = 5;
-        b.subtype = 3;
-        snprintf(b.name, sizeof b.name, "SLANT");
-        b.gamma = 24.0;
-        b.gamma_sub = 14.0;
-        CellularHead &c = b.lblock;
+        CellularHead &c = set_lblock(3, "SLANT", 0.0, 0.0);
         c.cells_across = 1;
         c.wh[0] = 6.0;
         c.wh[1] = 0.5;

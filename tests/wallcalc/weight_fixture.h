@@ -72,6 +72,21 @@ protected:
         if (check_point_count < point + 1) check_point_count = point + 1;
     }
 
+    // Slot 0 cleared to an L-shaped block of the subtype, its name and origin,
+    // of concrete 24 kN/m3 (14 submerged); its dimensions and layers follow.
+    CellularHead &set_lblock(int subtype, const char *name, double x0, double y0) {
+        BlockRec &b = block_table[0];
+        b = BlockRec{};
+        b.shape = 5;
+        b.subtype = subtype;
+        snprintf(b.name, sizeof b.name, "%s", name);
+        b.x0 = x0;
+        b.y0 = y0;
+        b.gamma = 24.0;
+        b.gamma_sub = 14.0;
+        return b.lblock;
+    }
+
     const BlockWeightHalf &weight(int slot) { return blk_wt[slot].half[0]; }
     const BlockWeightHalf &buoyancy(int slot) { return blk_wt[slot].half[1]; }
 

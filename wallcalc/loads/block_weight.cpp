@@ -3,6 +3,7 @@
 // points, the division by the block length and the stops on unusable sizes.
 #include "wallcalc/loads/block_weight.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common/check_points.h"
 #include "common/report_file.h"
 #include "common/condition_record.h"
+#include "common/geometry.h"
 #include "common/rounding.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
@@ -45,7 +47,7 @@ const CellularHead &block_cells(int slot) {
 
 double per_metre_of_block(int slot, double w) {
     double length = block_cells(slot).wl[0];
-    if (length == 0.0) stop_on_block_dimension(slot, sj("ブロック長 (wl[0])"));
+    if (std::fabs(length) < kLevelTolerance) stop_on_block_dimension(slot, sj("ブロック長 (wl[0])"));
     return round_to_unit(w / length, 0.001, 0);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "common/condition_record.h"
+#include "common/geometry.h"
 #include "common/rounding.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
@@ -22,12 +23,6 @@
 #include "wallcalc/loads/wall_back_layers.h"
 
 namespace {
-
-// Two levels closer than this are one level, as a wall-back layer thinner
-// than it is no layer.
-constexpr double kLevelTolerance = 0.0001;
-
-bool same_level(double a, double b) { return std::fabs(a - b) < kLevelTolerance; }
 
 // A text from a printf format in UTF-8, in CP932.
 std::string text_of(const char *format, ...) {

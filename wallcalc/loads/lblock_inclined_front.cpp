@@ -58,17 +58,6 @@ void write_check_rows(const WeightTable &t) {
     close_text_file(f);
 }
 
-// A triangle row cut by a level line parallel to its base, its apex (ax, ay)
-// above the line: the row keeps the part below, its height scaled to that
-// part's share of the area, 1 - s^2, and its centroid moved to that part's
-// (s is the apex's share of the triangle's height that lies above the line).
-void keep_triangle_below(WeightRow &row, double s, double ax, double ay) {
-    double s2 = s * s;
-    row.d3 *= 1.0 - s2;
-    row.x = (row.x * (1.0 + s + s2) - ax * s2) / (1.0 + s);
-    row.y = (row.y * (1.0 + s + s2) - ay * s2) / (1.0 + s);
-}
-
 // The haunch between the front wall and a counterfort above the backfill: a
 // pyramid with its apex at point 4 (px, py) on the counterfort's top and its
 // base on the back of the wall, from 3 down to 14 and as wide as the haunch.
@@ -93,12 +82,19 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
     const CellularHead &c = b.lblock;
     // The inclined part of the face must rise: its height divides the
     // foot's width and sets the lean below a right angle.
-    if (!(c.wh[0] - c.wh[2] > 0.0)) stop_on_block_dimension(slot, sj("前壁傾斜部の高さ (wh[0] - wh[2])"));
+    if (!(c.wh[0] - c.wh[2] > kLevelTolerance)) {
+        stop_on_block_dimension(slot, sj("前壁傾斜部の高さ (wh[0] - wh[2])"));
+    }
     int n = c.cells_across;
     double r = water_levels[2] - b.y0;
     double wb0 = c.wb[0], wb1 = c.wb[1], wb2 = c.wb[2], ws0 = c.ws[0];
     double alpha = std::atan2(wb2, c.wh[0] - c.wh[2]);
     double sa = std::sin(alpha), ca = std::cos(alpha), ta = std::tan(alpha);
+
+    // A counterfort deduction without height takes nothing off: its length
+    // alone would shorten the counterfort over the whole height.
+    double cut_h = c.wh[3], cut_b = c.wb[3];
+    if (same_level(cut_h, 0.0)) cut_h = cut_b = 0.0;
 
     SlantGeometry g{};
     double *X = g.X, *Y = g.Y;
@@ -130,10 +126,21 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
     Y[13] = Y[2] - wb1 * ta * ca;
     X[14] = X[3] - ws0 * ta * sa;
     Y[14] = Y[3] - ws0 * ta * ca;
-    X[15] = X[5] - c.wb[3];
+    X[15] = X[5] - cut_b;
     Y[15] = Y[5];
     X[16] = X[5];
-    Y[16] = Y[5] - c.wh[3];
+    Y[16] = Y[5] - cut_h;
+    // R.W.L. within the level tolerance of a level of the outline stands on
+    // it, so that its crossings meet the outline's points and every band
+    // below keeps its bounds.
+    {
+        static const int levels[] = {7, 6, 1, 16, 5, 3, 2};
+        int nearest = -1;
+        for (int k : levels) {
+            if (same_level(r, Y[k]) && (nearest < 0 || std::fabs(r - Y[k]) < std::fabs(r - Y[nearest]))) nearest = k;
+        }
+        if (nearest >= 0) r = Y[nearest];
+    }
     static const int seg[5][2] = {{1, 2}, {3, 11}, {4, 10}, {5, 8}, {15, 16}};
     for (int k = 0; k < 5; k++) {
         double px, py;
@@ -150,7 +157,6 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
         g.L[i] = c.wl[i];
         g.S[i] = c.ws[i];
     }
-    double cut_h = c.wh[3], cut_b = c.wb[3];  // the counterfort deduction
     H[3] = c.wh[0] - c.wh[2];
     H[4] = dist(g, 2, 13);
     H[5] = dist(g, 1, 13);
@@ -159,7 +165,7 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
     H[8] = std::fabs(Y[7] - Y[5]);
     H[9] = c.wh[2] - c.wh[1];
     H[10] = cut_h;
-    H[11] = Y[16] - Y[7];
+    H[11] = same_level(Y[16], Y[7]) ? 0.0 : Y[16] - Y[7];
     B[3] = std::fabs(X[14] - X[11]);
     B[4] = std::fabs(X[7] - X[11]) - B[3];
     B[5] = std::fabs(X[6] - X[12]);
@@ -172,6 +178,9 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
     g.L[2] = c.wl[0] - n * (2.0 * ws0 + c.wl[1]);
 
     double gc = mode == MODE_BUOYANCY ? b.gamma - b.gamma_sub : b.gamma;
+    // Comparisons of levels allow the level tolerance.
+    auto below = [](double a, double z) { return a < z - kLevelTolerance; };
+    auto not_above = [](double a, double z) { return a <= z + kLevelTolerance; };
     bool wall_cut = false, counterfort_cut = false;
     // The width of the front wall's foot at its top: at the top of the
     // vertical face, or at R.W.L. where that lies lower.
@@ -184,34 +193,38 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
         counterfort_cut = true;
     };
     if (mode == MODE_BUOYANCY) {
-        if (Y[1] <= r && r <= Y[2]) {
-            if (r <= Y[3]) {
+        if (not_above(r, Y[7])) {
+            // At or below the slab top only the slab is under water, also
+            // where the face has no vertical part and its foot is there.
+            H[1] = r;
+        } else if (not_above(Y[1], r) && not_above(r, Y[2])) {
+            if (not_above(r, Y[3])) {
                 H[5] = dist(g, 1, 17);
                 wall_cut = true;
             }
-            if (r <= Y[5]) cut_counterfort();
-        } else if (r <= Y[7]) {
-            H[1] = r;
-        } else if (r < Y[1]) {
+            if (not_above(r, Y[5])) cut_counterfort();
+        } else if (below(r, Y[1])) {
             // Below the top of the vertical face only the foot of the front
             // wall (between the face and the inclined back) and the lower
             // part of the counterfort are under water.
             H[9] = r - Y[7];
             foot_top = X[18];
-            if (r <= Y[5]) cut_counterfort();
+            if (not_above(r, Y[5])) cut_counterfort();
         }
-        if (Y[16] < r && r < Y[5]) {
+        // R.W.L. on the lower end of the counterfort's cut corner or below it
+        // leaves the corner wholly above water.
+        if (below(Y[16], r) && below(r, Y[5])) {
             B[10] = X[20] - X[21];
             H[10] = Y[20] - Y[16];
-        } else if (r < Y[16]) {
+        } else if (not_above(r, Y[16])) {
             B[10] = H[10] = H[11] = 0.0;
         }
     }
     write_check_points_lengths(g);
 
     double h1 = H[1];
-    int m = std::fabs(c.wh[2] - c.wh[1]) < 0.0001 ? 0 : 1;
-    int p = (B[10] > 0.0 && H[10] > 0.0) ? n : 0;
+    int m = same_level(c.wh[2], c.wh[1]) ? 0 : 1;
+    int p = (B[10] > kLevelTolerance && H[10] > kLevelTolerance) ? n : 0;
     double wl0 = c.wl[0], wl1 = c.wl[1];
     WeightTable t;
     double w0x = wall_cut ? X[1] + (H[5] * sa + wb1 / ca) / 2.0 : (X[1] + X[3]) / 2.0;
@@ -246,35 +259,63 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
         // The pieces that lie wholly above R.W.L. at its level drop out; the
         // top of the front wall and the counterfort's top above the backfill,
         // which rise to a point, are taken up to R.W.L. where it crosses them.
-        if (Y[3] < r && r < Y[2]) {
-            keep_triangle_below(t[1], (Y[2] - r) / (Y[2] - Y[3]), X[2], Y[2]);
-        } else if (Y[5] <= r && r <= Y[3]) {
+        if (not_above(r, Y[7])) {
+            for (size_t k = 0; k < t.size(); k++) t[k].count = k == 4 ? 1 : 0;
+        } else if (below(Y[3], r) && below(r, Y[2])) {
+            t[1] = base_part_of_row(t[1], 2, (Y[2] - r) / (Y[2] - Y[3]), X[2], Y[2]);
+        } else if (not_above(Y[5], r) && not_above(r, Y[3])) {
             t[1].count = 0;
-            if (Y[3] > Y[5]) {
+            if (below(Y[5], Y[3])) {
                 double rho = (r - Y[5]) / (Y[3] - Y[5]);
                 if (rho <= 0.0) {
                     t[7].count = t[11].count = 0;
                 } else if (rho < 1.0) {
-                    keep_triangle_below(t[7], 1.0 - rho, X[3], Y[3]);
+                    t[7] = base_part_of_row(t[7], 2, 1.0 - rho, X[3], Y[3]);
                     keep_haunch_below(t[11], rho, X[4], Y[4], ws0 * ca, -ws0 * sa, H[6] * sa, H[6] * ca);
                 }
             }
-        } else if (Y[1] <= r && r <= Y[5]) {
+        } else if (not_above(Y[1], r) && not_above(r, Y[5])) {
             t[1].count = t[7].count = t[11].count = 0;
-        } else if (r <= Y[7]) {
-            for (size_t k = 0; k < t.size(); k++) t[k].count = k == 4 ? 1 : 0;
-        } else if (r < Y[1]) {
+        } else if (below(r, Y[1])) {
             t[0].count = t[1].count = t[7].count = t[11].count = 0;
+        }
+    }
+    // The haunches on the slab rise to the haunch top Y[6] with their apexes
+    // there: the prism beside the counterfort, the pyramid under the haunch
+    // line, the prism along the wall and the corner pyramid. R.W.L. among
+    // them leaves the share s of their height above it; the buoyancy takes
+    // the parts below, the backfill slices on each side of R.W.L. give up the
+    // part on their side.
+    double s_above = 0.0;
+    if (not_above(r, Y[7])) {
+        s_above = 1.0;
+    } else if (below(r, Y[6])) {
+        s_above = (Y[6] - r) / ws0;
+    }
+    WeightRow floor_below[4], floor_above[4];
+    {
+        static const int power[4] = {2, 3, 2, 3};
+        const double apex_x[4] = {t[12].x, X[12], X[9], X[9]};
+        for (int j = 0; j < 4; j++) {
+            const WeightRow &whole = t[12 + j];
+            floor_below[j] = s_above > 0.0 ? base_part_of_row(whole, power[j], s_above, apex_x[j], Y[6]) : whole;
+            floor_above[j] = s_above < 1.0 ? apex_part_of_row(whole, power[j], s_above, apex_x[j], Y[6]) : whole;
+        }
+        if (mode == MODE_BUOYANCY && s_above > 0.0 && s_above < 1.0) {
+            for (int j = 0; j < 4; j++) t[12 + j] = floor_below[j];
         }
     }
     add_subtotal_row(t);
     write_check_rows(t);
-    const WeightRow floor_haunch[4] = {t[12], t[13], t[14], t[15]};
 
     // Backfill slices from the counterfort top down to the slab; the front
     // boundary follows the back face of the front wall, the rear one the
     // counterfort's cut corner.
     std::vector<BackfillSlice> slices = make_backfill_slices(c, Y[5], r, &h1);
+    int lowest_above = -1;  // the lowest slice above R.W.L.
+    for (size_t k = 0; k < slices.size(); k++) {
+        if (!slices[k].below) lowest_above = static_cast<int>(k);
+    }
     double xf = X[14], yf = Y[14], xr = X[15], yr = Y[15];
     double zt = Y[5];
     for (size_t k = 0; k < slices.size(); k++) {
@@ -299,7 +340,7 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
             }
             xr2 = X[5];
             yr2 = zb;
-            if (Y[16] < zb && zb < Y[5] &&
+            if (below(Y[16], zb) && below(zb, Y[5]) &&
                 intersect_lines(X[15], Y[15], X[16], Y[16], -100.0, zb, 100.0, zb, &px, &py) == 0) {
                 xr2 = px;
                 yr2 = py;
@@ -318,22 +359,27 @@ int calc_lblock_slant_weight(int slot, FILE *fp, int mode) {
             add_weight_row(t, sj("      扶壁  四角"), d, wl1, th, -1, n, gm, xf + d / 2.0, yf2 + th / 2.0);
             // The counterfort's cut corner: a triangle down to the lower end
             // of the cut, and below it a rectangle out to the rear end.
-            bool spans = yr > Y[16] && Y[16] > yr2;
+            bool spans = below(Y[16], yr) && below(yr2, Y[16]);
             d = std::fabs(xr - xr2);
             double d3 = spans ? yr - Y[16] : yr - yr2;
-            add_weight_row(t, sj("     扶壁  三角1"), d, wl1, d3, -2, std::fabs(d) < 0.0001 ? 0 : n, gm, xr + d / 3.0,
-                           spans ? Y[16] + d3 / 3.0 : yr2 + d3 / 3.0);
+            add_weight_row(t, sj("     扶壁  三角1"), d, wl1, d3, -2, std::fabs(d) < kLevelTolerance ? 0 : n, gm,
+                           xr + d / 3.0, spans ? Y[16] + d3 / 3.0 : yr2 + d3 / 3.0);
             d3 = spans ? Y[16] - yr2 : 0.0;
             add_weight_row(t, sj("     扶壁  四角1"), d, wl1, d3, -1,
-                           (std::fabs(d) < 0.0001 || std::fabs(d3) < 0.0001) ? 0 : n, gm, xr + d / 2.0,
-                           spans ? yr2 + d3 / 2.0 : 0.0);
+                           (std::fabs(d) < kLevelTolerance || std::fabs(d3) < kLevelTolerance) ? 0 : n, gm,
+                           xr + d / 2.0, spans ? yr2 + d3 / 2.0 : 0.0);
             add_weight_row(t, sj(" ハンチ前壁/扶壁"), B[7], ws0, th, -2, 2 * n, gm, xf2 + B[7] / 3.0 + ta * th / 2.0,
                            (yf + yf2) / 2.0);
-            if (last) {
-                static const char *const names[4] = {"ハンチ扶壁/底版1", "ハンチ扶壁/底版2", " ハンチ前壁/底版",
-                                                     "    ハンチ隅角部"};
+            // The haunches on the slab: their part below R.W.L. from the last
+            // slice, their part above it from the lowest slice above it.
+            static const char *const names[4] = {"ハンチ扶壁/底版1", "ハンチ扶壁/底版2", " ハンチ前壁/底版",
+                                                 "    ハンチ隅角部"};
+            for (int side = 1; side >= 0; side--) {
+                bool gives = side == 1 ? last && s_above < 1.0
+                                       : static_cast<int>(k) == lowest_above && s_above > 0.0;
+                if (!gives) continue;
                 for (int j = 0; j < 4; j++) {
-                    const WeightRow &fh = floor_haunch[j];
+                    const WeightRow &fh = side == 1 ? floor_below[j] : floor_above[j];
                     add_weight_row(t, sj(names[j]), fh.d1, fh.d2, fh.d3, -fh.k, fh.count, gm, fh.x, fh.y);
                 }
             }

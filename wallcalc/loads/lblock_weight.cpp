@@ -12,6 +12,7 @@
 
 #include "common/block_table.h"
 #include "common/condition_record.h"
+#include "common/geometry.h"
 #include "common/rounding.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/switch_files.h"
@@ -24,13 +25,16 @@ namespace {
 
 double r3(double v) { return round_to_unit(v, 0.001, 0); }
 
+// A length within the level tolerance of zero is none.
+double none_if_tiny(double v) { return std::fabs(v) < kLevelTolerance ? 0.0 : v; }
+
 // The width of the counterfort behind the front wall at a level z (relative):
 // its top runs level for wb[2], then falls to the rear end over the height hs.
 double counterfort_width(const CellularHead &c, double bt, double hs, double z) {
     double full = c.wb[2] + bt;
-    if (hs == 0.0) return full;
+    if (std::fabs(hs) < kLevelTolerance) return full;
     double w = r3(bt / hs * (c.wh[0] - z) + c.wb[2]);
-    return w > full ? full : w;
+    return w > full - kLevelTolerance ? full : w;
 }
 
 }  // namespace
@@ -39,7 +43,7 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
     const BlockRec &b = block_table[slot];
     const CellularHead &c = b.lblock;
     double rwl = water_levels[2];
-    if (mode == MODE_BUOYANCY && b.y0 >= rwl) {
+    if (mode == MODE_BUOYANCY && b.y0 >= rwl - kLevelTolerance) {
         write_no_buoyancy(fp, slot);
         return -1;
     }
@@ -51,29 +55,31 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
     double gc = mode == MODE_BUOYANCY ? b.gamma - b.gamma_sub : b.gamma;
     double xf = c.wb[3] + c.wb[1];
     double bw = c.wb[0] - c.wb[1];           // clear width behind the front wall
-    double bt = c.wb[0] - c.wb[1] - c.wb[2];  // run of the counterfort's sloping top
-    double ht_full = c.wh[0] - c.wh[1] - c.wh[2];
+    // The run and the height of the counterfort's sloping top: none where the
+    // sizes close within the tolerance (3.3 - 0.6 - 2.7 is not 0 in binary).
+    double bt = none_if_tiny(c.wb[0] - c.wb[1] - c.wb[2]);
+    double ht_full = none_if_tiny(c.wh[0] - c.wh[1] - c.wh[2]);
     double ws0 = c.ws[0];
 
     // The counterfort cut at R.W.L.: its width at the cut, the rest of the
     // width, the sloping height below the cut and the rear-face height.
     double bc = c.wb[2], be = bt, ht = ht_full, hr = c.wh[2];
     double top = b.y0 + c.wh[0];
-    if (mode == MODE_BUOYANCY && rwl < top) {
+    if (mode == MODE_BUOYANCY && rwl < top - kLevelTolerance) {
         double zs = b.y0 + c.wh[1] + c.wh[2];
         if (ht_full != 0.0) bc = r3(bt / ht_full * (top - rwl) + c.wb[2]);
         be = c.wb[2] + bt - bc;
         ht = rwl - zs;
         hr = c.wh[2];
-        if (ht_full == 0.0 || c.wb[2] + bt < bc) {
+        if (ht_full == 0.0 || bc > c.wb[2] + bt + kLevelTolerance) {
             bc = c.wb[2] + bt;
             be = 0.0;
             ht = 0.0;
             // Below the slab top nothing of the wall or the counterforts is
             // under water: the height stops at zero rather than going negative.
-            hr = std::fmax(rwl - (b.y0 + c.wh[1]), 0.0);
+            hr = std::fmax(none_if_tiny(rwl - (b.y0 + c.wh[1])), 0.0);
         }
-        if (c.wb[2] > bc) {
+        if (c.wb[2] > bc + kLevelTolerance) {
             bc = c.wb[2];
             be = bt;
             ht = ht_full;
@@ -88,17 +94,25 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
     double zh = c.wh[1] + ws0;
     // Zones of a level: 1 on the sloping top of the counterfort, 2 below it
     // down to the top of the horizontal haunches, 3 among those haunches.
-    auto bottom_zone = [&](double z) { return (c.wh[0] >= z && z > za) ? 1 : ((za >= z && z > zh) ? 2 : 3); };
+    // Levels compare within the tolerance.
+    auto higher = [](double a, double z) { return a > z + kLevelTolerance; };
+    auto not_higher = [](double a, double z) { return a <= z + kLevelTolerance; };
+    auto top_zone_of = [&](double z) { return (not_higher(z, c.wh[0]) && higher(z, za)) ? 1 : 2; };
+    auto bottom_zone = [&](double z) {
+        if (not_higher(z, c.wh[0]) && higher(z, za)) return 1;
+        return (not_higher(z, za) && higher(z, zh)) ? 2 : 3;
+    };
     // The horizontal and corner haunches lie in the lowest slices; they are
     // taken out once, from the lowest counting slice that reaches them, not
-    // from every slice that ends among them.
-    int haunch_slice = -1;
+    // from every slice that ends among them: their part below R.W.L. from the
+    // lowest slice below it, their part above from the lowest slice above it.
+    int haunch_slice[2] = {-1, -1};
     {
         double zt = c.wh[0];
         for (size_t k = 0; k < slices.size(); k++) {
             double zb = zt - slices[k].t;
             bool counts = mode == MODE_WEIGHT || slices[k].below;
-            if (counts && bottom_zone(zb) == 3) haunch_slice = static_cast<int>(k);
+            if (counts && bottom_zone(zb) == 3) haunch_slice[slices[k].below ? 1 : 0] = static_cast<int>(k);
             zt = zb;
         }
     }
@@ -108,15 +122,23 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
     // the footing and its haunch are taken up to R.W.L. only.
     bool buoyancy = mode == MODE_BUOYANCY;
     double r = rwl - b.y0;
-    bool above_slab = !buoyancy || rwl > b.y0 + c.wh[1];
+    bool above_slab = !buoyancy || rwl > b.y0 + c.wh[1] + kLevelTolerance;
     int wet = above_slab ? 1 : 0;
-    double slab_h = buoyancy ? std::fmin(c.wh[1], r) : c.wh[1];
-    double foot_h = buoyancy ? std::fmin(c.wh[3], r) : c.wh[3];
+    double slab_h = buoyancy && r < c.wh[1] - kLevelTolerance ? r : c.wh[1];
+    double foot_h = buoyancy && r < c.wh[3] - kLevelTolerance ? r : c.wh[3];
+    // The haunches on the slab rise to their top zh with their apexes there;
+    // R.W.L. among them leaves the share s_above of their height above it.
+    double s_above = 0.0;
+    if (r <= c.wh[1] + kLevelTolerance) {
+        s_above = 1.0;
+    } else if (r < zh - kLevelTolerance) {
+        s_above = (zh - r) / ws0;
+    }
 
     WeightTable t;
     double corner_x = keson_flag != 0 ? xf + 5.0 * ws0 / 8.0 : xf + ws0 / 3.0;
     double corner_y = keson_flag != 0 ? c.wh[1] + 3.0 * ws0 / 8.0 : c.wh[1] + ws0 / 3.0;
-    int rest = be == 0.0 ? 0 : n;
+    int rest = std::fabs(be) < kLevelTolerance ? 0 : n;
     add_weight_row(t, sj("底  版          "), c.wb[0], c.wl[0], slab_h, 1, 1, gc, c.wb[3] + c.wb[0] / 2.0,
                    slab_h / 2.0);
     add_weight_row(t, sj("前  壁          "), c.wb[1], c.wl[0], hf, 1, wet, gc, c.wb[3] + c.wb[1] / 2.0,
@@ -145,13 +167,13 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
         add_weight_row(t, sj("フーチング      "), c.wb[3], c.wl[0], foot_h, 1, 1, gc, c.wb[3] / 2.0, foot_h / 2.0);
         double haunch_top = c.wh[3] + c.ws[1];
         bool shaped = b.subtype == 1 || b.subtype == 2;
-        if (buoyancy && shaped && r < haunch_top) {
+        if (buoyancy && shaped && r < haunch_top - kLevelTolerance) {
             // The haunch up to R.W.L.: a right triangle on the footing and the
             // rectangle beside it against the front face.
             double below = r - c.wh[3];
             double hc = haunch_top - r;
             HaunchCut cut = cut_footing_haunch(b.subtype == 2, c.wb[3], c.ws[1], hc);
-            int wet_haunch = below > 0.0 ? 1 : 0;
+            int wet_haunch = below > kLevelTolerance ? 1 : 0;
             add_weight_row(t, sj("フーチングハンチ"), cut.w2, c.wl[0], below, 2, wet_haunch, gc, cut.x_triangle,
                            c.wh[3] + below / 3.0);
             add_weight_row(t, std::string(), cut.w3, c.wl[0], below, 1, wet_haunch, gc, cut.x_rectangle,
@@ -160,8 +182,24 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
             add_weight_row(t, sj("フーチングハンチ"), hw, c.wl[0], c.ws[1], 2, 1, gc, hx, c.wh[3] + c.ws[1] / 3.0);
         }
     }
+    // The haunches on the slab on each side of R.W.L.: the prisms beside the
+    // counterforts and along the wall and the corner pyramids, their apexes
+    // on the haunch top (a prism beside a counterfort runs across the wall,
+    // its apex line above its own centroid; the others meet the wall's back).
+    WeightRow haunch_below[3], haunch_above[3];
+    {
+        static const int power[3] = {2, 2, 3};
+        const double apex_x[3] = {t[haunch_rows].x, xf, xf};
+        for (int j = 0; j < 3; j++) {
+            const WeightRow &whole = t[haunch_rows + j];
+            haunch_below[j] = s_above > 0.0 ? base_part_of_row(whole, power[j], s_above, apex_x[j], zh) : whole;
+            haunch_above[j] = s_above < 1.0 ? apex_part_of_row(whole, power[j], s_above, apex_x[j], zh) : whole;
+        }
+        if (buoyancy && s_above > 0.0 && s_above < 1.0) {
+            for (int j = 0; j < 3; j++) t[haunch_rows + j] = haunch_below[j];
+        }
+    }
     add_subtotal_row(t);
-    const WeightRow haunch[3] = {t[haunch_rows], t[haunch_rows + 1], t[haunch_rows + 2]};
 
     double zt = c.wh[0];
     for (size_t k = 0; k < slices.size(); k++) {
@@ -173,9 +211,9 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
         double g = mode == MODE_BUOYANCY ? sl.gamma_buoyant : sl.gamma;
         double c1 = counterfort_width(c, bt, hs, slice_top);
         double c2 = counterfort_width(c, bt, hs, zb);
-        double a = std::fmax(slice_top - za, 0.0);
-        double bb = std::fmax(za - zb, 0.0);
-        int top_zone = (c.wh[0] >= slice_top && slice_top > za) ? 1 : 2;
+        double a = higher(slice_top, za) ? slice_top - za : 0.0;
+        double bb = higher(za, zb) ? za - zb : 0.0;
+        int top_zone = top_zone_of(slice_top);
         int bot_zone = bottom_zone(zb);
         if (top_zone == 2 && bot_zone == 1) continue;
         add_weight_row(t, sl.name, bw, c.wl[0], th, 1, 1, g, xf + bw / 2.0, zb + th / 2.0);
@@ -191,10 +229,13 @@ int calc_lblock_weight(int slot, FILE *fp, int mode) {
             }
         }
         add_weight_row(t, sj("      垂直ハンチ"), ws0, ws0, th, -2, 2 * n, g, xf + ws0 / 3.0, zb + th / 2.0);
-        if (static_cast<int>(k) == haunch_slice && above_slab) {
-            static const char *const names[3] = {"    水平ハンチ横", "    水平ハンチ縦", "    隅角部ハンチ"};
+        static const char *const names[3] = {"    水平ハンチ横", "    水平ハンチ縦", "    隅角部ハンチ"};
+        for (int side = 1; side >= 0; side--) {
+            bool gives = static_cast<int>(k) == haunch_slice[side] &&
+                         (side == 1 ? s_above < 1.0 && above_slab : s_above > 0.0);
+            if (!gives) continue;
             for (int j = 0; j < 3; j++) {
-                const WeightRow &hr_row = haunch[j];
+                const WeightRow &hr_row = side == 1 ? haunch_below[j] : haunch_above[j];
                 add_weight_row(t, sj(names[j]), hr_row.d1, hr_row.d2, hr_row.d3, -hr_row.k, hr_row.count, g, hr_row.x,
                                hr_row.y);
             }

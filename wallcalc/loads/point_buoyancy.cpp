@@ -9,6 +9,7 @@
 #include "common/block_table.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/geometry.h"
 #include "common/report_file.h"
 #include "common/rounding.h"
 #include "platform/shift_jis.h"
@@ -41,7 +42,8 @@ int calc_wf_moment(int point, FILE *fp) {
     ForceSummary &s = g[point];
     const CheckPoint &cp = check_points[point];
     s.fw = s.mfw = 0.0;
-    if (water_levels[2] <= cp.y) {
+    // R.W.L. on the check plane, within the level tolerance, buoys nothing there.
+    if (water_levels[2] <= cp.y + kLevelTolerance) {
         pdt_place(fp, 0, sj("2行.PFM"));
         pdt_field(fp, 1, "  %s%s", point_plane_label(point).c_str(), sj("   この検討面で浮力は作用しない"));
         return 0;

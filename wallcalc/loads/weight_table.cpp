@@ -73,6 +73,32 @@ void add_subtotal_row(WeightTable &t) {
     t.push_back(r);
 }
 
+WeightRow apex_part_of_row(const WeightRow &row, int power, double s, double ax, double ay) {
+    WeightRow part = row;
+    part.d3 *= power == 2 ? s * s : s * s * s;
+    part.x = ax + s * (row.x - ax);
+    part.y = ay + s * (row.y - ay);
+    return part;
+}
+
+// The base part's centroid is the whole's less the apex part's, each by its
+// share: (G - s^p (A + s (G - A))) / (1 - s^p), divided through by 1 - s.
+WeightRow base_part_of_row(const WeightRow &row, int power, double s, double ax, double ay) {
+    WeightRow part = row;
+    double s2 = s * s;
+    if (power == 2) {
+        part.d3 *= 1.0 - s2;
+        part.x = (row.x * (1.0 + s + s2) - ax * s2) / (1.0 + s);
+        part.y = (row.y * (1.0 + s + s2) - ay * s2) / (1.0 + s);
+    } else {
+        double s3 = s2 * s;
+        part.d3 *= 1.0 - s3;
+        part.x = (row.x * (1.0 + s + s2 + s3) - ax * s3) / (1.0 + s + s2);
+        part.y = (row.y * (1.0 + s + s2 + s3) - ay * s3) / (1.0 + s + s2);
+    }
+    return part;
+}
+
 void sum_weight_table(WeightTable &t, double x0, double y0, int round_sizes, BlockWeightHalf &h) {
     h.vol = h.w = h.wx = h.wy = 0.0;
     double sv = 0.0, sw = 0.0, swx = 0.0, swy = 0.0;

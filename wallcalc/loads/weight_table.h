@@ -28,6 +28,15 @@ void add_weight_row(WeightTable &t, const std::string &name, double d1, double d
                     double gamma, double x, double y);
 void add_subtotal_row(WeightTable &t);
 
+// A row whose solid, cut by a level line, leaves on the side of its apex
+// (ax, ay) a part similar to the whole, scaled by s about the apex: a prism of
+// triangular section (power 2) or a pyramid (power 3) cut parallel to its
+// base. The part at the apex holds s^power of the volume and the part at the
+// base the rest; each keeps the row's sizes with its height scaled to that
+// share, and takes its own centroid.
+WeightRow apex_part_of_row(const WeightRow &row, int power, double s, double ax, double ay);
+WeightRow base_part_of_row(const WeightRow &row, int power, double s, double ax, double ay);
+
 // Sums the rows in order into h (vol, w, wx, wy, xg, yg), each row's volume,
 // weight, centroid and moments rounded to 0.001 as it is computed; a subtotal
 // row takes the running sums since the last subtotal. round_sizes rounds each
