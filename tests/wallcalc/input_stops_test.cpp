@@ -46,6 +46,32 @@ void expect_stop(const std::string &message) {
     EXPECT_EQ(run.messages.find("正常終了"), std::string::npos) << run.messages;
 }
 
+// One input file of the cellular-wave example made hostile: a line replaced,
+// or (line 0) the whole file given.
+struct Corruption {
+    const char *what;
+    const char *file;
+    size_t line;
+    const char *text;
+    const char *message;
+};
+
+// wallcalc on the example so corrupted stops with the message while it reads
+// its inputs, before any case is computed.
+void expect_stop_on(const Corruption &c) {
+    SCOPED_TRACE(c.what);
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
+    remove("mode.flg");
+    if (c.line == 0) {
+        write_bytes(c.file, c.text);
+    } else {
+        replace_line(c.file, c.line, c.text);
+    }
+    expect_stop(c.message);
+    EXPECT_FALSE(file_exists("VOK05ANT.PDT"));
+    remove(c.file);
+}
+
 TEST_F(HostileInput, FileCutShortOrEmptyStopsTheRun) {
     const struct {
         const char *file;
@@ -72,13 +98,7 @@ TEST_F(HostileInput, FileCutShortOrEmptyStopsTheRun) {
 }
 
 TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
-    const struct {
-        const char *what;
-        const char *file;
-        size_t line;  // 0: the whole file is the text
-        const char *text;
-        const char *message;
-    } cases[] = {
+    const Corruption cases[] = {
         {"stability width", "TOLV", 0, "1\r\n1e308\r\n", "スイッチファイル TOLV の 2 行目の値 1e+308 は長さ"},
         {"bearing width", "SETJIBAN.DAT", 0, "1\r\n1e308\r\n", "スイッチファイル SETJIBAN.DAT の 2 行目の値 1e+308"},
         // A negative submerged cover would leave a spread width of zero.
@@ -89,33 +109,16 @@ TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
         {"block origin", "vokblk.cal", 7, "1e308", "ブロックファイル (VOKBLK.CAL) の 7 行目の値 1e+308"},
         {"depth of 200 digits", "vokjkn.cal", 146, "1e200,1e200,1e200,1e200", "の 146 行目の値 1e+200"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
-        remove("mode.flg");
-        if (c.line == 0) {
-            write_bytes(c.file, c.text);
-        } else {
-            replace_line(c.file, c.line, c.text);
-        }
-        expect_stop(c.message);
-        remove(c.file);
-    }
+    for (const Corruption &c : cases) expect_stop_on(c);
 }
 
 // A number typed wrong, in any file wallcalc reads, stops the run before any
-// case naming the file, the line and the text read. Read as far as it
+// case, naming the file, the line and the text read. Read as far as it
 // converted, each of these ended normally with wrong results: "1O.1" read as
 // a water unit weight of 1.0, "10,1" as 10, "l" sections as none (no bearing
 // check at all).
 TEST_F(HostileInput, MalformedNumbersStopTheRunNamingFileLineAndText) {
-    const struct {
-        const char *what;
-        const char *file;
-        size_t line;  // 0: the whole file is the text
-        const char *text;
-        const char *message;
-    } cases[] = {
+    const Corruption cases[] = {
         {"letter O in a number", "vokjkn.cal", 15, "1O.1",
          "条件設定ファイル (VOKJKN.CAL) の 15 行目の 1 番目の値「1O.1」は数値として読めません"},
         {"decimal comma", "vokjkn.cal", 15, "10,1",
@@ -132,19 +135,7 @@ TEST_F(HostileInput, MalformedNumbersStopTheRunNamingFileLineAndText) {
         {"switch file", "SETRWL.DAT", 0, "1\r\n+\r\n0\r\n0\r\n", "スイッチファイル SETRWL.DAT の 2 行目の 1 番目の値「+」"},
         {"drawing option", "ZUMEN.DAT", 0, "l\r\n", "図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値「l」"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
-        remove("mode.flg");
-        if (c.line == 0) {
-            write_bytes(c.file, c.text);
-        } else {
-            replace_line(c.file, c.line, c.text);
-        }
-        expect_stop(c.message);
-        EXPECT_FALSE(file_exists("VOK05ANT.PDT"));  // no case was computed
-        remove(c.file);
-    }
+    for (const Corruption &c : cases) expect_stop_on(c);
 }
 
 // The numbers of the example written other ways - a sign, an exponent, no
