@@ -74,6 +74,7 @@ void run_blkdv_job(void) {
     read_jkn_cal();
     read_blk_cal();
     read_knt_cal();
+    read_drawing_option();  // a mistyped option stops here, before the first drawing
     bdv_crown_y = crown_level_input;
     set_run_stamp_now();
 

@@ -10,8 +10,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/input_lines.h"
 #include "common/line_reader.h"
 #include "common/run_end.h"
+#include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
 FILE *begin_drawing(const char *name, const char *size_line) {
@@ -152,7 +154,9 @@ int read_drawing_option(void) {
     if (!read_line(f, line, sizeof line)) line[0] = '\0';
     fclose(f);
     line[4] = '\0';  // only the first four characters count
-    return parse_int_prefix(line);
+    int option = 0;
+    convert_whole_int(sj("図面オプションファイル (ZUMEN.DAT)"), 1, line, &option);
+    return option;
 }
 
 int trunc_unit(double v) {

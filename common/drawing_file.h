@@ -64,7 +64,9 @@ int rotate_point(double x, double y, double cx, double cy, double c, double s, d
 // never leave the int range.
 int trunc_unit(double v);
 
-// The drawing option of "ZUMEN.DAT": 1 turns the landscape drawings by 180 degrees.
+// The drawing option of "ZUMEN.DAT": 1 turns the landscape drawings by 180
+// degrees. Its first four characters hold one number or nothing (0, as a
+// missing file gives); any other text there stops the run naming the file.
 int read_drawing_option(void);
 
 // Turns the closed drawing `name` by 180 degrees about the centre of the frame

@@ -1,8 +1,9 @@
 // Reading the fixed-layout input files line by line: the conversion of a line
 // of comma-separated values with one formatted conversion, as the front end's
 // files are laid out, the range check of every number read, and the stops on a
-// file that ends before a line it must hold and on a numeric line cut short by
-// the buffer.
+// file that ends before a line it must hold, on a numeric line cut short by
+// the buffer, and on a line whose text is no number or more values than its
+// layout.
 #include "common/input_lines.h"
 
 #include <cstdarg>
@@ -106,23 +107,56 @@ bool cut_changes_values(const char *line, size_t stop, bool complete) {
     return true;
 }
 
-// Converts line with the reader's format, then checks every number converted
-// against the range of its kind of field.
-int convert_line_v(const char *line, const char *format, va_list ap) {
+// The line as the messages quote it, without its line end.
+std::string quoted_line(const char *line) {
+    std::string text = line;
+    while (!text.empty() && is_blank(text.back())) text.pop_back();
+    return text;
+}
+
+// Stops the run on a line whose conversion did not end as its layout allows:
+// a field that holds no number of its kind, an empty field with values after
+// it, or values past the last one the layout reads.
+[[noreturn]] void stop_on_line(const char *title, int number, const char *line, const ScanResult &r,
+                               const Field *fields, int count) {
+    std::string quoted = quoted_line(line);
+    std::string text(1024 + quoted.size() * 2, '\0');
+    if (r.end == kScanMoreValues) {
+        std::string rest(line + r.text_begin, line + r.text_end);
+        snprintf(&text[0], text.size(), sj("%s の %d 行目は値が %d 個の行ですが、その後ろに「%s」があります（行の内容「%s」）。%s"),
+                 title, number, count, rest.c_str(), quoted.c_str(),
+                 count == 1 ? sj("小数点は「,」でなく「.」で書きます。") : "");
+    } else if (r.text_begin == r.text_end) {
+        snprintf(&text[0], text.size(), sj("%s の %d 行目の %d 番目の値が空で、その後ろの値が読めません（行の内容「%s」）。"),
+                 title, number, r.converted + 1, quoted.c_str());
+    } else {
+        std::string field(line + r.text_begin, line + r.text_end);
+        bool whole = r.converted < count && (fields[r.converted].type == kInt || fields[r.converted].type == kShort);
+        // The line is quoted too when it holds more than the field.
+        std::string context = field == quoted ? "" : sj("（行の内容「") + quoted + sj("」）");
+        snprintf(&text[0], text.size(), sj("%s の %d 行目の %d 番目の値「%s」は%sとして読めません%s。"), title, number,
+                 r.converted + 1, field.c_str(), whole ? sj("整数") : sj("数値"), context.c_str());
+    }
+    fatal_error(text.c_str());
+}
+
+// Converts line with the reader's format, stops the run on a line that is cut
+// among its values, holds what is no number or more values than the format
+// reads, then checks every number converted against the range of its kind.
+int convert_line_v(const char *title, int number, const char *line, const char *format, va_list ap) {
     Field fields[kMaxValues];
     int count = 0;
     std::string plain = plain_format(format, fields, &count);
     va_list values;
     va_copy(values, ap);
-    size_t stop = 0;
-    int converted = scan_values_v(line, plain.c_str(), ap, &stop);
-    if (cut_changes_values(line, stop, converted == count)) {
+    ScanResult r = scan_line_v(line, plain.c_str(), ap);
+    if (cut_changes_values(line, r.stop, r.converted == count)) {
         char text[512];
-        snprintf(text, sizeof text, sj("%s の %d 行目が長すぎます (254 バイトまで)。"), input_title,
-                 input_line_number);
+        snprintf(text, sizeof text, sj("%s の %d 行目が長すぎます (254 バイトまで)。"), title, number);
         fatal_error(text);
     }
-    for (int i = 0; i < converted && i < count; i++) {
+    if (r.end == kScanMalformed || r.end == kScanMoreValues) stop_on_line(title, number, line, r, fields, count);
+    for (int i = 0; i < r.converted && i < count; i++) {
         switch (fields[i].type) {
         case kInt:
             va_arg(values, int *);
@@ -131,23 +165,15 @@ int convert_line_v(const char *line, const char *format, va_list ap) {
             va_arg(values, short *);
             break;
         case kDouble:
-            check_input_value(*va_arg(values, double *), fields[i].kind, input_title, input_line_number);
+            check_input_value(*va_arg(values, double *), fields[i].kind, title, number);
             break;
         case kFloat:
-            check_input_value(*va_arg(values, float *), fields[i].kind, input_title, input_line_number);
+            check_input_value(*va_arg(values, float *), fields[i].kind, title, number);
             break;
         }
     }
     va_end(values);
-    return converted;
-}
-
-int convert_line(const char *line, const char *format, ...) {
-    va_list ap;
-    va_start(ap, format);
-    int converted = convert_line_v(line, format, ap);
-    va_end(ap);
-    return converted;
+    return r.converted;
 }
 
 // The format "%x,%x,...,%x" with count conversions.
@@ -213,7 +239,7 @@ int read_values(FILE *f, const char *format, ...) {
     take_input_line(f, line);
     va_list ap;
     va_start(ap, format);
-    int converted = convert_line_v(line, format, ap);
+    int converted = convert_line_v(input_title, input_line_number, line, format, ap);
     va_end(ap);
     return converted;
 }
@@ -224,7 +250,7 @@ bool read_values_unless_end(FILE *f, const char *format, ...) {
     if (feof(f)) return false;
     va_list ap;
     va_start(ap, format);
-    convert_line_v(line, format, ap);
+    convert_line_v(input_title, input_line_number, line, format, ap);
     va_end(ap);
     return true;
 }
@@ -247,17 +273,35 @@ void read_int16_line(FILE *f, int16_t *values, int count) {
 void read_whole_int(FILE *f, int *value) {
     char line[kInputLineSize];
     take_input_line(f, line);
-    int scratch = 0;
-    convert_line(line, "%d", &scratch);  // only for the cut test
-    *value = parse_int_prefix(line);
+    convert_whole_int(input_title, input_line_number, line, value);
 }
 
 void read_whole_double(FILE *f, double *value) {
     char line[kInputLineSize];
     take_input_line(f, line);
-    double scratch = 0;
-    convert_line(line, "%lf", &scratch);  // the cut test and the range of the number
-    *value = parse_double_prefix(line);
+    convert_whole_double(input_title, input_line_number, line, value);
+}
+
+int convert_input_line(const char *title, int number, const char *line, const char *format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    int converted = convert_line_v(title, number, line, format, ap);
+    va_end(ap);
+    return converted;
+}
+
+// A blank line gives 0, as the whole-line conversion of a text without a
+// number always did; any other text must be one number.
+void convert_whole_int(const char *title, int number, const char *line, int *value) {
+    int v = 0;
+    convert_input_line(title, number, line, "%d", &v);
+    *value = v;
+}
+
+void convert_whole_double(const char *title, int number, const char *line, double *value) {
+    double v = 0.0;
+    convert_input_line(title, number, line, "%lf", &v);
+    *value = v;
 }
 
 void read_text_field(FILE *f, char *field, int cut) {

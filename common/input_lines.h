@@ -1,10 +1,15 @@
 // The line-by-line reading of the fixed-layout input files (condition, block,
 // check point and given-earth-pressure files): one 256-byte line per read, one
-// formatted conversion per line, a value that does not convert leaving its
-// field as it was. Every line read here must be in the file: a file that ends
-// before it stops the run, naming the file and the line; only the end-of-file
-// tests of the older layouts (read_values_unless_end) accept an end. Every
-// number converted must lie in the range of its kind of field
+// formatted conversion per line (scan_line, common/line_reader.h). A line may
+// end before its layout does, or with trailing separators: the fields it does
+// not give keep their values, as the older, shorter layouts rely on. A field
+// whose text is no number, an empty field with values after it, and a line
+// with more values than its layout reads (no layout of these files holds more
+// values on a line than its reader takes) stop the run, naming the file, the
+// line and the text. Every line read here must be in the file: a file that
+// ends before it stops the run, naming the file and the line; only the
+// end-of-file tests of the older layouts (read_values_unless_end) accept an
+// end. Every number converted must lie in the range of its kind of field
 // (common/value_bounds.h), or the run stops naming the file, line and value.
 #pragma once
 #include <cstdint>
@@ -53,10 +58,16 @@ void read_int16_line(FILE *f, int16_t *values, int count);
 // column of a table.
 void read_double_line(FILE *f, double *first, int count, int stride = 1, ValueKind kind = kMeasure);
 
-// Whole-line conversions: the line read as one number, 0 when it does not
-// begin with one.
+// Whole-line conversions: the line read as one number, 0 when it is blank.
 void read_whole_int(FILE *f, int *value);
 void read_whole_double(FILE *f, double *value);
+
+// The same conversions for a line that its engine reads on its own (the
+// switch files, the drawing option file, the trial-wedge input): title names
+// the file in the messages (CP932) and number is the line, counted from 1.
+int convert_input_line(const char *title, int number, const char *line, const char *format, ...);
+void convert_whole_int(const char *title, int number, const char *line, int *value);
+void convert_whole_double(const char *title, int number, const char *line, double *value);
 
 // A text line without its line end, cut to cut bytes (the field holds cut + 1).
 void read_text_field(FILE *f, char *field, int cut);

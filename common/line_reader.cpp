@@ -3,7 +3,7 @@
 // path file, the drawing option file and the trial-wedge input.
 #include "common/line_reader.h"
 
-#include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -48,123 +48,181 @@ namespace {
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// A decimal integer at *p (after white space); advances *p past it.
-bool take_int(const char **p, long long *out) {
-    const char *s = *p;
-    while (is_space(*s)) s++;
-    const char *start = s;
-    if (*s == '+' || *s == '-') s++;
-    if (!is_digit(*s)) return false;
-    while (is_digit(*s)) s++;
-    std::string token(start, s);
-    errno = 0;
-    long long v = strtoll(token.c_str(), nullptr, 10);
-    if (errno == ERANGE) return false;
-    *out = v;
-    *p = s;
-    return true;
+// The kinds of field a format converts.
+enum FieldKind { kIntField, kShortField, kDoubleField, kFloatField, kNoField };
+
+// The conversion at f (just past its "%"); *length is the number of format
+// characters it takes.
+FieldKind field_kind(const char *f, int *length) {
+    *length = 1;
+    if (f[0] == 'd') return kIntField;
+    if (f[0] == 'f') return kFloatField;
+    *length = 2;
+    if (f[0] == 'h' && f[1] == 'd') return kShortField;
+    if (f[0] == 'l' && f[1] == 'f') return kDoubleField;
+    return kNoField;  // no other conversion is used by the readers
 }
 
-// A decimal real at *p (after white space): sign, digits with an optional
-// point, an optional exponent; advances *p past it.
-bool take_real(const char **p, double *out) {
-    const char *s = *p;
-    while (is_space(*s)) s++;
-    const char *start = s;
-    if (*s == '+' || *s == '-') s++;
+// The character that ends a field of the format: its first separator, a
+// blank for blank-separated fields, a comma for a format of one field.
+char field_separator(const char *format) {
+    bool after_field = false;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (*f == '%') {
+            int length;
+            field_kind(f + 1, &length);
+            f += length;
+            after_field = true;
+        } else if (!is_space(*f)) {
+            return *f;
+        } else if (after_field) {
+            return ' ';
+        }
+    }
+    return ',';
+}
+
+bool ends_field(char c, char separator) { return c == separator || (separator == ' ' && is_space(c)); }
+
+// The text [begin, end) as one decimal number: sign, digits with an optional
+// point, an optional exponent, and nothing else.
+bool parse_number(const char *begin, const char *end, double *out) {
+    const char *s = begin;
+    if (s < end && (*s == '+' || *s == '-')) s++;
     int digits = 0;
-    while (is_digit(*s)) {
+    while (s < end && is_digit(*s)) {
         s++;
         digits++;
     }
-    if (*s == '.') {
+    if (s < end && *s == '.') {
         s++;
-        while (is_digit(*s)) {
+        while (s < end && is_digit(*s)) {
             s++;
             digits++;
         }
     }
     if (digits == 0) return false;
-    if (*s == 'e' || *s == 'E') {
-        const char *e = s + 1;
-        if (*e == '+' || *e == '-') e++;
-        if (is_digit(*e)) {
-            while (is_digit(*e)) e++;
-            s = e;
-        }
+    if (s < end && (*s == 'e' || *s == 'E')) {
+        s++;
+        if (s < end && (*s == '+' || *s == '-')) s++;
+        if (!(s < end && is_digit(*s))) return false;
+        while (s < end && is_digit(*s)) s++;
     }
-    // A hexadecimal float ("0x1p3") is not a decimal number: it does not
-    // convert at all, rather than reading as its leading 0.
-    if ((*s == 'x' || *s == 'X') && digits == 1 && s[-1] == '0') return false;
-    std::string token(start, s);
-    double v = strtod(token.c_str(), nullptr);
+    if (s != end) return false;
+    double v = strtod(std::string(begin, end).c_str(), nullptr);
     if (!std::isfinite(v)) return false;
     *out = v;
-    *p = s;
+    return true;
+}
+
+// Stores v into the next argument of its kind; false when the field cannot
+// hold it (a fraction or a value beyond the type of an integer field, a
+// float beyond its range).
+bool store_number(FieldKind kind, double v, va_list *ap) {
+    switch (kind) {
+    case kIntField:
+        if (v != std::trunc(v) || v < INT_MIN || v > INT_MAX) return false;
+        *va_arg(*ap, int *) = static_cast<int>(v);
+        return true;
+    case kShortField:
+        if (v != std::trunc(v) || v < SHRT_MIN || v > SHRT_MAX) return false;
+        *va_arg(*ap, short *) = static_cast<short>(v);
+        return true;
+    case kFloatField:
+        if (std::fabs(v) > FLT_MAX) return false;
+        *va_arg(*ap, float *) = static_cast<float>(v);
+        return true;
+    case kDoubleField:
+        *va_arg(*ap, double *) = v;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when only blanks and separators stand from s to the end of the line.
+bool only_separators(const char *s, char separator) {
+    for (; *s != '\0'; s++) {
+        if (!is_space(*s) && *s != separator) return false;
+    }
     return true;
 }
 
 }  // namespace
 
+ScanResult scan_line(const char *line, const char *format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    ScanResult r = scan_line_v(line, format, ap);
+    va_end(ap);
+    return r;
+}
+
 int scan_values(const char *line, const char *format, ...) {
     va_list ap;
     va_start(ap, format);
-    int converted = scan_values_v(line, format, ap, nullptr);
+    ScanResult r = scan_line_v(line, format, ap);
     va_end(ap);
-    return converted;
+    return r.converted;
 }
 
-int scan_values_v(const char *line, const char *format, va_list ap, size_t *stop) {
+ScanResult scan_line_v(const char *line, const char *format, va_list ap) {
+    va_list args;
+    va_copy(args, ap);
+    const char separator = field_separator(format);
+    ScanResult r = {0, kScanComplete, 0, 0, 0};
     const char *s = line;
-    int converted = 0;
+    auto finish = [&](ScanEnd end, const char *text_begin, const char *text_end) {
+        r.end = end;
+        r.text_begin = static_cast<size_t>(text_begin - line);
+        r.text_end = static_cast<size_t>(text_end - line);
+        va_end(args);
+        return r;
+    };
     for (const char *f = format; *f != '\0'; f++) {
         if (is_space(*f)) {
             while (is_space(*s)) s++;
             continue;
         }
         if (*f != '%') {
-            if (*s != *f) break;
-            s++;
-            continue;
+            if (*s == *f) {
+                s++;
+                continue;
+            }
+            // The line ended before the format: the fields left keep their values.
+            r.stop = static_cast<size_t>(s - line);
+            if (only_separators(s, separator)) return finish(kScanEarlyEnd, s, s);
+            return finish(kScanMalformed, s, s);
         }
-        f++;
-        if (f[0] == 'd') {
-            long long v;
-            if (!take_int(&s, &v) || v < INT_MIN || v > INT_MAX) break;
-            *va_arg(ap, int *) = static_cast<int>(v);
-        } else if (f[0] == 'h' && f[1] == 'd') {
-            f++;
-            long long v;
-            if (!take_int(&s, &v) || v < SHRT_MIN || v > SHRT_MAX) break;
-            *va_arg(ap, short *) = static_cast<short>(v);
-        } else if (f[0] == 'l' && f[1] == 'f') {
-            f++;
-            double v;
-            if (!take_real(&s, &v)) break;
-            *va_arg(ap, double *) = v;
-        } else if (f[0] == 'f') {
-            double v;
-            if (!take_real(&s, &v) || std::fabs(v) > 3.4028234663852886e38) break;
-            *va_arg(ap, float *) = static_cast<float>(v);
-        } else {
-            break;  // no other conversion is used by the readers
+        int length;
+        FieldKind kind = field_kind(f + 1, &length);
+        f += length;
+        const char *begin = s;
+        while (is_space(*begin)) begin++;
+        const char *end = begin;
+        while (*end != '\0' && !ends_field(*end, separator)) end++;
+        const char *last = end;
+        while (last > begin && is_space(last[-1])) last--;
+        r.stop = static_cast<size_t>(begin - line);
+        if (last == begin) {
+            // An empty field: the end of a line that an older layout ends
+            // early, or of one with trailing separators; with a value after
+            // it the empty field would silently drop that value.
+            if (only_separators(begin, separator)) return finish(kScanEarlyEnd, begin, begin);
+            return finish(kScanMalformed, begin, begin);
         }
-        converted++;
+        double v;
+        if (!parse_number(begin, last, &v) || !store_number(kind, v, &args)) {
+            return finish(kScanMalformed, begin, last);
+        }
+        r.converted++;
+        r.stop = static_cast<size_t>(last - line);
+        s = end;
     }
-    if (stop != nullptr) *stop = static_cast<size_t>(s - line);
-    return converted;
-}
-
-int parse_int_prefix(const char *text) {
-    long long v;
-    if (!take_int(&text, &v)) return 0;
-    if (v < INT_MIN) return INT_MIN;
-    if (v > INT_MAX) return INT_MAX;
-    return static_cast<int>(v);
-}
-
-double parse_double_prefix(const char *text) {
-    double v;
-    if (!take_real(&text, &v)) return 0.0;
-    return v;
+    const char *rest = s;
+    while (is_space(*rest)) rest++;
+    if (only_separators(rest, separator)) return finish(kScanComplete, rest, rest);
+    const char *rest_end = rest + strlen(rest);
+    while (rest_end > rest && is_space(rest_end[-1])) rest_end--;
+    return finish(kScanMoreValues, rest, rest_end);
 }

@@ -1,7 +1,6 @@
 // Reading the input files line by line into fixed buffers, and the strict
-// number conversions that every reader uses. Numbers are decimal only, as the
-// Windows C library reads them: "nan", "inf" and hexadecimal floats do not
-// convert, and a field that does not convert keeps its value.
+// number conversion that every reader uses: a number is a whole field, and
+// what is no number is told apart from a field left empty.
 #pragma once
 #include <cstdarg>
 #include <cstddef>
@@ -23,19 +22,42 @@ bool read_line(FILE *f, char *buffer, int size);
 // leaves an empty buffer. Returns false when nothing was read.
 bool read_text_line(FILE *f, char *buffer, int size);
 
-// Formatted conversion of one line: the format holds conversions "%d", "%hd",
-// "%lf" (double), "%f" (float), blanks (which skip any white space of the line)
-// and other characters (which must stand next in the line). White space may
-// precede a number. Conversion stops at the first field that does not convert;
-// that field and every later one keep their values. Returns the number of fields
-// converted.
-int scan_values(const char *line, const char *format, ...);
-// scan_values with its argument list given; *stop (when stop is not null) is
-// the offset in line where the conversion ended: just past the last field
-// converted, or where the field or character that did not match begins.
-int scan_values_v(const char *line, const char *format, va_list ap, size_t *stop);
+// How the conversion of a line ended.
+enum ScanEnd {
+    kScanComplete,    // every field converted; only blanks and separators follow
+    kScanEarlyEnd,    // the line ended before the format did (nothing, or only
+                      // empty fields, follows): the fields left keep their values
+    kScanMoreValues,  // every field converted, and the line goes on with more text
+    kScanMalformed,   // a field's text is not a number its field can hold
+};
 
-// Whole-line conversions (atoi, atof): leading white space, then a decimal
-// number; text that does not start with a number gives 0.
-int parse_int_prefix(const char *text);
-double parse_double_prefix(const char *text);
+struct ScanResult {
+    int converted;      // fields converted, from the first
+    ScanEnd end;
+    size_t stop;        // offset where the conversion ended: just past the last
+                        // number converted, or where the field not converted begins
+    size_t text_begin;  // kScanMalformed: the field's text (empty for an empty
+    size_t text_end;    // field with values after it); kScanMoreValues: the rest
+};
+
+// Formatted conversion of one line, the one number reading of every input
+// file. The format holds conversions "%d", "%hd", "%lf" (double), "%f"
+// (float), separators (a comma) and blanks, which separate blank-separated
+// fields. A field is the text up to its separator or the end of the line, and
+// it holds either nothing but blanks (an empty field) or one number: optional
+// blanks, an optional sign, digits with an optional point (".5", "5." and "5"),
+// an optional exponent ("1.5E+00"), optional blanks. An integer field takes a
+// number that is whole ("3", "3." or "3.0") and within its type. Numbers are decimal only, as the Windows C
+// library reads them: "nan", "inf" and hexadecimal floats are not numbers.
+//  - An empty field ends the conversion when nothing but blanks and separators
+//    follow it (a line that an older layout ends early, a trailing separator):
+//    that field and every later one keep their values.
+//  - Any other text where a number stands, and an empty field with values
+//    after it, is malformed: the fields before it are converted.
+//  - Text after the last field of the format, other than blanks and
+//    separators, is more values than the format reads.
+ScanResult scan_line(const char *line, const char *format, ...);
+ScanResult scan_line_v(const char *line, const char *format, va_list ap);
+// scan_line that returns the number of fields converted alone: for lines the
+// engines wrote themselves (the drawings they turn).
+int scan_values(const char *line, const char *format, ...);

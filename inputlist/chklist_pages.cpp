@@ -147,8 +147,10 @@ int split_chklist_pages(void) {
     // One page for every count line, and none beyond the last.
     while (read_line(counts, line, sizeof line)) {
         strip_newlines(line, sizeof line);
-        int n = parse_int_prefix(line);
-        if (n < 0) stop_on_page_mismatch(pages);
+        int n = -1;
+        // The count file is this run's own: a line that is not one count means
+        // the folder changed under the run.
+        if (scan_line(line, "%d", &n).end != kScanComplete || n < 0) stop_on_page_mismatch(pages);
         std::string name = page_file_name(pages);
         FILE *page = create_text_file(name.c_str());
         fprintf(page, "%s\n", name.c_str());

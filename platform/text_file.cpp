@@ -25,6 +25,22 @@ struct ReadCookie {
     size_t pos = 0;
 };
 
+// The cookies of the input and discarded streams open now. A stop ends the
+// process with such a stream open (the input file whose line it names), and
+// its cookie stays reachable here, in a list no exit-time destructor frees,
+// instead of being lost with the stream.
+std::vector<void *> &open_cookies(void) {
+    static std::vector<void *> *cookies = new std::vector<void *>;
+    return *cookies;
+}
+
+void keep_cookie(void *c) { open_cookies().push_back(c); }
+
+void drop_cookie(void *c) {
+    std::vector<void *> &cookies = open_cookies();
+    cookies.erase(std::remove(cookies.begin(), cookies.end(), c), cookies.end());
+}
+
 ssize_t read_cookie_read(void *c, char *buf, size_t size) {
     ReadCookie *rc = static_cast<ReadCookie *>(c);
     size_t n = std::min(size, rc->data.size() - rc->pos);
@@ -34,6 +50,7 @@ ssize_t read_cookie_read(void *c, char *buf, size_t size) {
 }
 
 int read_cookie_close(void *c) {
+    drop_cookie(c);
     delete static_cast<ReadCookie *>(c);
     return 0;
 }
@@ -201,6 +218,7 @@ ssize_t discard_cookie_write(void *, const char *, size_t size) { return static_
 int discard_cookie_close(void *c) {
     DiscardCookie *d = static_cast<DiscardCookie *>(c);
     discard_streams.erase(std::remove(discard_streams.begin(), discard_streams.end(), d->f), discard_streams.end());
+    drop_cookie(c);
     delete d;
     return 0;
 }
@@ -216,6 +234,7 @@ FILE *open_discarded_output(HeldFile &h) {
         delete d;
         return nullptr;
     }
+    keep_cookie(d);
     d->f = f;
     discard_streams.push_back(f);
     return f;
@@ -337,7 +356,11 @@ FILE *open_text_read(const char *name) {
     }
     cookie_io_functions_t io = {read_cookie_read, nullptr, nullptr, read_cookie_close};
     FILE *f = fopencookie(rc, "r", io);
-    if (f == nullptr) delete rc;
+    if (f == nullptr) {
+        delete rc;
+        return nullptr;
+    }
+    keep_cookie(rc);
     return f;
 }
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/input_lines.h"
 #include "common/line_reader.h"
-#include "common/value_bounds.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wedgecalc/kusabi_records.h"
@@ -43,11 +43,13 @@ void stop_bad_value(int number, const char *item) {
     stop_kusabi(text);
 }
 
-void read_real(FILE *f, int number, const char *item, double *value, ValueKind kind) {
+// Line `number`, one value of its kind. A text that is no number, more
+// values than one, or a value beyond its kind of field stops the run naming
+// the line and the text; an empty line stops it naming the item.
+void read_real(FILE *f, int number, const char *item, const char *format, double *value) {
     char line[kLineSize];
     read_kusabi_line(f, number, line);
-    if (scan_values(line, "%lf", value) != 1) stop_bad_value(number, item);
-    check_input_value(*value, kind, "KUSABI.DAT", number);
+    if (convert_input_line("KUSABI.DAT", number, line, format, value) != 1) stop_bad_value(number, item);
 }
 
 }  // namespace
@@ -59,28 +61,26 @@ int read_kusabi_dat(void) {
     KusabiInput &in = kusabi_input;
     char line[kLineSize];
     read_kusabi_line(f, 1, line);  // title, not used
-    read_real(f, 2, "H", &in.h, kMeasure);
-    read_real(f, 3, "B", &in.b, kMeasure);
-    read_real(f, 4, sj("α"), &in.alpha, kAngle);
-    read_real(f, 5, sj("δ"), &in.delta, kAngle);
+    // "%lf" a length, level or coefficient, "%Af" an angle, "%Wf" a unit weight.
+    read_real(f, 2, "H", "%lf", &in.h);
+    read_real(f, 3, "B", "%lf", &in.b);
+    read_real(f, 4, sj("α"), "%Af", &in.alpha);
+    read_real(f, 5, sj("δ"), "%Af", &in.delta);
     read_kusabi_line(f, 6, line);
-    if (scan_values(line, "%d", &in.virtual_back) != 1) stop_bad_value(6, sj("仮想背面"));
-    read_real(f, 7, sj("φ"), &in.phi, kAngle);
-    read_real(f, 8, sj("γ"), &in.gamma, kUnitWeight);
-    read_real(f, 9, sj("γ'"), &in.gamma_sub, kUnitWeight);
-    read_real(f, 10, "Hw", &in.hw, kMeasure);
-    read_real(f, 11, "Kh", &in.kh, kMeasure);
+    if (convert_input_line("KUSABI.DAT", 6, line, "%d", &in.virtual_back) != 1) stop_bad_value(6, sj("仮想背面"));
+    read_real(f, 7, sj("φ"), "%Af", &in.phi);
+    read_real(f, 8, sj("γ"), "%Wf", &in.gamma);
+    read_real(f, 9, sj("γ'"), "%Wf", &in.gamma_sub);
+    read_real(f, 10, "Hw", "%lf", &in.hw);
+    read_real(f, 11, "Kh", "%lf", &in.kh);
     for (int i = 0; i < KUSABI_POINTS_READ; i++) {
         int number = 12 + i;
         read_kusabi_line(f, number, line);
-        if (scan_values(line, "%lf,%lf,%lf", &in.x[i], &in.y[i], &in.q[i]) != 3) {
+        if (convert_input_line("KUSABI.DAT", number, line, "%lf,%lf,%lf", &in.x[i], &in.y[i], &in.q[i]) != 3) {
             char item[64];
             snprintf(item, sizeof item, sj("点%d の x,y,q"), i);
             stop_bad_value(number, item);
         }
-        check_input_value(in.x[i], kMeasure, "KUSABI.DAT", number);
-        check_input_value(in.y[i], kMeasure, "KUSABI.DAT", number);
-        check_input_value(in.q[i], kMeasure, "KUSABI.DAT", number);
     }
     fclose(f);
 

@@ -4,6 +4,7 @@
 
 // Reads the 41 lines of "KUSABI.DAT" (title, ten conditions, 30 points) and
 // applies the virtual-back rule (alpha and delta become 0). A missing file, a
-// file that ends early, an over-long line or a value that does not convert
-// stops the run with its message.
+// file that ends early, an over-long line, a line without all its values, a
+// text that is no number or a line with more values than its layout stops
+// the run with its message.
 int read_kusabi_dat(void);

@@ -394,11 +394,11 @@ TEST_F(BlockFile, FullFileFillsEveryShapeWithLfAndCrLf) {
     }
 }
 
-TEST_F(BlockFile, FieldThatDoesNotConvertKeepsItsValue) {
+TEST_F(BlockFile, LinesEndingEarlyKeepTheRestOfTheirFields) {
     FileLines f = full_block_file();
-    f["slot0.gammas"] = "22.5,nan,23";        // stops at the second value
-    f["slot2.cells_along"] = "0x2";            // a hexadecimal number is not decimal: 0 converts
-    f["slot4.gammas"] = " 1.5 ,2.5";           // a blank before the comma stops after the first
+    f["slot0.gammas"] = "22.5,";               // ends after the first value
+    f["slot2.cells_along"] = "";               // an empty line keeps 0
+    f["slot4.gammas"] = " 1.5 ,2.5";           // a blank before the comma: both read
     f["slot0.spare_n"] = "-1";
     write_bytes("vokblk.cal", f.text("\r\n"));
     read_blk_cal();
@@ -408,7 +408,7 @@ TEST_F(BlockFile, FieldThatDoesNotConvertKeepsItsValue) {
     EXPECT_EQ(block_table[0].poly.spare_n, -1);
     EXPECT_EQ(block_table[2].caisson.cells_along, 0);
     EXPECT_EQ(block_table[4].gamma, 1.5);
-    EXPECT_EQ(block_table[4].gamma_sub, 0.0);
+    EXPECT_EQ(block_table[4].gamma_sub, 2.5);
     // Nothing after the changed lines moved.
     EXPECT_EQ(block_table[2].caisson.point_total, 42);
     EXPECT_EQ(catalog_shapes[0].seg_to[3], 1);
@@ -424,9 +424,9 @@ TEST_F(BlockFile, OverLongNameLineIsCutAndLaterLinesStayInPlace) {
     EXPECT_EQ(block_table[2].caisson.point_total, 42);
 }
 
-TEST_F(BlockFile, TypeLineThatDoesNotConvertFollowsTheCodeBefore) {
+TEST_F(BlockFile, EmptyTypeLineFollowsTheCodeBefore) {
     FileLines f = full_block_file();
-    f["slot3.type"] = "x";  // slot 2 was a caisson: slot 3 reads as one
+    f["slot3.type"] = "";  // slot 2 was a caisson: slot 3 reads as one
     write_bytes("vokblk.cal", f.text("\n"));
     read_blk_cal();
     EXPECT_EQ(block_table[3].shape, 2);

@@ -126,11 +126,11 @@ TEST_F(CheckPointFile, FileOfThreeRecordsStopsAtTheFourth) {
                 "\\[error\\] 検討点ファイル \\(VOKKNT\\.CAL\\) の 70 行目がありません");
 }
 
-TEST_F(CheckPointFile, ShortAndUnconvertedLinesKeepTheirFields) {
+TEST_F(CheckPointFile, ShortAndEmptyLinesKeepTheirFields) {
     std::vector<std::string> lines = check_point_lines();
     lines[record_line(0, 6)] = "1,1,0";  // blocks 0 and 1 only
     lines[record_line(0, 7)] = "";
-    lines[record_line(1, 4)] = "inf";    // mu keeps 0
+    lines[record_line(1, 4)] = " ";      // mu keeps 0
     lines[record_line(1, 2)] = "2.75" + std::string(300, ' ') + "0.5";  // over-long: cut, its rest skipped
     write_bytes("vokknt.cal", lines_text(lines, "\n"));
     read_knt_cal();

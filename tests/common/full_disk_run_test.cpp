@@ -105,7 +105,9 @@ void run_under_limits(const char *engine, const InputCase &c) {
             EXPECT_EQ(sizes, whole);
         } else {
             EXPECT_EQ(run.exit_code, 1) << run.messages;
-            if (status_file) EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+            if (status_file) {
+                EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+            }
             std::string name = named_file(run.messages);
             ASSERT_NE(name, "") << run.messages;
             // The file named stands cut where the disk ran full.
@@ -113,7 +115,9 @@ void run_under_limits(const char *engine, const InputCase &c) {
             EXPECT_EQ(sizes[name], limit) << name;
         }
         // A run that writes a file longer than the limit cannot succeed.
-        if (longest > limit) EXPECT_EQ(run.exit_code, 1);
+        if (longest > limit) {
+            EXPECT_EQ(run.exit_code, 1);
+        }
         ASSERT_EQ(chdir(".."), 0);
     }
 }

@@ -95,9 +95,9 @@ TEST_F(GivenEarthPressure, GivenForcesTakeTheVerticalValuesFirst) {
                 "1\r\n"
                 "2\r\n"
                 "10,20,30,40\r\n"
-                "1.5,nan,3.5,4.5\r\n"
+                "1.5,\r\n"
                 "end\r\n"
-                "x\r\n"  // a case line that does not convert keeps case 1
+                "\r\n"  // an empty case line keeps case 1
                 "1\r\n"
                 "-1,-2,-3,-4\r\n"
                 "end\r\n");
@@ -108,7 +108,7 @@ TEST_F(GivenEarthPressure, GivenForcesTakeTheVerticalValuesFirst) {
     EXPECT_EQ(dap_cases[1][0].ph, -2.0);
     EXPECT_EQ(dap_cases[1][0].mv, -3.0);
     EXPECT_EQ(dap_cases[1][0].mh, -4.0);
-    // "nan" does not convert: ph and the later fields keep zero.
+    // The line ends after pv: ph and the later fields keep zero.
     EXPECT_EQ(dap_cases[1][1].pv, 1.5);
     EXPECT_EQ(dap_cases[1][1].ph, 0.0);
     EXPECT_EQ(dap_cases[1][1].mv, 0.0);

@@ -30,9 +30,9 @@ TEST_F(InputLines, ListsColumnsAndWholeLineNumbers) {
         "1.5,2.5,3.5\r\n"     // a column of a table with two entries a row
         "7,8\r\n"             // two ints of an int16 list
         "65541\r\n"           // 2^16 + 5: the 16-bit field keeps 5
-        "12abc\r\n"           // whole-line int: the leading number
-        "abc\r\n"             // whole-line double: no number gives 0
-        "4.25,x,6.25\r\n");   // the second value does not convert: it and the third stay
+        " 12 \r\n"            // whole-line int
+        "\r\n"                // whole-line double: a blank line gives 0
+        "4.25,\r\n");         // the line ends after the first value: the second and third stay
     ASSERT_NE(f, nullptr);
     double table[3][2] = {{0, 9}, {0, 9}, {0, 9}};
     read_double_line(f, &table[0][0], 3, 2);
@@ -80,17 +80,18 @@ TEST_F(InputLines, EndOfFileTestOfTheOlderLayouts) {
 }
 
 TEST_F(InputLines, OverLongLineWhoseCutLosesNothingIsRead) {
-    // Trailing blanks and text past the last value asked for: the cut at 255
-    // bytes changes no value, and the next line is still the next line.
+    // Trailing blanks past the last value asked for: the cut at 255 bytes
+    // changes no value (what lies past it is not read), and the next line is
+    // still the next line.
     const std::string blanks(300, ' ');
-    FILE *f = open_lines("2.75" + blanks + "0.5\r\n" + "1.25,abc" + blanks + "\r\n" + "6\r\n");
+    FILE *f = open_lines("2.75" + blanks + "0.5\r\n" + "1.25,2.5" + blanks + "\r\n" + "6\r\n");
     ASSERT_NE(f, nullptr);
     double x = 0, y = 0, z = 0;
     read_values(f, "%lf", &x);
     EXPECT_EQ(x, 2.75);
-    read_values(f, "%lf,%lf", &y, &z);  // "abc" does not convert either way
+    read_values(f, "%lf,%lf", &y, &z);
     EXPECT_EQ(y, 1.25);
-    EXPECT_EQ(z, 0.0);
+    EXPECT_EQ(z, 2.5);
     int next = 0;
     read_values(f, "%d", &next);
     EXPECT_EQ(next, 6);

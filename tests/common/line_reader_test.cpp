@@ -1,4 +1,4 @@
-// Line reading into fixed buffers and the strict number conversions.
+// Line reading into fixed buffers and the strict number conversion.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -55,66 +55,89 @@ TEST_F(ReadLine, LineOfExactlyTheBufferKeepsNoPhantomLine) {
     fclose(f);
 }
 
-TEST(ScanValues, ConvertsDecimalNumbersAndStopsAtTheFirstFailure) {
-    int a = -1, b = -1, c = -1;
-    double x = -1, y = -1;
-    EXPECT_EQ(scan_values("3, 4,5", "%d,%d,%d", &a, &b, &c), 3);
-    EXPECT_EQ(a, 3);
-    EXPECT_EQ(b, 4);
-    EXPECT_EQ(c, 5);
+struct TokenCase {
+    const char *line;
+    const char *format;  // "%lf", "%d" or "%hd" fields, or "%f"
+    ScanEnd end;
+    int converted;
+    double values[3];    // the fields converted (the others stay at 42)
+    const char *text;    // malformed: the field's text; more values: the rest
+};
 
-    // A comma must follow its number directly.
-    a = b = -1;
-    EXPECT_EQ(scan_values("3 ,4", "%d,%d", &a, &b), 1);
-    EXPECT_EQ(a, 3);
-    EXPECT_EQ(b, -1);
-
-    EXPECT_EQ(scan_values("-2.5,1e2", "%lf,%lf", &x, &y), 2);
-    EXPECT_DOUBLE_EQ(x, -2.5);
-    EXPECT_DOUBLE_EQ(y, 100.0);
-    EXPECT_EQ(scan_values(".5,7.", "%lf,%lf", &x, &y), 2);
-    EXPECT_DOUBLE_EQ(x, 0.5);
-    EXPECT_DOUBLE_EQ(y, 7.0);
-}
-
-TEST(ScanValues, TextThatIsNotADecimalNumberLeavesTheField) {
-    const char *lines[] = {"nan", "inf", "INFINITY", "0x1p3", "abc", "", "-", "."};
-    for (const char *line : lines) {
-        double x = 42.0;
-        int n = 42;
-        EXPECT_EQ(scan_values(line, "%lf", &x), 0) << line;
-        EXPECT_EQ(x, 42.0) << line;
-        // An integer field reads the 0 of "0x1p3" and stops at the "x".
-        EXPECT_EQ(scan_values(line, "%d", &n), line[0] == '0' ? 1 : 0) << line;
+// Every number of every input file is read by scan_line: a whole field holds
+// one number or nothing. The values are the decimal numbers as written.
+TEST(ScanLine, NumbersAreWholeFields) {
+    const TokenCase cases[] = {
+        // Valid numbers, and the same values written other ways.
+        {"5", "%lf", kScanComplete, 1, {5}, ""},
+        {"5.", "%lf", kScanComplete, 1, {5}, ""},
+        {".5", "%lf", kScanComplete, 1, {0.5}, ""},
+        {" +1.5", "%lf", kScanComplete, 1, {1.5}, ""},
+        {"1.5E+00", "%lf", kScanComplete, 1, {1.5}, ""},
+        {"-2.5e-1\n", "%lf", kScanComplete, 1, {-0.25}, ""},
+        {"  7  \n", "%d", kScanComplete, 1, {7}, ""},
+        {"3, 4,5", "%d,%d,%d", kScanComplete, 3, {3, 4, 5}, ""},
+        {" 1.8 ,0.0,0.5", "%lf,%lf,%lf", kScanComplete, 3, {1.8, 0.0, 0.5}, ""},  // a blank before the comma
+        {"3.0,1e2", "%d,%d", kScanComplete, 2, {3, 100}, ""},                      // whole numbers in integer fields
+        {"2.3,-7", "%f,%hd", kScanComplete, 2, {2.3f, -7}, ""},
+        {"1,2,", "%lf,%lf", kScanComplete, 2, {1, 2}, ""},                         // trailing separators
+        {"1,2 , ,\n", "%lf,%lf", kScanComplete, 2, {1, 2}, ""},
+        {"  100  300 4000", " %lf %lf %lf", kScanComplete, 3, {100, 300, 4000}, ""},
+        // Lines that end before the format: the fields left keep their values.
+        {"", "%lf", kScanEarlyEnd, 0, {}, ""},
+        {"   \n", "%d", kScanEarlyEnd, 0, {}, ""},
+        {"1,2", "%lf,%lf,%lf", kScanEarlyEnd, 2, {1, 2}, ""},
+        {"1,2,,", "%lf,%lf,%lf", kScanEarlyEnd, 2, {1, 2}, ""},
+        // Text where a number stands: the fields before it are converted.
+        {"1O.1", "%lf", kScanMalformed, 0, {}, "1O.1"},  // letter O for a zero
+        {"l", "%d", kScanMalformed, 0, {}, "l"},         // letter l for a one
+        {"3O.000", "%lf", kScanMalformed, 0, {}, "3O.000"},
+        {"1.5,2.5abc", "%lf,%lf", kScanMalformed, 1, {1.5}, "2.5abc"},
+        {"1.2.3", "%lf", kScanMalformed, 0, {}, "1.2.3"},  // a second point
+        {"-", "%lf", kScanMalformed, 0, {}, "-"},          // a lone sign
+        {" . ", "%lf", kScanMalformed, 0, {}, "."},        // a lone point
+        {"1e", "%lf", kScanMalformed, 0, {}, "1e"},
+        {"2.5 1", "%lf", kScanMalformed, 0, {}, "2.5 1"},  // a blank inside the field
+        {"nan", "%lf", kScanMalformed, 0, {}, "nan"},
+        {"inf", "%lf", kScanMalformed, 0, {}, "inf"},
+        {"0x1p3", "%lf", kScanMalformed, 0, {}, "0x1p3"},
+        {"1e999", "%lf", kScanMalformed, 0, {}, "1e999"},              // beyond a double
+        {"1.5,2", "%d,%d", kScanMalformed, 0, {}, "1.5"},               // no whole number
+        {"99999999999", "%d", kScanMalformed, 0, {}, "99999999999"},  // beyond an int
+        {"70000", "%hd", kScanMalformed, 0, {}, "70000"},
+        {"1,,3", "%lf,%lf,%lf", kScanMalformed, 1, {1}, ""},  // an empty field would drop the 3
+        // More values than the format reads.
+        {"10,1", "%lf", kScanMoreValues, 1, {10}, ",1"},  // a decimal comma
+        {"1,2,3 ", "%d,%d", kScanMoreValues, 2, {1, 2}, ",3"},
+    };
+    for (const TokenCase &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.line + "\" " + c.format);
+        double d[3] = {42, 42, 42};
+        int i[3] = {42, 42, 42};
+        float f = 42;
+        short h = 42;
+        ScanResult r;
+        std::string format = c.format;
+        if (format == "%f,%hd") {
+            r = scan_line(c.line, c.format, &f, &h);
+            d[0] = f;
+            d[1] = h;
+        } else if (format == "%hd") {
+            r = scan_line(c.line, c.format, &h);
+            d[0] = h;
+        } else if (format.find('d') != std::string::npos) {
+            r = scan_line(c.line, c.format, &i[0], &i[1], &i[2]);
+            for (int k = 0; k < 3; k++) d[k] = i[k];
+        } else {
+            r = scan_line(c.line, c.format, &d[0], &d[1], &d[2]);
+        }
+        EXPECT_EQ(r.end, c.end);
+        EXPECT_EQ(r.converted, c.converted);
+        for (int k = 0; k < 3; k++) EXPECT_DOUBLE_EQ(d[k], k < c.converted ? c.values[k] : 42.0) << k;
+        if (c.end == kScanMalformed || c.end == kScanMoreValues) {
+            EXPECT_EQ(std::string(c.line + r.text_begin, c.line + r.text_end), c.text);
+        }
     }
-    double big = 7.0;
-    EXPECT_EQ(scan_values("1e999", "%lf", &big), 0);
-    EXPECT_EQ(big, 7.0);
-    int i = 7;
-    EXPECT_EQ(scan_values("99999999999", "%d", &i), 0);
-    EXPECT_EQ(i, 7);
-    // An integer field takes the whole part of "1.5" and the next comma fails.
-    int p = 0, q = 9;
-    EXPECT_EQ(scan_values("1.5,2", "%d,%d", &p, &q), 1);
-    EXPECT_EQ(p, 1);
-    EXPECT_EQ(q, 9);
-}
-
-TEST(ScanValues, FloatAndShortFields) {
-    float f = 0;
-    short s = 0;
-    EXPECT_EQ(scan_values("2.3,-7", "%f,%hd", &f, &s), 2);
-    EXPECT_FLOAT_EQ(f, 2.3f);
-    EXPECT_EQ(s, -7);
-    EXPECT_EQ(scan_values("70000", "%hd", &s), 0);
-}
-
-TEST(ParsePrefix, WholeLineConversions) {
-    EXPECT_EQ(parse_int_prefix("  12abc"), 12);
-    EXPECT_EQ(parse_int_prefix("abc"), 0);
-    EXPECT_EQ(parse_int_prefix("-3"), -3);
-    EXPECT_DOUBLE_EQ(parse_double_prefix(" 1.25,"), 1.25);
-    EXPECT_DOUBLE_EQ(parse_double_prefix("nan"), 0.0);
 }
 
 }  // namespace

@@ -368,22 +368,22 @@ TEST_F(ConditionFile, EndOfFileTestLineWithoutLineEndIsNotUsed) {
                 "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) の 181 行目がありません");
 }
 
-TEST_F(ConditionFile, ValueThatDoesNotConvertKeepsItsField) {
+TEST_F(ConditionFile, LinesEndingEarlyKeepTheRestOfTheirFields) {
     std::vector<std::string> lines = make_jkn_lines();
-    lines[8 - 1] = "1.5,abc,2.0";          // H.W.L. only
-    lines[11 - 1] = "0.15 ,0.10";          // a blank before the comma ends the line
-    lines[22 - 1] = "0x1p3,1.2";           // no hexadecimal floats
-    lines[27 - 1] = "nan,1,2,3";           // nor nan
-    lines[1 - 1] = "abc";                  // whole-line integer: 0
-    lines[133 - 1] = "x";                  // whole-line double: 0
-    lines[229 - 1] = "4,5,x,1,1";          // cases 0 and 1 replaced, the rest kept
-    lines[20 - 1] = "";                    // an empty line sets nothing
+    lines[8 - 1] = "1.5,";                 // H.W.L. only
+    lines[11 - 1] = "0.15 ,0.10";          // a blank before the comma: both read
+    lines[22 - 1] = "";                    // an empty line sets nothing
+    lines[27 - 1] = " , ,";                // nor do empty fields
+    lines[1 - 1] = "";                     // whole-line integer: a blank line gives 0
+    lines[133 - 1] = " ";                  // whole-line double: 0
+    lines[229 - 1] = "4,5";                // cases 0 and 1 replaced, the rest kept
+    lines[20 - 1] = "";
     read_lines(lines, lines.size());
     EXPECT_DOUBLE_EQ(water_levels[0], 1.5);
     EXPECT_DOUBLE_EQ(water_levels[1], 0.0);
     EXPECT_DOUBLE_EQ(water_levels[2], 0.0);
     EXPECT_DOUBLE_EQ(seismic_coeffs[0], 0.15);
-    EXPECT_DOUBLE_EQ(seismic_coeffs[1], 0.0);
+    EXPECT_DOUBLE_EQ(seismic_coeffs[1], 0.10);
     EXPECT_DOUBLE_EQ(safety_factors.sliding[0], 0.0);
     EXPECT_DOUBLE_EQ(safety_factors.sliding[1], 0.0);
     EXPECT_DOUBLE_EQ(surcharge_zones.x_from[0], 0.0);

@@ -201,10 +201,17 @@ TEST_F(Writers, DrawingOptionReadsTheFirstFourCharacters) {
     const struct {
         const char *line;
         int value;
-    } cases[] = {{"1 \r\n", 1}, {"0001xyz\r\n", 1}, {"10\r\n", 10}, {"abc\r\n", 0}, {"  1\r\n", 1}, {"00001\r\n", 0}};
+    } cases[] = {{"1 \r\n", 1}, {"0001xyz\r\n", 1}, {"10\r\n", 10}, {"\r\n", 0}, {"  1\r\n", 1}, {"00001\r\n", 0}};
     for (const auto &c : cases) {
         write_bytes("zumen.dat", c.line);  // found ignoring case
         EXPECT_EQ(read_drawing_option(), c.value) << c.line;
+    }
+    // Text among the four characters that count is no option: the run stops
+    // naming the file rather than leave the drawings unturned.
+    for (const char *line : {"abc\r\n", "1 ab\r\n", "1.5\r\n"}) {
+        write_bytes("zumen.dat", line);
+        EXPECT_EXIT(read_drawing_option(), ::testing::ExitedWithCode(1),
+                    "\\[error\\] 図面オプションファイル \\(ZUMEN\\.DAT\\) の 1 行目の 1 番目の値") << line;
     }
 }
 

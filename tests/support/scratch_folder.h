@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,7 @@ std::string lines_text(const std::vector<std::string> &lines, const char *eol = 
 // A number as the input files of the reader tests write it: up to ten
 // significant digits, trailing zeros dropped.
 std::string number_text(double x);
+
+// Every file of a folder by name, with the line that carries the time of the
+// run (line 2 of a report and of the bearing result CSV) taken out.
+std::map<std::string, std::string> folder_files(const std::string &dir);

@@ -28,9 +28,13 @@ void expect_case_drawings(int points) {
         for (int i = 0; i < 15; i++) {
             std::string name = gzm_name(k, static_cast<char>('A' + i));
             EXPECT_EQ(file_exists(name), computed && i < points) << name;
-            if (file_exists(name)) EXPECT_TRUE(pzk_is_valid(name));
+            if (file_exists(name)) {
+                EXPECT_TRUE(pzk_is_valid(name));
+            }
         }
-        if (computed) EXPECT_TRUE(pzk_is_valid(gzm_name(k, '0')));
+        if (computed) {
+            EXPECT_TRUE(pzk_is_valid(gzm_name(k, '0')));
+        }
     }
 }
 

@@ -114,7 +114,9 @@ void expect_readme_verdicts(const std::string &example, int reports,
     // The drawn result tables of the run hold well-formed commands on their page.
     for (int k = 0; k < 7; k++) {
         std::string name = "M_KEKKA" + std::to_string(k) + ".PZK";
-        if (file_exists(name)) EXPECT_TRUE(pzk_is_valid(name));
+        if (file_exists(name)) {
+            EXPECT_TRUE(pzk_is_valid(name));
+        }
     }
 }
 

@@ -1,10 +1,15 @@
 // wallcalc on the bundled examples made hostile: a file cut short, an empty
-// file, numbers no wall can have, in the input files and the switch files,
-// and an L-shaped block whose counterforts run past its end. Each run stops
-// with a message naming the file and the line or block (status -1, exit code
-// 1) instead of ending normally with wrong results.
+// file, numbers no wall can have, numbers typed wrong, in the input files and
+// the switch files, and an L-shaped block whose counterforts run past its
+// end. Each run stops with a message naming the file and the line or block
+// (status -1, exit code 1) instead of ending normally with wrong results;
+// numbers written in other valid forms give the same files.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,32 @@ void expect_stop(const std::string &message) {
     EXPECT_EQ(run.messages.find("正常終了"), std::string::npos) << run.messages;
 }
 
+// One input file of the cellular-wave example made hostile: a line replaced,
+// or (line 0) the whole file given.
+struct Corruption {
+    const char *what;
+    const char *file;
+    size_t line;
+    const char *text;
+    const char *message;
+};
+
+// wallcalc on the example so corrupted stops with the message while it reads
+// its inputs, before any case is computed.
+void expect_stop_on(const Corruption &c) {
+    SCOPED_TRACE(c.what);
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
+    remove("mode.flg");
+    if (c.line == 0) {
+        write_bytes(c.file, c.text);
+    } else {
+        replace_line(c.file, c.line, c.text);
+    }
+    expect_stop(c.message);
+    EXPECT_FALSE(file_exists("VOK05ANT.PDT"));
+    remove(c.file);
+}
+
 TEST_F(HostileInput, FileCutShortOrEmptyStopsTheRun) {
     const struct {
         const char *file;
@@ -67,13 +98,7 @@ TEST_F(HostileInput, FileCutShortOrEmptyStopsTheRun) {
 }
 
 TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
-    const struct {
-        const char *what;
-        const char *file;
-        size_t line;  // 0: the whole file is the text
-        const char *text;
-        const char *message;
-    } cases[] = {
+    const Corruption cases[] = {
         {"stability width", "TOLV", 0, "1\r\n1e308\r\n", "スイッチファイル TOLV の 2 行目の値 1e+308 は長さ"},
         {"bearing width", "SETJIBAN.DAT", 0, "1\r\n1e308\r\n", "スイッチファイル SETJIBAN.DAT の 2 行目の値 1e+308"},
         // A negative submerged cover would leave a spread width of zero.
@@ -84,17 +109,73 @@ TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
         {"block origin", "vokblk.cal", 7, "1e308", "ブロックファイル (VOKBLK.CAL) の 7 行目の値 1e+308"},
         {"depth of 200 digits", "vokjkn.cal", 146, "1e200,1e200,1e200,1e200", "の 146 行目の値 1e+200"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Corruption &c : cases) expect_stop_on(c);
+}
+
+// A number typed wrong, in any file wallcalc reads, stops the run before any
+// case, naming the file, the line and the text read. Read as far as it
+// converted, each of these ended normally with wrong results: "1O.1" read as
+// a water unit weight of 1.0, "10,1" as 10, "l" sections as none (no bearing
+// check at all).
+TEST_F(HostileInput, MalformedNumbersStopTheRunNamingFileLineAndText) {
+    const Corruption cases[] = {
+        {"letter O in a number", "vokjkn.cal", 15, "1O.1",
+         "条件設定ファイル (VOKJKN.CAL) の 15 行目の 1 番目の値「1O.1」は数値として読めません"},
+        {"decimal comma", "vokjkn.cal", 15, "10,1",
+         "条件設定ファイル (VOKJKN.CAL) の 15 行目は値が 1 個の行ですが、その後ろに「,1」があります"},
+        {"letter l for a count", "vokjkn.cal", 18, "l", "VOKJKN.CAL) の 18 行目の 1 番目の値「l」は整数として読めません"},
+        {"seismic coefficient", "vokjkn.cal", 11, "0.15,0.2S,0.15,0,0,0,0,0", "の 11 行目の 2 番目の値「0.2S」"},
+        {"second point", "vokjkn.cal", 8, "1.6,0.0,0.5.3,0,0,0,0,0", "の 8 行目の 3 番目の値「0.5.3」"},
+        {"empty field before a value", "vokjkn.cal", 22, "1.2,,1.0", "の 22 行目の 2 番目の値が空で"},
+        {"block", "vokblk.cal", 10, "24.0,13.9,24.O,0.0,0.0,0.0",
+         "ブロックファイル (VOKBLK.CAL) の 10 行目の 3 番目の値「24.O」"},
+        {"check point", "vokknt.cal", 4, "0,5", "検討点ファイル (VOKKNT.CAL) の 4 行目は値が 1 個の行ですが"},
+        {"given pressure", "VOKDAP.CAL", 5, "2.8,1.6,3.0l,9.51",
+         "土圧入力ファイル (VOKDAP.CAL) の 5 行目の 3 番目の値「3.0l」"},
+        {"switch file", "SETRWL.DAT", 0, "1\r\n+\r\n0\r\n0\r\n", "スイッチファイル SETRWL.DAT の 2 行目の 1 番目の値「+」"},
+        {"drawing option", "ZUMEN.DAT", 0, "l\r\n", "図面オプションファイル (ZUMEN.DAT) の 1 行目の 1 番目の値「l」"},
+    };
+    for (const Corruption &c : cases) expect_stop_on(c);
+}
+
+// The numbers of the example written other ways - a sign, an exponent, no
+// leading zero, a whole number with its point, blanks before a comma, a
+// trailing comma - give every engine's files byte for byte (the run stamp
+// aside).
+TEST_F(HostileInput, NumbersWrittenOtherWaysGiveTheSameFiles) {
+    std::string bin = ENGINE_PATH;
+    std::string folder = bin.substr(0, bin.rfind('/') + 1);
+    std::map<std::string, std::string> files[2];
+    for (int rewritten = 0; rewritten < 2; rewritten++) {
+        std::string dir = rewritten ? "rewritten" : "plain";
+        ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
         copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
-        remove("mode.flg");
-        if (c.line == 0) {
-            write_bytes(c.file, c.text);
-        } else {
-            replace_line(c.file, c.line, c.text);
+        write_bytes("KESON", rewritten ? "0.0\r\n" : "0\r\n");
+        if (rewritten) {
+            replace_line("vokjkn.cal", 8, " 1.6 ,0.0,.53,0.0,0.0,0.0,0.0,0.0,");  // 1.6,0.0,0.53,...
+            replace_line("vokjkn.cal", 11, " +0.15,2.5E-01 ,1.5e-1,0,0.,0,0,0");  // 0.15,0.25,0.15,...
+            replace_line("vokjkn.cal", 15, "1.01E+01");                          // 10.1
+            replace_line("vokjkn.cal", 20, "3.0");                               // 3 check points
+            replace_line("vokblk.cal", 10, "24.,13.9 , +24,0,0,0");               // 24.0,13.9,24.0,...
+            replace_line("vokknt.cal", 4, ".5");                                 // 0.5
+            replace_line("VOKDAP.CAL", 5, "+2.8 , 1.6,3.01E+00,9.51");           // 2.8,1.6,3.01,9.51
         }
-        expect_stop(c.message);
-        remove(c.file);
+        for (const char *engine : {"wallcalc", "quayplot", "blockplot", "inputlist"}) {
+            EngineRun run = run_engine(folder + engine);
+            ASSERT_EQ(run.exit_code, 0) << engine << ": " << run.messages;
+        }
+        ASSERT_EQ(chdir(".."), 0);
+        files[rewritten] = folder_files(dir);
+    }
+    ASSERT_GT(files[0].size(), 50u);
+    ASSERT_EQ(files[0].size(), files[1].size());
+    for (const auto &[name, bytes] : files[0]) {
+        if (name == "vokjkn.cal" || name == "vokblk.cal" || name == "vokknt.cal" || name == "VOKDAP.CAL" ||
+            name == "KESON") {
+            continue;
+        }
+        EXPECT_TRUE(files[1][name] == bytes) << name << " differs";
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(SwitchFiles, ValuesAndTheCharactersThatCount) {
     write_bytes("ARAYOKO.DAT", "0\r\n");
     write_bytes("SETRWL.DAT", "1\r\n2.5\r\n2.6\r\n2.7\r\n");
     write_bytes("sethatlv.dat", "1\r\n-1.25\r\n");         // found ignoring case
-    write_bytes("SETJIBAN.DAT", "   1 text\r\n1234.567890123456789\r\n");  // 16 characters: 1234.56789012345
+    write_bytes("SETJIBAN.DAT", "   1            text\r\n1234.567890123456789\r\n");  // 16 characters: 1234.56789012345
     read_switch_files();
     EXPECT_EQ(keson_flag, 1234);
     EXPECT_EQ(base_width_flag, 1);

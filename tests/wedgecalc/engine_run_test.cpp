@@ -347,6 +347,13 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
                                               {"0,-10,0", "0,0,0", "50,0"}),
          "14 行目"},
         {"over-long line", long_line, "7 行目が長すぎます"},
+        // Read as far as it converted, phi "3O.000" was 3 degrees: Pa 1716 in
+        // place of 616.
+        {"letter O in a number", kusabi_dat({"10", "5", "0", "0", "0", "3O.000", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 7 行目の 1 番目の値「3O.000」は数値として読めません"},
+        {"point with a fourth value", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                                 {"0,-10,0", "0,0,0", "50,0,0,5"}),
+         "KUSABI.DAT の 14 行目は値が 3 個の行ですが、その後ろに「,5」があります"},
         // alpha so far below zero that no slip angle is left: 90 - 70 = 20
         // lies below the first trial angle 25.
         {"no slip angle", kusabi_dat({"10", "5", "-70", "0", "0", "30", "18", "10", "0", "0"}, points),

@@ -16,6 +16,7 @@
 #include "common/block_vertex.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/drawing_file.h"
 #include "common/given_earth_pressure.h"
 #include "common/read_condition.h"
 #include "common/rounding.h"
@@ -74,6 +75,7 @@ void start_up(void) {
     wall_crown_y = crown_level_input;
     save_restore_inputs(0);
     read_switch_files();
+    read_drawing_option();  // a mistyped option stops here, before any case, not at the first drawing
     if (ep_input_mode != 0) read_dap_cal();
     set_run_stamp_now();
     alloc_plane_work();

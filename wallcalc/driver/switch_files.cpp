@@ -1,12 +1,14 @@
 // Switch files: each line is converted from its first 4 or 16 characters (or
-// the whole line), leading blanks skipped, text without a number giving 0. A
-// file that exists holds its flag line, and the value lines its flag puts to
-// use; every value is a length or a level within the range of its kind.
+// the whole line), which hold one number or nothing (a blank field gives 0);
+// the characters past them are not read. A file that exists holds its flag
+// line, and the value lines its flag puts to use; every value is a length or
+// a level within the range of its kind.
 #include "wallcalc/driver/switch_files.h"
 
 #include <cstdio>
 #include <string>
 
+#include "common/input_lines.h"
 #include "common/line_reader.h"
 #include "common/run_end.h"
 #include "common/value_bounds.h"
@@ -35,6 +37,9 @@ void open_switch(const char *name) {
     switch_line = 0;
 }
 
+// The switch file as the messages name it (CP932).
+std::string switch_title(void) { return std::string(sj("スイッチファイル ")) + switch_name; }
+
 // Stops the run: the switch file ends before a line that it must hold.
 [[noreturn]] void stop_missing_line(void) {
     char text[256];
@@ -58,7 +63,7 @@ bool read_switch_line(FILE *f, char *buf, int keep) {
 void read_flag(FILE *f, int keep, int *value) {
     char buf[256];
     if (!read_switch_line(f, buf, keep)) stop_missing_line();
-    *value = parse_int_prefix(buf);
+    convert_whole_int(switch_title().c_str(), switch_line, buf, value);
 }
 
 // A value line: a length or a level, checked against the range of its kind.
@@ -71,8 +76,8 @@ void read_value(FILE *f, int keep, bool used, double *value, double fallback) {
         *value = fallback;
         return;
     }
-    *value = parse_double_prefix(buf);
-    std::string title = std::string(sj("スイッチファイル ")) + switch_name;
+    std::string title = switch_title();
+    convert_whole_double(title.c_str(), switch_line, buf, value);
     check_input_value(*value, kMeasure, title.c_str(), switch_line);
 }
 
