@@ -42,6 +42,11 @@ double polygon_area_centroid_kusabi(const double *x, const double *y, int n) {
     return std::fabs(sum) / 2.0;
 }
 
+double calc_ground_slope(double x1, double y1, double x2, double y2) {
+    double slope = std::atan2(y2 - y1, std::fabs(x2 - x1)) / KUSABI_DEGREE;
+    return round_to_decimals(slope, 3);
+}
+
 namespace {
 
 // One part of the wedge: the vertices on its side of the water line (or on

@@ -19,6 +19,11 @@ double calc_area_term(const double *x, const double *y, int n, int i);
 // when n < 3.
 double polygon_area_centroid_kusabi(const double *x, const double *y, int n);
 
+// Inclination of the ground segment from (x1, y1) to (x2, y2) in degrees,
+// rounded to 3 decimals: positive rising, negative falling, whichever way the
+// segment runs in x; +-90 for a vertical step, 0 for a segment of no length.
+double calc_ground_slope(double x1, double y1, double x2, double y2);
+
 // Splits the wedge polygon (n vertices, first vertex P1) at the water level
 // water_y into the part above and the part below water, each at most room
 // vertices. A vertex within 0.0001 of the water level belongs to both parts;

@@ -11,6 +11,7 @@ int kusabi_surface_end;
 WedgeTrial kusabi_trials[KUSABI_TRIAL_ROOM];
 int kusabi_trial_count;
 double kusabi_pa_by_angle[KUSABI_ANGLE_ROOM];
+double kusabi_delta_by_angle[KUSABI_ANGLE_ROOM];
 int kusabi_angle_state[KUSABI_ANGLE_ROOM];
 AdoptedWedge kusabi_max;
 
@@ -22,6 +23,7 @@ void clear_kusabi_records(void) {
     memset(kusabi_trials, 0, sizeof kusabi_trials);
     kusabi_trial_count = 0;
     memset(kusabi_pa_by_angle, 0, sizeof kusabi_pa_by_angle);
+    memset(kusabi_delta_by_angle, 0, sizeof kusabi_delta_by_angle);
     memset(kusabi_angle_state, 0, sizeof kusabi_angle_state);
     memset(&kusabi_max, 0, sizeof kusabi_max);
 }

@@ -59,7 +59,7 @@ enum AngleState {
     ANGLE_NOT_TRIED = 0,
     ANGLE_VALID = 1,
     ANGLE_MISSES_SURFACE = 2,  // the slip line does not meet the ground surface
-    ANGLE_NO_FORCE_CLOSURE = 3,  // the force polygon does not close (divisor 0, thrust not finite)
+    ANGLE_NO_FORCE_CLOSURE = 3,  // the force polygon does not close (divisor 0 or less, thrust not finite)
 };
 
 extern KusabiInput kusabi_input;
@@ -69,6 +69,9 @@ extern int kusabi_surface_end;  // points 0 .. kusabi_surface_end - 1 form the b
 extern WedgeTrial kusabi_trials[KUSABI_TRIAL_ROOM];
 extern int kusabi_trial_count;
 extern double kusabi_pa_by_angle[KUSABI_ANGLE_ROOM];
+// delta as used at every angle whose thrust was computed: the input delta,
+// or with the virtual back the beta' of that trial.
+extern double kusabi_delta_by_angle[KUSABI_ANGLE_ROOM];
 extern int kusabi_angle_state[KUSABI_ANGLE_ROOM];
 extern AdoptedWedge kusabi_max;
 

@@ -147,7 +147,7 @@ int try_wedge(int omega) {
     split_wedge(in, &w);
     double weight = w.w1 * in.gamma + w.q + w.w2 * in.gamma_sub;
 
-    double divisor = std::cos((omega - in.phi - in.delta - in.alpha) * KUSABI_DEGREE);
+    double divisor = calc_thrust_divisor(omega, in.phi, in.delta, in.alpha);
     double pa;
     if (in.kh > 0.0001) {
         pa = weight * std::sin((omega - in.phi + kusabi_theta) * KUSABI_DEGREE) /
@@ -156,9 +156,14 @@ int try_wedge(int omega) {
         pa = weight * std::sin((omega - in.phi) * KUSABI_DEGREE) / divisor;
     }
     pa = round_to_decimals(pa, 3);
-    // Where the force polygon does not close the thrust has no value; such a
-    // trial must neither be printed nor adopted.
-    if (std::fabs(divisor) < 1e-10 || !std::isfinite(pa)) return ANGLE_NO_FORCE_CLOSURE;
+    kusabi_delta_by_angle[omega] = in.delta;
+    // Where the force polygon does not close the thrust has no value: at a
+    // divisor of 0, and beyond it, where the slip angle has passed
+    // 90 + phi + delta + alpha and the polygon would close only with its
+    // forces pointing the wrong way. Ground falling away behind a virtual
+    // back can make beta' that steep even where every slope is gentler than
+    // phi. Such a trial is no wedge: neither printed nor adopted.
+    if (divisor < 1e-10 || !std::isfinite(pa)) return ANGLE_NO_FORCE_CLOSURE;
 
     kusabi_pa_by_angle[omega] = pa;
     if (kusabi_trial_count < KUSABI_TRIAL_ROOM) {
@@ -177,6 +182,12 @@ int try_wedge(int omega) {
 }
 
 }  // namespace
+
+double calc_polygon_angle(int omega, double phi, double delta, double alpha) { return omega - phi - delta - alpha; }
+
+double calc_thrust_divisor(int omega, double phi, double delta, double alpha) {
+    return std::cos(calc_polygon_angle(omega, phi, delta, alpha) * KUSABI_DEGREE);
+}
 
 int calc_end_angle(double alpha) {
     if (alpha >= 0.0) return 90;

@@ -2,6 +2,14 @@
 // up to the end angle is tried, and the largest thrust is adopted.
 #pragma once
 
+// omega - phi - delta - alpha (degrees): the force polygon of a wedge, its
+// weight, the reaction on the slip line and the thrust on the back, closes
+// only while this stays below 90.
+double calc_polygon_angle(int omega, double phi, double delta, double alpha);
+
+// cos(omega - phi - delta - alpha), the divisor of the thrust.
+double calc_thrust_divisor(int omega, double phi, double delta, double alpha);
+
 // The last slip angle + 1: 90 for a back with alpha >= 0, else 90 plus alpha
 // truncated toward zero, never below 25 (then no angle is tried).
 int calc_end_angle(double alpha);
@@ -12,5 +20,5 @@ int find_surface_end(const double *x, const double *y);
 
 // Computes the seismic angle, the end angle and the surface end, then tries
 // every slip angle: fills kusabi_trials, kusabi_pa_by_angle,
-// kusabi_angle_state and kusabi_max from kusabi_input.
+// kusabi_delta_by_angle, kusabi_angle_state and kusabi_max from kusabi_input.
 void search_kusabi_wedges(void);

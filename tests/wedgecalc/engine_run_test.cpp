@@ -328,6 +328,34 @@ TEST_F(WedgeRun, BundledExampleRuns) {
     EXPECT_FALSE(file_exists("mode.flg"));
 }
 
+TEST_F(WedgeRun, VirtualBackOnGroundFallingJustUnderPhi) {
+    // Virtual back, H 10, phi 30, gamma 18, ground falling 29 deg (50 tan 29
+    // = 27.715450) all the way: every slip line cuts that slope, so beta' is
+    // the slope and each trial is Coulomb's wedge with delta = beta on a
+    // vertical back, whose maximum is Rankine's thrust on a vertical plane
+    // under a slope: Ka = cos b (cos b - r) / (cos b + r), r = sqrt(cos^2 b
+    // - cos^2 phi) = sqrt(0.764960 - 0.75) = 0.122310, Ka = 0.874620 *
+    // 0.752310 / 0.996930 = 0.660012, Pa = 18 * 100 / 2 * Ka = 594.011.
+    // Trial at 83 deg: cut 10 / (tan 83 + tan 29) = 1.149603, y = -0.637235
+    // -> (1.150, -0.637); beta' = atan(-0.637235 / (1.15 - 0.000397 / 2))
+    // = -28.996; area 10 * 1.15 / 2 = 5.750, W = 103.5; Pa = 103.5 sin 53 /
+    // cos(83 - 30 + 28.996) = 82.6588 / 0.139242 = 593.633. The maximum lies
+    // between 83 and 84 deg (84: 593.442), so no whole degree reaches
+    // Rankine's value, and none may exceed it.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "1", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "50,-27.715450,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    std::vector<std::string> ans = read_crlf_lines("KUSABI.ANS");
+    ASSERT_EQ(ans.size(), 5u);
+    EXPECT_EQ(ans[0], "83");
+    EXPECT_EQ(ans[1], "593.633000");
+    EXPECT_EQ(ans[4], "-28.996000");
+    double pa = atof(ans[1].c_str());
+    EXPECT_LT(pa, 594.011);
+    EXPECT_GT(pa, 594.011 * 0.999);
+}
+
 TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
     std::vector<std::string> points = {"0,-10,0", "0,0,0", "50,0,0"};
     std::string truncated = coulomb_case();
@@ -380,6 +408,30 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
         {"surface too short", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
                                          {"0,-10,0", "0,0,0", "2,0,0", "4,1,0"}),
          "すべり角 70° では、すべり線が地表面と交わりません"},
+        // Virtual back, phi 30, the ground behind it rising or falling 2 in 3
+        // over its first 3 m: atan(2/3) = 33.690 deg. Falling, it would give
+        // beta' = -33.69 and, at 86 deg, 86 - 30 + 33.69 = 89.69 deg in the
+        // divisor: a thrust of about 9,300 kN/m.
+        {"ground rising steeper than phi behind a virtual back",
+         kusabi_dat({"10", "5", "0", "0", "1", "30", "18", "10", "0", "0"}, {"0,-10,0", "0,0,0", "3,2,0", "50,2,0"}),
+         "KUSABI.DAT の地表面の区間 1（点1～点2、13～14 行目）の勾配 33.690° は、内部摩擦角 φ = 30.000° より急です"},
+        {"ground falling steeper than phi behind a virtual back",
+         kusabi_dat({"10", "5", "0", "0", "1", "30", "18", "10", "0", "0"}, {"0,-10,0", "0,0,0", "3,-2,0", "50,-2,0"}),
+         "区間 1（点1～点2、13～14 行目）の勾配 -33.690° は、内部摩擦角 φ = 30.000° より急です"},
+        // delta -30.7 on level ground: omega - phi - delta = omega + 0.7. At
+        // 89 deg, 89.7 (cos 0.005236, within cos 89.5 = 0.008727): W = 18 * 5
+        // * round(10 cot 89) = 90 * 0.175 = 15.75, Pa = 15.75 sin 59 /
+        // 0.005236 = 2578, the largest (88 deg: 90 * 0.349 * sin 58 /
+        // cos 88.7 = 31.41 * 0.848048 / 0.022687 = 1174).
+        {"force polygon all but open at the adopted angle",
+         kusabi_dat({"10", "5", "0", "-30.7", "0", "30", "18", "10", "0", "0"}, points),
+         "採用したすべり角 89° では ω - φ - δ - α = 89.700° となり、90° との差が 0.5° 未満です"},
+        // delta -31.3: at 89 deg 90.3, past the limit, so 89 is no wedge; 88
+        // (89.3, cos 0.012217) is the largest: 31.41 * 0.848048 / 0.012217
+        // = 2180, against 87: 47.16 * sin 57 / cos 88.3 = 1333.
+        {"force polygon open next to the adopted angle",
+         kusabi_dat({"10", "5", "0", "-31.3", "0", "30", "18", "10", "0", "0"}, points),
+         "採用したすべり角 88° の隣のすべり角 89° では ω - φ - δ - α = 90.300° が 90° 以上となり"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

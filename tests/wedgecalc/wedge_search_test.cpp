@@ -1,7 +1,8 @@
 // The slip-angle search against closed forms of the active earth pressure
 // (Coulomb, Coulomb with water, surcharge and wall friction, Mononobe-Okabe,
-// inclined back with a sloping surface), the virtual back, the end angle and
-// the angles whose slip line misses the ground surface.
+// inclined back with a sloping surface), the virtual back, the end angle, the
+// angles whose slip line misses the ground surface and those past the angle
+// where the force polygon stops closing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -243,6 +244,20 @@ TEST(WedgeSearch, LargestThrustNextToAnAngleThatMissesTheSurface) {
     EXPECT_EQ(kusabi_angle_state[71], ANGLE_VALID);
     EXPECT_EQ(kusabi_trial_count, 89 - 71 + 1);
     EXPECT_EQ(kusabi_max.omega, 71);
+}
+
+TEST(WedgeSearch, AnglesPastTheClosingLimitAreNoWedge) {
+    // delta -31.3 on level ground: omega - phi - delta = omega + 1.3 reaches
+    // 90.3 at 89 deg, where the divisor cos 90.3 = -0.005236 would turn the
+    // thrust negative. 89 takes no part (no row, no thrust); 25..88 do, and
+    // 88 (89.3) is the largest.
+    set_input({10, 0, -31.3, 0, 30, 18, 10, 0, 0}, {{0, -10, 0}, {0, 0, 0}, {50, 0, 0}});
+    search_kusabi_wedges();
+    EXPECT_EQ(kusabi_angle_state[89], ANGLE_NO_FORCE_CLOSURE);
+    EXPECT_EQ(kusabi_pa_by_angle[89], 0.0);
+    EXPECT_EQ(kusabi_delta_by_angle[89], -31.3);
+    EXPECT_EQ(kusabi_trial_count, 88 - 25 + 1);
+    EXPECT_EQ(kusabi_max.omega, 88);
 }
 
 TEST(WedgeSearch, EndAngleAndSeismicAngle) {
