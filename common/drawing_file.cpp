@@ -68,22 +68,33 @@ void put_command(FILE *f, char letter, std::initializer_list<std::pair<int, int>
 
 }  // namespace
 
+namespace {
+
+void keep_line(FILE *f, int x1, int y1, int x2, int y2) {
+    if (f == drawing_labels.file && drawing_labels.keep_lines && !output_discarded(f)) {
+        drawing_labels.lines.push_back({x1, y1, x2, y2});
+    }
+}
+
+}  // namespace
+
 void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
     put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, 1}, {weight, 1}});
-    if (f == drawing_labels.file && drawing_labels.keep_lines) drawing_labels.lines.push_back({x1, y1, x2, y2});
+    keep_line(f, x1, y1, x2, y2);
 }
 
 void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
     put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, type_width}, {weight, weight_width}});
-    if (f == drawing_labels.file && drawing_labels.keep_lines) drawing_labels.lines.push_back({x1, y1, x2, y2});
+    keep_line(f, x1, y1, x2, y2);
 }
 
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
+    // A drawing whose writing is dropped places nothing that anyone reads.
+    if (output_discarded(f)) return;
     if (f == drawing_labels.file) {
         PzkBox b = pzk_text_box(text, x, y, w, h, angle);
         if (b.x0 < b.x1 && b.y0 < b.y1) drawing_labels.texts.push_back(b);
     }
-    if (output_discarded(f)) return;
     put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 4}}, " 2");
     fputs(text, f);
     fputc('\n', f);
@@ -226,7 +237,7 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
     LabelSpot spot;
     spot.x = x;
     spot.y = y;
-    if (f == nullptr || f != drawing_labels.file) return spot;
+    if (f == nullptr || f != drawing_labels.file || output_discarded(f)) return spot;
     if (label_is_free(pzk_text_box(text, x, y, w, h, angle))) return spot;
     dx = direction(dx);
     dy = direction(dy);

@@ -4,6 +4,7 @@
 // fits its cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,11 @@ TEST(TextBox, LinesThroughAndAlongABox) {
 
 using LabelRule = ScratchFolder;
 
-std::vector<std::string> drawing_lines(void) { return read_crlf_lines("T.PZK"); }
+// The last n lines of the drawing "T.PZK".
+std::vector<std::string> last_lines(size_t n) {
+    std::vector<std::string> lines = read_crlf_lines("T.PZK");
+    return std::vector<std::string>(lines.end() - static_cast<long>(std::min(n, lines.size())), lines.end());
+}
 
 // One label "1.000" (5 x 30 = 150 along, 60 high) at (1000, 1000): its ink is
 // 1000..1150 by 940..1000. A second label of the same size asked for beside
@@ -121,9 +126,8 @@ TEST_F(LabelRule, LabelLeavesTheKeptLinesWithALeader) {
     LabelSpot s = pzk_label(f, "Hw=13.000", 400, 1454, 50, 50, 0, -1, 0, 400, 1429);
     close_text_file(f);
     EXPECT_TRUE(s.moved);
-    std::vector<std::string> lines = drawing_lines();
-    std::vector<std::string> tail(lines.end() - 3, lines.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"K   50 1454   50   50    0 2", "Hw=13.000", "L  400 1429  275 1429 0 1"}));
+    EXPECT_EQ(last_lines(3),
+              (std::vector<std::string>{"K   50 1454   50   50    0 2", "Hw=13.000", "L  400 1429  275 1429 0 1"}));
 }
 
 // The piece number of a block-division drawing over its block's letter: the
@@ -138,9 +142,7 @@ TEST_F(LabelRule, LeaderStartsOutsideTheTextOverTheMark) {
     LabelSpot s = pzk_label(f, "1", 1199, 3107, 50, 50, 90, 0, -1, 1174, 3095);
     close_text_file(f);
     EXPECT_EQ(s.y, 3057);
-    std::vector<std::string> lines = drawing_lines();
-    std::vector<std::string> tail(lines.end() - 3, lines.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"K 1199 3057   50   50   90 2", "1", "L 1174 3077 1174 3057 0 1"}));
+    EXPECT_EQ(last_lines(3), (std::vector<std::string>{"K 1199 3057   50   50   90 2", "1", "L 1174 3077 1174 3057 0 1"}));
 }
 
 TEST_F(LabelRule, LabelInItsPlaceGetsNoLeader) {
@@ -149,7 +151,7 @@ TEST_F(LabelRule, LabelInItsPlaceGetsNoLeader) {
     LabelSpot s = pzk_label(f, "2.000", 1000, 1200, 60, 60, 0, 0, 1, 1200, 1200);
     close_text_file(f);
     EXPECT_FALSE(s.moved);
-    EXPECT_EQ(drawing_lines().back(), "2.000");
+    EXPECT_EQ(last_lines(1), std::vector<std::string>{"2.000"});
 }
 
 // A value in a cell 225 units wide: "426.498" is 7 one-byte characters,
