@@ -221,7 +221,12 @@ int draw_piece_number(FILE *f, double x, double z, int number) {
     const int c = bdv_char_size[1];
     char text[16];
     int len = snprintf(text, sizeof text, "%d", number);
-    pzk_text(f, bdv_page_x(z) + c / 2, bdv_page_y(x) + (len * c) / 4, c, c, 90, text);
+    // Centred on the piece; where that would print over the block's letter
+    // (which a one-piece block has at the same centre) or another number, the
+    // number moves beside it along its line of text, with a short leader back
+    // to the piece's centre.
+    int px = bdv_page_x(z), py = bdv_page_y(x);
+    pzk_label(f, text, px + c / 2, py + (len * c) / 4, c, c, 90, 0, -1, px, py);
     return 0;
 }
 

@@ -1,8 +1,10 @@
 // Drawing command files: the command layouts, the frame of the full-page
-// drawings, and the turn of landscape drawings for printers that feed them the
-// other way round ("ZUMEN.DAT").
+// drawings, the label rule that keeps a label off the texts already drawn,
+// and the turn of landscape drawings for printers that feed them the other way
+// round ("ZUMEN.DAT").
 #include "common/drawing_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -16,10 +18,24 @@
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
+DrawingLabels drawing_labels;
+
 FILE *begin_drawing(const char *name, const char *size_line) {
     FILE *f = create_text_file(name);
     fprintf(f, "%s\n%s\n", name, size_line);
+    int width = 0, height = 0;
+    scan_values(size_line, "%d %d", &width, &height);
+    drawing_labels.file = f;
+    drawing_labels.sheet_width = width * 100;
+    drawing_labels.sheet_height = height * 100;
+    drawing_labels.keep_lines = false;
+    drawing_labels.texts.clear();
+    drawing_labels.lines.clear();
     return f;
+}
+
+void keep_drawing_lines(FILE *f) {
+    if (f == drawing_labels.file) drawing_labels.keep_lines = true;
 }
 
 namespace {
@@ -54,38 +70,228 @@ void put_command(FILE *f, char letter, std::initializer_list<std::pair<int, int>
 
 }  // namespace
 
+namespace {
+
+void keep_line(FILE *f, int x1, int y1, int x2, int y2) {
+    if (f == drawing_labels.file && drawing_labels.keep_lines && !output_discarded(f)) {
+        drawing_labels.lines.push_back({x1, y1, x2, y2});
+    }
+}
+
+}  // namespace
+
 void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
     put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, 1}, {weight, 1}});
+    keep_line(f, x1, y1, x2, y2);
 }
 
 void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
     put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, type_width}, {weight, weight_width}});
+    keep_line(f, x1, y1, x2, y2);
 }
 
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
+    // A drawing whose writing is dropped places nothing that anyone reads.
     if (output_discarded(f)) return;
+    if (f == drawing_labels.file) {
+        PzkBox b = pzk_text_box(text, x, y, w, h, angle);
+        if (b.x0 < b.x1 && b.y0 < b.y1) drawing_labels.texts.push_back(b);
+    }
     put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 4}}, " 2");
     fputs(text, f);
     fputc('\n', f);
 }
 
-int pzk_text_width(const char *text, int w) {
-    long long halves = 0;
+namespace {
+
+// The half-widths of a text along its baseline: a one-byte character is one,
+// a two-byte one two; "\U" and "\D" take none. *lead counts the one-byte
+// blanks before the first other character and *ink the half-widths up to the
+// last other character (both 0 for a text of blanks only).
+long long count_halves(const char *text, long long *lead, long long *ink) {
+    long long halves = 0, first = -1, last = 0;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c != 0; c++) {
         // A CP932 lead byte takes its trail byte along; the trail may be 0x5C,
         // which is then part of the character, not a mark.
         if ((*c >= 0x81 && *c <= 0x9F) || (*c >= 0xE0 && *c <= 0xFC)) {
+            if (first < 0) first = halves;
             halves += 2;
+            last = halves;
             if (c[1] == 0) break;
             c++;
         } else if (*c == '\\' && (c[1] == 'U' || c[1] == 'D')) {
             c++;
         } else {
+            if (*c != ' ') {
+                if (first < 0) first = halves;
+                last = halves + 1;
+            }
             halves += 1;
         }
     }
-    long long width = (halves * w + 1) / 2;
+    if (lead != nullptr) *lead = first < 0 ? 0 : first;
+    if (ink != nullptr) *ink = last;
+    return halves;
+}
+
+int clamp_int(long long v) { return static_cast<int>(std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX)); }
+
+}  // namespace
+
+int pzk_text_width(const char *text, int w) {
+    long long width = (count_halves(text, nullptr, nullptr) * w + 1) / 2;
     return width > INT_MAX ? INT_MAX : static_cast<int>(width);
+}
+
+PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle) {
+    long long lead = 0, ink = 0;
+    count_halves(text, &lead, &ink);
+    // The ink starts at the start of its first character and ends at the end
+    // of its last, rounded outward.
+    long long a0 = lead * w / 2;
+    long long a1 = (ink * w + 1) / 2;
+    if (ink == 0) a1 = a0;
+    long long bx = x, by = y;
+    PzkBox b;
+    switch (((angle % 360 + 360) % 360 + 45) / 90 % 4) {
+        case 1:
+            b = {clamp_int(bx - h), clamp_int(by - a1), x, clamp_int(by - a0)};
+            break;
+        case 2:
+            b = {clamp_int(bx - a1), y, clamp_int(bx - a0), clamp_int(by + h)};
+            break;
+        case 3:
+            b = {x, clamp_int(by + a0), clamp_int(bx + h), clamp_int(by + a1)};
+            break;
+        default:
+            b = {clamp_int(bx + a0), clamp_int(by - h), clamp_int(bx + a1), y};
+            break;
+    }
+    return b;
+}
+
+bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+namespace {
+
+// The part of the line from (x1, y1) to (x2, y2) within the closed box, as
+// the parameters t0 <= t1 along it (0 at the start, 1 at the end); false when
+// the line misses the box.
+bool clip_to_box(const PzkBox &b, double x1, double y1, double x2, double y2, double *t0, double *t1) {
+    double dx = x2 - x1, dy = y2 - y1;
+    double lo = 0.0, hi = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - b.x0, b.x1 - x1, y1 - b.y0, b.y1 - y1};
+    for (int k = 0; k < 4; k++) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) return false;
+            continue;
+        }
+        double r = q[k] / p[k];
+        if (p[k] < 0.0) {
+            lo = std::max(lo, r);
+        } else {
+            hi = std::min(hi, r);
+        }
+    }
+    if (lo > hi) return false;
+    *t0 = lo;
+    *t1 = hi;
+    return true;
+}
+
+bool point_inside(const PzkBox &b, double x, double y) { return b.x0 < x && x < b.x1 && b.y0 < y && y < b.y1; }
+
+}  // namespace
+
+bool pzk_line_crosses(const PzkBox &b, int x1, int y1, int x2, int y2) {
+    double t0, t1;
+    if (!clip_to_box(b, x1, y1, x2, y2, &t0, &t1) || t0 >= t1) return false;
+    // A line that enters the box at all has the middle of its part inside
+    // the box strictly inside it, unless it only runs along an edge.
+    double tm = (t0 + t1) / 2.0;
+    return point_inside(b, x1 + (x2 - x1) * tm, y1 + (y2 - y1) * tm);
+}
+
+namespace {
+
+bool label_is_free(const PzkBox &b) {
+    for (const PzkBox &t : drawing_labels.texts) {
+        if (pzk_boxes_cover(b, t)) return false;
+    }
+    for (const PzkSegment &l : drawing_labels.lines) {
+        if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
+    }
+    return true;
+}
+
+bool on_sheet(const PzkBox &b) {
+    return b.x0 >= 0 && b.y0 >= 0 && b.x1 <= drawing_labels.sheet_width && b.y1 <= drawing_labels.sheet_height;
+}
+
+int direction(int d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
+
+}  // namespace
+
+LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy) {
+    LabelSpot spot;
+    spot.x = x;
+    spot.y = y;
+    if (f == nullptr || f != drawing_labels.file || output_discarded(f)) return spot;
+    if (label_is_free(pzk_text_box(text, x, y, w, h, angle))) return spot;
+    dx = direction(dx);
+    dy = direction(dy);
+    if (h <= 0 || (dx == 0 && dy == 0)) return spot;
+    // Every step moves the label by its height; past as many steps as the
+    // sheet is long, no place along the way is on the sheet any more.
+    long long steps = (static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height) / h + 1;
+    for (long long k = 1; k <= steps; k++) {
+        long long nx = x + k * dx * h, ny = y + k * dy * h;
+        if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) break;
+        PzkBox b = pzk_text_box(text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle);
+        if (!on_sheet(b)) continue;
+        if (label_is_free(b)) {
+            spot.x = static_cast<int>(nx);
+            spot.y = static_cast<int>(ny);
+            spot.moved = true;
+            return spot;
+        }
+    }
+    return spot;
+}
+
+LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
+                    int mark_y) {
+    LabelSpot spot = place_label(f, text, x, y, w, h, angle, dx, dy);
+    // The texts that cover the mark, before the label joins them.
+    std::vector<PzkBox> over_mark;
+    for (const PzkBox &t : drawing_labels.texts) {
+        if (point_inside(t, mark_x, mark_y)) over_mark.push_back(t);
+    }
+    pzk_text(f, spot.x, spot.y, w, h, angle, text);
+    if (!spot.moved) return spot;
+    PzkBox b = pzk_text_box(text, spot.x, spot.y, w, h, angle);
+    int ex = std::min(std::max(mark_x, b.x0), b.x1);
+    int ey = std::min(std::max(mark_y, b.y0), b.y1);
+    // The leader starts where it leaves the last text over the mark.
+    double from = 0.0;
+    for (const PzkBox &t : over_mark) {
+        double t0, t1;
+        if (clip_to_box(t, mark_x, mark_y, ex, ey, &t0, &t1)) from = std::max(from, t1);
+    }
+    if (from >= 1.0) return spot;
+    int sx = trunc_unit(mark_x + (ex - mark_x) * from);
+    int sy = trunc_unit(mark_y + (ey - mark_y) * from);
+    if (sx != ex || sy != ey) pzk_line(f, sx, sy, ex, ey, 0, 1);
+    return spot;
+}
+
+int fit_text_size(const char *text, int size, int room) {
+    int s = size;
+    while (s > 1 && pzk_text_width(text, s) > room) s--;
+    return s;
 }
 
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {

@@ -1,17 +1,19 @@
 // The drawing command file (.PZK) that the report composer draws: one command
 // a line in integer drawing units, x to the right and y downward; the common
 // page frame and title strip; the point rotation the drawing writers share; and
-// the 180-degree turn of a finished landscape drawing.
+// the 180-degree turn of a finished landscape drawing; and the label rule that
+// keeps a label clear of the texts already on its drawing.
 #pragma once
 #include <cstdio>
+#include <vector>
 
 // Size lines.
 #define PZK_FULL_PAGE "46  65"
 #define PZK_GRAPH "45  31"
 #define PZK_WEDGE_FIGURE "45 30"
 
-// Creates the drawing, writes its own name and the size line. A drawing that
-// cannot be created stops the run.
+// Creates the drawing, writes its own name and the size line, and opens the
+// drawing's label record afresh. A drawing that cannot be created stops the run.
 FILE *begin_drawing(const char *name, const char *size_line);
 
 // "L x1 y1 x2 y2 t w": a straight line of line type t and weight w.
@@ -27,6 +29,21 @@ void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
 // marks take no room, and the raised or lowered character is counted at full
 // size so that a layout built on it never falls short. Rounded up.
 int pzk_text_width(const char *text, int w);
+// The ink of a text command on the page: along the baseline from its first to
+// its last character that is not a one-byte blank (lengths as
+// pzk_text_width counts them), and across it the character height h on the
+// side the glyphs rise: above the baseline at angle 0, left of it at 90 (the
+// text runs toward smaller y), below it at 180 and right of it at 270. A text
+// of blanks only has no ink (x0 == x1).
+struct PzkBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x0 <= x1, y0 <= y1
+};
+PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle);
+// True when the two boxes share some area; boxes that only touch do not.
+bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b);
+// True when the line from (x1, y1) to (x2, y2) runs through the inside of the
+// box; a line along its edge or through a corner only does not.
+bool pzk_line_crosses(const PzkBox &b, int x1, int y1, int x2, int y2);
 // "P x1 y1 x2 y2 x3 y3 2": a filled triangle.
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3);
 // "Y x1 y1 x2 y2 l w n": an arrow with head length l, head width w, n heads.
@@ -51,6 +68,53 @@ void pzk_page_frame(FILE *f);
 // The title strip of a landscape drawing: its line and the title running up
 // the left edge; small titles for the dynamic water and negative wave drawings.
 void pzk_title_strip(FILE *f, const char *title, bool small_title);
+
+// The label record of the drawing being written: the ink of every text
+// written on it so far and, where the drawing keeps them, its lines. The label
+// rule keeps a new label clear of them. One drawing is written at a time;
+// begin_drawing opens the record for it.
+struct PzkSegment {
+    int x1, y1, x2, y2;
+};
+struct DrawingLabels {
+    FILE *file = nullptr;                    // the drawing the record belongs to
+    int sheet_width = 0, sheet_height = 0;   // the size line in drawing units (hundreds)
+    bool keep_lines = false;                 // lines count as well as texts
+    std::vector<PzkBox> texts;
+    std::vector<PzkSegment> lines;
+};
+extern DrawingLabels drawing_labels;
+
+// From now on the lines written on drawing f are kept in its record too: a
+// drawing whose labels stand among the lines they describe (the wedge
+// figure) keeps its labels off them.
+void keep_drawing_lines(FILE *f);
+
+// Where the label rule put a label: the anchor of its text command, and
+// whether that is another place than the one asked for.
+struct LabelSpot {
+    int x = 0, y = 0;
+    bool moved = false;
+};
+
+// The label rule. A label of the given text, size w by h and angle is asked
+// for at (x, y). Where its ink there covers a text already written on the
+// drawing f (or crosses a kept line), it moves by its height h at a time in
+// the direction (dx, dy) (each -1, 0 or 1: along its own leader or beside its
+// mark) to the first place that is free and lies on the sheet. Where none is
+// free along the way, or f is not the drawing the record belongs to, it stays
+// where it was asked for. Writes nothing.
+LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy);
+// place_label, then the text command at the place found; a label that had to
+// leave its place gets a short leader (line type 0, weight 1) from its mark
+// (mark_x, mark_y) to the nearest point of its ink, drawn only outside the
+// texts that cover the mark, so that it strikes through none of them.
+LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
+                    int mark_y);
+// The character size for a text that must end within `room` units along its
+// baseline: `size` when it fits there, else the largest smaller size at which
+// it does (at least 1).
+int fit_text_size(const char *text, int size, int room);
 
 // Turns (x, y) about (cx, cy) by an angle of cosine c and sine s (clockwise in
 // a y-up frame), scales it by k and moves the centre to (nx, ny).

@@ -184,6 +184,9 @@ int write_kusabi_pzk(void) {
 
     check_kusabi_output(KUSABI_PZK_NAME);
     g.f = begin_drawing(KUSABI_PZK_NAME, PZK_WEDGE_FIGURE);
+    // The figure's labels stand among the lines of the body and its
+    // dimensions: the label rule keeps them off those lines too.
+    keep_drawing_lines(g.f);
     pzk_comment(g.f, sj(" レイアウト枠"));
     pzk_comment(g.f, sj(" 形状"));
     line(g, 250, 2000, px(g, x_end), 2000, 0, 4);
@@ -215,8 +218,14 @@ int write_kusabi_pzk(void) {
         int xw = px(g, g.x[1]) - 100;
         int ywt = py(g, g.y0 + in.hw);
         draw_height_dimension(g, xw, ywt, yb);
-        // Unlike H's, the label of Hw is written level.
-        text(g, xw, units((ywt + yb) * 0.5) + 100, 50, 0, "Hw=%1.3lf", in.hw);
+        // Unlike H's, the label of Hw is written level, so that from its
+        // dimension line it reaches over the back; it moves out to the left,
+        // past the dimension H, to the first place clear of the figure's
+        // lines, with a leader back to its dimension line.
+        char label[40];
+        snprintf(label, sizeof label, "Hw=%1.3lf", in.hw);
+        int y = units((ywt + yb) * 0.5) + 100;
+        pzk_label(g.f, label, xw, y, 50, 50, 0, -1, 0, xw, y - 25);
     }
 
     text(g, px(g, g.x[0]) + 75, py(g, g.y[0]) - 25, 80, 0, sj("ω=%d°"), m.omega);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 
 namespace {
 
@@ -52,6 +53,32 @@ TEST_F(DrawingReaderTest, NamesTheLineOfEachBreak) {
     // Bare LF line ends are not text mode: the file is one line without a size line.
     write_bytes("T.PZK", "T.PZK\n46  65\n");
     EXPECT_FALSE(pzk_is_valid("T.PZK"));
+}
+
+// The scan for unreadable texts: two texts clash from two one-byte
+// characters' run shared along the baseline (the whole of a one-character
+// text) and half a height across; less is no clash.
+TEST_F(DrawingReaderTest, FindsTextsOverEachOtherOffTheSheetAndUnderLines) {
+    write_bytes("T.PZK", std::string(kHead) +
+                             "K 1000 1000   60   60    0 2\r\n37.394\r\n"  // 3: inks 1000..1180 by 940..1000
+                             "K 1120 1000   60   60    0 2\r\n2.359\r\n"   // 5: shares 60, two characters
+                             "K 1000 1200   60   60    0 2\r\n1.118\r\n"   // 7: 1000..1150
+                             "K 1100 1200   60   60    0 2\r\n2.641\r\n"   // 9: shares 50 only
+                             "K 2000 1000   60   60    0 2\r\n1.000\r\n"   // 11: 940..1000 across
+                             "K 2000 1031   60   60    0 2\r\n2.000\r\n"   // 13: 971..1031, shares 29 < 30
+                             "K 1209 3112   70   70   90 2\r\nA\r\n"       // 15: 1139..1209 by 3077..3112
+                             "K 1199 3107   50   50   90 2\r\n1\r\n"       // 17: all of its 25 under the letter
+                             "K 4550  500  100  100    0 2\r\nOFF\r\n"     // 19: runs to 4700 on a 4600 sheet
+                             "L 3000    0 3000 6000 0 1\r\n"                 // 21
+                             "K 2950 2000   60   60    0 2\r\nAB\r\n");    // 22: 2950..3010, the line through it
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("T.PZK", &d));
+    EXPECT_EQ(pzk_text_clashes(d), (std::vector<std::string>{
+                                       "line 19 \"OFF\" off the sheet",
+                                       "line 5 \"2.359\" over line 3 \"37.394\"",
+                                       "line 17 \"1\" over line 15 \"A\"",
+                                   }));
+    EXPECT_EQ(pzk_texts_under_lines(d), (std::vector<std::string>{"line 22 \"AB\" under line 21 (3000,0)-(3000,6000)"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // one graph byte for byte against a file checked by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/run_stamp.h"
 #include "support/drawing_reader.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/drawings/continuous_graphs.h"
 #include "wallcalc/drawings/drawing_steps.h"
@@ -207,6 +209,41 @@ TEST_F(GraphRun, GraphMatchesTheCheckedFile) {
     std::string golden = read_bytes(std::string(FIXTURE_DIR) + "/drawings/M_GRP000.PZK");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(read_bytes("M_GRP000.PZK"), golden);
+}
+
+// Two sliding minima at one level a hair apart. Levels +0.25 .. +1.75: the
+// level axis 0 .. +2 (s 0.5: the low end +0.5 lies above +0.25 and moves down
+// to 0), 1000 units a metre, +1.75 at y 2520 - 1750 = 770. Sliding factors
+// 1.29 .. 1.6: s 0.1, top 1.7, low 1.2001, five steps, 5600 units each; 1.30
+// at 450 + trunc(0.1 x 5600) = 1009 (0.09999... x 5600 truncates to 559),
+// 1.29 at 450 + 503 = 953. The ordinary minimum's label "1.300" stands at
+// 1009 - 6 x 30 = 829, inking 829..979 by 710..770; the seismic one's asked
+// at 773 would ink 773..923 over it. The point lies in the upper half of the
+// box (770 < 1520), so the label moves down one size, 60, to 830, its
+// underline with it, and a leader joins 953 at 770 to 953 at 830. The
+// overturning minima (1.6 and 2.0 at +0.25, y 2270) stand clear.
+TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
+    stability_with_wall_surch = 0;
+    set_step(0, 0.25, 1.6, 1.5, 2.0, 1.6);
+    set_step(1, 1.0, 1.5, 1.4, 2.2, 1.8);
+    set_step(2, 1.75, 1.30, 1.29, 2.4, 2.0);
+    write_trsg_pdt();
+    std::vector<std::string> lines = read_crlf_lines("M_GRP000.PZK");
+    auto at = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line); };
+    auto first = at("K  829  770   60   60    0 2");
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + 3),
+              (std::vector<std::string>{"K  829  770   60   60    0 2", "1.300", "L 1009  770  829  770 0 2"}));
+    auto second = at("K  773  830   60   60    0 2");
+    ASSERT_NE(second, lines.end());
+    EXPECT_EQ(std::vector<std::string>(second, second + 4),
+              (std::vector<std::string>{"K  773  830   60   60    0 2", "1.290", "L  953  830  773  830 0 2",
+                                        "L  953  770  953  830 0 2"}));
+    EXPECT_NE(at("K  270 2270   60   60    0 2"), lines.end());
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_GRP000.PZK", &d));
+    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+    EXPECT_EQ(read_bytes("M_GRP000.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/drawings/M_GRP000_minima_apart.PZK"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 #include "support/wall_input.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
@@ -691,6 +692,48 @@ TEST_F(Summaries, ResultTableOfManyCheckPointsStaysOnThePage) {
             EXPECT_EQ(read_bytes("M_KEKKA0.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/drawings/" + c.golden));
         }
     }
+}
+
+// Values wider than their cells, in the table's own size 75 (one check point,
+// both stability variants): each takes the largest smaller size that ends 10
+// short of its cell's right frame, on its own baseline.
+// - PH moment "12345.678" in column 0 (0 .. 320): room 320 - 10 - 10 = 300,
+//   9 x 33 = 297 at 66, 9 x 33.5 = 301.5 at 67; band 9, baseline 1610.
+// - sliding factor "1234.567" at 3755 (frame 3990): room 225, 8 x 28 = 224
+//   at 56; overturning "426.498" at 4000 (the right edge 4235): 7 x 32 = 224
+//   at 64; band 10, baseline 1705.
+// - the sums at 1120 up to the frame at 3745: room 2615; their 71 half
+//   widths (each of Σ, Ｖ, Ｈ, Ｍ, μ two) make 2591.5 at 73, 2627 at 74.
+// Values that fit keep 75.
+TEST_F(Summaries, ValuesWiderThanTheirCellsTakeASmallerSize) {
+    set_case_result();
+    CaseResult &r = case_results[0];
+    r.flags[0][1] = 1;
+    r.computed[1] = 1;
+    r.moment[COL_PH][0] = 12345.678;
+    r.fs_slide[0][0] = 1234.567;
+    r.fs_turn[0][0] = 426.498;
+    r.fs_slide[0][1] = 2.0;
+    r.fs_turn[0][1] = 3.0;
+    for (int v = 0; v < 2; v++) {
+        r.sum_v[0][v] = 3128.928;
+        r.sum_h[0][v] = 1711.561;
+        r.sum_mv[0][v] = 28171.076;
+        r.sum_mh[0][v] = 10575.198;
+    }
+    write_ttkek_pdt();
+    std::string pzk = read_text_utf8("M_KEKKA0.PZK");
+    EXPECT_TRUE(contains(pzk, "K   10 1610   66   66    0  2\n12345.678\n"));
+    EXPECT_TRUE(contains(pzk, "K  330 1610   75   75    0  2\n 150.000\n"));
+    EXPECT_TRUE(contains(pzk, "K 3755 1705   56   56    0  2\n1234.567\n"));
+    EXPECT_TRUE(contains(pzk, "K 4000 1705   64   64    0  2\n426.498\n"));
+    EXPECT_TRUE(contains(pzk, "K 1120 1705   73   73    0  2\nΣＶ=3128.928"));
+    EXPECT_TRUE(contains(pzk, "K 3755 1800   75   75    0  2\n 2.000\n"));
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_KEKKA0.PZK", &d));
+    EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});
+    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+    EXPECT_EQ(read_bytes("M_KEKKA0.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/drawings/M_KEKKA0_wide_values.PZK"));
 }
 
 TEST_F(Summaries, EngineRunOfAFifteenTierBlockWall) {

@@ -237,6 +237,11 @@ TEST_F(WedgeRun, FigureWaterDimensionAndWaterLine) {
     // stands at xw = px(0) - 100 = 400 from ywt = 2000 - trunc(533.33) = 1467
     // to the heel's level 2000; its label, written level (no angle is given
     // for it, unlike H's), at y = trunc((1467 + 2000) / 2) + 100 = 1833.
+    // There "Hw=4.000" (8 x 25 = 200 along) would run over the back at x
+    // 500; moving left 50 at a time, 350 still crosses the back, 300 to 150
+    // cross the dimension line of Hw at 400 or of H at 300, and 100 .. 300
+    // only touches H's. Its leader runs level from the line of Hw at half
+    // the label's height, y 1808, to the label's end at 300.
     write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "4", "0"},
                                          {"0,-10,0", "0,0,0", "50,0,0"}));
     EngineRun run = run_engine(ENGINE_PATH);
@@ -246,12 +251,13 @@ TEST_F(WedgeRun, FigureWaterDimensionAndWaterLine) {
     auto label = std::find(pzk.begin(), pzk.end(), "Hw=4.000");
     ASSERT_NE(label, pzk.end());
     ASSERT_GE(label - pzk.begin(), 7);
+    ASSERT_LT(label + 1, pzk.end());
     std::vector<std::string> dimension = {
         "L  400 1467  400 2000 0 1", "L  400 1467  410 1487 0 1", "L  400 1467  390 1487 0 1",
         "L  400 2000  410 1980 0 1", "L  400 2000  390 1980 0 1", "L  350 1467  450 1467 0 1",
-        "K  400 1833   50   50    0 2", "Hw=4.000",
+        "K  100 1833   50   50    0 2", "Hw=4.000",   "L  400 1808  300 1808 0 1",
     };
-    EXPECT_EQ(std::vector<std::string>(label - 7, label + 1), dimension);
+    EXPECT_EQ(std::vector<std::string>(label - 7, label + 2), dimension);
     // The water line from the back at the water level (x 0 -> 500) to
     // px(C.x + 5) = 1936; the mark at px(C.x + 2) = trunc(133.333 * 7.773503
     // + 500) = 1536.
@@ -326,6 +332,20 @@ TEST_F(WedgeRun, BundledExampleRuns) {
     EXPECT_TRUE(file_exists("KUSABI.ANS") && file_exists(kCsvName) && file_exists("KUSABI.PDT") &&
                 file_exists("KUSABI1.PZK"));
     EXPECT_FALSE(file_exists("mode.flg"));
+    // The back stands at x 500 from the heel (2000) up to 510, the dimension
+    // H at 300 and that of Hw at 400 from the water level 709 down to 2000.
+    // "Hw=13.000" (9 x 25 = 225 along) asked for at y = trunc((709 + 2000) /
+    // 2) + 100 = 1454 would run over the back from 400; moving left 50 at a
+    // time, 350 and 300 still cross the back, 250 to 100 the line of H at
+    // 300, and 50 .. 275 is clear. Its leader runs level at 1454 - 25 from
+    // the line of Hw to the label's end.
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    auto label = std::find(pzk.begin(), pzk.end(), "Hw=13.000");
+    ASSERT_NE(label, pzk.end());
+    ASSERT_LT(label + 1, pzk.end());
+    EXPECT_EQ(*(label - 1), "K   50 1454   50   50    0 2");
+    EXPECT_EQ(*(label + 1), "L  400 1429  275 1429 0 1");
+    EXPECT_EQ(read_bytes("KUSABI1.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/wedgecalc/KUSABI1.PZK"));
 }
 
 TEST_F(WedgeRun, VirtualBackOnGroundFallingJustUnderPhi) {

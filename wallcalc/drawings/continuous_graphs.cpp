@@ -299,8 +299,16 @@ int draw_grp_curves(int j, FILE *f, int v) {
         int x = factor_x(r / 2, mins[r].value);
         int y = level_y(mins[r].level);
         int left = x - (text_length(text) + 1) * 30;
-        pzk_text(f, left, y, kPage.min_text, kPage.min_text, 0, text);
-        pzk_line(f, x, y, left, y, 0, 2);
+        // A label that would print over a text already drawn (the minimum of
+        // another curve at the same level, a tick label) moves off it,
+        // toward the middle of the data box so that it stays among the
+        // curves; its underline goes with it, and a short leader joins the
+        // underline's end to the point.
+        int toward = y < (kPage.box_top + kPage.box_bottom) / 2 ? 1 : -1;
+        LabelSpot at = place_label(f, text, left, y, kPage.min_text, kPage.min_text, 0, 0, toward);
+        pzk_text(f, at.x, at.y, kPage.min_text, kPage.min_text, 0, text);
+        pzk_line(f, x, at.y, left, at.y, 0, 2);
+        if (at.moved) pzk_line(f, x, y, x, at.y, 0, 2);
     }
     static const char *const names[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
     const int t = kPage.text;

@@ -46,6 +46,14 @@ void table_text(FILE *f, int x, int y, int size, const std::string &text) {
     fprintf(f, "K %4d %4d %4d %4d %4d %2d\n%s\n", x, y, size, size, 0, 2, text.c_str());
 }
 
+// A value in a cell whose frame stands at page x `right`: written 10 in from
+// the left edge at the table's size; one that would run past the frame (a
+// safety factor in the hundreds, a moment of six figures) takes the largest
+// smaller size that ends 10 short of it, on the same baseline.
+void cell_text(FILE *f, int x, int y, int size, int right, const std::string &text) {
+    table_text(f, x, y, fit_text_size(text.c_str(), size, right - 10 - x), text);
+}
+
 // The header bands 1 to 5 of the columns; the wave-receding cases show the
 // negative wave pressure and uplift in columns 5 and 6.
 struct HeaderColumn {
@@ -236,18 +244,19 @@ void draw_totals(FILE *f, const CaseResult &r, const TableShape &t, int i, int b
     int foot = band_foot(t, band);
     table_line(f, 0, foot, kRight, foot);
     const char *sums = sj("ΣＶ=%1.3f  ΣＨ=%1.3f  ΣＭV=%1.3f  ΣＭH=%1.3f  μ=%4.2f");
+    // The sums end at the frame of the safety factor columns.
     if (both) {
         table_text(f, 10, foot - 10, t.size - kLabelLess,
                    v == 0 ? sj("〔壁体上の上載荷重を考慮しない値〕") : sj("〔壁体上の上載荷重を考慮した値〕"));
-        table_text(f, 1120, foot - 5, t.size,
-                   format_text(sums, r.sum_v[i][v], r.sum_h[i][v], r.sum_mv[i][v], r.sum_mh[i][v], r.mu[i]));
+        cell_text(f, 1120, foot - 5, t.size, column_x(11),
+                  format_text(sums, r.sum_v[i][v], r.sum_h[i][v], r.sum_mv[i][v], r.sum_mh[i][v], r.mu[i]));
     } else {
-        table_text(f, 10, foot - 5, t.size,
-                   format_text(sj("  ΣＶ=%1.3f   ΣＨ=%1.3f   ΣＭV=%1.3f   ΣＭH=%1.3f   μ=%4.2f"), r.sum_v[i][v],
-                               r.sum_h[i][v], r.sum_mv[i][v], r.sum_mh[i][v], r.mu[i]));
+        cell_text(f, 10, foot - 5, t.size, column_x(11),
+                  format_text(sj("  ΣＶ=%1.3f   ΣＨ=%1.3f   ΣＭV=%1.3f   ΣＭH=%1.3f   μ=%4.2f"), r.sum_v[i][v],
+                              r.sum_h[i][v], r.sum_mv[i][v], r.sum_mh[i][v], r.mu[i]));
     }
-    table_text(f, column_x(11) + 10, foot - 5, t.size, format_text("%*.3f", 6, r.fs_slide[i][v]));
-    table_text(f, column_x(12) + 10, foot - 5, t.size, format_text("%*.3f", 6, r.fs_turn[i][v]));
+    cell_text(f, column_x(11) + 10, foot - 5, t.size, column_x(12), format_text("%*.3f", 6, r.fs_slide[i][v]));
+    cell_text(f, column_x(12) + 10, foot - 5, t.size, kRight, format_text("%*.3f", 6, r.fs_turn[i][v]));
     table_line(f, column_x(11), foot - t.band, column_x(11), foot);
     table_line(f, column_x(12), foot - t.band, column_x(12), foot);
 }
@@ -272,7 +281,7 @@ void draw_point_rows(FILE *f, int k, const CaseResult &r, const TableShape &t) {
                     if ((col == COL_Q || col == COL_QH) && !surcharge) value = 0.0;
                     text = format_text("%*.3f", kWidth[c], value);
                 }
-                table_text(f, column_x(c) + 10, band_foot(t, band) - 5, t.size, text);
+                cell_text(f, column_x(c) + 10, band_foot(t, band) - 5, t.size, c < 12 ? column_x(c + 1) : kRight, text);
                 if (row == 1 && c < 12) {
                     table_line(f, column_x(c + 1), band_foot(t, b + 7), column_x(c + 1), band_foot(t, b + 9));
                 }

@@ -1,0 +1,167 @@
+// The label rule of the drawing writer: the ink a text command covers, where
+// a label goes when that ink would cover a text already drawn (or a line the
+// drawing keeps), the leader back to its mark, and the size at which a value
+// fits its cell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/drawing_file.h"
+#include "common/run_end.h"
+#include "platform/shift_jis.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+// The ink of a text command: w/2 per one-byte character and w per two-byte
+// one along the baseline, leading and trailing blanks left out, h across on
+// the side the glyphs rise.
+TEST(TextBox, InkOfATextCommandAtEveryAngle) {
+    struct Case {
+        std::string text;
+        int x, y, w, h, angle;
+        PzkBox box;
+    } cases[] = {
+        {"AB", 100, 500, 60, 60, 0, {100, 440, 160, 500}},           // 2 x 30 along x, 60 above
+        {"  12 ", 0, 100, 50, 50, 0, {50, 50, 100, 100}},            // two blanks = 50 before, the last left out
+        {"1", 1199, 3107, 50, 50, 90, {1149, 3082, 1199, 3107}},     // runs toward smaller y, rises toward smaller x
+        {"12", 1000, 1000, 60, 60, 180, {940, 1000, 1000, 1060}},    // runs toward smaller x, hangs below
+        {"12", 1000, 1000, 60, 60, 270, {1000, 1000, 1060, 1060}},   // runs toward larger y, right of it
+        {sj("飽和"), 0, 100, 75, 75, 0, {0, 25, 150, 100}},          // two full-width characters, 75 each
+        {"kN/m\\U3", 0, 100, 52, 52, 0, {0, 48, 130, 100}},          // 5 x 26: the mark takes no room
+        {"ABC", 0, 100, 75, 75, 0, {0, 25, 113, 100}},               // 112.5 rounded outward
+        {"   ", 500, 500, 60, 60, 0, {500, 440, 500, 500}},          // blanks only: no ink along the baseline
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(cp932_to_utf8(c.text) + " at " + std::to_string(c.angle));
+        PzkBox b = pzk_text_box(c.text.c_str(), c.x, c.y, c.w, c.h, c.angle);
+        EXPECT_EQ(std::vector<int>({b.x0, b.y0, b.x1, b.y1}), std::vector<int>({c.box.x0, c.box.y0, c.box.x1, c.box.y1}));
+    }
+}
+
+TEST(TextBox, LinesThroughAndAlongABox) {
+    PzkBox b{100, 100, 200, 150};
+    EXPECT_TRUE(pzk_line_crosses(b, 150, 0, 150, 1000));     // straight through
+    EXPECT_TRUE(pzk_line_crosses(b, 0, 0, 300, 300));        // on the slant through it
+    EXPECT_FALSE(pzk_line_crosses(b, 100, 0, 100, 1000));    // along its left edge
+    EXPECT_FALSE(pzk_line_crosses(b, 0, 150, 300, 150));     // along its baseline
+    EXPECT_FALSE(pzk_line_crosses(b, 0, 0, 90, 90));         // stops short of it
+    EXPECT_FALSE(pzk_line_crosses(b, 300, 50, 150, 200));    // touches the corner (200, 150) only
+}
+
+using LabelRule = ScratchFolder;
+
+// The last n lines of the drawing "T.PZK".
+std::vector<std::string> last_lines(size_t n) {
+    std::vector<std::string> lines = read_crlf_lines("T.PZK");
+    return std::vector<std::string>(lines.end() - static_cast<long>(std::min(n, lines.size())), lines.end());
+}
+
+// One label "1.000" (5 x 30 = 150 along, 60 high) at (1000, 1000): its ink is
+// 1000..1150 by 940..1000. A second label of the same size asked for beside
+// it moves down (direction (0, 1)) by 60 at a time while it covers ink.
+TEST_F(LabelRule, PairsApartTouchingCoveringAndThreeInARow) {
+    struct Ask {
+        int x, y;
+        int want_x, want_y;
+        bool moved;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Ask> asks;  // placed one after another after the first label
+    } cases[] = {
+        {"apart", {{1300, 1000, 1300, 1000, false}}},
+        {"touching end to start", {{1150, 1000, 1150, 1000, false}}},
+        {"touching below", {{1000, 1060, 1000, 1060, false}}},
+        // Covers 1100..1150: one step down, 1000..1060, touches the first only.
+        {"covering", {{1100, 1000, 1100, 1060, true}}},
+        // A third at the same place: one step down covers the second, two are free.
+        {"three in a row", {{1000, 1000, 1000, 1060, true}, {1000, 1000, 1000, 1120, true}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE *f = begin_drawing("T.PZK", PZK_GRAPH);
+        pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
+        for (const Ask &a : c.asks) {
+            LabelSpot s = place_label(f, "2.000", a.x, a.y, 60, 60, 0, 0, 1);
+            EXPECT_EQ(s.x, a.want_x);
+            EXPECT_EQ(s.y, a.want_y);
+            EXPECT_EQ(s.moved, a.moved);
+            pzk_text(f, s.x, s.y, 60, 60, 0, "2.000");
+        }
+        close_text_file(f);
+    }
+}
+
+TEST_F(LabelRule, StaysWhereNoPlaceOnTheSheetIsFree) {
+    // The graph sheet is 4500 by 3100 units; a label at the bottom edge that
+    // would move further down has nowhere to go and keeps its place.
+    FILE *f = begin_drawing("T.PZK", PZK_GRAPH);
+    pzk_text(f, 1000, 3100, 60, 60, 0, "1.000");
+    LabelSpot s = place_label(f, "2.000", 1000, 3100, 60, 60, 0, 0, 1);
+    EXPECT_FALSE(s.moved);
+    EXPECT_EQ(s.y, 3100);
+    // A drawing opened before the one that holds the record is left alone.
+    FILE *other = begin_drawing("U.PZK", PZK_GRAPH);
+    s = place_label(f, "1.000", 1000, 3100, 60, 60, 0, 0, -1);
+    EXPECT_FALSE(s.moved);
+    close_text_file(other);
+    close_text_file(f);
+}
+
+// The water depth of the wedge figure: the back at x 500, the dimension H at
+// x 300 and that of Hw at x 400, all kept. "Hw=13.000" (9 x 25 = 225 along)
+// asked for at (400, 1454) crosses the back; moving left by 50 at a time,
+// 350 and 300 still cross the back, 250 to 100 cross the line of H (and the
+// one of Hw), 50 .. 275 is free. Its leader runs level from the mark on the
+// line of Hw, (400, 1429), to the label's end at 275.
+TEST_F(LabelRule, LabelLeavesTheKeptLinesWithALeader) {
+    FILE *f = begin_drawing("T.PZK", PZK_WEDGE_FIGURE);
+    keep_drawing_lines(f);
+    pzk_line(f, 500, 2000, 500, 510, 0, 4);
+    pzk_line(f, 300, 510, 300, 2000, 0, 1);
+    pzk_line(f, 400, 709, 400, 2000, 0, 1);
+    LabelSpot s = pzk_label(f, "Hw=13.000", 400, 1454, 50, 50, 0, -1, 0, 400, 1429);
+    close_text_file(f);
+    EXPECT_TRUE(s.moved);
+    EXPECT_EQ(last_lines(3),
+              (std::vector<std::string>{"K   50 1454   50   50    0 2", "Hw=13.000", "L  400 1429  275 1429 0 1"}));
+}
+
+// The piece number of a block-division drawing over its block's letter: the
+// letter "A" at 90 degrees, size 70, anchored at (1209, 3112), inks 1139..1209
+// by 3077..3112; the number "1", size 50, asked for at (1199, 3107) inks
+// 1149..1199 by 3082..3107. One step of 50 toward smaller y, 3032..3057, is
+// free. The leader from the piece's centre (1174, 3095) to the number's
+// nearest point (1174, 3057) starts where it leaves the letter, at 3077.
+TEST_F(LabelRule, LeaderStartsOutsideTheTextOverTheMark) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_text(f, 1209, 3112, 70, 70, 90, "A");
+    LabelSpot s = pzk_label(f, "1", 1199, 3107, 50, 50, 90, 0, -1, 1174, 3095);
+    close_text_file(f);
+    EXPECT_EQ(s.y, 3057);
+    EXPECT_EQ(last_lines(3), (std::vector<std::string>{"K 1199 3057   50   50   90 2", "1", "L 1174 3077 1174 3057 0 1"}));
+}
+
+TEST_F(LabelRule, LabelInItsPlaceGetsNoLeader) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
+    LabelSpot s = pzk_label(f, "2.000", 1000, 1200, 60, 60, 0, 0, 1, 1200, 1200);
+    close_text_file(f);
+    EXPECT_FALSE(s.moved);
+    EXPECT_EQ(last_lines(1), std::vector<std::string>{"2.000"});
+}
+
+// A value in a cell 225 units wide: "426.498" is 7 one-byte characters,
+// 7 x 37.5 = 262.5 at size 75; 7 x 32 = 224 at 64 fits, 7 x 32.5 = 227.5 at
+// 65 does not. "1.096" fits at the table's own size, 5 x 37.5 = 187.5.
+TEST(FitTextSize, LargestSizeThatFitsTheRoom) {
+    EXPECT_EQ(fit_text_size("426.498", 75, 225), 64);
+    EXPECT_EQ(fit_text_size("1.096", 75, 225), 75);
+    EXPECT_EQ(fit_text_size(sj("安全率"), 75, 225), 75);  // 3 x 75
+    EXPECT_EQ(fit_text_size("426.498", 75, 0), 1);
+}
+
+}  // namespace
