@@ -1,8 +1,6 @@
 // The continuous calculation holds the files that every level rewrites in
 // memory and writes them once: the folder it leaves must be the one that
 // writing every level to disk leaves, byte for byte (the run stamp aside).
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,28 +16,6 @@
 namespace {
 
 using ContinuousOutput = ScratchFolder;
-
-// Every file of a folder by name, with the line that carries the time of the
-// run (line 2 of a report and of the bearing result CSV) taken out.
-std::map<std::string, std::string> folder_files(const std::string &dir) {
-    std::map<std::string, std::string> files;
-    DIR *d = opendir(dir.c_str());
-    while (struct dirent *e = readdir(d)) {
-        std::string name = e->d_name;
-        struct stat st;
-        if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        std::string bytes = read_bytes(dir + "/" + name);
-        bool stamped = (name.size() > 4 && name.substr(name.size() - 4) == ".PDT") || name == "VOKHSK.CSV";
-        if (stamped) {
-            size_t first = bytes.find("\r\n");
-            size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
-            if (second != std::string::npos) bytes.erase(first + 2, second - first);
-        }
-        files[name] = bytes;
-    }
-    closedir(d);
-    return files;
-}
 
 // Runs an example with the continuous calculation at the pitch in a
 // sub-folder, holding the levels or writing every one. Line 226 of the

@@ -27,14 +27,18 @@ int scale_surcharge_arrows(void) {
     // drawn the same length in every case where the same zones act. Where
     // zones overlap the ground carries their sum: the load at the start of
     // each zone is its own intensity and that of every other zone over it.
+    // A zone without length loads no ground.
     const SurchargeZones &z = surcharge_zones;
+    int order[3];
+    surcharge_zone_order(order);
+    auto loads_ground = [](int j) { return surch_zone_active[j] != 0 && zone_has_length(j); };
     double m = -9999.0;
     for (int k = 0; k < 5; k++) {
-        for (int j = 0; j < 3; j++) {
-            if (surch_zone_active[j] == 0) continue;
+        for (int j : order) {
+            if (!loads_ground(j)) continue;
             double q = z.q[j][k];
-            for (int o = 0; o < 3; o++) {
-                if (o == j || surch_zone_active[o] == 0) continue;
+            for (int o : order) {
+                if (o == j || !loads_ground(o)) continue;
                 if (z.x_from[o] - 0.0001 <= z.x_from[j] && z.x_from[j] < z.x_to[o]) q += z.q[o][k];
             }
             if (q > m) m = q;
