@@ -67,10 +67,15 @@ int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f)
 
 int draw_surcharge(FILE *f) {
     const int c = pzk_char_size[1];
-    // The runs follow the surface from the wall to the rear; those that start
-    // where the drawn ground has ended lie off the drawing.
+    // Under an embankment outline the runs lie on the outline, which the
+    // section takes in whole: each run is drawn to its own end, on the crest
+    // where the conversion takes it, not toward the end of the sloping ground
+    // line, which a steep slope cuts short in the air. On a straight ground
+    // line the runs follow the drawn ground from the wall to the rear; those
+    // that start where it has ended lie off the drawing.
+    const bool on_outline = embank_shape_mode == 1 && embank_outline.count >= 1;
     int n = 0;
-    while (n < jsk_runs.n && jsk_runs.xs[n] < ground_end_x) n++;
+    while (n < jsk_runs.n && (on_outline || jsk_runs.xs[n] < ground_end_x)) n++;
     int top = 9999;
     bool group_open = false;
     int group_start = 0;
@@ -82,7 +87,7 @@ int draw_surcharge(FILE *f) {
         int t1 = x1 - len;
         // A run open to the rear, or going on past the drawn ground, ends
         // where the drawn ground line ends, without an end side.
-        bool open = jsk_runs.xe[i] >= 999.0 || jsk_runs.xe[i] > ground_end_x + kGroundEndUnit;
+        bool open = !on_outline && (jsk_runs.xe[i] >= 999.0 || jsk_runs.xe[i] > ground_end_x + kGroundEndUnit);
         int x2 = open ? sec_page_x(ground_end_y) : sec_page_x(jsk_runs.ye[i]);
         int y2 = open ? sec_page_y(ground_end_x) : sec_page_y(jsk_runs.xe[i]);
         int t2 = x2 - len;
