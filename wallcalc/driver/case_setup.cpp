@@ -12,10 +12,10 @@
 #include "common/rounding.h"
 #include "common/run_end.h"
 #include "common/wave_rwl.h"
+#include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/switch_files.h"
-#include "platform/shift_jis.h"
 
 int surch_zone_active[3];
 int surch_partial_n;
@@ -27,7 +27,7 @@ namespace {
 // The load cases by intensity column of the zones.
 const char *const kZoneCaseNames[5] = {"常時 L.W.L.", "地震時 L.W.L.", "常時 H.W.L.", "地震時 H.W.L.", "引き波時"};
 
-// 1 when the run computes a case that takes intensity column c: the ordinary
+// True when the run computes a case that takes intensity column c: the ordinary
 // and seismic cases of each tide level by their switches (the continuous
 // calculation computes both L.W.L. columns), the wave-receding column when a
 // tide level of the study is used.
