@@ -12,3 +12,13 @@ int read_env_settings(void);
 // a numeric line too long for the line buffer stops the run (message, then
 // status -1). Older, shorter files are read with the defaults of their layout.
 int read_jkn_cal(void);
+
+// Names the condition file in messages (CP932).
+const char *jkn_file_title(void);
+
+// Lines of the condition file that hold surcharge zones 0 to 2, for messages:
+// the start x, the end x, and the intensities by load case (L.W.L. ordinary,
+// L.W.L. seismic, H.W.L. ordinary, H.W.L. seismic, wave-receding).
+constexpr int kZoneStartLine = 27;
+constexpr int kZoneEndLine = 28;
+constexpr int kZoneLoadLines[5] = {29, 30, 180, 181, 182};

@@ -4,9 +4,13 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include "support/scratch_folder.h"
 
 EngineRun run_engine(const std::string &program, const std::string &answers, long file_size_limit) {
     std::string cmd;
@@ -39,4 +43,13 @@ EngineRun run_engine(const std::string &program, const std::string &answers, lon
     int status = pclose(pipe);
     if (status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
     return run;
+}
+
+void expect_run_stops(const std::string &program, const std::string &message) {
+    EngineRun run = run_engine(program);
+    EXPECT_EQ(run.exit_code, 1) << run.messages;
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    EXPECT_NE(run.messages.find("[error] "), std::string::npos) << run.messages;
+    EXPECT_NE(run.messages.find(message), std::string::npos) << run.messages;
+    EXPECT_EQ(run.messages.find("正常終了"), std::string::npos) << run.messages;
 }

@@ -12,3 +12,8 @@ struct EngineRun {
 // bytes makes every write of the engine past it fail as on a full disk (the
 // limit's signal ignored); 0 sets none.
 EngineRun run_engine(const std::string &program, const std::string &answers = "", long file_size_limit = 0);
+
+// Runs the program in the current folder and expects the run's error ending:
+// exit code 1, status "-1", an error box whose text holds message, and no
+// message of a normal end.
+void expect_run_stops(const std::string &program, const std::string &message);

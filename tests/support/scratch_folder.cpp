@@ -48,6 +48,27 @@ bool file_exists(const std::string &name) {
     return stat(name.c_str(), &st) == 0;
 }
 
+std::map<std::string, std::string> folder_files(const std::string &dir) {
+    std::map<std::string, std::string> files;
+    DIR *d = opendir(dir.c_str());
+    if (d == nullptr) return files;
+    while (struct dirent *e = readdir(d)) {
+        std::string name = e->d_name;
+        struct stat st;
+        if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        std::string bytes = read_bytes(dir + "/" + name);
+        bool stamped = (name.size() > 4 && name.substr(name.size() - 4) == ".PDT") || name == "VOKHSK.CSV";
+        if (stamped) {
+            size_t first = bytes.find("\r\n");
+            size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
+            if (second != std::string::npos) bytes.erase(first + 2, second - first);
+        }
+        files[name] = bytes;
+    }
+    closedir(d);
+    return files;
+}
+
 void copy_folder_files(const std::string &from) {
     DIR *d = opendir(from.c_str());
     if (d == nullptr) return;

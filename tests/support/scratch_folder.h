@@ -24,6 +24,10 @@ std::string read_bytes(const std::string &name);
 bool file_exists(const std::string &name);
 // Copies every file of a folder into the current folder.
 void copy_folder_files(const std::string &from);
+// Every file of a folder by name with its bytes, the line that carries the
+// time of the run (line 2 of a report and of the bearing result CSV) taken
+// out, so that two runs' folders compare byte for byte.
+std::map<std::string, std::string> folder_files(const std::string &dir);
 // The lines of a CR LF file, without their line ends.
 std::vector<std::string> read_crlf_lines(const std::string &name);
 // The lines of a CR LF file of CP932 text, in UTF-8.

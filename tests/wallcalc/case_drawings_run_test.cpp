@@ -5,6 +5,8 @@
 // compared byte for byte with files checked once by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,58 @@ TEST_F(CaseDrawings, SlopingGroundStaysOnTheSheet) {
     }
     EXPECT_GE(drawings, 4 + 16 + 8 + 8);
     EXPECT_EQ(read_bytes("M_GZM00.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/gzm/M_GZM00_slope20.PZK"));
+}
+
+// Distance in drawing units from page point (x, y) to the line command l.
+double distance_to_line(int x, int y, const PzkCommand &l) {
+    const double x1 = l.fields[0], y1 = l.fields[1], dx = l.fields[2] - x1, dy = l.fields[3] - y1;
+    double t = dx == 0.0 && dy == 0.0 ? 0.0 : ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy);
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
+}
+
+TEST_F(CaseDrawings, SteepEmbankmentCarriesItsLoadOnItsOwnLines) {
+    // The embankment of caisson-embankment, its crest at +6.0 from x 24 to
+    // 60 m, under a backfill slope of 40 degrees (in the condition file and
+    // at both check points): the sloping ground line from the wall-back top
+    // is cut where it would leave the sheet, above the crest and short of its
+    // end. The load of 10 kN/m2 stands on the wall top, the embankment slope
+    // and the crest out to its end, each arrow's head on a drawn line (the
+    // trace of the head along the load's top is cut to whole units: 2 units
+    // of play), none toward the cut ground line in the air.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-embankment");
+    set_input_line("vokjkn.cal", 31, "40.0");
+    for (int line : {13, 36}) set_input_line("vokknt.cal", line, "40.0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (const char *name : {"M_GZM00.PZK", "M_GZM30.PZK", "M_MRD0B3.PZK", "M_MRD3A1.PZK"}) {
+        SCOPED_TRACE(name);
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(name, &d));
+        const std::vector<PzkCommand> lines = pzk_commands(d, 'L');
+        int arrows = 0;
+        for (const PzkCommand &y : pzk_commands(d, 'Y')) {
+            if (y.fields[6] != 1) continue;
+            arrows++;
+            double nearest = 1e9;
+            for (const PzkCommand &l : lines) nearest = std::min(nearest, distance_to_line(y.fields[2], y.fields[3], l));
+            EXPECT_LE(nearest, 2.0) << "arrow at line " << y.line;
+        }
+        EXPECT_GE(arrows, 30);
+        expect_inside_frame(name, std::string(name).find("GZM") != std::string::npos);
+    }
+    // The crest's load reaches its end: with the marks of check points a
+    // (0.0, +1.0) and b (-1.0, -12.0) one metre apart along page y, an arrow
+    // stands beyond x 55 m.
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_GZM00.PZK", &d));
+    std::vector<PzkCommand> marks = pzk_commands(d, 'A');
+    ASSERT_EQ(marks.size(), 2u);
+    const int a_y = marks[0].fields[1];
+    const int metre = marks[1].fields[1] - a_y;
+    int beyond = 0;
+    for (const PzkCommand &y : pzk_commands(d, 'Y')) beyond += y.fields[1] < a_y - 55 * metre ? 1 : 0;
+    EXPECT_GE(beyond, 1);
 }
 
 // Two blocks, two check points, a surcharge zone from 10 to 15 m before an

@@ -5,7 +5,9 @@
 // drawing of each kind byte for byte against a file checked by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -561,6 +563,97 @@ TEST_F(ReactionDrawing, TwoLayerSectionWithALayerOfNoDepth) {
         int values = 0;
         for (const std::string &l : t) values += l.find(" kN/m\\U2") != std::string::npos ? 1 : 0;
         EXPECT_EQ(values, 4);
+    }
+}
+
+// The level texts of a reaction drawing down the page: its upright texts
+// that read as a level at or below the wall bottom (-5.000), with their page y.
+struct LevelText {
+    double level;
+    int y;
+};
+std::vector<LevelText> level_texts(const std::string &name) {
+    PzkDrawing d;
+    EXPECT_TRUE(read_pzk(name, &d));
+    std::vector<LevelText> out;
+    for (const PzkCommand &c : pzk_commands(d, 'K')) {
+        char *end = nullptr;
+        double v = std::strtod(c.text.c_str(), &end);
+        bool number = end != c.text.c_str() && (*end == '\0' || std::string(end) == " m");
+        if (c.fields[4] == 0 && number && v <= -5.0 + 1e-9) out.push_back({v, c.fields[1]});
+    }
+    std::sort(out.begin(), out.end(), [](const LevelText &a, const LevelText &b) { return a.y < b.y; });
+    return out;
+}
+
+// Foundations from nothing to 0.2 m under the 10 m wall of the worked
+// trapezoid (theta 14.9): the spread is b' = 10 + DS1 (tan 44.9 + tan 15.1)
+// = 10 + 1.266 DS1 wide, so the simple drawing takes 2840 / b' = 277 units
+// a metre. 0.1 m comes to 27 units on the page, less than half a character
+// (35), and is drawn as no depth, the same drawing as the section at the
+// wall bottom itself; 0.2 m comes to 55, is drawn, and its level text, which
+// would reach into the wall bottom's (c = 70), stands under its line. Sandy,
+// cohesive and two-layer ground, the simple drawing and the two details:
+// every level is printed once, down the page in the order of the levels,
+// each text clear of the one above it.
+TEST_F(ReactionDrawing, ThinFoundationsPrintEachLevelOnceAndApart) {
+    const GroundSection fixture_section = ground_sections[0];
+    struct Kind {
+        const char *name;
+        int type;
+        int standard;     // 2 with the fishing port method: a detail drawing
+        bool thin_lower;  // two-layer: the cohesive layer thin under 2 m of sand
+    } kinds[] = {{"sandy", 1, 1, false},          {"cohesive", 3, 1, false},
+                 {"two-layer, thin sand", 2, 1, false}, {"two-layer, thin clay", 2, 1, true},
+                 {"sandy, detail", 1, 2, false},  {"cohesive, detail", 3, 2, false}};
+    const double depths[] = {0.0, 0.0001, 0.0002, 0.001, 0.1, 0.2};
+    std::string at_wall_bottom;
+    for (const Kind &k : kinds) {
+        for (double depth : depths) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(depth));
+            GroundSection &gs = ground_sections[0];
+            gs = fixture_section;
+            gs.ground_type = k.type;
+            gs.ds[1] = gs.dn[1] = 0.0;
+            if (k.type == 3) {
+                gs.dn[0] = depth;
+            } else if (k.thin_lower) {
+                gs.ds[0] = 2.0;
+                gs.dn[0] = depth;
+            } else {
+                gs.ds[0] = depth;
+            }
+            design_standard = k.standard;
+            gs.method = k.standard == 2 ? 1 : 0;
+            bearing_once = 1;
+            BearingWork a{};
+            set_trapezoid(&a);
+            check_bearing_sections(open_report(), 0, &a, 0);
+            close_report();
+            ASSERT_EQ(a.judge[0] != 0, k.standard == 2);
+            areas[0] = a;
+            draw_jzm_all(areas);
+            ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
+            EXPECT_TRUE(repeated_texts("M_JZM0A0.PZK").empty());
+            std::vector<LevelText> levels = level_texts("M_JZM0A0.PZK");
+            ASSERT_FALSE(levels.empty());
+            for (size_t i = 1; i < levels.size(); i++) {
+                EXPECT_LT(levels[i].level, levels[i - 1].level) << i;
+                EXPECT_GE(levels[i].y - levels[i - 1].y, 70) << i;
+            }
+            if (k.type != 1 || k.standard != 1) continue;
+            if (depth == 0.0) at_wall_bottom = read_bytes("M_JZM0A0.PZK");
+            if (depth <= 0.1) {
+                EXPECT_EQ(read_bytes("M_JZM0A0.PZK"), at_wall_bottom);
+            } else {
+                // Wall bottom at page y 1800, its text 21 above; the plane
+                // 55 lower, its text 21 + 70 under its line.
+                ASSERT_EQ(levels.size(), 2u);
+                EXPECT_EQ(levels[1].level, -5.2);
+                EXPECT_EQ(levels[0].y, 1779);
+                EXPECT_EQ(levels[1].y, 1855 + 91);
+            }
+        }
     }
 }
 

@@ -37,14 +37,7 @@ void replace_line(const std::string &name, size_t line, const std::string &text)
     write_bytes(name, out);
 }
 
-void expect_stop(const std::string &message) {
-    EngineRun run = run_engine(ENGINE_PATH);
-    EXPECT_EQ(run.exit_code, 1) << run.messages;
-    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
-    EXPECT_NE(run.messages.find("[error] "), std::string::npos) << run.messages;
-    EXPECT_NE(run.messages.find(message), std::string::npos) << run.messages;
-    EXPECT_EQ(run.messages.find("正常終了"), std::string::npos) << run.messages;
-}
+void expect_stop(const std::string &message) { expect_run_stops(ENGINE_PATH, message); }
 
 // One input file of the cellular-wave example made hostile: a line replaced,
 // or (line 0) the whole file given.

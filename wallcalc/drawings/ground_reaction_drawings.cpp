@@ -38,6 +38,9 @@ constexpr struct {
     int char_size = 70;
 } kJzm;
 
+// The level texts of the drawing being written.
+LevelTexts jzm_levels;
+
 int units(double metres) { return trunc_unit(metres * pzk_scale); }
 int pres_units(double p) { return trunc_unit(p * jzm_pres_scale); }
 int text_length(const char *text) { return static_cast<int>(strlen(text)); }
@@ -57,7 +60,8 @@ void write_level_mark(FILE *f, int y, double level) {
     pzk_line(f, left, y, kJzm.level_right, y, 0, 2);
     char text[32];
     snprintf(text, sizeof text, "%+8.3lf", level);
-    pzk_text(f, left + c / 2, y - 3 * c / 10, c, c, 0, text);
+    int ty = place_level_text(&jzm_levels, text, y, 3 * c / 10);
+    if (ty >= 0) pzk_text(f, left + c / 2, ty, c, c, 0, text);
 }
 
 void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
@@ -225,29 +229,39 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
     *y_out = ya;
 }
 
-// A check plane less than this (m) below the diagram above it lies on that
-// diagram's level: the bearing step spreads nothing over no depth, so the
-// spread there is the diagram above once more, drawn over it with its values
-// and level printed a second time. It is left out.
-constexpr double kNoDepth = 0.0001;
+// The check planes of the section being drawn that show apart from the
+// diagram above them at the drawing's scale (set by layout_jzm): the plane at
+// DS1 (DN1 under cohesive ground) and, under a two-layer ground, the one at
+// DS1 + DN1 below the wall bottom.
+struct ShownPlanes {
+    bool upper = false;
+    bool lower = false;
+};
+ShownPlanes jzm_shown;
 
-// The depth of the deepest check plane of section s below the wall bottom.
-double section_depth(int s) {
+ShownPlanes decide_shown_planes(int s) {
     const GroundSection &gs = ground_sections[s];
+    double ds1 = gs.ds[0], dn1 = gs.dn[0];
+    ShownPlanes p;
     switch (gs.ground_type) {
     case 2:
     case 4:
-        return gs.ds[0] + gs.dn[0];
+        p.upper = shows_apart(units(ds1));
+        p.lower = shows_apart(units(dn1 + ds1) - (p.upper ? units(ds1) : 0));
+        break;
     case 3:
-        return gs.dn[0];
+        p.upper = shows_apart(units(dn1));
+        break;
     default:
-        return gs.ds[0];
+        p.upper = shows_apart(units(ds1));
     }
+    return p;
 }
 
 // The simple drawing of section s: the base and one spread (two for a sandy
 // layer over a cohesive or improved one), each spread hanging from the
-// diagram above it. A section without depth shows the base alone.
+// diagram above it. A section whose planes do not show apart shows the base
+// alone.
 void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     const GroundSection &gs = ground_sections[s];
     int type = gs.ground_type;
@@ -258,13 +272,17 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     // The front spread angle the bearing step used for these widths.
     double tf = std::tan(kPi6 + spread_angles(&a).front);
     int xr, yr;
+    if (!jzm_shown.upper && !jzm_shown.lower) {
+        draw_jzm_base(f, x0, y0, &xr, &yr, a);
+        return;
+    }
     if (type == 2 || type == 4) {
         int xbase = x0 + units((dn1 + ds1) * tf);
         draw_jzm_base(f, xbase, y0, &xr, &yr, a);
-        bool second = dn1 >= kNoDepth;
+        bool first = jzm_shown.upper, second = jzm_shown.lower;
         // The ends of the diagram the next spread hangs from.
         int xl = xbase, yl = y0;
-        if (ds1 >= kNoDepth) {
+        if (first) {
             int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1);
             double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
             draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
@@ -280,10 +298,6 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     }
     bool cohesive = type == 3;
     double depth = cohesive ? dn1 : ds1;
-    if (depth < kNoDepth) {
-        draw_jzm_base(f, x0, y0, &xr, &yr, a);
-        return;
-    }
     int xbase = x0 + units(tf * depth);
     draw_jzm_base(f, xbase, y0, &xr, &yr, a);
     double w = cohesive ? a.b2[s] : a.b1[s];
@@ -295,36 +309,59 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
 
 }  // namespace
 
+int place_level_text(LevelTexts *t, const std::string &text, int line_y, int above) {
+    const int c = jzm_char_size;
+    for (const std::string &written : t->text) {
+        if (written == text) return -1;
+    }
+    // A text stands c high above its foot. The texts go down the page in the
+    // order of their levels: one that would reach into the text above it goes
+    // just below its own line, or below that text.
+    int y = line_y - above;
+    if (!t->y.empty() && y < t->y.back() + c) y = std::max(line_y + above + c, t->y.back() + c);
+    t->y.push_back(y);
+    t->text.push_back(text);
+    return y;
+}
+
+bool shows_apart(int page_depth) { return page_depth >= jzm_char_size / 2; }
+
 bool reaction_drawable(const BearingWork &a) { return a.p1 > 0.0 && a.p2 >= 0.0 && a.b >= 0.0001; }
 
 int layout_jzm(int s, const BearingWork &a) {
     int c = jzm_char_size;
-    double w, d;
     int type = s >= 0 ? ground_sections[s].ground_type : 0;
     double ds1 = s >= 0 ? ground_sections[s].ds[0] : 0.0;
     double dn1 = s >= 0 ? ground_sections[s].dn[0] : 0.0;
-    // A section without depth shows the base alone, as the drawing without
-    // a section does, and at its size.
-    bool base_alone = s < 0 || section_depth(s) < kNoDepth;
-    if (base_alone) {
-        w = d = std::max(a.b, a.width);
-    } else if (type == 1 || type == 5) {
+    // A width or depth of zero sets no limit; the other one fits the page.
+    // With neither, the base reaction alone fits the page's width.
+    auto fit = [c](double w, double d) {
+        double scale = 0.0;
+        take_smaller(&scale, kJzm.fit_width - trunc_unit(8.0 * c), w);
+        take_smaller(&scale, kJzm.fit_height, d);
+        return scale;
+    };
+    const double base_w = std::max(a.b, a.width);
+    double w = base_w, d = 0.0;
+    if (s >= 0 && (type == 1 || type == 5)) {
         w = a.b1[s];
         d = ds1;
-    } else if (type == 2 || type == 4) {
+    } else if (s >= 0 && (type == 2 || type == 4)) {
         w = a.b2[s];
         d = ds1 + dn1;
-    } else {
+    } else if (s >= 0) {
         w = a.b2[s];
         d = dn1;
     }
-    // A width or depth of zero sets no limit; the other one fits the page.
-    // With neither, the base reaction alone fits the page's width.
-    double scale = 0.0;
-    take_smaller(&scale, kJzm.fit_width - trunc_unit(8.0 * c), w);
-    take_smaller(&scale, kJzm.fit_height, d);
-    if (scale <= 0.0) take_smaller(&scale, kJzm.fit_width - trunc_unit(8.0 * c), std::max(a.b, a.width));
-    pzk_scale = scale;
+    pzk_scale = s >= 0 ? fit(w, d) : 0.0;
+    jzm_shown = s >= 0 ? decide_shown_planes(s) : ShownPlanes{};
+    // A section whose planes all lie too close under the wall bottom on the
+    // page to show apart shows the base alone, as the drawing without a
+    // section does, and at its size.
+    bool base_alone = !jzm_shown.upper && !jzm_shown.lower;
+    if (base_alone) pzk_scale = fit(base_w, base_w);
+    if (pzk_scale <= 0.0) pzk_scale = fit(base_w, 0.0);
+    const double scale = pzk_scale;
 
     double pres = 0.0;
     // 0.8 of a depth on the page is multiplied from the left (0.8 times the
@@ -334,15 +371,21 @@ int layout_jzm(int s, const BearingWork &a) {
     auto depth_room = [](double per_metre, double depth) {
         return static_cast<double>(trunc_unit(0.8 * per_metre * depth));
     };
+    // Each diagram takes 0.8 of the room down to the next plane shown, the
+    // last one 0.8 of the page below its plane.
     if (base_alone) {
         take_smaller(&pres, 500.0, a.p1);
     } else if (type == 1 || type == 5) {
         take_smaller(&pres, depth_room(scale, ds1), a.p1);
         take_smaller(&pres, room(4700.0 - scale * ds1), a.p11[s]);
-    } else if (type == 2 || type == 4) {
+    } else if ((type == 2 || type == 4) && jzm_shown.upper && jzm_shown.lower) {
         take_smaller(&pres, depth_room(scale, ds1), a.p1);
         take_smaller(&pres, depth_room(scale, dn1), a.p11[s]);
         take_smaller(&pres, room(4700.0 - scale * (ds1 + dn1)), a.p12[s]);
+    } else if (type == 2 || type == 4) {
+        double depth = jzm_shown.upper ? ds1 : ds1 + dn1;
+        take_smaller(&pres, depth_room(scale, depth), a.p1);
+        take_smaller(&pres, room(4700.0 - scale * depth), jzm_shown.upper ? a.p11[s] : a.p12[s]);
     } else {
         take_smaller(&pres, depth_room(scale, dn1), a.p1);
         take_smaller(&pres, room(4700.0 - scale * dn1), a.p12[s]);
@@ -388,6 +431,7 @@ int draw_jzm_all(BearingWork *areas) {
         if (section_count < 1) {
             snprintf(name, sizeof name, "M_JZM%1d0%1d.PZK", k, v);
             FILE *f = begin_drawing(name, PZK_FULL_PAGE);
+            jzm_levels = LevelTexts{};
             draw_jzm_frame(-1, f, v, surch_variant);
             layout_jzm(-1, a);
             int xr, yr;
@@ -400,6 +444,7 @@ int draw_jzm_all(BearingWork *areas) {
             if (type < 1 || type > 5) continue;
             snprintf(name, sizeof name, "M_JZM%1d%c%1d.PZK", k, 'A' + s, v);
             FILE *f = begin_drawing(name, PZK_FULL_PAGE);
+            jzm_levels = LevelTexts{};
             draw_jzm_frame(s, f, v, surch_variant);
             layout_jzm(s, a);
             bool detail = type != 2 && type != 4 && a.judge[s] != 0;

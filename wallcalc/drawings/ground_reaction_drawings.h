@@ -4,6 +4,8 @@
 // to the check planes. Shared by the simple drawing and the two details.
 #pragma once
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "wallcalc/driver/bearing_work.h"
 
@@ -17,12 +19,36 @@ extern int jzm_last_point;     // the wall bottom's check point
 // (no negative intensity) and it has an intensity and a width to draw.
 bool reaction_drawable(const BearingWork &a);
 
+// True when a check plane page_depth units below the diagram above it shows
+// apart from that diagram. One less than half a character below cannot be
+// told from it: its diagram would be drawn over the one above (a mound of
+// 0.1 mm on the same page level), with its values, width and level a second
+// time beside or over the first, and the diagram above would have no room for
+// an arrow head. Such a plane is drawn as no depth, as the bearing step
+// spreads nothing over no depth. Decided on the page, not in metres: a mound
+// that shows under a narrow wall vanishes under a wide one.
+bool shows_apart(int page_depth);
+
 // Sets pzk_scale and jzm_pres_scale for section s (-1 for none).
 int layout_jzm(int s, const BearingWork &a);
 
 // Arrows from the base line y_base to the diagram's edge (ya at xa to yb at
 // xb) every `spacing` units; -1 (nothing drawn) when the span is too short.
 int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f);
+
+// The level texts already written on one reaction drawing (page y of each
+// text's foot, the text), so that each level is printed once and no two
+// stand over each other.
+struct LevelTexts {
+    std::vector<int> y;
+    std::vector<std::string> text;
+};
+// The page y for the text of the next level down the page, whose line lies
+// at line_y: `above` units above its line where it stands clear of the text
+// written last (each text c high), else as far below its line, or just below
+// that text; -1 when the same text is already written (a level drawn once
+// more at its own place). The text is taken into t.
+int place_level_text(LevelTexts *t, const std::string &text, int line_y, int above);
 
 // The two details of a section judged for a finite upper layer: with the
 // finite-layer method (three stacked sketches) and without it (the spread

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/drawing_file.h"
 #include "platform/shift_jis.h"
@@ -144,12 +146,27 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
                  x3, y3 - trunc_unit(1.5 * c));
 }
 
-void draw_detail_level(FILE *f, int x_right, int y, double level) {
+void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level) {
     int c = jzm_char_size;
-    pzk_line(f, x_right + 2 * c / 10, y, x_right + 6 * c, y, 0, 2);
-    char text[32];
-    snprintf(text, sizeof text, "%1.3f m", level);
-    pzk_text(f, x_right + 6 * c - (text_length(text) + 1) * c / 2, y - c / 10, c, c, 0, text);
+    // The texts are placed from the top of the page down, so that they read
+    // in the order of their levels, and written in the order given.
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; i++) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [y](int a, int b) { return y[a] < y[b]; });
+    LevelTexts placed;
+    std::vector<int> text_y(static_cast<size_t>(n));
+    std::vector<std::string> texts(static_cast<size_t>(n));
+    for (int i : order) {
+        char text[32];
+        snprintf(text, sizeof text, "%1.3f m", level[i]);
+        texts[i] = text;
+        text_y[i] = place_level_text(&placed, texts[i], y[i], c / 10);
+    }
+    for (int i = 0; i < n; i++) {
+        pzk_line(f, x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i], 0, 2);
+        int len = static_cast<int>(texts[i].size());
+        if (text_y[i] >= 0) pzk_text(f, x_right + 6 * c - (len + 1) * c / 2, text_y[i], c, c, 0, texts[i].c_str());
+    }
 }
 
 void draw_centre_mark(FILE *f, int x, int top) {

@@ -42,7 +42,9 @@ int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear,
 void dim_length(FILE *f, int xa, int xb, int yd, double length);
 // The load direction at the resultant (point 3), for |theta| > 0.00001.
 void draw_load_direction(FILE *f, const BearingWork &a);
-// A level mark right of the foundation (x_right the page x of its slope foot).
-void draw_detail_level(FILE *f, int x_right, int y, double level);
+// The n level marks right of the foundation (x_right the page x of its slope
+// foot), each at page y[i] for level[i], written in that order; each level is
+// printed once, and texts that would stand over each other stand apart.
+void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level);
 // The centre-line mark "CL" above the wall (top the page y of its crown).
 void draw_centre_mark(FILE *f, int x, int top);

@@ -228,9 +228,9 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     }
 
     draw_load_direction(f, a);
-    draw_detail_level(f, px[6], py[4], yb);
-    draw_detail_level(f, px[6], py[39], yb - ds1);
-    if (ds1 != ds1 - ds2) draw_detail_level(f, px[6], py[6], yb - (ds1 - ds2));
+    const int level_y[3] = {py[4], py[39], py[6]};
+    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
+    draw_detail_levels(f, px[6], ds1 != ds1 - ds2 ? 3 : 2, level_y, levels);
     draw_centre_mark(f, px[2], py[13]);
     return 0;
 }

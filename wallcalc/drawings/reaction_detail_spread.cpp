@@ -147,29 +147,36 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     pzk_line(f, px[7] - 100, py[7], px[7], py[7], 0, 2);
     pzk_line(f, px[6] + 100, py[6], px[6], py[6], 0, 2);
 
-    geom_line(f, 12, 16);
-    geom_line(f, 13, 17);
+    // A foundation bottom too close under the base on the page to show apart
+    // is drawn as no depth: the base diagram stands for its spread.
+    const bool bottom_shown = shows_apart(py[16] - py[12]);
+    if (bottom_shown) {
+        geom_line(f, 12, 16);
+        geom_line(f, 13, 17);
+    }
     geom_line(f, 12, 15);
     geom_line(f, 15, 14);
     geom_line(f, 14, 13);
     fill_arrows_across(px[12], px[13], py[12], py[15], py[14], 100, f);
     write_diagram_values(f, 12, 15, 13, 14, a.p1, a.p2, mirrored, false, 9);
 
-    geom_line(f, 16, 17);
-    geom_line(f, 16, 19);
-    geom_line(f, 19, 18);
-    geom_line(f, 18, 17);
-    fill_arrows_across(px[16], px[17], py[16], py[19], py[18], 100, f);
-    write_diagram_values(f, 16, 19, 17, 18, a.p1_mound[s], a.p2_mound[s], mirrored, true, 10);
-    int yd = std::max(py[18], py[19]) + 3 * c / 2;
-    dim_length(f, px[19], px[18], yd, a.b_mound[s]);
-    pzk_line(f, px[19], py[19] + 3 * c / 10, px[19], yd + 3 * c / 10, 0, 2);
-    pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], yd + 3 * c / 10, 0, 2);
+    if (bottom_shown) {
+        geom_line(f, 16, 17);
+        geom_line(f, 16, 19);
+        geom_line(f, 19, 18);
+        geom_line(f, 18, 17);
+        fill_arrows_across(px[16], px[17], py[16], py[19], py[18], 100, f);
+        write_diagram_values(f, 16, 19, 17, 18, a.p1_mound[s], a.p2_mound[s], mirrored, true, 10);
+        int y_width = std::max(py[18], py[19]) + 3 * c / 2;
+        dim_length(f, px[19], px[18], y_width, a.b_mound[s]);
+        pzk_line(f, px[19], py[19] + 3 * c / 10, px[19], y_width + 3 * c / 10, 0, 2);
+        pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], y_width + 3 * c / 10, 0, 2);
+    }
 
     pzk_line(f, px[2], py[11] - 50, px[2], py[2], 3, 2);
     pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2);
 
-    yd = draw_base_dimensions(f, a, 22, 22, 12, 13);
+    int yd = draw_base_dimensions(f, a, 22, 22, 12, 13);
     // A foundation standing above the ground shows its shoulders and slopes.
     if (ds1 - ds2 > 0.0001) {
         const int parts[4][3] = {{21, 5, 21}, {5, 1, 5}, {0, 4, 4}, {4, 20, 20}};
@@ -195,9 +202,9 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     }
 
     draw_load_direction(f, a);
-    draw_detail_level(f, px[6], py[4], yb);
-    draw_detail_level(f, px[6], py[8], yb - ds1);
-    if (ds1 != ds2) draw_detail_level(f, px[6], py[6], yb - (ds1 - ds2));
+    const int level_y[3] = {py[4], py[8], py[6]};
+    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
+    draw_detail_levels(f, px[6], ds1 != ds2 ? 3 : 2, level_y, levels);
     draw_centre_mark(f, px[2], py[11]);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/run_end.h"
+#include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/plane_work.h"
 
 int pzk_band_pos[10];
@@ -35,8 +36,10 @@ int clamp_count(int n, int high) { return n < 0 ? 0 : (n > high ? high : n); }
 // and beyond the start of a surcharge zone open to the rear.
 constexpr double kGroundShownBeyond = 5.0;
 
-// A zone with an intensity (0.0001 kN/m2 or more) in one of the five load cases.
+// A zone with a length and an intensity (0.0001 kN/m2 or more) in one of the
+// five load cases.
 bool zone_loaded(int j) {
+    if (!zone_has_length(j)) return false;
     for (int k = 0; k < 5; k++) {
         if (std::fabs(surcharge_zones.q[j][k]) >= 0.0001) return true;
     }

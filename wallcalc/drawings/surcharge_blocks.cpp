@@ -27,14 +27,18 @@ int scale_surcharge_arrows(void) {
     // drawn the same length in every case where the same zones act. Where
     // zones overlap the ground carries their sum: the load at the start of
     // each zone is its own intensity and that of every other zone over it.
+    // A zone without length loads no ground.
     const SurchargeZones &z = surcharge_zones;
+    int order[3];
+    surcharge_zone_order(order);
+    auto loads_ground = [](int j) { return surch_zone_active[j] != 0 && zone_has_length(j); };
     double m = -9999.0;
     for (int k = 0; k < 5; k++) {
-        for (int j = 0; j < 3; j++) {
-            if (surch_zone_active[j] == 0) continue;
+        for (int j : order) {
+            if (!loads_ground(j)) continue;
             double q = z.q[j][k];
-            for (int o = 0; o < 3; o++) {
-                if (o == j || surch_zone_active[o] == 0) continue;
+            for (int o : order) {
+                if (o == j || !loads_ground(o)) continue;
                 if (z.x_from[o] - 0.0001 <= z.x_from[j] && z.x_from[j] < z.x_to[o]) q += z.q[o][k];
             }
             if (q > m) m = q;
@@ -63,10 +67,15 @@ int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f)
 
 int draw_surcharge(FILE *f) {
     const int c = pzk_char_size[1];
-    // The runs follow the surface from the wall to the rear; those that start
-    // where the drawn ground has ended lie off the drawing.
+    // Under an embankment outline the runs lie on the outline, which the
+    // section takes in whole: each run is drawn to its own end, on the crest
+    // where the conversion takes it, not toward the end of the sloping ground
+    // line, which a steep slope cuts short in the air. On a straight ground
+    // line the runs follow the drawn ground from the wall to the rear; those
+    // that start where it has ended lie off the drawing.
+    const bool on_outline = embank_shape_mode == 1 && embank_outline.count >= 1;
     int n = 0;
-    while (n < jsk_runs.n && jsk_runs.xs[n] < ground_end_x) n++;
+    while (n < jsk_runs.n && (on_outline || jsk_runs.xs[n] < ground_end_x)) n++;
     int top = 9999;
     bool group_open = false;
     int group_start = 0;
@@ -78,7 +87,7 @@ int draw_surcharge(FILE *f) {
         int t1 = x1 - len;
         // A run open to the rear, or going on past the drawn ground, ends
         // where the drawn ground line ends, without an end side.
-        bool open = jsk_runs.xe[i] >= 999.0 || jsk_runs.xe[i] > ground_end_x + kGroundEndUnit;
+        bool open = !on_outline && (jsk_runs.xe[i] >= 999.0 || jsk_runs.xe[i] > ground_end_x + kGroundEndUnit);
         int x2 = open ? sec_page_x(ground_end_y) : sec_page_x(jsk_runs.ye[i]);
         int y2 = open ? sec_page_y(ground_end_x) : sec_page_y(jsk_runs.xe[i]);
         int t2 = x2 - len;

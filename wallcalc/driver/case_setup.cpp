@@ -3,11 +3,16 @@
 // previous case changed in them.
 #include "wallcalc/driver/case_setup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "common/read_condition.h"
 #include "common/rounding.h"
+#include "common/run_end.h"
 #include "common/wave_rwl.h"
+#include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/switch_files.h"
@@ -16,6 +21,95 @@ int surch_zone_active[3];
 int surch_partial_n;
 BackfillSoil saved_backfill;
 CheckPoint saved_check_points[15];
+
+namespace {
+
+// The load cases by intensity column of the zones.
+const char *const kZoneCaseNames[5] = {"常時 L.W.L.", "地震時 L.W.L.", "常時 H.W.L.", "地震時 H.W.L.", "引き波時"};
+
+// True when the run computes a case that takes intensity column c: the ordinary
+// and seismic cases of each tide level by their switches (the continuous
+// calculation computes both L.W.L. columns), the wave-receding column when a
+// tide level of the study is used.
+bool column_computed(int c) {
+    if (c == 4) {
+        if (wave_conditions.receding_on != 1) return false;
+        for (int t = 0; t < 3; t++) {
+            if (wave_conditions.tide_used[t] == 1) return true;
+        }
+        return false;
+    }
+    return case_switches[c] == 1 || (c < 2 && cont_calc_flag == 1);
+}
+
+bool carries_load(double q) { return std::fabs(q) >= 0.0001; }
+
+// "ゾーン n (各行の n 番目の値)": the zone as the condition file lists it.
+void zone_name(char *out, size_t size, int i) {
+    snprintf(out, size, sj("上載荷重のゾーン %d (各行の %d 番目の値)"), i + 1, i + 1);
+}
+
+}  // namespace
+
+void surcharge_zone_order(int order[3]) {
+    const SurchargeZones &z = surcharge_zones;
+    for (int i = 0; i < 3; i++) order[i] = i;
+    auto before = [&z](int a, int b) {
+        if (z.x_from[a] != z.x_from[b]) return z.x_from[a] < z.x_from[b];
+        if (z.x_to[a] != z.x_to[b]) return z.x_to[a] < z.x_to[b];
+        for (int c = 0; c < 5; c++) {
+            if (z.q[a][c] != z.q[b][c]) return z.q[a][c] < z.q[b][c];
+        }
+        return false;
+    };
+    std::stable_sort(order, order + 3, before);
+}
+
+bool zone_has_length(int i) { return surcharge_zones.x_to[i] - surcharge_zones.x_from[i] >= 0.0001; }
+
+void check_surcharge_zones(void) {
+    const SurchargeZones &z = surcharge_zones;
+    const char *file = jkn_file_title();
+    char text[600], name[96];
+    // A negative surcharge would lower the earth pressure it stands for.
+    for (int i = 0; i < 3; i++) {
+        for (int c = 0; c < 5; c++) {
+            if (!(z.q[i][c] < 0.0)) continue;
+            zone_name(name, sizeof name, i);
+            snprintf(text, sizeof text, sj("%s の %d 行目: %s の%sの荷重強度 %.3f kN/m2 が負です。上載荷重は 0 以上で指定して下さい。"),
+                     file, kZoneLoadLines[c], name, sj(kZoneCaseNames[c]), z.q[i][c]);
+            fatal_error(text);
+        }
+    }
+    const double beta = round_to_unit(backfill.beta, 0.001, 0);
+    for (int i = 0; i < 3; i++) {
+        for (int c = 0; c < 5; c++) {
+            if (!carries_load(z.q[i][c]) || !column_computed(c)) continue;
+            zone_name(name, sizeof name, i);
+            if (beta != 0.0) {
+                // On sloping ground the first zone is spread over the whole
+                // ground and the others are dropped: a load given there
+                // would vanish from the calculation without a word.
+                if (i == 0) continue;
+                snprintf(text, sizeof text,
+                         sj("%s の %d 行目: %s の%sに荷重 %.3f kN/m2 があります。地表面が傾斜している (β = %.3f°) "
+                            "ため、上載荷重はゾーン 1 の荷重を背後地盤の全体に作用させて計算し、ゾーン 2・3 の荷重は"
+                            "用いません。荷重をゾーン 1 にまとめて下さい。"),
+                         file, kZoneLoadLines[c], name, sj(kZoneCaseNames[c]), z.q[i][c], backfill.beta);
+                fatal_error(text);
+            }
+            // A zone whose end is not past its start would give a load of
+            // negative or no width.
+            if (zone_has_length(i)) continue;
+            snprintf(text, sizeof text,
+                     sj("%s の %d・%d 行目: %s の範囲 %.3f ～ %.3f m は終点が始点より先にありませんが、%d 行目の"
+                        "%sに荷重 %.3f kN/m2 があります。"),
+                     file, kZoneStartLine, kZoneEndLine, name, z.x_from[i], z.x_to[i], kZoneLoadLines[c],
+                     sj(kZoneCaseNames[c]), z.q[i][c]);
+            fatal_error(text);
+        }
+    }
+}
 
 int prepare_surcharge_zones(void) {
     SurchargeZones &z = surcharge_zones;

@@ -89,6 +89,7 @@ void start_up(void) {
     tide_index = 0;
     seismic_index = 0;
     wave_tide_index = 0;
+    check_surcharge_zones();
     prepare_surcharge_zones();
     write_skj_pdt();
 }

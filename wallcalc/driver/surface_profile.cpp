@@ -77,9 +77,11 @@ void append_point(SurfaceProfile &s, Pt pt, int p) {
 double load_at(double x) {
     const SurchargeZones &z = surcharge_zones;
     const int c = load_column();
+    int order[3];
+    surcharge_zone_order(order);
     bool covered = false;
     double q = 0.0;
-    for (int zi = 0; zi < 3; zi++) {
+    for (int zi : order) {
         if (!(z.x_from[zi] - 0.0001 <= x && x < z.x_to[zi])) continue;
         q = covered ? q + z.q[zi][c] : z.q[zi][c];
         covered = true;
@@ -97,19 +99,33 @@ struct Contact {
 
 int find_profile_start(int *block, int *next, double *x, double *y) {
     const SurchargeZones &z = surcharge_zones;
+    // The trace starts where the acting zone nearest the sea starts, whatever
+    // the order in which the zones are listed: a zone further back listed
+    // first must not hide the surcharge on the wall top in front of it.
+    int order[3];
+    surcharge_zone_order(order);
+    int nearest = -1;
+    for (int zi : order) {
+        if (surch_zone_active[zi] != 0) {
+            nearest = zi;
+            break;
+        }
+    }
+    if (nearest < 0) return -1;
     bool reaches = false;
     for (int b = 0; b < 20 && !reaches; b++) {
         if (!block_takes_part(b)) continue;
         int first, end;
         blk_vertex_range(b, &first, &end);
         for (int k = first; k < end; k++) {
-            if (vertex(b, k).x > z.x_from[0]) reaches = true;
+            if (vertex(b, k).x > z.x_from[nearest]) reaches = true;
         }
     }
     if (!reaches) return -1;
 
     std::vector<Contact> cand;
-    for (int zi = 0; zi < 3 && cand.empty(); zi++) {
+    for (int zi : order) {
+        if (!cand.empty()) break;
         if (surch_zone_active[zi] == 0) continue;
         double lx = z.x_from[zi];
         for (int b = 0; b < 20; b++) {
@@ -336,8 +352,10 @@ int extend_surface_profile(int p) {
     // Splits at the zone edges: starts first, then ends. The new point's
     // segment carries every zone over it, so that a zone starting inside
     // another, or going on past its end, keeps its load.
+    int order[3];
+    surcharge_zone_order(order);
     for (int pass = 0; pass < 2; pass++) {
-        for (int zi = 0; zi < 3; zi++) {
+        for (int zi : order) {
             if (surch_zone_active[zi] == 0) continue;
             double edge = pass == 0 ? z.x_from[zi] : z.x_to[zi];
             for (int i = 0; i + 1 < s.n; i++) {

@@ -27,7 +27,9 @@ void set_surcharge_state(int i, int c) {
     surch_partial_n = 0;
     surch_uniform = 0.0;
     bool covered = false;
-    for (int s = 0; s < 3; s++) {
+    int order[3];
+    surcharge_zone_order(order);
+    for (int s : order) {
         if (surch_zone_active[s] == 0 || !(z.x_to[s] > x0)) continue;
         if (z.x_from[s] <= x0 && x0 < z.x_to[s]) {
             // Zones that overlap over the wall-back top add, as they do in
@@ -49,7 +51,11 @@ double sum_zone_pieces(double x0, double x_far, int c, MrdConv *rec) {
         rec->m = 0;
         rec->sum_qb = 0.0;
     }
-    for (int s = 0; s < 3; s++) {
+    // The pieces in the zones' own order along the ground, whatever the
+    // order of the condition file.
+    int order[3];
+    surcharge_zone_order(order);
+    for (int s : order) {
         int a = cls(z.x_from[s]);
         int b = cls(z.x_to[s]);
         double from, to;
@@ -86,7 +92,9 @@ double zone_over_wall_top(double x0, int c, bool any_extent) {
     const SurchargeZones &z = surcharge_zones;
     bool covered = false;
     double q = 0.0;
-    for (int s = 0; s < 3; s++) {
+    int order[3];
+    surcharge_zone_order(order);
+    for (int s : order) {
         if (any_extent ? std::fabs(z.x_from[s] - z.x_to[s]) < 0.0001 : surch_zone_active[s] == 0) continue;
         if (!(z.x_from[s] <= x0 && x0 < z.x_to[s])) continue;
         q = covered ? q + z.q[s][c] : z.q[s][c];
