@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/input_lines.h"
 #include "common/line_reader.h"
 #include "common/value_bounds.h"
 #include "platform/shift_jis.h"
@@ -54,7 +55,7 @@ void read_real(FILE *f, int number, const char *item, double *value, ValueKind k
 
 int read_kusabi_dat(void) {
     FILE *f = open_text_read("KUSABI.DAT");
-    if (f == nullptr) stop_kusabi(sj("KUSABI.DAT が見つかりません。"));
+    if (f == nullptr) stop_kusabi(missing_input_text("KUSABI.DAT", nullptr).c_str());
 
     KusabiInput &in = kusabi_input;
     char line[kLineSize];
