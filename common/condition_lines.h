@@ -4,8 +4,7 @@
 #pragma once
 #include <cstdio>
 
-// Names the condition file in messages (CP932).
-const char *jkn_file_title(void);
+#include "common/read_condition.h"
 
 // Line groups, each read in the order of the file.
 void read_ground_section_lines(FILE *f);   // sections 0 to 4, eight lines each

@@ -12,3 +12,6 @@ int read_env_settings(void);
 // a numeric line too long for the line buffer stops the run (message, then
 // status -1). Older, shorter files are read with the defaults of their layout.
 int read_jkn_cal(void);
+
+// Names the condition file in messages (CP932).
+const char *jkn_file_title(void);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -48,16 +49,21 @@ bool file_exists(const std::string &name) {
     return stat(name.c_str(), &st) == 0;
 }
 
-void copy_folder_files(const std::string &from) {
-    DIR *d = opendir(from.c_str());
-    if (d == nullptr) return;
+std::vector<std::string> folder_names(const std::string &dir) {
+    std::vector<std::string> names;
+    DIR *d = opendir(dir.c_str());
+    if (d == nullptr) return names;
     while (struct dirent *e = readdir(d)) {
-        std::string path = from + "/" + e->d_name;
         struct stat st;
-        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        write_bytes(e->d_name, read_bytes(path));
+        if (stat((dir + "/" + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(e->d_name);
     }
     closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void copy_folder_files(const std::string &from) {
+    for (const std::string &name : folder_names(from)) write_bytes(name, read_bytes(from + "/" + name));
 }
 
 std::vector<std::string> read_crlf_lines(const std::string &name) {

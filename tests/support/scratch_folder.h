@@ -21,6 +21,8 @@ void write_bytes(const std::string &name, const std::string &bytes);
 // Reads a file's bytes as they stand; empty when it is absent.
 std::string read_bytes(const std::string &name);
 bool file_exists(const std::string &name);
+// The names of the plain files of a folder, in byte order.
+std::vector<std::string> folder_names(const std::string &dir = ".");
 // Copies every file of a folder into the current folder.
 void copy_folder_files(const std::string &from);
 // The lines of a CR LF file, without their line ends.
