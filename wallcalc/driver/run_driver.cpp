@@ -67,24 +67,8 @@ void remove_earlier_continuous_outputs(void) {
     remove_trial_csvs();
 }
 
-// The number of levels of the continuous calculation, L.W.L. up to H.W.L. at
-// the given pitch; a pitch that cannot step there stops the run.
-int continuous_level_count(void) {
-    double pitch = cont_calc_pitch;
-    double span = water_levels[0] - water_levels[1];
-    double q = std::isfinite(pitch) && pitch > 0.0 ? span / pitch : 0.0;
-    if (!(pitch > 0.0) || !std::isfinite(q) || q + 2.0 > kMaxContinuousLevels) {
-        char text[300];
-        snprintf(text, sizeof text, sj("連続計算のピッチ (%g m) が不正です。L.W.L.～H.W.L. を %d 段以内で刻む正の値を指定してください。"),
-                 pitch, kMaxContinuousLevels);
-        fatal_error(text);
-    }
-    // A quotient of -2 or less (H.W.L. that far below L.W.L.) gives no level;
-    // it is decided before the conversion to int, which a quotient of -1e10 or
-    // so would overflow.
-    if (q <= -2.0) return 0;
-    return static_cast<int>(std::trunc(q)) + 2;
-}
+// Defined below, with the continuous calculation.
+int continuous_level_count(void);
 
 // The cases the run computes, by case number: the continuous calculation
 // computes cases 0 and 1 at every level, the normal run the cases switched
@@ -149,6 +133,25 @@ void start_up(void) {
     wave_tide_index = 0;
     prepare_surcharge_zones();
     write_skj_pdt();
+}
+
+// The number of levels of the continuous calculation, L.W.L. up to H.W.L. at
+// the given pitch; a pitch that cannot step there stops the run.
+int continuous_level_count(void) {
+    double pitch = cont_calc_pitch;
+    double span = water_levels[0] - water_levels[1];
+    double q = std::isfinite(pitch) && pitch > 0.0 ? span / pitch : 0.0;
+    if (!(pitch > 0.0) || !std::isfinite(q) || q + 2.0 > kMaxContinuousLevels) {
+        char text[300];
+        snprintf(text, sizeof text, sj("連続計算のピッチ (%g m) が不正です。L.W.L.～H.W.L. を %d 段以内で刻む正の値を指定してください。"),
+                 pitch, kMaxContinuousLevels);
+        fatal_error(text);
+    }
+    // A quotient of -2 or less (H.W.L. that far below L.W.L.) gives no level;
+    // it is decided before the conversion to int, which a quotient of -1e10 or
+    // so would overflow.
+    if (q <= -2.0) return 0;
+    return static_cast<int>(std::trunc(q)) + 2;
 }
 
 // The files that every level of the continuous calculation writes whatever
