@@ -13,6 +13,7 @@
 #include "common/line_reader.h"
 #include "common/run_end.h"
 #include "common/value_bounds.h"
+#include "platform/folder.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
@@ -223,10 +224,21 @@ FILE *open_input_file(const char *name, const char *title) {
     return open_text_read(name);
 }
 
-FILE *open_required_input(const char *name, const char *title, const char *missing) {
+FILE *open_required_input(const char *name, const char *title, const char *words) {
     FILE *f = open_input_file(name, title);
-    if (f == nullptr) fatal_error(missing);
+    if (f == nullptr) fatal_error(missing_input_text(name, words).c_str());
     return f;
+}
+
+std::string missing_input_text(const char *name, const char *words) {
+    // An engine started in the wrong folder finds none of its inputs: the
+    // folder it looked in tells the user so at once.
+    std::string folder = utf8_to_cp932(current_folder_path());
+    char text[160];
+    snprintf(text, sizeof text, sj("入力ファイル %s が見つかりません（探したフォルダ: "), name);
+    std::string message = text + folder + sj("）。");
+    if (words != nullptr && words[0] != '\0') message += std::string("\n") + words;
+    return message;
 }
 
 void skip_input_line(FILE *f) {

@@ -14,6 +14,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "common/value_bounds.h"
 
@@ -25,8 +26,12 @@ constexpr int kInputLineSize = 256;
 // "ブロックファイル (VOKBLK.CAL)"). nullptr when the file cannot be opened.
 FILE *open_input_file(const char *name, const char *title);
 // As open_input_file for a file the run cannot do without: when it cannot be
-// opened the run stops with the message missing (CP932).
-FILE *open_required_input(const char *name, const char *title, const char *missing);
+// opened the run stops with missing_input_text(name, words).
+FILE *open_required_input(const char *name, const char *title, const char *words);
+// The message of an input file that is not there (CP932): its name as the
+// user writes it and the full path of the folder searched, then the file's
+// own words (CP932, may be empty) on the lines below.
+std::string missing_input_text(const char *name, const char *words);
 
 // Reads and ignores one line.
 void skip_input_line(FILE *f);

@@ -46,3 +46,12 @@ void check_input_value(double value, ValueKind kind, const char *file, int line)
              value, sj(r.name), sj(r.range));
     fatal_error(text);
 }
+
+void check_input_within(double value, double low, double high, const char *what, const char *reach,
+                        const char *file, int line) {
+    if (value >= low - 0.0001 && value <= high + 0.0001) return;
+    char text[640];
+    snprintf(text, sizeof text, sj("%s の %d 行目の値 %.6g は%sとしてありえない値です（%s %+.3f ～ %+.3f m）。"), file,
+             line, value, what, reach, low, high);
+    fatal_error(text);
+}

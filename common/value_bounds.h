@@ -18,3 +18,10 @@ bool value_is_plausible(double value, ValueKind kind);
 // Stops the run (message box "error", status -1) unless value_is_plausible;
 // file names the input file (CP932) and line its line, counted from 1.
 void check_input_value(double value, ValueKind kind, const char *file, int line);
+
+// Stops the run (message box "error", status -1) unless value lies within
+// low..high, the reach of the wall that bounds a field (a level within its
+// height, a point on its base); what names the field and reach the wall's
+// measure the range is (both CP932). Levels closer than 0.0001 m are one level.
+void check_input_within(double value, double low, double high, const char *what, const char *reach,
+                        const char *file, int line);

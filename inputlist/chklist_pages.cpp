@@ -5,7 +5,6 @@
 // places the pages in order and then the block pages. A page line holds at
 // most 255 bytes: a longer line of the text goes on in the next page line.
 #include <dirent.h>
-#include <strings.h>
 
 #include <cstdio>
 #include <cstring>
@@ -86,11 +85,12 @@ std::string page_file_name(int page) {
     return name;
 }
 
-// The page number of a page file name ("CHKLST12.PFM" -> 12, in any case of
-// letters, as the file system of the front end finds it), or -1.
+// The page number of a page file name ("CHKLST12.PFM" -> 12), or -1. Only
+// the exact names this program writes count: "chklst90.pfm" beside them is
+// a file of someone else's, however the folder compares letter case.
 int page_number_of(const char *name) {
     size_t len = strlen(name);
-    if (len < 11 || strncasecmp(name, "CHKLST", 6) != 0 || strcasecmp(name + len - 4, ".PFM") != 0) return -1;
+    if (len < 11 || strncmp(name, "CHKLST", 6) != 0 || strcmp(name + len - 4, ".PFM") != 0) return -1;
     int page = 0;
     for (size_t i = 6; i < len - 4; i++) {
         if (name[i] < '0' || name[i] > '9' || page > 100000) return -1;

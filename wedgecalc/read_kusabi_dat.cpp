@@ -56,7 +56,7 @@ void read_real(FILE *f, int number, const char *item, const char *format, double
 
 int read_kusabi_dat(void) {
     FILE *f = open_text_read("KUSABI.DAT");
-    if (f == nullptr) stop_kusabi(sj("KUSABI.DAT が見つかりません。"));
+    if (f == nullptr) stop_kusabi(missing_input_text("KUSABI.DAT", nullptr).c_str());
 
     KusabiInput &in = kusabi_input;
     char line[kLineSize];

@@ -627,7 +627,8 @@ TEST_F(BlockFile, EveryEngineStopsOnCounterfortsTheBlockCannotHold) {
 
 TEST_F(BlockFile, MissingFileStopsTheRun) {
     EXPECT_EXIT(read_blk_cal(), ::testing::ExitedWithCode(1),
-                "\\[error\\] 初期条件設定ファイル \\(VOKBLK\\.INR\\) が見つかりません。\n"
+                "\\[error\\] 入力ファイル vokblk\\.cal が見つかりません（探したフォルダ: /.*）。\n"
+                "初期条件設定ファイル \\(VOKBLK\\.INR\\) が見つかりません。\n"
                 "インストールが正常に行われていない可能性があります。");
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }

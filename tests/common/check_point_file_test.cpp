@@ -170,7 +170,8 @@ TEST_F(CheckPointFile, ActionPointCountBeyondItsTableStopsTheRun) {
 
 TEST_F(CheckPointFile, MissingFileStopsTheRun) {
     EXPECT_EXIT(read_knt_cal(), ::testing::ExitedWithCode(1),
-                "\\[error\\] 初期条件設定ファイル \\(VOKKNT\\.INR\\) が見つかりません。\n"
+                "\\[error\\] 入力ファイル vokknt\\.cal が見つかりません（探したフォルダ: /.*）。\n"
+                "初期条件設定ファイル \\(VOKKNT\\.INR\\) が見つかりません。\n"
                 "インストールが正常に行われていない可能性があります。");
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }

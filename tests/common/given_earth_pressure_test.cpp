@@ -152,7 +152,8 @@ TEST_F(GivenEarthPressure, MissingFileStopsTheRunWhenPressuresAreGiven) {
         ep_input_mode = mode;
         remove("mode.flg");
         EXPECT_EXIT(read_dap_cal(), ::testing::ExitedWithCode(1),
-                    "\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) が見つかりません。");
+                    "\\[error\\] 入力ファイル VOKDAP\\.CAL が見つかりません（探したフォルダ: /.*）。\n"
+                    "土圧入力ファイル \\(VOKDAP\\.CAL\\) が見つかりません。");
         EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
     }
 }

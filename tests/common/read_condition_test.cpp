@@ -423,7 +423,8 @@ using ConditionFileStop = ConditionFile;
 
 TEST_F(ConditionFileStop, MissingFileStopsWithItsMessage) {
     EXPECT_EXIT(read_jkn_cal(), ::testing::ExitedWithCode(1),
-                "\\[error\\] 条件設定ファイル \\(VOKJKN\\.CAL\\) が見つかりません。\n"
+                "\\[error\\] 入力ファイル vokjkn\\.cal が見つかりません（探したフォルダ: /.*）。\n"
+                "条件設定ファイル \\(VOKJKN\\.CAL\\) が見つかりません。\n"
                 "インストールが正常に行われていない可能性があります。");
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }

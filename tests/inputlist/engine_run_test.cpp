@@ -218,32 +218,44 @@ TEST_F(InputlistRun, BlockWallPagesMatchCheckedFiles) {
 }
 
 // Page files of an earlier, longer run are removed; the ones of this run
-// replace theirs.
+// replace theirs. Only the exact names the program writes are its own: a
+// name with a leading zero or in other letters is a user's file and stays.
 TEST_F(InputlistRun, PagesOfAnEarlierRunAboveTheLastAreRemoved) {
     WallInput in;
     write_wall_input(in);
     for (int k : {0, 7, 8, 9, 12, 40}) write_bytes(page_name(k), "OLD\r\n");
-    write_bytes("CHKLST08.PFM", "NOT A PAGE OF THIS PROGRAM\r\n");
+    const char *others[] = {"CHKLST08.PFM", "chklst90.pfm", "Chklst9.PFM", "CHKLST10.pfm"};
+    for (const char *name : others) write_bytes(name, "NOT A PAGE OF THIS PROGRAM\r\n");
     EngineRun run = run_engine(ENGINE_PATH);
     ASSERT_EQ(run.exit_code, 0) << run.messages;
     expect_pages_reassemble(8);
     for (int k : {8, 9, 12, 40}) EXPECT_FALSE(file_exists(page_name(k))) << k;
     EXPECT_NE(read_bytes(page_name(7)), "OLD\r\n");
-    EXPECT_TRUE(file_exists("CHKLST08.PFM"));
+    for (const char *name : others) EXPECT_EQ(read_bytes(name), "NOT A PAGE OF THIS PROGRAM\r\n") << name;
 }
 
+// A missing input is named as the user writes it, with the full path of the
+// folder searched (an engine started in the wrong folder says so), then the
+// file's own words.
 TEST_F(InputlistRun, MissingInputsStopBeforeAnyPage) {
     struct Case {
         const char *what;
         const char *remove;
         int ep_input_mode;
-        const char *message;
+        const char *name;
+        const char *words;
     } cases[] = {
-        {"condition file", "vokjkn.cal", 0, "VOKJKN.CAL"},
-        {"block file", "vokblk.cal", 0, "VOKBLK.INR"},
-        {"check point file", "vokknt.cal", 0, "VOKKNT.INR"},
-        {"given earth pressure", nullptr, 1, "VOKDAP.CAL"},
+        {"condition file", "vokjkn.cal", 0, "vokjkn.cal",
+         "条件設定ファイル (VOKJKN.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。"},
+        {"block file", "vokblk.cal", 0, "vokblk.cal",
+         "初期条件設定ファイル (VOKBLK.INR) が見つかりません。\nインストールが正常に行われていない可能性があります。"},
+        {"check point file", "vokknt.cal", 0, "vokknt.cal",
+         "初期条件設定ファイル (VOKKNT.INR) が見つかりません。\nインストールが正常に行われていない可能性があります。"},
+        {"given earth pressure", nullptr, 1, "VOKDAP.CAL",
+         "土圧入力ファイル (VOKDAP.CAL) が見つかりません。\n土圧の入力値を使用する条件では、このファイルが必要です。"},
     };
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         WallInput in;
@@ -254,8 +266,9 @@ TEST_F(InputlistRun, MissingInputsStopBeforeAnyPage) {
         EngineRun run = run_engine(ENGINE_PATH);
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
-        EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;
-        EXPECT_NE(run.messages.find("[error]"), std::string::npos) << run.messages;
+        std::string message = std::string("[error] 入力ファイル ") + c.name + " が見つかりません（探したフォルダ: " + cwd +
+                              "）。\n" + c.words + "\n";
+        EXPECT_EQ(run.messages, message);
         EXPECT_FALSE(file_exists("CHKLIST.TMP"));
         EXPECT_FALSE(file_exists("VOKZINDT.PDT"));
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -48,14 +49,22 @@ bool file_exists(const std::string &name) {
     return stat(name.c_str(), &st) == 0;
 }
 
+std::vector<std::string> folder_names(const std::string &dir) {
+    std::vector<std::string> names;
+    DIR *d = opendir(dir.c_str());
+    if (d == nullptr) return names;
+    while (struct dirent *e = readdir(d)) {
+        struct stat st;
+        if (stat((dir + "/" + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(e->d_name);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::map<std::string, std::string> folder_files(const std::string &dir) {
     std::map<std::string, std::string> files;
-    DIR *d = opendir(dir.c_str());
-    if (d == nullptr) return files;
-    while (struct dirent *e = readdir(d)) {
-        std::string name = e->d_name;
-        struct stat st;
-        if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    for (const std::string &name : folder_names(dir)) {
         std::string bytes = read_bytes(dir + "/" + name);
         bool stamped = (name.size() > 4 && name.substr(name.size() - 4) == ".PDT") || name == "VOKHSK.CSV";
         if (stamped) {
@@ -65,20 +74,11 @@ std::map<std::string, std::string> folder_files(const std::string &dir) {
         }
         files[name] = bytes;
     }
-    closedir(d);
     return files;
 }
 
 void copy_folder_files(const std::string &from) {
-    DIR *d = opendir(from.c_str());
-    if (d == nullptr) return;
-    while (struct dirent *e = readdir(d)) {
-        std::string path = from + "/" + e->d_name;
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        write_bytes(e->d_name, read_bytes(path));
-    }
-    closedir(d);
+    for (const std::string &name : folder_names(from)) write_bytes(name, read_bytes(from + "/" + name));
 }
 
 std::vector<std::string> read_crlf_lines(const std::string &name) {
@@ -120,24 +120,4 @@ std::string number_text(double x) {
     char b[64];
     snprintf(b, sizeof b, "%.10g", x);
     return b;
-}
-
-std::map<std::string, std::string> folder_files(const std::string &dir) {
-    std::map<std::string, std::string> files;
-    DIR *d = opendir(dir.c_str());
-    while (struct dirent *e = readdir(d)) {
-        std::string name = e->d_name;
-        struct stat st;
-        if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        std::string bytes = read_bytes(dir + "/" + name);
-        bool stamped = (name.size() > 4 && name.substr(name.size() - 4) == ".PDT") || name == "VOKHSK.CSV";
-        if (stamped) {
-            size_t first = bytes.find("\r\n");
-            size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
-            if (second != std::string::npos) bytes.erase(first + 2, second - first);
-        }
-        files[name] = bytes;
-    }
-    closedir(d);
-    return files;
 }

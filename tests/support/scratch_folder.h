@@ -22,6 +22,8 @@ void write_bytes(const std::string &name, const std::string &bytes);
 // Reads a file's bytes as they stand; empty when it is absent.
 std::string read_bytes(const std::string &name);
 bool file_exists(const std::string &name);
+// The names of the plain files of a folder, in byte order.
+std::vector<std::string> folder_names(const std::string &dir = ".");
 // Copies every file of a folder into the current folder.
 void copy_folder_files(const std::string &from);
 // Every file of a folder by name with its bytes, the line that carries the
@@ -41,6 +43,3 @@ std::string lines_text(const std::vector<std::string> &lines, const char *eol = 
 // significant digits, trailing zeros dropped.
 std::string number_text(double x);
 
-// Every file of a folder by name, with the line that carries the time of the
-// run (line 2 of a report and of the bearing result CSV) taken out.
-std::map<std::string, std::string> folder_files(const std::string &dir);

@@ -99,6 +99,7 @@ TEST_F(GivenPressures, IntervalsThatDoNotCoverTheWallBackStop) {
         std::vector<double> levels;
         const char *intervals;  // the check point's count line and interval lines
         const char *message;
+        double rwl = 0.5;
     } rows[] = {
         {"gap", {2.0, -10.0}, "3\n2.0,-3.0,4,40\n-4.0,-10.0,45,75\n",
          "-3.000～-4.000m に土圧強度の区間がありません。"},
@@ -110,10 +111,14 @@ TEST_F(GivenPressures, IntervalsThatDoNotCoverTheWallBackStop) {
         // The layer's two triangles cannot carry the break of the diagram.
         {"break inside a layer", {2.0, -10.0}, "3\n2.0,-3.0,4,40\n-3.0,-10.0,40,75\n",
          "壁面の層 \\+0.500～-10.000m の中に区間の境 -3.000m があります。"},
+        // The levels are compared within 0.0001 m and printed so that they
+        // differ: the layer below R.W.L. +0.5004 begins above the break +0.5.
+        {"break just below R.W.L.", {2.0, -10.0}, "3\n2.0,0.5,4,13\n0.5,-10.0,13,75\n",
+         "壁面の層 \\+0.5004～-10.000m の中に区間の境 \\+0.500m があります。", 0.5004},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        given_case(row.levels, 0.5, std::string("H\n0\n1\n") + row.intervals + "END\n");
+        given_case(row.levels, row.rwl, std::string("H\n0\n1\n") + row.intervals + "END\n");
         remove("mode.flg");
         EXPECT_EXIT(calc_dat(), ::testing::ExitedWithCode(1),
                     std::string("\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の ケース0 .*、a点 < -10\\.000m 面 > "

@@ -493,11 +493,15 @@ struct PathStop {
 
 TEST_F(HandoverFiles, DataPathFaultsStopTheRunWithTheirMessage) {
     const PathStop table[] = {
-        {nullptr, "[error] データパスファイル (DT_PATH) がオープンできません。"},
-        {"nodir/A1", "[error] 深層混合システム用ファイル (nodir/A1.SIN) がオープンできません。"},
+        {nullptr, "データパスファイル (DT_PATH) がオープンできません。"},
+        {"nodir/A1", "[error] データパスファイル (DT_PATH) がオープンできません。\n"
+                     "1行目のフォルダ nodir がないか、ファイルを作れません。"},
+        // The folder is there, the file cannot be made: a folder in its way.
+        {"blocked/A1", "[error] 深層混合システム用ファイル (blocked/A1.SIN) がオープンできません。"},
         {"", "[error] データパスファイル (DT_PATH) がオープンできません。"},
         {"out/", "[error] データパスファイル (DT_PATH) がオープンできません。"},
     };
+    ASSERT_EQ(system("mkdir -p blocked/A1.SIN/keep"), 0);
     for (const PathStop &row : table) {
         WallInput in;
         write_wall_input(in);

@@ -3,6 +3,10 @@
 // levels and their residual water levels, and the run's endings.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/condition_record.h"
@@ -166,10 +170,10 @@ TEST_F(RunOrder, WaveRecedingLevelsFollowTheirResidualWaterRule) {
     write_wall_input(in);
     t = run_and_trace();
     EXPECT_DOUBLE_EQ(t[0].rwl, 1.27);
-    write_bytes("SETRWL.DAT", "1\r\n2.5\r\n2.6\r\n2.7\r\n");
+    write_bytes("SETRWL.DAT", "1\r\n2.5\r\n2.6\r\n2.2345\r\n");
     t = run_and_trace();
     EXPECT_DOUBLE_EQ(t[0].rwl, 2.5);
-    EXPECT_DOUBLE_EQ(t[1].rwl, 2.7);
+    EXPECT_DOUBLE_EQ(t[1].rwl, 2.2345);
 }
 
 TEST(WaveResidualWater, EachRuleOfTheCondition) {
@@ -231,6 +235,74 @@ TEST_F(RunEnding, WrongInputsStopWithTheirMessage) {
     EngineRun run = run_engine(ENGINE_PATH);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.messages.find("VOKKNT.INR"), std::string::npos);
+}
+
+// What only the whole run shows to be unusable stops it before the first
+// case: nothing but the status is written beside the inputs. The default wall
+// is a 10 m wide body from -10.0 to +2.5 with the check plane at -10.0.
+TEST_F(RunEnding, InputsTheRunCannotUseStopBeforeTheFirstCase) {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    const std::string no_data_path = std::string("[error] 入力ファイル DT_PATH が見つかりません（探したフォルダ: ") +
+                                     cwd + "）。\nデータパスファイル (DT_PATH) がオープンできません。";
+    const struct {
+        const char *what;
+        const char *dt_path;  // nullptr: no data path file
+        int ep_input_mode;
+        const char *dap;      // the given-earth-pressure file, when given
+        const char *setrwl;   // SETRWL.DAT, when given
+        const char *toes;     // line 147 of the condition file, when given
+        std::string message;
+    } rows[] = {
+        {"hand-over folder missing", "nodir/A1", 0, nullptr, nullptr, nullptr,
+         "[error] データパスファイル (DT_PATH) がオープンできません。\n"
+         "1行目のフォルダ nodir がないか、ファイルを作れません。"},
+        {"no data path file", nullptr, 0, nullptr, nullptr, nullptr, no_data_path},
+        // Given forces for cases 0 to 2: case 3, computed after the continuous
+        // calculation and three cases, is missing.
+        {"given earth pressure of case 3 missing", "A1", 2,
+         "H\r\n0\r\n1\r\n10,50,-30,200\r\nE\r\n1\r\n1\r\n10,50,-30,200\r\nE\r\n"
+         "2\r\n1\r\n10,50,-30,200\r\nE\r\n",
+         nullptr, nullptr,
+         "[error] 土圧入力ファイル (VOKDAP.CAL) の ケース3 〈地震時 H.W.L.〉 の土圧がありません。\n"
+         "計算するケースには、そのケースの土圧を使用するすべての検討点について入力して下さい。"},
+        {"wave-receding R.W.L. above the wall", "A1", 0, nullptr, "1\r\n32767\r\n0\r\n0\r\n", nullptr,
+         "[error] スイッチファイル SETRWL.DAT の 2 行目の値 32767 は引き波時の R.W.L. としてありえない値です"
+         "（壁体の高さ -10.000 ～ +2.500 m）。"},
+        {"rear toe point off the base", "A1", 0, nullptr, nullptr, "0,-10,65535,-10",
+         "[error] 条件設定ファイル (VOKJKN.CAL) の 147 行目の値 65535 は検討点a の後趾点の x 座標としてありえない値です"
+         "（検討点a の壁体の幅 +0.000 ～ +10.000 m）。"},
+        {"front toe point below the wall", "A1", 0, nullptr, nullptr, "0,-10.5,10,-10",
+         "[error] 条件設定ファイル (VOKJKN.CAL) の 147 行目の値 -10.5 は検討点a の前趾点の y 座標としてありえない値です"
+         "（壁体の高さ -10.000 ～ +2.500 m）。"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(system("rm -f ./*"), 0);
+        WallInput in;
+        in.cont_calc_flag = 1;
+        in.receding_on = 1;
+        in.tide_used[0] = 1;
+        in.tide_level[0] = 1.0;
+        in.ep_input_mode = row.ep_input_mode;
+        write_wall_input(in);
+        std::vector<std::string> inputs = {"DT_PATH", "mode.flg", "vokblk.cal", "vokjkn.cal", "vokknt.cal"};
+        remove("DT_PATH");
+        if (row.dt_path != nullptr) write_bytes("DT_PATH", std::string(row.dt_path) + "\r\n");
+        if (row.dap != nullptr) write_bytes("VOKDAP.CAL", row.dap);
+        if (row.setrwl != nullptr) write_bytes("SETRWL.DAT", row.setrwl);
+        if (row.toes != nullptr) set_input_line("vokjkn.cal", 147, row.toes);
+        write_bytes("mode.flg", "0\r\n");
+        EngineRun run = run_engine(ENGINE_PATH);
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+        EXPECT_EQ(run.messages, row.message + "\n");
+        for (const std::string &name : folder_names()) {
+            bool input = std::find(inputs.begin(), inputs.end(), name) != inputs.end() || name == "VOKDAP.CAL" ||
+                         name == "SETRWL.DAT";
+            EXPECT_TRUE(input) << name << " written before the stop";
+        }
+    }
 }
 
 }  // namespace

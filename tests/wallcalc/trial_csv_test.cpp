@@ -171,11 +171,13 @@ TEST_F(TrialCsv, ContinuousRunWritesTheTrialFilesUnderTheDataPath) {
     EXPECT_EQ(res[0], "5");
     EXPECT_EQ(res[2], "1,1");
 
-    // A trial file that cannot be created stops the run with its message.
-    write_bytes("DT_PATH", "nodir/A1\r\n");
+    // A trial file that cannot be created (a folder with a file in it stands
+    // in its way) stops the run with its message.
+    ASSERT_EQ(system("mkdir -p A1_TRH.CSV/keep"), 0);
+    write_bytes("DT_PATH", "A1\r\n");
     run = run_engine(ENGINE_PATH);
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.messages.find("[error] トライアル結果用ファイル (nodir/A1_TRH.CSV) がオープンできません。"),
+    EXPECT_NE(run.messages.find("[error] トライアル結果用ファイル (A1_TRH.CSV) がオープンできません。"),
               std::string::npos)
         << run.messages;
 }

@@ -387,7 +387,7 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
         std::string input;  // empty: no KUSABI.DAT
         const char *message;
     } cases[] = {
-        {"missing file", "", "KUSABI.DAT が見つかりません。"},
+        {"missing file", "", "入力ファイル KUSABI.DAT が見つかりません（探したフォルダ: "},
         {"file ends early", truncated, "41 行必要です"},
         {"value that does not convert",
          kusabi_dat({"10", "5", "0", "0", "0", "phi", "18", "10", "0", "0"}, points), "7 行目"},

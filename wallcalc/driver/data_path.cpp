@@ -6,8 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "common/input_lines.h"
 #include "common/line_reader.h"
 #include "common/run_end.h"
+#include "platform/folder.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
@@ -16,12 +18,12 @@ namespace {
 // The whole name, base and suffix, has to fit in 512 bytes with its end.
 const size_t kNameBytes = 512;
 
+// reason nullptr: the data path file is not there, and the message names the
+// folder it was looked for in.
 [[noreturn]] void stop_with_data_path_message(const char *reason) {
-    std::string text = sj("データパスファイル (DT_PATH) がオープンできません。");
-    if (reason != nullptr) {
-        text += "\n";
-        text += reason;
-    }
+    const char *words = sj("データパスファイル (DT_PATH) がオープンできません。");
+    if (reason == nullptr) fatal_error(missing_input_text("DT_PATH", words).c_str());
+    std::string text = std::string(words) + "\n" + reason;
     fatal_error(text.c_str());
 }
 
@@ -72,6 +74,20 @@ bool handover_name(const char *suffix, std::string *name, std::string *disk_name
 }
 
 }  // namespace
+
+void check_data_path(const char *suffix) {
+    std::string name, disk_name;
+    const char *reason;
+    if (!handover_name(suffix, &name, &disk_name, &reason)) stop_with_data_path_message(reason);
+    // The hand-over files are written after the cases: a folder that is not
+    // there is found now, not after every case has been computed.
+    size_t cut = disk_name.rfind('/');
+    std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : disk_name.substr(0, cut);
+    if (!folder_is_writable(folder)) {
+        std::string text = sj("1行目のフォルダ ") + utf8_to_cp932(folder) + sj(" がないか、ファイルを作れません。");
+        stop_with_data_path_message(text.c_str());
+    }
+}
 
 void remove_handover_file(const char *suffix) {
     std::string name, disk_name;

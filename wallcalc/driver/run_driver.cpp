@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include <string>
 
 #include "common/block_table.h"
 #include "common/block_vertex.h"
@@ -29,12 +28,15 @@
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/check_steps.h"
+#include "wallcalc/driver/data_path.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/progress_display.h"
 #include "wallcalc/driver/result_files.h"
 #include "wallcalc/driver/surface_profile.h"
 #include "wallcalc/driver/switch_files.h"
+#include "wallcalc/driver/wave_bounds.h"
 #include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/loads/given_pressures.h"
 #include "wallcalc/loads/load_steps.h"
 
 
@@ -66,6 +68,47 @@ void remove_earlier_continuous_outputs(void) {
     remove_trial_csvs();
 }
 
+// Defined below, with the continuous calculation.
+int continuous_level_count(void);
+
+// The cases the run computes, by case number: the continuous calculation
+// computes cases 0 and 1 at every level, the normal run the cases switched
+// on, the wave-receding run the tide levels studied.
+std::vector<int> computed_cases(void) {
+    bool computed[7] = {};
+    if (cont_calc_flag == 1 && continuous_level_count() >= 1) computed[0] = computed[1] = true;
+    for (int k = 0; k < 4; k++) computed[k] = computed[k] || case_switches[k] == 1;
+    if (wave_conditions.receding_on == 1) {
+        for (int w = 0; w < 3; w++) computed[4 + w] = wave_conditions.tide_used[w] == 1;
+    }
+    std::vector<int> cases;
+    for (int k = 0; k < 7; k++) {
+        if (computed[k]) cases.push_back(k);
+    }
+    return cases;
+}
+
+// What only the whole run shows to be unusable is found before the first
+// case, so that a stop leaves no case's files beside its status -1: the data
+// path of the hand-over files (written after the cases), the given earth
+// pressure of every case computed, the bounds the wall sets on the
+// wave-receding inputs.
+void check_before_first_case(void) {
+    bool continuous = cont_calc_flag == 1 && continuous_level_count() >= 1;
+    check_data_path(continuous ? "_TRH.CSV" : ".SIN");
+    if (ep_input_mode == 1 || ep_input_mode == 2) {
+        for (int k : computed_cases()) {
+            // The case's own state, for the title its message names.
+            wave_mode = k >= 4 ? 1 : 0;
+            wave_tide_index = k >= 4 ? k - 4 : 0;
+            tide_index = k < 4 ? k / 2 : 2;
+            seismic_index = k < 4 ? k % 2 : 0;
+            check_given_case(k);
+        }
+    }
+    check_wave_bounds();
+}
+
 void start_up(void) {
     remove_earlier_continuous_outputs();
     read_env_settings();
@@ -83,6 +126,7 @@ void start_up(void) {
     if (bearing_work == nullptr) fatal_error(sj("支持力計算のエリアを確保できません(main)"));
     set_case_titles();
     calc_wall_bottom();
+    check_before_first_case();
     lblock_used = shape_used(5);
     caisson_used = shape_used(2);
     wave_mode = 0;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/condition_record.h"
 #include "common/geometry.h"
@@ -31,6 +32,20 @@ std::string text_of(const char *format, ...) {
     va_start(ap, format);
     vsnprintf(text, sizeof text, sj(format), ap);
     va_end(ap);
+    return text;
+}
+
+// A level as the messages print it: to 0.001 m, or with as many more decimals
+// (up to 0.000001 m) as it takes to print it as it is. The checks compare
+// levels within 0.0001 m, so two levels a message sets apart never print
+// alike (a break at +0.5 inside a layer that ends at +0.5004).
+std::string level_text(double y) {
+    char text[40];
+    for (int decimals = 3; decimals < 6; decimals++) {
+        snprintf(text, sizeof text, "%+.*f", decimals, y);
+        if (std::fabs(strtod(text, nullptr) - y) < 1e-9) return text;
+    }
+    snprintf(text, sizeof text, "%+.6f", y);
     return text;
 }
 
@@ -58,31 +73,40 @@ std::string cover_fault(const DapPoint &given, const CheckPoint &cp) {
     for (int j = 0; j + 1 < points; j++) wall = wall || layer_counts(cp, j);
     if (n == 0) {
         if (!wall) return "";
-        return text_of("壁面 %+.3f～%+.3fm に土圧強度の区間がありません。", cp.ep_y[0], cp.ep_y[points - 1]);
+        return text_of("壁面 %s～%sm に土圧強度の区間がありません。", level_text(cp.ep_y[0]).c_str(),
+                       level_text(cp.ep_y[points - 1]).c_str());
     }
     if (points < 2) {
-        return text_of("区間 %+.3f～%+.3fm の土圧強度がありますが、検討点に壁面 (土圧作用点) がありません。",
-                       given.level[0][0], given.level[0][1]);
+        return text_of("区間 %s～%sm の土圧強度がありますが、検討点に壁面 (土圧作用点) がありません。",
+                       level_text(given.level[0][0]).c_str(), level_text(given.level[0][1]).c_str());
     }
     double top = cp.ep_y[0], bottom = cp.ep_y[points - 1];
-    const char *outside = "区間の高さ %+.3fm が壁面 %+.3f～%+.3fm の外にあります。";
-    const char *gap = "%+.3f～%+.3fm に土圧強度の区間がありません。";
+    auto outside = [&](double y) {
+        return text_of("区間の高さ %sm が壁面 %s～%sm の外にあります。", level_text(y).c_str(), level_text(top).c_str(),
+                       level_text(bottom).c_str());
+    };
+    auto gap = [](double upper, double lower) {
+        return text_of("%s～%sm に土圧強度の区間がありません。", level_text(upper).c_str(), level_text(lower).c_str());
+    };
     double first = given.level[0][0];
-    if (first > top + kLevelTolerance) return text_of(outside, first, top, bottom);
-    if (first < top - kLevelTolerance) return text_of(gap, top, first);
+    if (first > top + kLevelTolerance) return outside(first);
+    if (first < top - kLevelTolerance) return gap(top, first);
     for (int k = 0; k < n; k++) {
         double upper = given.level[k][0], lower = given.level[k][1];
         if (upper < lower - kLevelTolerance) {
-            return text_of("区間 %+.3f～%+.3fm の上端が下端より低い位置にあります。", upper, lower);
+            return text_of("区間 %s～%sm の上端が下端より低い位置にあります。", level_text(upper).c_str(),
+                           level_text(lower).c_str());
         }
         if (k + 1 == n) break;
         double next = given.level[k + 1][0];
-        if (lower > next + kLevelTolerance) return text_of(gap, lower, next);
-        if (lower < next - kLevelTolerance) return text_of("%+.3f～%+.3fm で土圧強度の区間が重なっています。", next, lower);
+        if (lower > next + kLevelTolerance) return gap(lower, next);
+        if (lower < next - kLevelTolerance) {
+            return text_of("%s～%sm で土圧強度の区間が重なっています。", level_text(next).c_str(), level_text(lower).c_str());
+        }
     }
     double last = given.level[n - 1][1];
-    if (last < bottom - kLevelTolerance) return text_of(outside, last, top, bottom);
-    if (last > bottom + kLevelTolerance) return text_of(gap, last, bottom);
+    if (last < bottom - kLevelTolerance) return outside(last);
+    if (last > bottom + kLevelTolerance) return gap(last, bottom);
     return "";
 }
 
@@ -144,8 +168,8 @@ std::string lay_given_intensities(const DapPoint &given, const CheckPoint &cp, d
         // over the layer.
         double high = std::max(top, bottom), low = std::min(top, bottom);
         if (upper < high - kLevelTolerance || lower > low + kLevelTolerance) {
-            return text_of("壁面の層 %+.3f～%+.3fm の中に区間の境 %+.3fm があります。", top, bottom,
-                           lower > low + kLevelTolerance ? lower : upper);
+            return text_of("壁面の層 %s～%sm の中に区間の境 %sm があります。", level_text(top).c_str(),
+                           level_text(bottom).c_str(), level_text(lower > low + kLevelTolerance ? lower : upper).c_str());
         }
         p[j][0] = intensity_at(given, k, top);
         p[j][1] = intensity_at(given, k, bottom);
@@ -153,14 +177,22 @@ std::string lay_given_intensities(const DapPoint &given, const CheckPoint &cp, d
     return "";
 }
 
-void take_given_pressures(int k) {
+void check_given_case(int k) {
     const char *rule = "計算するケースには、そのケースの土圧を使用するすべての検討点について入力して下さい。";
     bool any = false;
     for (const DapPoint &point : dap_cases[k]) any = any || point.given != 0;
     if (!any) stop_given(k, sj(" の土圧がありません。"), "", rule);
     for (int i = 0; i < check_point_count; i++) {
+        if (dap_cases[k][i].given == 0) {
+            stop_given(k, sj(" に ") + point_plane_label(i) + sj(" の土圧がありません。"), "", rule);
+        }
+    }
+}
+
+void take_given_pressures(int k) {
+    check_given_case(k);
+    for (int i = 0; i < check_point_count; i++) {
         const DapPoint &given = dap_cases[k][i];
-        if (given.given == 0) stop_given(k, sj(" に ") + point_plane_label(i) + sj(" の土圧がありません。"), "", rule);
         if (ep_input_mode == 1) {
             std::string fault = lay_given_intensities(given, check_points[i], d[i].p);
             if (!fault.empty()) {
