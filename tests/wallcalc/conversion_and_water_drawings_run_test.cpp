@@ -139,20 +139,27 @@ std::vector<ConversionRow> conversion_rows(const std::string &report) {
     return rows;
 }
 
+// Runs caisson-partial-surcharge with its two zones moved to x 15.5 .. 16.0
+// and 15.8 .. the rear, carrying the loads "q1,q2" in the ordinary cases
+// (and the wave-receding one) and "q1,q2" seismic.
+void run_overlapping_zones(const std::string &ordinary, const std::string &seismic) {
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-partial-surcharge");
+    set_input_line("vokjkn.cal", 27, "15.5,15.8,0.0,0.0");
+    set_input_line("vokjkn.cal", 28, "16.0,999.0,0.0,0.0");
+    set_input_line("vokjkn.cal", 29, ordinary + ",0.0,0.0");
+    set_input_line("vokjkn.cal", 30, seismic + ",0.0,0.0");
+    set_input_line("vokjkn.cal", 180, ordinary + ",0.0");
+    set_input_line("vokjkn.cal", 181, seismic + ",0.0");
+    set_input_line("vokjkn.cal", 182, ordinary + ",0.0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+}
+
 TEST_F(DrawingExamples, OverlappingZonesConvertEveryPieceTheEarthPressureUsed) {
     // The caisson wall under 30 kN/m2 (15 seismic) from x 15.5 to 16.0 and
     // 20 (10 seismic) from 15.8 to the rear: the second starts inside the
     // first and runs past its end.
-    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-partial-surcharge");
-    set_input_line("vokjkn.cal", 27, "15.5,15.8,0.0,0.0");
-    set_input_line("vokjkn.cal", 28, "16.0,999.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 29, "30.0,20.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 30, "15.0,10.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 180, "30.0,20.0,0.0");
-    set_input_line("vokjkn.cal", 181, "15.0,10.0,0.0");
-    set_input_line("vokjkn.cal", 182, "30.0,20.0,0.0");
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,20.0", "15.0,10.0"));
     int past_the_first = 0;
     bool hand_row = false;
     for (int k = 0; k < 4; k++) {
@@ -250,16 +257,7 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
 // (1203, 2655), which lies under the label of 30, starts where it leaves
 // that label, at 1148.
 TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
-    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-partial-surcharge");
-    set_input_line("vokjkn.cal", 27, "15.5,15.8,0.0,0.0");
-    set_input_line("vokjkn.cal", 28, "16.0,999.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 29, "30.0,5.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 30, "15.0,3.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 180, "30.0,5.0,0.0");
-    set_input_line("vokjkn.cal", 181, "15.0,3.0,0.0");
-    set_input_line("vokjkn.cal", 182, "30.0,5.0,0.0");
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,5.0", "15.0,3.0"));
     EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 2972   70   70   90 2", 2),
               (std::vector<std::string>{"K 1218 2972   70   70   90 2", "ω = 30.000kN/m\\U2"}));
     EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1119 2935   70   70   90 2", 3),
