@@ -29,6 +29,7 @@ FILE *begin_drawing(const char *name, const char *size_line) {
     drawing_labels.sheet_width = width * 100;
     drawing_labels.sheet_height = height * 100;
     drawing_labels.keep_lines = false;
+    drawing_labels.moves_keep_clear = false;
     drawing_labels.texts.clear();
     drawing_labels.lines.clear();
     return f;
@@ -36,6 +37,10 @@ FILE *begin_drawing(const char *name, const char *size_line) {
 
 void keep_drawing_lines(FILE *f) {
     if (f == drawing_labels.file) drawing_labels.keep_lines = true;
+}
+
+void keep_moved_labels_clear(FILE *f) {
+    if (f == drawing_labels.file) drawing_labels.moves_keep_clear = true;
 }
 
 namespace {
@@ -73,7 +78,8 @@ void put_command(FILE *f, char letter, std::initializer_list<std::pair<int, int>
 namespace {
 
 void keep_line(FILE *f, int x1, int y1, int x2, int y2) {
-    if (f == drawing_labels.file && drawing_labels.keep_lines && !output_discarded(f)) {
+    if (f == drawing_labels.file && (drawing_labels.keep_lines || drawing_labels.moves_keep_clear) &&
+        !output_discarded(f)) {
         drawing_labels.lines.push_back({x1, y1, x2, y2});
     }
 }
@@ -217,10 +223,12 @@ bool pzk_line_crosses(const PzkBox &b, int x1, int y1, int x2, int y2) {
 
 namespace {
 
-bool label_is_free(const PzkBox &b) {
+// With lines false the kept lines are passed over.
+bool label_is_free(const PzkBox &b, bool lines) {
     for (const PzkBox &t : drawing_labels.texts) {
         if (pzk_boxes_cover(b, t)) return false;
     }
+    if (!lines) return true;
     for (const PzkSegment &l : drawing_labels.lines) {
         if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
     }
@@ -233,6 +241,32 @@ bool on_sheet(const PzkBox &b) {
 
 int direction(int d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
+// The box lengthened by m at both ends of the baseline of a text at the
+// given angle.
+PzkBox lengthened(PzkBox b, int angle, int m) {
+    if (((angle % 360 + 360) % 360 + 45) / 90 % 2 == 1) {
+        b.y0 = clamp_int(static_cast<long long>(b.y0) - m);
+        b.y1 = clamp_int(static_cast<long long>(b.y1) + m);
+    } else {
+        b.x0 = clamp_int(static_cast<long long>(b.x0) - m);
+        b.x1 = clamp_int(static_cast<long long>(b.x1) + m);
+    }
+    return b;
+}
+
+// A moved label's place on a drawing whose moved labels keep clear: free of
+// the lines and of every text, with a one-byte character's room between it
+// and the texts in line with it, so that two labels moved end to end never
+// read as one number.
+bool moved_label_is_free(const PzkBox &b, int angle, int w) {
+    if (!drawing_labels.moves_keep_clear) return label_is_free(b, drawing_labels.keep_lines);
+    PzkBox room = lengthened(b, angle, w / 2);
+    for (const PzkBox &t : drawing_labels.texts) {
+        if (pzk_boxes_cover(room, t)) return false;
+    }
+    return label_is_free(b, true);
+}
+
 }  // namespace
 
 LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy) {
@@ -240,7 +274,7 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
     spot.x = x;
     spot.y = y;
     if (f == nullptr || f != drawing_labels.file || output_discarded(f)) return spot;
-    if (label_is_free(pzk_text_box(text, x, y, w, h, angle))) return spot;
+    if (label_is_free(pzk_text_box(text, x, y, w, h, angle), drawing_labels.keep_lines)) return spot;
     dx = direction(dx);
     dy = direction(dy);
     if (h <= 0 || (dx == 0 && dy == 0)) return spot;
@@ -252,7 +286,7 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
         if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) break;
         PzkBox b = pzk_text_box(text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle);
         if (!on_sheet(b)) continue;
-        if (label_is_free(b)) {
+        if (moved_label_is_free(b, angle, w)) {
             spot.x = static_cast<int>(nx);
             spot.y = static_cast<int>(ny);
             spot.moved = true;
@@ -265,27 +299,44 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
 LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
                     int mark_y) {
     LabelSpot spot = place_label(f, text, x, y, w, h, angle, dx, dy);
-    // The texts that cover the mark, before the label joins them.
-    std::vector<PzkBox> over_mark;
-    for (const PzkBox &t : drawing_labels.texts) {
-        if (point_inside(t, mark_x, mark_y)) over_mark.push_back(t);
-    }
+    write_label(f, text, spot, w, h, angle, mark_x, mark_y);
+    return spot;
+}
+
+void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y) {
+    size_t before = drawing_labels.texts.size();
     pzk_text(f, spot.x, spot.y, w, h, angle, text);
-    if (!spot.moved) return spot;
+    if (!spot.moved) return;
     PzkBox b = pzk_text_box(text, spot.x, spot.y, w, h, angle);
     int ex = std::min(std::max(mark_x, b.x0), b.x1);
     int ey = std::min(std::max(mark_y, b.y0), b.y1);
-    // The leader starts where it leaves the last text over the mark.
-    double from = 0.0;
-    for (const PzkBox &t : over_mark) {
+    // The stretches of the leader inside the texts written before the label
+    // (those over the mark, and any it would run through on its way) are
+    // left out, so that it strikes through none of them.
+    std::vector<std::pair<double, double>> inside;
+    for (size_t k = 0; k < before && k < drawing_labels.texts.size(); k++) {
+        const PzkBox &t = drawing_labels.texts[k];
         double t0, t1;
-        if (clip_to_box(t, mark_x, mark_y, ex, ey, &t0, &t1)) from = std::max(from, t1);
+        if (!point_inside(t, mark_x, mark_y) && !pzk_line_crosses(t, mark_x, mark_y, ex, ey)) continue;
+        if (clip_to_box(t, mark_x, mark_y, ex, ey, &t0, &t1)) inside.push_back({t0, t1});
     }
-    if (from >= 1.0) return spot;
-    int sx = trunc_unit(mark_x + (ex - mark_x) * from);
-    int sy = trunc_unit(mark_y + (ey - mark_y) * from);
-    if (sx != ex || sy != ey) pzk_line(f, sx, sy, ex, ey, 0, 1);
-    return spot;
+    std::sort(inside.begin(), inside.end());
+    auto at = [&](double t, int *x, int *y) {
+        *x = t >= 1.0 ? ex : trunc_unit(mark_x + (ex - mark_x) * t);
+        *y = t >= 1.0 ? ey : trunc_unit(mark_y + (ey - mark_y) * t);
+    };
+    auto draw_stretch = [&](double from, double to) {
+        int sx, sy, tx, ty;
+        at(from, &sx, &sy);
+        at(to, &tx, &ty);
+        if (sx != tx || sy != ty) pzk_line(f, sx, sy, tx, ty, 0, 1);
+    };
+    double from = 0.0;
+    for (const auto &[t0, t1] : inside) {
+        if (t0 > from) draw_stretch(from, t0);
+        from = std::max(from, t1);
+    }
+    if (from < 1.0) draw_stretch(from, 1.0);
 }
 
 int fit_text_size(const char *text, int size, int room) {

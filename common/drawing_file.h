@@ -80,6 +80,7 @@ struct DrawingLabels {
     FILE *file = nullptr;                    // the drawing the record belongs to
     int sheet_width = 0, sheet_height = 0;   // the size line in drawing units (hundreds)
     bool keep_lines = false;                 // lines count as well as texts
+    bool moves_keep_clear = false;           // a moved label keeps off the lines and apart from texts
     std::vector<PzkBox> texts;
     std::vector<PzkSegment> lines;
 };
@@ -89,6 +90,15 @@ extern DrawingLabels drawing_labels;
 // drawing whose labels stand among the lines they describe (the wedge
 // figure) keeps its labels off them.
 void keep_drawing_lines(FILE *f);
+// From now on a label on drawing f that has to leave its place goes only to
+// a place that no line written from now on runs through and that leaves a
+// one-byte character's room between it and the texts in line with it: it
+// does not step onto the level or outline line next to it, nor end to end
+// with another label so that the two read as one number (the conversion
+// drawings, whose labels stand among their level lines and dimension
+// chains). A label asked for across a line still stays where it was asked
+// for.
+void keep_moved_labels_clear(FILE *f);
 
 // Where the label rule put a label: the anchor of its text command, and
 // whether that is another place than the one asked for.
@@ -111,6 +121,10 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
 // texts that cover the mark, so that it strikes through none of them.
 LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
                     int mark_y);
+// The writing half of pzk_label, for labels placed ahead: the text command
+// at the spot and, when the spot is not the place asked for, the leader
+// from the mark.
+void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y);
 // The character size for a text that must end within `room` units along its
 // baseline: `size` when it fits there, else the largest smaller size at which
 // it does (at least 1).

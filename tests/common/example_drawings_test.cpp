@@ -39,11 +39,6 @@ std::vector<std::string> names_in(const std::string &dir, bool folders) {
 
 bool starts_with(const std::string &s, const char *head) { return s.rfind(head, 0) == 0; }
 
-// The conversion drawings place their angle and width labels by a layout of
-// their own, which does not yet go through the label rule: they are scanned
-// once it does.
-bool scanned(const std::string &drawing) { return !starts_with(drawing, "M_MRD") && !starts_with(drawing, "M_JSK"); }
-
 TEST_F(ExampleTexts, NoTextOverAnotherOrOffItsSheet) {
     int drawings = 0;
     for (const std::string &example : names_in(EXAMPLES_DIR, true)) {
@@ -59,7 +54,7 @@ TEST_F(ExampleTexts, NoTextOverAnotherOrOffItsSheet) {
             ASSERT_EQ(run.exit_code, 0) << engine << run.messages;
         }
         for (const std::string &n : names_in(".", false)) {
-            if (n.size() < 4 || n.compare(n.size() - 4, 4, ".PZK") != 0 || !scanned(n)) continue;
+            if (n.size() < 4 || n.compare(n.size() - 4, 4, ".PZK") != 0) continue;
             SCOPED_TRACE(n);
             drawings++;
             PzkDrawing d;
@@ -75,9 +70,9 @@ TEST_F(ExampleTexts, NoTextOverAnotherOrOffItsSheet) {
         }
         ASSERT_EQ(chdir(".."), 0);
     }
-    // Six examples: five walls with their calculation, dimension and
-    // block-division drawings, and the deep-mixing wedge figure.
-    EXPECT_GT(drawings, 100);
+    // Six examples: five walls with their calculation, conversion, dimension
+    // and block-division drawings, and the deep-mixing wedge figure: 248.
+    EXPECT_GT(drawings, 240);
 }
 
 }  // namespace

@@ -145,6 +145,58 @@ TEST_F(LabelRule, LeaderStartsOutsideTheTextOverTheMark) {
     EXPECT_EQ(last_lines(3), (std::vector<std::string>{"K 1199 3057   50   50   90 2", "1", "L 1174 3077 1174 3057 0 1"}));
 }
 
+// "1.000" (ink 1000..1150 by 940..1000) and a kept line across at y 910.
+// "2.000" asked for at the same place steps up by 60: 880..940 is crossed by
+// the line, 820..880 is free. Its leader from the mark (1075, 1100) below
+// the first label to the label's edge (1075, 880) is left out where it runs
+// through "1.000" (1000 .. 940): two stretches.
+TEST_F(LabelRule, LeaderIsBrokenWhereItRunsThroughAText) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    keep_drawing_lines(f);
+    pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
+    pzk_line(f, 0, 910, 2000, 910, 0, 1);
+    LabelSpot s = pzk_label(f, "2.000", 1000, 1000, 60, 60, 0, 0, -1, 1075, 1100);
+    close_text_file(f);
+    EXPECT_EQ(s.y, 880);
+    EXPECT_EQ(last_lines(4), (std::vector<std::string>{"K 1000  880   60   60    0 2", "2.000", "L 1075 1100 1075 1000 0 1",
+                                                       "L 1075  940 1075  880 0 1"}));
+}
+
+// A drawing whose moved labels keep clear. "1.000" inks 1000..1150 by
+// 940..1000 (size 60, a one-byte character 30 along).
+TEST_F(LabelRule, MovedLabelsKeepOffLinesAndApartInLine) {
+    struct Case {
+        const char *name;
+        bool clear;
+        int ask_x, dx, dy;  // "2.000" asked for at (ask_x, 1000)
+        int want_x, want_y;
+    } cases[] = {
+        // Along the baseline from 990 by 60: 1050 and 1110 cover "1.000";
+        // 1170 leaves 20 after its end, less than a character; 1230 leaves 80.
+        {"in line, apart", true, 990, 1, 0, 1230, 1000},
+        // Without the clear rule 1170 only touches nothing and is taken.
+        {"in line, plain rule", false, 990, 1, 0, 1170, 1000},
+        // Down by 60: 1000..1060 is crossed by the line at y 1030;
+        // 1060..1120 is free.
+        {"across a line", true, 1000, 0, 1, 1000, 1120},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+        if (c.clear) keep_moved_labels_clear(f);
+        pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
+        pzk_line(f, 0, 1030, 2000, 1030, 0, 1);
+        LabelSpot s = place_label(f, "2.000", c.ask_x, 1000, 60, 60, 0, c.dx, c.dy);
+        EXPECT_EQ(s.x, c.want_x);
+        EXPECT_EQ(s.y, c.want_y);
+        EXPECT_TRUE(s.moved);
+        // A label asked for across the line, over no text, stays.
+        s = place_label(f, "3.000", 1500, 1050, 60, 60, 0, 0, 1);
+        EXPECT_FALSE(s.moved);
+        close_text_file(f);
+    }
+}
+
 TEST_F(LabelRule, LabelInItsPlaceGetsNoLeader) {
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");

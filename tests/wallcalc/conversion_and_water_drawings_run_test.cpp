@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 #include "support/wall_input.h"
 
 namespace {
@@ -75,6 +77,27 @@ bool has_utf8_line(const std::string &file, const std::string &line) { return ha
 // A drawing as it was first drawn and looked at.
 std::string golden(const std::string &name) { return read_bytes(std::string(FIXTURE_DIR) + "/drawings/" + name); }
 
+// The lines of a drawing (in UTF-8) that follow the line `first`, itself
+// included, n in all; none when it has no such line.
+std::vector<std::string> lines_from(const std::string &file, const std::string &first, size_t n) {
+    std::vector<std::string> lines = read_utf8_lines(file);
+    for (size_t k = 0; k < lines.size(); k++) {
+        if (lines[k] == first) return std::vector<std::string>(lines.begin() + k, lines.begin() + std::min(lines.size(), k + n));
+    }
+    return {};
+}
+
+// Every text of every drawing in the folder that prints over another.
+std::vector<std::string> clashes_of_all_drawings() {
+    std::vector<std::string> found;
+    for (const std::string &n : files_ending(".PZK")) {
+        PzkDrawing d;
+        EXPECT_TRUE(read_pzk(n, &d)) << n;
+        for (const std::string &c : pzk_text_clashes(d)) found.push_back(n + ": " + c);
+    }
+    return found;
+}
+
 TEST_F(DrawingExamples, PartialSurchargeZonesAreConvertedAndDrawnPerLayerEnd) {
     std::vector<std::string> placed = run_and_check_placements("caisson-partial-surcharge");
     // Point b (x -1.0, -12.0) has the layer ends +1.8 / +1.0 / -12.0 at
@@ -116,20 +139,27 @@ std::vector<ConversionRow> conversion_rows(const std::string &report) {
     return rows;
 }
 
+// Runs caisson-partial-surcharge with its two zones moved to x 15.5 .. 16.0
+// and 15.8 .. the rear, carrying the loads "q1,q2" in the ordinary cases
+// (and the wave-receding one) and "q1,q2" seismic.
+void run_overlapping_zones(const std::string &ordinary, const std::string &seismic) {
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-partial-surcharge");
+    set_input_line("vokjkn.cal", 27, "15.5,15.8,0.0,0.0");
+    set_input_line("vokjkn.cal", 28, "16.0,999.0,0.0,0.0");
+    set_input_line("vokjkn.cal", 29, ordinary + ",0.0,0.0");
+    set_input_line("vokjkn.cal", 30, seismic + ",0.0,0.0");
+    set_input_line("vokjkn.cal", 180, ordinary + ",0.0");
+    set_input_line("vokjkn.cal", 181, seismic + ",0.0");
+    set_input_line("vokjkn.cal", 182, ordinary + ",0.0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+}
+
 TEST_F(DrawingExamples, OverlappingZonesConvertEveryPieceTheEarthPressureUsed) {
     // The caisson wall under 30 kN/m2 (15 seismic) from x 15.5 to 16.0 and
     // 20 (10 seismic) from 15.8 to the rear: the second starts inside the
     // first and runs past its end.
-    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-partial-surcharge");
-    set_input_line("vokjkn.cal", 27, "15.5,15.8,0.0,0.0");
-    set_input_line("vokjkn.cal", 28, "16.0,999.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 29, "30.0,20.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 30, "15.0,10.0,0.0,0.0");
-    set_input_line("vokjkn.cal", 180, "30.0,20.0,0.0");
-    set_input_line("vokjkn.cal", 181, "15.0,10.0,0.0");
-    set_input_line("vokjkn.cal", 182, "30.0,20.0,0.0");
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,20.0", "15.0,10.0"));
     int past_the_first = 0;
     bool hand_row = false;
     for (int k = 0; k < 4; k++) {
@@ -174,6 +204,68 @@ TEST_F(DrawingExamples, EmbankmentIsConvertedAndDrawnPerLayerEnd) {
     EXPECT_TRUE(has_utf8_line("VOK32DAT.PDT", "$0  VOK_MR01.PFM    VOK_JK01.PZK"));
     EXPECT_TRUE(has_utf8_line("VOK32DAT.PDT", "$N2 盛土荷重換算図"));
     EXPECT_EQ(read_bytes("M_MRD2B3.PZK"), golden("M_MRD2B3.PZK"));
+}
+
+// Point b, layer end +0.600 (the R.W.L.), L.W.L. ordinary: the failure line
+// crosses two thin layers, from P1 = (2421, 4022) at the layer end to
+// P1' = (2392, 4003) and on to the wall-back top level T = (2246, 3908); the
+// wall-back top W = (2246, 4022). Every label of the drawing stays where the
+// layout puts it but these two:
+// - The angle labels, "ζ=56°51′35.34″" (four two-byte and ten one-byte
+//   characters: 4 x 70 + 10 x 35 = 630 along), asked for at P1 less
+//   (35, 97). The upper one, placed first, stays at (2357, 3906): ink 2287..
+//   2357 by 3276..3906. The lower one at (2386, 3925), ink 2316..2386 by
+//   3295..3925, covers it and steps down the page by 70: at 2456 its ink
+//   2386..2456 is crossed by the R.W.L. line x 2421 and its own horizontal
+//   reference (2421, 4022)-(2421, 3902); at 2526 (ink 2456..2526) nothing
+//   runs through it. Leader from P1 to the ink's nearest point (2456, 3925).
+// - The conversion width "1.5669m" (7 x 35 = 245 along), asked for at
+//   (2246 + trunc(1.3 x 70), (3908 + 4022) / 2 + trunc(7 x 70 / 4)) =
+//   (2337, 4087), ink 2267..2337 by 3842..4087, covers the upper angle label
+//   (2287..2337 by 3842..3906) and slides along its arrow toward the wall by
+//   70: at 4157 and 4227 (ink from 3912 and 3982) the rear face of block A,
+//   y 4022 from x 2246 to 2392, runs through it; at 4297 (ink 4052..4297) it
+//   is free. Leader from the arrow's middle (2196, 3965) to (2267, 4052).
+TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-embankment");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(lines_from("M_MRD0B2.PZK", "K 2357 3906   70   70   90 2", 2),
+              (std::vector<std::string>{"K 2357 3906   70   70   90 2", "ζ=56°51′35.34″"}));
+    EXPECT_EQ(lines_from("M_MRD0B2.PZK", "K 2526 3925   70   70   90 2", 3),
+              (std::vector<std::string>{"K 2526 3925   70   70   90 2", "ζ=56°51′35.34″", "L 2421 4022 2456 3925 0 1"}));
+    EXPECT_EQ(lines_from("M_MRD0B2.PZK", "K 2337 4297   70   70   90 2", 3),
+              (std::vector<std::string>{"K 2337 4297   70   70   90 2", "1.5669m", "L 2196 3965 2267 4052 0 1"}));
+    EXPECT_EQ(read_bytes("M_MRD0B2.PZK"), golden("M_MRD0B2.PZK"));
+    EXPECT_EQ(clashes_of_all_drawings(), std::vector<std::string>{});
+}
+
+// Two zones overlapping in short runs: 30 kN/m2 from x 15.5 to 16.0 and 5
+// from 15.8 to the rear, so 30 on 15.5..15.8, 35 on 15.8..16.0 and 5 beyond
+// (seismic 15, 18 and 3). At 150 units a metre the two loaded runs are 45
+// and 30 units wide, their labels 560 long ("ω =" 2 x 35 + 70, " 30.000" 7 x
+// 35, "kN/m" 4 x 35, "2" 35). In the surcharge conversion drawing of point
+// b, layer end +1.0, L.W.L. ordinary, the ground lies at page x 1403 and the
+// runs start at page y 2715, 2670 and 2640. The largest load, 35, is drawn
+// 200 long and 30 trunc(30 x 200 / 35) = 171: block tops 1203 and 1232. The
+// label of 30 at (1232 - 14, (2715 + 2670) / 2 + 280) = (1218, 2972) inks
+// 1148..1218 by 2412..2972; that of 35, asked for at (1189, 2655 + 280 =
+// 2935), would ink 1119..1189 by 2375..2935. One step up by 70, to 1119 (ink
+// 1049..1119), is free; along the ground it would have to go 8 steps, to
+// end 2935 - 8 x 70 = 2375 a character (35) short of the other label's start
+// 2412. It takes the nearer, up. Its leader from the middle of its top
+// (1203, 2655), which lies under the label of 30, starts where it leaves
+// that label, at 1148.
+TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
+    ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,5.0", "15.0,3.0"));
+    EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 2972   70   70   90 2", 2),
+              (std::vector<std::string>{"K 1218 2972   70   70   90 2", "ω = 30.000kN/m\\U2"}));
+    EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1119 2935   70   70   90 2", 3),
+              (std::vector<std::string>{"K 1119 2935   70   70   90 2", "ω = 35.000kN/m\\U2", "L 1148 2655 1119 2655 0 1"}));
+    // No value of any drawing of the run, the conversion drawings with their
+    // narrow widths and the check-conditions drawings among them, prints over
+    // another.
+    EXPECT_EQ(clashes_of_all_drawings(), std::vector<std::string>{});
 }
 
 TEST_F(DrawingExamples, DynamicWaterDrawingsWithLettersAtTheirOwnSize) {

@@ -17,6 +17,7 @@
 #include "common/drawing_file.h"
 #include "platform/shift_jis.h"
 #include "support/drawing_reader.h"
+#include "support/text_clashes.h"
 #include "wallcalc/driver/bearing_steps.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -653,6 +654,62 @@ TEST_F(ReactionDrawing, ThinFoundationsPrintEachLevelOnceAndApart) {
                 EXPECT_EQ(levels[0].y, 1779);
                 EXPECT_EQ(levels[1].y, 1855 + 91);
             }
+        }
+    }
+}
+
+// Sand over clay, both thin under the worked trapezoid: the two spread
+// diagrams hang close under the base, each value a little further out than
+// the one above it, so that without the label rule the values of two
+// diagrams print over each other, and (heel cases) the width squeezed
+// between the planes over a value. Every value is printed once, clear of the
+// others. Sand 0.3 and clay 0.5, toe case: the lower diagram's right end is
+// (3245, 2031), the upper one's 3209; its value "88.523 kN/m\U2" (12
+// one-byte characters, 420 along) is asked for at max(3209 + 105, 3245) +
+// 35 + 70 = 3419, inking 3349..3419 by 1604..2024, where the upper value
+// (3398, inking 3328..3398 by 1476..1896) stands. One step of 70 out, 3489
+// (ink 3419..3489), is free; the leader runs from the ordinate (3245, 2031)
+// to the ink's nearest point (3419, 2024).
+TEST_F(ReactionDrawing, TwoThinSpreadsPrintTheirValuesApart) {
+    const GroundSection fixture_section = ground_sections[0];
+    struct Row {
+        int reaction_case;
+        double ds1, dn1;
+    } rows[] = {{0, 0.3, 0.5}, {0, 0.15, 0.15}, {0, 0.5, 0.95}, {3, 0.3, 0.5}, {3, 0.8, 0.8}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::to_string(r.reaction_case) + " " + std::to_string(r.ds1) + " " + std::to_string(r.dn1));
+        GroundSection &gs = ground_sections[0];
+        gs = fixture_section;
+        gs.ground_type = 2;
+        gs.ds[0] = r.ds1;
+        gs.dn[0] = r.dn1;
+        gs.ds[1] = gs.dn[1] = 0.0;
+        design_standard = 1;
+        gs.method = 0;
+        bearing_once = 1;
+        BearingWork a{};
+        set_trapezoid(&a);
+        if (r.reaction_case == 3) {
+            a.reaction_case = 3;
+            std::swap(a.p1, a.p2);
+        }
+        check_bearing_sections(open_report(), 0, &a, 0);
+        close_report();
+        areas[0] = a;
+        draw_jzm_all(areas);
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("M_JZM0A0.PZK", &d));
+        EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+        EXPECT_TRUE(repeated_texts("M_JZM0A0.PZK").empty());
+        int values = 0;
+        for (const std::string &l : texts("M_JZM0A0.PZK")) values += l.find(" kN/m\\U2") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(values, 6);  // the base and the two spreads, two each
+        if (r.reaction_case == 0 && r.ds1 == 0.3) {
+            std::vector<std::string> lines = read_crlf_lines("M_JZM0A0.PZK");
+            auto at = std::find(lines.begin(), lines.end(), "K 3489 2024   70   70   90 2");
+            ASSERT_TRUE(at != lines.end() && lines.end() - at >= 3);
+            EXPECT_EQ(std::vector<std::string>(at, at + 3),
+                      (std::vector<std::string>{"K 3489 2024   70   70   90 2", "88.523 kN/m\\U2", "L 3245 2031 3419 2024 0 1"}));
         }
     }
 }

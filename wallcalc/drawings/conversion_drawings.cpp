@@ -98,27 +98,91 @@ void draw_label(FILE *f, int x, int y, const char *text) {
     pzk_text(f, x, y, pzk_char_size[1], pzk_char_size[1], 90, text);
 }
 
+// The same text where it prints over nothing already on the drawing, else
+// moved by the label rule in the direction (dx, dy) with a leader back to
+// its mark (mark_x, mark_y).
+void draw_label_clear(FILE *f, int x, int y, const char *text, int dx, int dy, int mark_x, int mark_y) {
+    pzk_label(f, text, x, y, pzk_char_size[1], pzk_char_size[1], 90, dx, dy, mark_x, mark_y);
+}
+
 int text_bytes(const char *text) { return static_cast<int>(strlen(text)); }
+
+// A traced piece on the page: from its layer end P1 to its top P2, with the
+// angle mark (P1x, P1y - 80), P1, the tip at the failure angle, and the
+// horizontal reference from P1 to (P1x, P1y - 120).
+struct PieceMarks {
+    int p1x, p1y, p2x, p2y, tip_x, tip_y;
+};
+
+PieceMarks piece_marks(const TracePiece &p) {
+    int p1x = sec_page_x(p.z0), p1y = sec_page_y(p.x0);
+    return {p1x, p1y, sec_page_x(p.z1), sec_page_y(p.x1), p1x - trunc_unit(80 * std::sin(p.zeta)),
+            p1y - trunc_unit(80 * std::cos(p.zeta))};
+}
+
+// The angle label of a traced piece, "ζ=d°m′s″", where it is asked for
+// (across from the layer end, above the angle mark) and where it goes.
+struct AngleLabel {
+    char text[64];
+    int x, y;
+    LabelSpot spot;
+};
+
+// Places the angle labels of the pieces ahead, from the uppermost layer
+// down: a label that would print over a text already drawn (a level's label)
+// or over the label of a thin layer above it steps down the page by its
+// height, so that the labels stay in the order of their layers, each
+// leaving only its own mark. While they are placed, the labels placed and
+// the lines and marks of the pieces, not yet drawn, stand in the drawing's
+// label record; then they are let go, to be written with their pieces.
+std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece> &pieces) {
+    int c0 = pzk_char_size[0], c1 = pzk_char_size[1];
+    std::vector<AngleLabel> labels;
+    size_t texts = drawing_labels.texts.size(), lines = drawing_labels.lines.size();
+    bool held = f == drawing_labels.file;
+    for (const TracePiece &p : pieces) {
+        PieceMarks m = piece_marks(p);
+        AngleLabel a;
+        int d, mm;
+        double s;
+        split_angle(p.zeta * 180.0 / kPi, &d, &mm, &s);
+        snprintf(a.text, sizeof a.text, sj("ζ=%2d°%2d′%5.2f″"), d, mm, s);
+        a.x = m.p1x - c0 / 2;
+        a.y = m.p1y - 80 - c1 / 4;
+        a.spot = {a.x, a.y, false};
+        labels.push_back(a);
+        if (!held) continue;
+        for (PzkSegment l : {PzkSegment{m.p1x, m.p1y, m.p2x, m.p2y}, PzkSegment{m.p1x, m.p1y, m.p1x, m.p1y - 120},
+                             PzkSegment{m.p1x, m.p1y - 80, m.tip_x, m.tip_y}, PzkSegment{m.tip_x, m.tip_y, m.p1x, m.p1y}}) {
+            drawing_labels.lines.push_back(l);
+        }
+    }
+    for (size_t n = labels.size(); n-- > 0;) {
+        AngleLabel &a = labels[n];
+        a.spot = place_label(f, a.text, a.x, a.y, c1, c1, 90, 1, 0);
+        if (held) drawing_labels.texts.push_back(pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90));
+    }
+    if (held) {
+        drawing_labels.texts.resize(texts);
+        drawing_labels.lines.resize(lines);
+    }
+    return labels;
+}
 
 // The failure line from the layer end with its angle marks and labels; for
 // the embankment load also its continuation to the ground, the conversion
 // width and the numbers of the conversion polygons.
 int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
-    int c0 = pzk_char_size[0], c1 = pzk_char_size[1];
+    int c1 = pzk_char_size[1];
     std::vector<TracePiece> pieces;
     double top_x = trace_conversion_line(i, j, &pieces);
-    for (const TracePiece &p : pieces) {
-        int p1x = sec_page_x(p.z0), p1y = sec_page_y(p.x0);
-        pzk_line(f, p1x, p1y, sec_page_x(p.z1), sec_page_y(p.x1), 0, 2);
-        pzk_triangle(f, p1x, p1y - 80, p1x, p1y, p1x - trunc_unit(80 * std::sin(p.zeta)),
-                     p1y - trunc_unit(80 * std::cos(p.zeta)));
-        pzk_line(f, p1x, p1y, p1x, p1y - 120, 0, 2);
-        int d, m;
-        double s;
-        split_angle(p.zeta * 180.0 / kPi, &d, &m, &s);
-        char text[64];
-        snprintf(text, sizeof text, sj("ζ=%2d°%2d′%5.2f″"), d, m, s);
-        draw_label(f, p1x - c0 / 2, p1y - 80 - c1 / 4, text);
+    std::vector<AngleLabel> labels = place_angle_labels(f, pieces);
+    for (size_t n = 0; n < pieces.size(); n++) {
+        PieceMarks m = piece_marks(pieces[n]);
+        pzk_line(f, m.p1x, m.p1y, m.p2x, m.p2y, 0, 2);
+        pzk_triangle(f, m.p1x, m.p1y - 80, m.p1x, m.p1y, m.tip_x, m.tip_y);
+        pzk_line(f, m.p1x, m.p1y, m.p1x, m.p1y - 120, 0, 2);
+        write_label(f, labels[n].text, labels[n].spot, c1, c1, 90, m.p1x, m.p1y);
     }
     if (!embankment) return 0;
 
@@ -138,12 +202,18 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     pzk_line(f, wx - 75, wy, wx - 25, wy, 0, 2);
     char text[64];
     snprintf(text, sizeof text, "%1.4fm", c.width);
-    draw_label(f, tx + trunc_unit(1.3 * c1), (ty + wy) / 2 + trunc_unit(text_bytes(text) * c1 / 4.0), text);
+    // The width beside its arrow; over an angle label it slides along the
+    // arrow toward the wall, away from the failure line behind it.
+    draw_label_clear(f, tx + trunc_unit(1.3 * c1), (ty + wy) / 2 + trunc_unit(text_bytes(text) * c1 / 4.0), text, 0,
+                     wy >= ty ? 1 : -1, tx - 50, (ty + wy) / 2);
     int npoly = c.npoly < 4 ? c.npoly : 4;
     for (int k = 0; k < npoly; k++) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
         snprintf(text, sizeof text, "%d", k + 1);
-        draw_label(f, qx + trunc_unit(0.5 * c1), qy + trunc_unit(text_bytes(text) * c1 / 4.0), text);
+        // A polygon's number steps along its line of text off any label
+        // already at its centre.
+        draw_label_clear(f, qx + trunc_unit(0.5 * c1), qy + trunc_unit(text_bytes(text) * c1 / 4.0), text, 0, -1, qx,
+                         qy);
         // A polygon with no vertex on the bottom of its layer has no boundary
         // to draw (its ends stay at their start values, far off the sheet).
         if (npoly > 1 && k < npoly - 1 && c.left_x[k] <= c.right_x[k]) {
@@ -229,12 +299,16 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
     return 0;
 }
 
-// A width label beside a dimension arrow along page y.
+// A width label beside a dimension arrow along page y from ya to yb. The
+// label of a piece too narrow for it would print over its neighbour's: it
+// moves on along the chain, the way the chain runs, past the labels already
+// there, with a leader from the middle of its arrow.
 void draw_width_label(FILE *f, int x, int ya, int yb, double width) {
     int c1 = pzk_char_size[1];
     char text[64];
     snprintf(text, sizeof text, "%1.4fm", width);
-    draw_label(f, x - trunc_unit(0.2 * c1), (ya + yb) / 2 + (c1 / 2 * text_bytes(text)) / 2, text);
+    draw_label_clear(f, x - trunc_unit(0.2 * c1), (ya + yb) / 2 + (c1 / 2 * text_bytes(text)) / 2, text, 0,
+                     yb >= ya ? 1 : -1, x, (ya + yb) / 2);
 }
 
 // The page x 400 units above the top of the section box, less an offset.
@@ -266,6 +340,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         title += part;
     }
     FILE *f = begin_section_drawing(name, title.c_str(), false);
+    keep_moved_labels_clear(f);
     if (sec_box_usable == 1) {
         int n = check_point_count - 1;
         draw_section_blocks(f, 3800, pzk_band_pos[2], fam.embank_flag);

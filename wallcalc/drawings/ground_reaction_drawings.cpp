@@ -47,11 +47,15 @@ int text_length(const char *text) { return static_cast<int>(strlen(text)); }
 
 double wall_bottom_level(void) { return check_points[jzm_last_point].y; }
 
-// A value text standing up beside an ordinate.
-void write_intensity(FILE *f, int x, int y, double p) {
+// A value text standing up beside the ordinate at (mark_x, mark_y), on its
+// side (side -1 left of the diagram, 1 right). The diagrams of thin layers
+// hang close under one another, each value a little further out than the
+// one above it: a value that would print over another steps further out by
+// its height, with a leader back to its ordinate.
+void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int mark_y) {
     char text[48];
     snprintf(text, sizeof text, "%1.3f kN/m\\U2", p);
-    pzk_text(f, x, y, jzm_char_size, jzm_char_size, 90, text);
+    pzk_label(f, text, x, y, jzm_char_size, jzm_char_size, 90, side, 0, mark_x, mark_y);
 }
 
 void write_level_mark(FILE *f, int y, double level) {
@@ -115,8 +119,8 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     pzk_line(f, x0, ya, xr, yb, 0, 2);
     pzk_line(f, xr, yb, xr, y0, 0, 2);
     pzk_line(f, xr, y0, x0, y0, 0, 2);
-    if (pa > 0.0001) write_intensity(f, x0 - c / 2, ya - c / 10, pa);
-    if (pb > 0.0001) write_intensity(f, xr + 3 * c / 2, yb - c / 10, pb);
+    if (pa > 0.0001) write_intensity(f, x0 - c / 2, ya - c / 10, pa, -1, x0, ya);
+    if (pb > 0.0001) write_intensity(f, xr + 3 * c / 2, yb - c / 10, pb, 1, xr, yb);
 
     char text[48];
     arrow_both(f, x0, y0 - 6 * c, xr, y0 - 6 * c);
@@ -188,8 +192,8 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
     pzk_line(f, xa, ya, tlx, tly, 0, 2);
     pzk_line(f, xb, ya, trx, tr_y, 0, 2);
     int c15 = trunc_unit(1.5 * c);
-    if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa);
-    if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb);
+    if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa, -1, xa, y1);
+    if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb, 1, xb, y2);
 
     int yp = rc >= 3 ? y2 : y1;
     int c25 = trunc_unit(2.5 * c);
@@ -208,11 +212,10 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         yd = (yp + yn) / 2;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3lf m", width);
-        if (rc >= 3) {
-            pzk_text(f, xa + c, yd - 2 * c / 10, c, c, 0, text);
-        } else {
-            pzk_text(f, xb - text_length(text) * c / 2 - c, yd - 2 * c / 10, c, c, 0, text);
-        }
+        // At the end of the arrow away from the larger ordinate; where a
+        // value of the diagram above stands there, it slides along the arrow.
+        int tx = rc >= 3 ? xa + c : xb - text_length(text) * c / 2 - c;
+        pzk_label(f, text, tx, yd - 2 * c / 10, c, c, 0, rc >= 3 ? 1 : -1, 0, tx, yd);
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2);
     } else {

@@ -107,7 +107,18 @@ int draw_surcharge(FILE *f) {
         if (q != next && q != 0.0) {
             char text[64];
             snprintf(text, sizeof text, seismic_index == 1 ? sj("ω'=%7.3fkN/m\\U2") : sj("ω =%7.3fkN/m\\U2"), q);
-            pzk_text(f, top - trunc_unit(0.2 * c), (group_start + y2) / 2 + (c / 2) * 8, c, c, 90, text);
+            // Over the group, just above its highest top. A label that
+            // would print over the label of the group before it (zones
+            // overlapping in short runs) takes the nearer of the free places
+            // up, away from the load, and on along the ground toward the
+            // rear, away from that label; a leader goes back to the middle
+            // of its top.
+            int mid = (group_start + y2) / 2;
+            int x = top - trunc_unit(0.2 * c), y = mid + (c / 2) * 8;
+            LabelSpot up = place_label(f, text, x, y, c, c, 90, -1, 0);
+            LabelSpot along = place_label(f, text, x, y, c, c, 90, 0, -1);
+            bool nearer_along = along.moved && (!up.moved || y - along.y < x - up.x);
+            write_label(f, text, nearer_along ? along : up, c, c, 90, top, mid);
             top = 9999;
             group_open = false;
         }
