@@ -27,19 +27,13 @@ namespace {
 // The load cases by intensity column of the zones.
 const char *const kZoneCaseNames[5] = {"常時 L.W.L.", "地震時 L.W.L.", "常時 H.W.L.", "地震時 H.W.L.", "引き波時"};
 
-// True when the run computes a case that takes intensity column c: the ordinary
-// and seismic cases of each tide level by their switches (the continuous
-// calculation computes both L.W.L. columns), the wave-receding column when a
-// tide level of the study is used.
-bool column_computed(int c) {
-    if (c == 4) {
-        if (wave_conditions.receding_on != 1) return false;
-        for (int t = 0; t < 3; t++) {
-            if (wave_conditions.tide_used[t] == 1) return true;
-        }
-        return false;
+// True when one of the cases computed takes intensity column c: cases 0 to 3
+// their own columns, every wave-receding tide level (cases 4 to 6) column 4.
+bool column_computed(int c, const std::vector<int> &cases) {
+    for (int k : cases) {
+        if (std::min(k, 4) == c) return true;
     }
-    return case_switches[c] == 1 || (c < 2 && cont_calc_flag == 1);
+    return false;
 }
 
 bool carries_load(double q) { return std::fabs(q) >= 0.0001; }
@@ -67,7 +61,7 @@ void surcharge_zone_order(int order[3]) {
 
 bool zone_has_length(int i) { return surcharge_zones.x_to[i] - surcharge_zones.x_from[i] >= 0.0001; }
 
-void check_surcharge_zones(void) {
+void check_surcharge_zones(const std::vector<int> &cases) {
     const SurchargeZones &z = surcharge_zones;
     const char *file = jkn_file_title();
     char text[600], name[96];
@@ -84,7 +78,7 @@ void check_surcharge_zones(void) {
     const double beta = round_to_unit(backfill.beta, 0.001, 0);
     for (int i = 0; i < 3; i++) {
         for (int c = 0; c < 5; c++) {
-            if (!carries_load(z.q[i][c]) || !column_computed(c)) continue;
+            if (!carries_load(z.q[i][c]) || !column_computed(c, cases)) continue;
             zone_name(name, sizeof name, i);
             if (beta != 0.0) {
                 // On sloping ground the first zone is spread over the whole

@@ -2,6 +2,7 @@
 // water level of a wave tide level, the cleared load sums, the inputs as read
 // and the cleared bearing work areas.
 #pragma once
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -23,8 +24,10 @@ bool zone_has_length(int i);
 // intensity; on level ground on a zone whose end is not past its start but
 // that carries a load in a computed case; on sloping ground on a load in a
 // computed case in zone 1 or 2, which the collapse into one zone would drop.
-// Called once at start, before the zones are first prepared.
-void check_surcharge_zones(void);
+// Called once at start, before the zones are first prepared, with the case
+// numbers the run computes (0 to 3 by tide level and condition, 4 to 6 the
+// wave-receding tide levels).
+void check_surcharge_zones(const std::vector<int> &cases);
 int prepare_surcharge_zones(void);
 int calc_wave_rwl(void);
 int clear_plane_loads(void);

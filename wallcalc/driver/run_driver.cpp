@@ -92,12 +92,13 @@ std::vector<int> computed_cases(void) {
 // case, so that a stop leaves no case's files beside its status -1: the data
 // path of the hand-over files (written after the cases), the given earth
 // pressure of every case computed, the bounds the wall sets on the
-// wave-receding inputs.
+// wave-receding inputs, the surcharge zones of the cases computed.
 void check_before_first_case(void) {
+    const std::vector<int> cases = computed_cases();
     bool continuous = cont_calc_flag == 1 && continuous_level_count() >= 1;
     check_data_path(continuous ? "_TRH.CSV" : ".SIN");
     if (ep_input_mode == 1 || ep_input_mode == 2) {
-        for (int k : computed_cases()) {
+        for (int k : cases) {
             // The case's own state, for the title its message names.
             wave_mode = k >= 4 ? 1 : 0;
             wave_tide_index = k >= 4 ? k - 4 : 0;
@@ -106,7 +107,8 @@ void check_before_first_case(void) {
             check_given_case(k);
         }
     }
-    check_wave_bounds();
+    check_wave_bounds(cases);
+    check_surcharge_zones(cases);
 }
 
 void start_up(void) {
@@ -133,7 +135,6 @@ void start_up(void) {
     tide_index = 0;
     seismic_index = 0;
     wave_tide_index = 0;
-    check_surcharge_zones();
     prepare_surcharge_zones();
     write_skj_pdt();
 }

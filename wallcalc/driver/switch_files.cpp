@@ -11,7 +11,6 @@
 #include "common/input_lines.h"
 #include "common/line_reader.h"
 #include "common/run_end.h"
-#include "common/value_bounds.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 
@@ -76,9 +75,8 @@ void read_value(FILE *f, int keep, bool used, double *value, double fallback) {
         *value = fallback;
         return;
     }
-    std::string title = switch_title();
-    convert_whole_double(title.c_str(), switch_line, buf, value);
-    check_input_value(*value, kMeasure, title.c_str(), switch_line);
+    // The conversion checks the value against the range of a length or level.
+    convert_whole_double(switch_title().c_str(), switch_line, buf, value);
 }
 
 // A switch file of a flag and count values, a line each read from its first

@@ -37,20 +37,13 @@ bool wall_reach(int i, double *min_x, double *max_x, double *min_y, double *max_
     return *min_x <= *max_x && *min_y <= *max_y;
 }
 
-bool any_tide_studied(void) {
-    if (wave_conditions.receding_on != 1) return false;
-    for (int w = 0; w < 3; w++) {
-        if (wave_conditions.tide_used[w] == 1) return true;
-    }
-    return false;
-}
-
-void check_given_rwl(void) {
+void check_given_rwl(const std::vector<int> &cases) {
     double min_x, max_x, bottom, top;
     if (setrwl_flag != 1 || !wall_reach(-1, &min_x, &max_x, &bottom, &top)) return;
     std::string file = std::string(sj("スイッチファイル ")) + "SETRWL.DAT";
-    for (int w = 0; w < 3; w++) {
-        if (wave_conditions.tide_used[w] != 1) continue;
+    for (int k : cases) {
+        if (k < 4) continue;
+        int w = k - 4;
         // The flag is line 1; the levels of tide levels 0 to 2 follow.
         check_input_within(setrwl_levels[w], bottom, top, sj("引き波時の R.W.L. "), sj("壁体の高さ"),
                            file.c_str(), 2 + w);
@@ -85,8 +78,8 @@ void check_toe_points(void) {
 
 }  // namespace
 
-void check_wave_bounds(void) {
-    if (!any_tide_studied()) return;
-    check_given_rwl();
+void check_wave_bounds(const std::vector<int> &cases) {
+    if (cases.empty() || cases.back() < 4) return;  // no wave-receding tide level studied
+    check_given_rwl(cases);
     check_toe_points();
 }
