@@ -11,34 +11,34 @@
 # run_demo.cmake includes this file and calls print_verdicts for each example.
 cmake_minimum_required(VERSION 3.25)
 
-# The check a verdict field belongs to, from the form it fills and its field
-# number: kind is sliding, overturning, eccentricity or bearing ("" for a field
-# that is no verdict of these reports), what says what OUT means there.
+# The verdict fields of the reports: the form a field fills, its number, the
+# kind of check (sliding, overturning, eccentricity or bearing) and what OUT
+# means there.
+set(VERDICT_FIELDS
+  "VOK_AN03.PFM|05|sliding|sliding: safety factor below the required one"
+  "VOK_AN04.PFM|11|overturning|overturning: safety factor below the required one"
+  "VOK_AN05.PFM|14|eccentricity|eccentricity beyond B/6 (seismic B/3)"
+  "VOK_HSJ4.PFM|03|bearing|toe pressure P1 above the allowable toe pressure of the rubble"
+  "VOK_JBS3.PFM|17|bearing|reaction above the bearing capacity qa of sandy ground"
+  "VOK_JBS1.PFM|17|bearing|reaction above the bearing capacity qa of sandy ground"
+  "VOK_JBS6.PFM|03|bearing|reaction above the bearing capacity qa of cohesive ground"
+  "VOK_SCP4.PFM|07|bearing|reaction above the bearing capacity qa of SCP-improved ground")
+
+# The kind of check and the meaning of field of form; kind is "" for a field
+# that is no verdict of these reports.
 function(verdict_meaning form field kind_var what_var)
   set(kind "")
   set(what "")
-  if(form STREQUAL "VOK_AN03.PFM" AND field STREQUAL "05")
-    set(kind sliding)
-    set(what "sliding: safety factor below the required one")
-  elseif(form STREQUAL "VOK_AN04.PFM" AND field STREQUAL "11")
-    set(kind overturning)
-    set(what "overturning: safety factor below the required one")
-  elseif(form STREQUAL "VOK_AN05.PFM" AND field STREQUAL "14")
-    set(kind eccentricity)
-    set(what "eccentricity beyond B/6 (seismic B/3)")
-  elseif(form STREQUAL "VOK_HSJ4.PFM" AND field STREQUAL "03")
-    set(kind bearing)
-    set(what "toe pressure P1 above the allowable toe pressure of the rubble")
-  elseif((form STREQUAL "VOK_JBS3.PFM" OR form STREQUAL "VOK_JBS1.PFM") AND field STREQUAL "17")
-    set(kind bearing)
-    set(what "reaction above the bearing capacity qa of sandy ground")
-  elseif(form STREQUAL "VOK_JBS6.PFM" AND field STREQUAL "03")
-    set(kind bearing)
-    set(what "reaction above the bearing capacity qa of cohesive ground")
-  elseif(form STREQUAL "VOK_SCP4.PFM" AND field STREQUAL "07")
-    set(kind bearing)
-    set(what "reaction above the bearing capacity qa of SCP-improved ground")
-  endif()
+  foreach(entry IN LISTS VERDICT_FIELDS)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 entry_form)
+    list(GET parts 1 entry_field)
+    if(form STREQUAL entry_form AND field STREQUAL entry_field)
+      list(GET parts 2 kind)
+      list(GET parts 3 what)
+      break()
+    endif()
+  endforeach()
   set(${kind_var} "${kind}" PARENT_SCOPE)
   set(${what_var} "${what}" PARENT_SCOPE)
 endfunction()
