@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Draws a drawing command file (.PZK) as SVG, to look at a drawing while developing.
+"""Draws a drawing command file (.PZK) as SVG, PNG or PDF, to look at a drawing.
 
-    tools/pzk2svg.py M_GZM0A.PZK [out.svg] [--upright]
+    tools/pzk2svg.py M_GZM0A.PZK [out.svg|out.png|out.pdf] [--as-written]
 
-Page x runs right and y down in drawing units. --upright turns a landscape
-section drawing a quarter turn so that elevation is up (the way it is read).
-Text lines are CP932; "\\U" and "\\D" make the next character a superscript or
-subscript. Problems (unknown commands, a text command without its text, points
-off the page) are listed on standard error.
+The output's extension chooses the format (M_GZM0A.svg when no name is given);
+PNG and PDF go through rsvg-convert (Debian: librsvg2-bin, with a Japanese
+font such as fonts-ipafont-gothic). Page x runs right and y down in drawing
+units. A landscape drawing, the one with the title strip up its left edge (or,
+turned by ZUMEN.DAT, down its right edge), is turned a quarter so that its
+title reads left to right and elevation is up; every other drawing stays as
+written. --upright, which asked for that turn, is still accepted; --as-written
+draws every page as it is stored. Text lines are CP932; "\\U" and "\\D" make
+the next character a superscript or subscript. Problems (unknown commands, a
+text command without its text, points off the page) are listed on standard
+error.
 """
 import math
+import shutil
+import subprocess
 import sys
 from xml.sax.saxutils import escape
 
@@ -87,7 +95,23 @@ def arrow_head(x1, y1, x2, y2, length, width):
     return f'<polygon points="{x2},{y2} {bx + px:.1f},{by + py:.1f} {bx - px:.1f},{by - py:.1f}" fill="black"/>'
 
 
-def to_svg(path, upright=False):
+def title_strip(cmds):
+    """The side of the title strip of a landscape drawing: its weight-3 line
+    from top to bottom of the page frame at x 400, or at x 3700 once ZUMEN.DAT
+    has turned the drawing by 180 degrees; None for a portrait drawing."""
+    for kind, f, _ in cmds:
+        if kind != 'L' or f[5] != 3 or abs(f[0] - f[2]) > 1:
+            continue
+        if min(f[1], f[3]) > 301 or max(f[1], f[3]) < 6199:
+            continue
+        if abs(f[0] - 400) <= 1:
+            return 'left'
+        if abs(f[0] - 3700) <= 1:
+            return 'right'
+    return None
+
+
+def to_svg(path, upright=True):
     name, width, height, cmds, problems = parse(path)
     body = []
     for kind, f, text in cmds:
@@ -111,8 +135,12 @@ def to_svg(path, upright=False):
             if not (0 <= f[ix] <= width and 0 <= f[iy] <= height):
                 problems.append(f'{kind} point ({f[ix]}, {f[iy]}) off the page')
     group = '<g stroke="black" font-family="sans-serif">' + '\n'.join(body) + '</g>'
-    if upright:
+    strip = title_strip(cmds) if upright else None
+    if strip == 'left':
         group = f'<g transform="translate({height},0) rotate(90)">' + group + '</g>'
+        vw, vh = height, width
+    elif strip == 'right':
+        group = f'<g transform="translate(0,{width}) rotate(-90)">' + group + '</g>'
         vw, vh = height, width
     else:
         vw, vh = width, height
@@ -123,12 +151,25 @@ def to_svg(path, upright=False):
 
 def main(argv):
     args = [a for a in argv[1:] if not a.startswith('--')]
-    if not args:
+    unknown = [a for a in argv[1:] if a.startswith('--') and a not in ('--upright', '--as-written')]
+    if not args or unknown:
         print(__doc__, file=sys.stderr)
         return 2
-    svg, problems = to_svg(args[0], '--upright' in argv)
     out = args[1] if len(args) > 1 else args[0].rsplit('.', 1)[0] + '.svg'
-    open(out, 'w', encoding='utf-8').write(svg)
+    kind = out.rsplit('.', 1)[-1].lower()
+    if kind not in ('svg', 'png', 'pdf'):
+        print(f'{out}: the output is .svg, .png or .pdf', file=sys.stderr)
+        return 2
+    svg, problems = to_svg(args[0], '--as-written' not in argv)
+    if kind == 'svg':
+        open(out, 'w', encoding='utf-8').write(svg)
+    elif shutil.which('rsvg-convert') is None:
+        print(f'{out}: rsvg-convert is needed for PNG and PDF (Debian: apt-get install librsvg2-bin)',
+              file=sys.stderr)
+        return 2
+    else:
+        subprocess.run(['rsvg-convert', '-f', kind, '-b', 'white', '-o', out],
+                       input=svg.encode('utf-8'), check=True)
     for p in problems:
         print(f'{args[0]}: {p}', file=sys.stderr)
     return 1 if problems else 0

@@ -1,20 +1,15 @@
 # Runs the built engines on every bundled example, each in its own folder under
-# OUT_DIR, with each engine's messages and progress in a log file beside it;
-# then lists what the run wrote, grouped by kind.
+# OUT_DIR, with each engine's messages and progress in a log file; then counts
+# what the run wrote, by kind, and prints the verdicts of the wall's checks
+# from the reports, with a last word per example at the end.
+include(${CMAKE_CURRENT_LIST_DIR}/verdicts.cmake)
 file(REMOVE_RECURSE ${OUT_DIR})
 file(GLOB examples LIST_DIRECTORIES true ${SRC_DIR}/examples/*)
 set(engines wallcalc quayplot blockplot inputlist wedgecalc)
-
-# Prints the files of one kind, a few names to a line.
-function(list_kind label)
-  set(names ${ARGN})
-  list(LENGTH names n)
-  if(n EQUAL 0)
-    return()
-  endif()
-  string(REPLACE ";" "  " text "${names}")
-  message("    ${label} (${n}): ${text}")
-endfunction()
+set(logs ${OUT_DIR}/logs)
+set(recap)
+message("Each example runs in ${OUT_DIR}/<example>/; the messages and progress
+lines of each engine go to ${logs}/<example>-<engine>.log.")
 
 foreach(example IN LISTS examples)
   if(NOT IS_DIRECTORY ${example})
@@ -22,13 +17,13 @@ foreach(example IN LISTS examples)
   endif()
   get_filename_component(name ${example} NAME)
   set(work ${OUT_DIR}/${name})
-  set(logs ${OUT_DIR}/logs)
   file(MAKE_DIRECTORY ${work} ${logs})
   file(GLOB inputs RELATIVE ${example} ${example}/*)
   foreach(input IN LISTS inputs)
     file(COPY ${example}/${input} DESTINATION ${work})
   endforeach()
-  message("${name}: ${work}")
+  message("${name}")
+  set(codes)
   foreach(engine IN LISTS engines)
     if(NOT EXISTS ${BIN_DIR}/${engine})
       continue()
@@ -45,31 +40,46 @@ foreach(example IN LISTS examples)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env MSGBOX_ANSWERS= ${BIN_DIR}/${engine}
                     WORKING_DIRECTORY ${work} RESULT_VARIABLE rc INPUT_FILE /dev/null
                     OUTPUT_FILE ${log} ERROR_FILE ${log})
-    message("  ${engine}: exit code ${rc}, messages in ${log}")
+    list(APPEND codes "${engine} ${rc}")
   endforeach()
+  string(REPLACE ";" ", " codes "${codes}")
+  message("  exit codes: ${codes}")
   file(GLOB written RELATIVE ${work} ${work}/*)
   list(REMOVE_ITEM written ${inputs})
-  set(reports)
-  set(drawings)
-  set(csv)
-  set(other)
+  set(reports 0)
+  set(drawings 0)
+  set(csv 0)
+  set(other 0)
   foreach(f IN LISTS written)
     string(TOUPPER "${f}" up)
-    if(up MATCHES "\\.PDT$" OR up MATCHES "\\.PFM$" OR up MATCHES "\\.ANS$")
-      list(APPEND reports ${f})
+    if(up MATCHES "\\.(PDT|PFM|ANS)$")
+      math(EXPR reports "${reports} + 1")
     elseif(up MATCHES "\\.PZK$")
-      list(APPEND drawings ${f})
+      math(EXPR drawings "${drawings} + 1")
     elseif(up MATCHES "\\.CSV$" AND NOT up MATCHES "_TR[HV]\\.CSV$")
-      list(APPEND csv ${f})
+      math(EXPR csv "${csv} + 1")
     else()
-      list(APPEND other ${f})
+      math(EXPR other "${other} + 1")
     endif()
   endforeach()
-  list_kind("reports (.PDT, .PFM, .ANS)" ${reports})
-  list_kind("drawings (.PZK)" ${drawings})
-  list_kind("CSV results" ${csv})
-  list_kind("hand-over and status files" ${other})
+  message("  wrote ${reports} reports (.PDT, .PFM, .ANS), ${drawings} drawings (.PZK), "
+          "${csv} CSV results, ${other} hand-over and status files")
+  print_verdicts(${work} ${name} result)
+  string(LENGTH "${name}" n)
+  while(n LESS 28)
+    string(APPEND name " ")
+    math(EXPR n "${n} + 1")
+  endwhile()
+  list(APPEND recap "  ${name}${result}")
 endforeach()
-message("Every file is Shift-JIS (CP932) with CR LF line ends: read one with
-  iconv -f CP932 -t UTF-8 FILE | tr -d '\\r'
-Start with VOKTZKEK.PDT (the summary of every case) or 検討結果一覧.CSV; tools/pzk2svg.py FILE.PZK draws a drawing as SVG.")
+
+message("")
+message("Verdicts of the examples:")
+foreach(line IN LISTS recap)
+  message("${line}")
+endforeach()
+message("Each OUT above names its report, line and field; the reports are Shift-JIS
+(CP932) with CR LF line ends: iconv -f CP932 -t UTF-8 FILE | tr -d '\\r' | cat -n
+The same summary for a folder of your own run:
+  cmake -DRUN_DIR=<folder> -P ${CMAKE_CURRENT_LIST_DIR}/verdicts.cmake
+A drawing as PNG: python3 ${CMAKE_CURRENT_LIST_DIR}/pzk2svg.py FILE.PZK FILE.png")

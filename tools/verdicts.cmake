@@ -1,0 +1,235 @@
+# The verdicts of a run folder, read from the reports wallcalc wrote there: the
+# OK and OUT fields of the stability reports VOK<k>5ANT.PDT (sliding, and
+# overturning or, under the road and river standard, eccentricity at every
+# check plane) and of the bearing reports VOK<k>70HSJ.PDT and VOK<k>80HSJ.PDT
+# (without and with the surcharge on the wall: the toe pressure on the rubble
+# and the bearing capacity of every ground section), counted by case and kind
+# of check, with the report, line and field of every OUT.
+#
+#   cmake -DRUN_DIR=<folder> -P tools/verdicts.cmake
+#
+# run_demo.cmake includes this file and calls print_verdicts for each example.
+cmake_minimum_required(VERSION 3.25)
+
+# The verdict fields of the reports: the form a field fills, its number, the
+# kind of check (sliding, overturning, eccentricity or bearing) and what OUT
+# means there.
+set(VERDICT_FIELDS
+  "VOK_AN03.PFM|05|sliding|sliding: safety factor below the required one"
+  "VOK_AN04.PFM|11|overturning|overturning: safety factor below the required one"
+  "VOK_AN05.PFM|14|eccentricity|eccentricity beyond B/6 (seismic B/3)"
+  "VOK_HSJ4.PFM|03|bearing|toe pressure P1 above the allowable toe pressure of the rubble"
+  "VOK_JBS3.PFM|17|bearing|reaction above the bearing capacity qa of sandy ground"
+  "VOK_JBS1.PFM|17|bearing|reaction above the bearing capacity qa of sandy ground"
+  "VOK_JBS6.PFM|03|bearing|reaction above the bearing capacity qa of cohesive ground"
+  "VOK_SCP4.PFM|07|bearing|reaction above the bearing capacity qa of SCP-improved ground")
+
+# The kind of check and the meaning of field of form; kind is "" for a field
+# that is no verdict of these reports.
+function(verdict_meaning form field kind_var what_var)
+  set(kind "")
+  set(what "")
+  foreach(entry IN LISTS VERDICT_FIELDS)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 entry_form)
+    list(GET parts 1 entry_field)
+    if(form STREQUAL entry_form AND field STREQUAL entry_field)
+      list(GET parts 2 kind)
+      list(GET parts 3 what)
+      break()
+    endif()
+  endforeach()
+  set(${kind_var} "${kind}" PARENT_SCOPE)
+  set(${what_var} "${what}" PARENT_SCOPE)
+endfunction()
+
+# The lines of a report as a list. The reports are CP932, whose second bytes
+# include "[", "]" and "\", which a CMake list takes for brackets and escapes;
+# every field this summary reads is plain ASCII, so those bytes and ";" are
+# blanked before the text is cut into lines.
+function(read_report_lines path out_var)
+  file(READ "${path}" text)
+  foreach(byte "\r" "[" "]" "\\" ";")
+    string(REPLACE "${byte}" " " text "${text}")
+  endforeach()
+  string(REPLACE "\n" ";" lines "${text}")
+  set(${out_var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# "<kind> N OK M OUT", the OUT part only when there is one, padded to a column.
+function(verdict_cell kind ok out out_var)
+  set(cell "${kind} ${ok} OK")
+  if(out GREATER 0)
+    string(APPEND cell " ${out} OUT")
+  endif()
+  string(LENGTH "${cell}" n)
+  while(n LESS 26)
+    string(APPEND cell " ")
+    math(EXPR n "${n} + 1")
+  endwhile()
+  set(${out_var} "${cell}" PARENT_SCOPE)
+endfunction()
+
+# Prints the verdict table of the run folder dir under the heading name, then
+# the one-line verdict and the place of every OUT; sets result_var to that
+# one-line verdict.
+function(print_verdicts dir name result_var)
+  set(case_names "L.W.L. ordinary" "L.W.L. seismic" "H.W.L. ordinary" "H.W.L. seismic"
+                 "wave-receding" "wave-receding" "wave-receding")
+  set(kinds sliding overturning eccentricity bearing)
+  set(total 0)
+  set(total_out 0)
+  set(places)
+  set(rows)
+  foreach(kind IN LISTS kinds)
+    set(out_cases_${kind})
+  endforeach()
+  foreach(k RANGE 0 6)
+    set(reports)
+    foreach(report VOK${k}5ANT.PDT VOK${k}70HSJ.PDT VOK${k}80HSJ.PDT)
+      if(EXISTS "${dir}/${report}")
+        list(APPEND reports ${report})
+      endif()
+    endforeach()
+    if(NOT reports)
+      continue()
+    endif()
+    foreach(kind IN LISTS kinds)
+      set(ok_${kind} 0)
+      set(out_${kind} 0)
+    endforeach()
+    list(GET case_names ${k} case_name)
+    foreach(report IN LISTS reports)
+      read_report_lines("${dir}/${report}" lines)
+      if(k GREATER 3)
+        # The title of a wave-receding report ends with its tide level's name.
+        list(GET lines 0 title)
+        if(title MATCHES "[^ -~] ([!-~][ -~]*) $")
+          set(case_name "wave-receding ${CMAKE_MATCH_1}")
+        endif()
+      endif()
+      set(where "case ${k} ${case_name}")
+      if(report MATCHES "80HSJ")
+        string(APPEND where ", with the surcharge on the wall")
+      elseif(report MATCHES "70HSJ" AND EXISTS "${dir}/VOK${k}80HSJ.PDT")
+        string(APPEND where ", without the surcharge on the wall")
+      endif()
+      set(form "")
+      set(plane "")
+      set(planes_seen)
+      set(awaiting "")
+      set(line_no 0)
+      foreach(line IN LISTS lines)
+        math(EXPR line_no "${line_no} + 1")
+        if(line MATCHES "^\\$[0-9]  ([A-Z0-9_]+\\.PFM)")
+          set(form "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^02  .*< *([-+][0-9]+\\.[0-9]+)m")
+          # A stability table's heading names its check plane; the plane's
+          # second table is the one with the surcharge on the wall.
+          set(plane "check plane ${CMAKE_MATCH_1} m")
+          if(CMAKE_MATCH_1 IN_LIST planes_seen)
+            string(APPEND plane " with the surcharge on the wall")
+          endif()
+          list(APPEND planes_seen ${CMAKE_MATCH_1})
+        elseif(line MATCHES "M_JZM[0-9]([A-E])[0-9]\\.PZK" AND awaiting)
+          # Each ground section ends with its reaction drawing, which carries
+          # the section's letter.
+          string(REPLACE "@section@" "ground section ${CMAKE_MATCH_1}, " awaiting "${awaiting}")
+          list(APPEND places "${awaiting}")
+          set(awaiting "")
+        elseif(line MATCHES "^([0-9][0-9])  (OK|OUT) ?$")
+          set(field ${CMAKE_MATCH_1})
+          set(verdict ${CMAKE_MATCH_2})
+          verdict_meaning("${form}" "${field}" kind what)
+          if(NOT kind)
+            message(FATAL_ERROR "${dir}/${report} line ${line_no}: verdict ${verdict} in field ${field} of ${form}, "
+                                "which this summary does not know")
+          endif()
+          math(EXPR total "${total} + 1")
+          if(verdict STREQUAL "OK")
+            math(EXPR ok_${kind} "${ok_${kind}} + 1")
+            continue()
+          endif()
+          math(EXPR out_${kind} "${out_${kind}} + 1")
+          math(EXPR total_out "${total_out} + 1")
+          set(place "${report} line ${line_no} (${where}")
+          if(kind STREQUAL "bearing")
+            set(place "${place}): @section@${what} (field ${field} of ${form})")
+          else()
+            set(place "${place}, ${plane}): ${what} (field ${field} of ${form})")
+          endif()
+          if(form MATCHES "^VOK_(JBS|SCP)")
+            set(awaiting "${place}")
+          else()
+            string(REPLACE "@section@" "" place "${place}")
+            list(APPEND places "${place}")
+          endif()
+        endif()
+      endforeach()
+      if(awaiting)
+        string(REPLACE "@section@" "" awaiting "${awaiting}")
+        list(APPEND places "${awaiting}")
+      endif()
+    endforeach()
+    set(row "case ${k} ${case_name}")
+    string(LENGTH "${row}" n)
+    while(n LESS 30)
+      string(APPEND row " ")
+      math(EXPR n "${n} + 1")
+    endwhile()
+    foreach(kind IN LISTS kinds)
+      if(ok_${kind} GREATER 0 OR out_${kind} GREATER 0)
+        verdict_cell(${kind} ${ok_${kind}} ${out_${kind}} cell)
+        string(APPEND row "${cell}")
+      endif()
+      if(out_${kind} GREATER 0)
+        list(APPEND out_cases_${kind} ${k})
+      endif()
+    endforeach()
+    string(STRIP "${row}" row)
+    list(APPEND rows "${row}")
+  endforeach()
+
+  if(total EQUAL 0)
+    set(result "no stability or bearing report")
+    message("  verdicts: ${result}")
+    set(${result_var} "${result}" PARENT_SCOPE)
+    return()
+  endif()
+  message("  verdicts (OK / OUT fields of VOK<k>5ANT.PDT and VOK<k>70HSJ.PDT, VOK<k>80HSJ.PDT):")
+  foreach(row IN LISTS rows)
+    message("    ${row}")
+  endforeach()
+  if(total_out EQUAL 0)
+    set(result "all ${total} checks OK")
+  else()
+    set(failed)
+    foreach(kind IN LISTS kinds)
+      if(out_cases_${kind})
+        list(LENGTH out_cases_${kind} n)
+        string(REPLACE ";" ", " cases "${out_cases_${kind}}")
+        if(n GREATER 1)
+          list(APPEND failed "${kind} in cases ${cases}")
+        else()
+          list(APPEND failed "${kind} in case ${cases}")
+        endif()
+      endif()
+    endforeach()
+    string(REPLACE ";" "; " failed "${failed}")
+    set(result "${total_out} of ${total} checks OUT: ${failed}")
+  endif()
+  message("  ${name}: ${result}")
+  foreach(place IN LISTS places)
+    message("    OUT ${place}")
+  endforeach()
+  set(${result_var} "${result}" PARENT_SCOPE)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  if(NOT RUN_DIR)
+    message(FATAL_ERROR "usage: cmake -DRUN_DIR=<folder of a wallcalc run> -P ${CMAKE_CURRENT_LIST_FILE}")
+  endif()
+  get_filename_component(run_name "${RUN_DIR}" ABSOLUTE)
+  get_filename_component(run_name "${run_name}" NAME)
+  print_verdicts("${RUN_DIR}" "${run_name}" result)
+endif()
