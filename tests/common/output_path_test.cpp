@@ -6,65 +6,13 @@
 // closes nothing but a stream opened for reading.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/engine_sources.h"
+
 namespace {
-
-namespace fs = std::filesystem;
-
-// The engines' sources, with comments blanked (line breaks kept, so that the
-// line numbers stay).
-struct Source {
-    std::string path;  // relative to the source tree
-    std::string text;
-};
-
-std::string blank_comments(const std::string &s) {
-    std::string out = s;
-    for (size_t i = 0; i < out.size(); i++) {
-        if (out[i] == '"' || out[i] == '\'') {  // string or character literal: skip to its end
-            char quote = out[i];
-            for (i++; i < out.size() && out[i] != quote; i++) {
-                if (out[i] == '\\') i++;
-            }
-        } else if (out.compare(i, 2, "//") == 0) {
-            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
-        } else if (out.compare(i, 2, "/*") == 0) {
-            size_t end = out.find("*/", i + 2);
-            end = end == std::string::npos ? out.size() : end + 2;
-            for (; i < end; i++) {
-                if (out[i] != '\n') out[i] = ' ';
-            }
-            i--;
-        }
-    }
-    return out;
-}
-
-std::vector<Source> engine_sources(void) {
-    std::vector<Source> sources;
-    for (const char *dir : {"common", "wallcalc", "quayplot", "blockplot", "wedgecalc", "inputlist"}) {
-        for (const auto &e : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / dir)) {
-            std::string ext = e.path().extension().string();
-            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            sources.push_back({fs::relative(e.path(), SOURCE_DIR).string(), blank_comments(ss.str())});
-        }
-    }
-    return sources;
-}
-
-int line_of(const std::string &text, size_t pos) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
-}
 
 // Every place in the sources where the pattern matches, as "path:line".
 std::vector<std::string> places(const std::vector<Source> &sources, const std::regex &pattern, const char *allowed) {
@@ -106,7 +54,7 @@ bool closes_input(const Source &s, size_t at, const std::string &stream) {
 }
 
 TEST(OutputPath, NoWriterBypassesTheCheckedPath) {
-    std::vector<Source> sources = engine_sources();
+    std::vector<Source> sources = engine_sources(SOURCE_DIR);
     ASSERT_GT(sources.size(), 100u);
 
     std::regex raw_open(R"(\b(fopen|freopen|fdopen|fopencookie|tmpfile|open|openat|creat)\s*\(|\bo?fstream\b)");
