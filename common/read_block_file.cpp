@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/block_table.h"
+#include "common/block_vertex.h"
 #include "common/count_check.h"
 #include "common/input_lines.h"
 #include "common/run_end.h"
@@ -255,6 +256,13 @@ int read_blk_cal(void) {
     }
 
     read_int_line(f, block_order, 20);
+    // A block is taken, lettered and named by its order position; one outside
+    // the twenty positions would never be taken and its weight would vanish
+    // from every check without a word.
+    for (int slot = 0; slot < 20; slot++) {
+        if (block_slot_empty(slot)) continue;
+        check_input_count(block_order[slot], 0, 19, block_file(), sj("ブロック%d の計算順序"), slot + 1);
+    }
     read_int_line(f, &catalog_count, 1);
     // A count of 0 or less means no catalogue.
     check_input_count(catalog_count < 0 ? 0 : catalog_count, 0, 20, block_file(), sj("登録形状数"));

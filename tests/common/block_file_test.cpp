@@ -179,6 +179,7 @@ FileLines full_block_file(bool with_catalog_block = true) {
     for (int slot = 8; slot < 19; slot++) add_polygon(f, slot, -1, 0);
     f.mark("slot19.type");
     f.add("9");
+    f.mark("order");
     f.add("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19");
     f.mark("catalog_count");
     f.add("2");
@@ -503,6 +504,9 @@ TEST_F(BlockFile, CountBeyondItsTableStopsTheRun) {
         {"cat0.segment3", "3,4", "登録形状1 の線分3 の終点番号 = 4"},
         {"slot7.catalog_index", "2", "ブロック8 の登録形状番号"},
         {"slot7.catalog_index", "-1", "ブロック8 の登録形状番号"},
+        // The caisson of slot 2 placed past the twenty positions, or before them.
+        {"order", "0,1,25,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19", "ブロック3 の計算順序 = 25"},
+        {"order", "0,1,-1,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19", "ブロック3 の計算順序 = -1"},
     };
     for (const BadCount &c : cases) {
         SCOPED_TRACE(std::string(c.place) + " = " + c.value);
