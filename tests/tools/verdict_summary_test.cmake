@@ -89,3 +89,25 @@ endforeach()
 if(NOT reports STREQUAL "VOK170HSJ.PDT;VOK180HSJ.PDT;VOK370HSJ.PDT;VOK380HSJ.PDT")
   message(FATAL_ERROR "the OUTs are named in ${reports}")
 endif()
+
+# A report left by an earlier run (a case switched off since keeps its old
+# reports) is not counted: given another run stamp, case 1's stability report
+# drops out, its 12 verdicts with it (96 - 12 = 84), and the summary says so.
+file(READ ${run}/VOK15ANT.PDT text)
+string(FIND "${text}" "\n" end_of_title)
+math(EXPR stamp_at "${end_of_title} + 1")
+string(SUBSTRING "${text}" 0 ${stamp_at} title)
+string(SUBSTRING "${text}" ${stamp_at} -1 rest)
+string(SUBSTRING "${rest}" 4 -1 rest)
+file(WRITE ${run}/VOK15ANT.PDT "${title}  99${rest}")
+execute_process(COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${run} -P ${SOURCE_DIR}/tools/verdicts.cmake
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX REPLACE " +" " " out "${out}")
+foreach(line "not counted, written by an earlier run: VOK15ANT.PDT\n"
+             "case 1 L.W.L. seismic bearing 2 OK 2 OUT\n"
+             "cellular-wave: 4 of 84 checks OUT: bearing in cases 1, 3\n")
+  string(FIND "${out}" "${line}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "with an earlier run's report the summary lacks the line: ${line}\n${out}")
+  endif()
+endforeach()
