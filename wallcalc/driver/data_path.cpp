@@ -173,7 +173,11 @@ void check_handover_files(const std::vector<const char *> &suffixes) {
 
 void remove_handover_file(const char *suffix) {
     std::string name, disk_name, reason;
-    if (handover_name(suffix, &name, &disk_name, &reason)) remove_file(disk_name.c_str());
+    if (!handover_name(suffix, &name, &disk_name, &reason)) return;
+    // Only a file an earlier run can have written: a folder or a pipe of the
+    // name is the user's, and the check before the first case names it.
+    OutputPlace place = probe_output_path(disk_name);
+    if (place == kPlaceFile || place == kPlaceReadOnly) remove_file(disk_name.c_str());
 }
 
 FILE *open_handover_file(const char *suffix) {

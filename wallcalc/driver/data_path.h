@@ -18,6 +18,7 @@ FILE *open_handover_file(const char *suffix);
 // name is taken by a folder, a pipe or a file that may not be written.
 // Nothing is created, truncated or removed.
 void check_handover_files(const std::vector<const char *> &suffixes);
-// Removes the hand-over file base + suffix of an earlier run; nothing when
-// the data path file names none (the run stops later, where it needs one).
+// Removes the hand-over file base + suffix of an earlier run, a plain file
+// only; nothing when the data path file names none (the run stops later,
+// where it needs one).
 void remove_handover_file(const char *suffix);
