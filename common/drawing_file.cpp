@@ -405,14 +405,15 @@ int rotate_point(double x, double y, double cx, double cy, double c, double s, d
 }
 
 int read_drawing_option(void) {
-    FILE *f = open_text_read("ZUMEN.DAT");
+    const char *title = sj("図面オプションファイル (ZUMEN.DAT)");
+    FILE *f = open_input_file("ZUMEN.DAT", title);
     if (f == nullptr) return 0;
     char line[64];
     if (!read_line(f, line, sizeof line)) line[0] = '\0';
     fclose(f);
     line[4] = '\0';  // only the first four characters count
     int option = 0;
-    convert_whole_int(sj("図面オプションファイル (ZUMEN.DAT)"), 1, line, &option);
+    convert_whole_int(title, 1, line, &option);
     return option;
 }
 

@@ -6,6 +6,7 @@
 // layout.
 #include "common/input_lines.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -22,7 +23,7 @@ namespace {
 constexpr int kMaxValues = 20;
 
 // The input file being read, for the messages about its lines.
-const char *input_title = "";
+std::string input_title;
 int input_line_number = 0;
 
 // Reads the next line into buffer (kInputLineSize bytes). Returns false, with
@@ -39,8 +40,8 @@ bool read_input_line(FILE *f, char *buffer) {
 void take_input_line(FILE *f, char *buffer) {
     if (read_input_line(f, buffer)) return;
     char text[512];
-    snprintf(text, sizeof text, sj("%s の %d 行目がありません（ファイルが途中で終わっています）。"), input_title,
-             input_line_number);
+    snprintf(text, sizeof text, sj("%s の %d 行目がありません（ファイルが途中で終わっています）。"),
+             input_title.c_str(), input_line_number);
     fatal_error(text);
 }
 
@@ -221,7 +222,28 @@ void read_list(FILE *f, const char *conversion, T *first, int count, int stride)
 FILE *open_input_file(const char *name, const char *title) {
     input_title = title;
     input_line_number = 0;
-    return open_text_read(name);
+    ReadFailure failure = kReadAbsent;
+    FILE *f = open_text_read(name, &failure);
+    if (f == nullptr) {
+        if (failure != kReadAbsent) fatal_error(unreadable_input_text(title, failure).c_str());
+        return nullptr;
+    }
+    // Its note makes read_line check every line of it.
+    input_note(f)->title = title;
+    return f;
+}
+
+std::string unreadable_input_text(const char *title, ReadFailure failure) {
+    switch (failure) {
+    case kReadFolder:
+        return std::string(title) + sj(" がフォルダになっていて、ファイルとして読めません。");
+    case kReadNotFile:
+        return std::string(title) + sj(" は通常のファイルでなく（名前付きパイプ、デバイスなど）、読めません。");
+    case kReadDenied:
+        return std::string(title) + sj(" を読む権限がありません。");
+    default:
+        return std::string(title) + sj(" を読めません（") + strerror(errno) + sj("）。");
+    }
 }
 
 FILE *open_required_input(const char *name, const char *title, const char *words) {
@@ -251,7 +273,7 @@ int read_values(FILE *f, const char *format, ...) {
     take_input_line(f, line);
     va_list ap;
     va_start(ap, format);
-    int converted = convert_line_v(input_title, input_line_number, line, format, ap);
+    int converted = convert_line_v(input_title.c_str(), input_line_number, line, format, ap);
     va_end(ap);
     return converted;
 }
@@ -262,7 +284,7 @@ bool read_values_unless_end(FILE *f, const char *format, ...) {
     if (feof(f)) return false;
     va_list ap;
     va_start(ap, format);
-    convert_line_v(input_title, input_line_number, line, format, ap);
+    convert_line_v(input_title.c_str(), input_line_number, line, format, ap);
     va_end(ap);
     return true;
 }
@@ -285,13 +307,13 @@ void read_int16_line(FILE *f, int16_t *values, int count) {
 void read_whole_int(FILE *f, int *value) {
     char line[kInputLineSize];
     take_input_line(f, line);
-    convert_whole_int(input_title, input_line_number, line, value);
+    convert_whole_int(input_title.c_str(), input_line_number, line, value);
 }
 
 void read_whole_double(FILE *f, double *value) {
     char line[kInputLineSize];
     take_input_line(f, line);
-    convert_whole_double(input_title, input_line_number, line, value);
+    convert_whole_double(input_title.c_str(), input_line_number, line, value);
 }
 
 int convert_input_line(const char *title, int number, const char *line, const char *format, ...) {

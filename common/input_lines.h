@@ -17,13 +17,18 @@
 #include <string>
 
 #include "common/value_bounds.h"
+#include "platform/text_file.h"
 
 // Size of the line buffer of every input file line.
 constexpr int kInputLineSize = 256;
 
 // Opens an input file of the current folder in text mode and makes it the file
 // whose lines the readers below count; title names it in messages (CP932, e.g.
-// "ブロックファイル (VOKBLK.CAL)"). nullptr when the file cannot be opened.
+// "ブロックファイル (VOKBLK.CAL)"). nullptr when there is no such file. A name
+// that is there but cannot be read (a folder, a named pipe, a file without
+// the permission to read it) stops the run with that reason: an input the
+// user put there is never taken for one left out. Every line read from the
+// file is checked by read_line (common/line_reader.h).
 FILE *open_input_file(const char *name, const char *title);
 // As open_input_file for a file the run cannot do without: when it cannot be
 // opened the run stops with missing_input_text(name, words).
@@ -32,6 +37,9 @@ FILE *open_required_input(const char *name, const char *title, const char *words
 // user writes it and the full path of the folder searched, then the file's
 // own words (CP932, may be empty) on the lines below.
 std::string missing_input_text(const char *name, const char *words);
+// The message of an input file that is there but cannot be read (CP932), with
+// title naming it and the reason; the installation is not to blame.
+std::string unreadable_input_text(const char *title, ReadFailure failure);
 
 // Reads and ignores one line.
 void skip_input_line(FILE *f);

@@ -1,6 +1,8 @@
 // The one line reader and number parser of every input file: the condition,
 // block, check point and given-earth-pressure files, the switch files, the data
-// path file, the drawing option file and the trial-wedge input.
+// path file, the drawing option file and the trial-wedge input. Every line of
+// an input file is checked here as it is read, for the bytes a C string or a
+// two-byte character cannot carry.
 #include "common/line_reader.h"
 
 #include <cfloat>
@@ -11,6 +13,10 @@
 #include <cstring>
 #include <string>
 
+#include "common/run_end.h"
+#include "platform/shift_jis.h"
+#include "platform/text_file.h"
+
 int strip_newlines(char *buffer, int length) {
     for (int i = 0; i < length; i++) {
         if (buffer[i] == '\n') buffer[i] = '\0';
@@ -19,16 +25,69 @@ int strip_newlines(char *buffer, int length) {
     return 0;
 }
 
+namespace {
+
+// The line as a message quotes it: without its line end, a NUL shown as <NUL>.
+std::string quoted_with_nul(const char *buffer, int n) {
+    std::string text;
+    for (int i = 0; i < n && buffer[i] != '\n'; i++) {
+        if (buffer[i] == '\0') {
+            text += "<NUL>";
+        } else {
+            text += buffer[i];
+        }
+    }
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+// Stops the run on an input line that holds a NUL byte (nul_at, its byte
+// counted from 1; 0 for none) or ends inside a two-byte character (lead, the
+// byte left without its second byte; -1 for none).
+void check_input_line(const InputNote &note, const char *buffer, int n, long nul_at, int lead) {
+    if (nul_at > 0) {
+        std::string quoted = quoted_with_nul(buffer, n);
+        std::string text(512 + note.title.size() + quoted.size(), '\0');
+        snprintf(&text[0], text.size(),
+                 sj("%s の %d 行目の %ld バイト目に NUL 文字 (0x00) があります。数値にも名前にも使えない文字です（行の内容「%s」）。"),
+                 note.title.c_str(), note.lines, nul_at, quoted.c_str());
+        fatal_error(text.c_str());
+    }
+    if (lead >= 0) {
+        std::string text(512 + note.title.size(), '\0');
+        snprintf(&text[0], text.size(),
+                 sj("%s の %d 行目が 2 バイト文字の途中で終わっています（行末のバイト 0x%02X の次のバイトがありません）。"
+                    "別のエディタで文字が切れていないか確かめてください。"),
+                 note.title.c_str(), note.lines, lead);
+        fatal_error(text.c_str());
+    }
+}
+
+}  // namespace
+
 bool read_line(FILE *f, char *buffer, int size) {
+    InputNote *note = input_note(f);
+    if (note != nullptr) note->lines++;
     int n = 0;
     int c = EOF;
     bool any = false;
+    long column = 0;  // bytes of the line read so far, past the buffer too
+    long nul_at = 0;
+    int lead = -1;    // a lead byte still waiting for its second byte
     while ((c = getc(f)) != EOF) {
         any = true;
         if (n < size - 1) buffer[n++] = static_cast<char>(c);
         if (c == '\n') break;
+        column++;
+        if (c == '\0' && nul_at == 0) nul_at = column;
+        if (lead >= 0) {
+            lead = -1;  // c is the second byte of the character
+        } else if (is_cp932_lead_byte(c)) {
+            lead = c;
+        }
     }
     buffer[n] = '\0';
+    if (any && note != nullptr && !note->title.empty()) check_input_line(*note, buffer, n, nul_at, lead);
     return any;
 }
 

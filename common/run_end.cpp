@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/shift_jis.h"
@@ -13,6 +14,15 @@ static const char *const kStatusFile = "mode.flg";
 
 static bool status_file_unused = false;
 
+// The messages of the stages finished so far. Never freed: a stop ends the
+// process with them unshown.
+static std::vector<std::string> &stage_ends(void) {
+    static std::vector<std::string> *texts = new std::vector<std::string>;
+    return *texts;
+}
+
+void note_stage_end(const char *text) { stage_ends().push_back(text); }
+
 void begin_run(void) { remove_file(kStatusFile); }
 
 void run_without_status_file(void) { status_file_unused = true; }
@@ -21,6 +31,10 @@ namespace {
 
 // Output names are ASCII or UTF-8 on disk; the messages are CP932.
 std::string file_message(const char *text, const char *name) { return std::string(sj(text)) + utf8_to_cp932(name); }
+
+void show_stage_ends(void) {
+    for (const std::string &text : stage_ends()) message_box(text.c_str(), "END", MB_OK);
+}
 
 }  // namespace
 
@@ -36,7 +50,10 @@ void finish_run(int code) {
         message_box(file_message("ファイルに書き込めません: ", lost).c_str(), "error", MB_OK);
         code = -1;
     }
-    if (status_file_unused) exit(code == 0 ? 0 : 1);
+    if (status_file_unused) {
+        if (code == 0) show_stage_ends();
+        exit(code == 0 ? 0 : 1);
+    }
     FILE *f = open_text_write(kStatusFile);
     if (f == nullptr) {
         message_box(file_message("ファイルを作成できません: ", kStatusFile).c_str(), "error", MB_OK);
@@ -49,6 +66,7 @@ void finish_run(int code) {
         message_box(file_message("ファイルに書き込めません: ", kStatusFile).c_str(), "error", MB_OK);
         exit(1);
     }
+    if (code == 0) show_stage_ends();
     exit(code == 0 ? 0 : 1);
 }
 

@@ -14,7 +14,14 @@ void begin_run(void);
 // process with its exit code alone.
 void run_without_status_file(void);
 
-// Writes "mode.flg" with the code and ends the process: exit code 0 for 0, else 1.
+// Keeps the message (CP932) of a finished stage of the run, shown in a box
+// captioned "END" only when the whole run ends normally: after every file of
+// the run, the status flag file last, is written whole. A stage's normal end
+// is never told before a later file of the run fails.
+void note_stage_end(const char *text);
+
+// Writes "mode.flg" with the code and ends the process: exit code 0 for 0, else
+// 1. With 0 the finished stages' messages are shown, in their order, last.
 [[noreturn]] void finish_run(int code);
 
 // Shows the message (CP932 bytes) in a box captioned "error" and ends the run

@@ -41,8 +41,6 @@ FILE *open_work_file(const char *name) {
 // The longest line a page holds, in bytes.
 constexpr size_t kPageLineBytes = 255;
 
-bool is_cp932_lead_byte(int c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // "CHKLIST.TMP" read back in page lines.
 struct PageText {
     FILE *f;

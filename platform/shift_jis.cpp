@@ -65,3 +65,5 @@ const char *sj(const char *utf8) {
     if (it == cache.end()) it = cache.emplace(utf8, utf8_to_cp932(utf8)).first;
     return it->second.c_str();
 }
+
+bool is_cp932_lead_byte(int c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }

@@ -14,3 +14,7 @@ std::string cp932_to_utf8(const std::string &cp932);
 
 // UTF-8 to CP932; a character without a CP932 form becomes "?".
 std::string utf8_to_cp932(const std::string &utf8);
+
+// True for a byte that begins a two-byte CP932 character. The byte after it
+// belongs to that character whatever it is: a trail byte 0x5C is no "\".
+bool is_cp932_lead_byte(int c);

@@ -23,7 +23,15 @@ namespace {
 struct ReadCookie {
     std::string data;  // the file's contents after text-mode translation
     size_t pos = 0;
+    FILE *stream = nullptr;
+    InputNote note;
 };
+
+// The read cookies of the input streams open now, to find a stream's note.
+std::vector<ReadCookie *> &open_reads(void) {
+    static std::vector<ReadCookie *> *reads = new std::vector<ReadCookie *>;
+    return *reads;
+}
 
 // The cookies of the input and discarded streams open now. A stop ends the
 // process with such a stream open (the input file whose line it names), and
@@ -51,6 +59,8 @@ ssize_t read_cookie_read(void *c, char *buf, size_t size) {
 
 int read_cookie_close(void *c) {
     drop_cookie(c);
+    std::vector<ReadCookie *> &reads = open_reads();
+    reads.erase(std::remove(reads.begin(), reads.end(), c), reads.end());
     delete static_cast<ReadCookie *>(c);
     return 0;
 }
@@ -317,33 +327,82 @@ std::string resolve_input_name(const char *name) {
 
 namespace {
 
+// A plain file of the name first; else any entry of it (a folder, a pipe),
+// so that the reason the input cannot be read is told of what is there.
 std::string lookup_ignoring_case(const char *name) {
     DIR *dir = opendir(".");
     if (dir == nullptr) return name;
-    std::vector<std::string> matches;
+    std::vector<std::string> files, others;
     while (struct dirent *e = readdir(dir)) {
-        if (strcasecmp(e->d_name, name) == 0 && is_regular_file(e->d_name)) matches.push_back(e->d_name);
+        if (strcasecmp(e->d_name, name) != 0) continue;
+        (is_regular_file(e->d_name) ? files : others).push_back(e->d_name);
     }
     closedir(dir);
+    std::vector<std::string> &matches = files.empty() ? others : files;
     if (matches.empty()) return name;
     std::sort(matches.begin(), matches.end());
     return matches.front();
 }
 
+// The bytes of the input file at path as they stand. False, with the
+// reason, when it cannot be read: only a plain file is opened, and without
+// waiting, so a name that turns into a pipe under the run does not hold it.
+bool read_input_bytes(const std::string &path, std::string *bytes, ReadFailure *failure) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        *failure = errno == ENOENT || errno == ENOTDIR ? kReadAbsent : errno == EACCES ? kReadDenied : kReadError;
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        *failure = kReadFolder;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *failure = kReadNotFile;
+        return false;
+    }
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *failure = errno == EACCES || errno == EPERM ? kReadDenied : kReadError;
+        return false;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        *failure = kReadNotFile;
+        return false;
+    }
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int e = errno;
+            close(fd);
+            errno = e;
+            *failure = kReadError;
+            return false;
+        }
+        if (n == 0) break;
+        bytes->append(chunk, static_cast<size_t>(n));
+    }
+    close(fd);
+    return true;
+}
+
 }  // namespace
 
-FILE *open_text_read(const char *name) {
+FILE *open_text_read(const char *name, ReadFailure *failure) {
+    ReadFailure unused;
+    if (failure == nullptr) failure = &unused;
     std::string bytes;
     if (HeldFile *h = find_held(name)) {
-        if (!h->present) return nullptr;
+        if (!h->present) {
+            *failure = kReadAbsent;
+            return nullptr;
+        }
         bytes = h->bytes;
-    } else {
-        std::string path = resolve_input_name(name);
-        if (!is_regular_file(path)) return nullptr;
-        FILE *raw = fopen(path.c_str(), "rb");
-        if (raw == nullptr) return nullptr;
-        fclose(raw);
-        bytes = read_disk_bytes(path);
+    } else if (!read_input_bytes(resolve_input_name(name), &bytes, failure)) {
+        return nullptr;
     }
 
     ReadCookie *rc = new ReadCookie;
@@ -358,10 +417,20 @@ FILE *open_text_read(const char *name) {
     FILE *f = fopencookie(rc, "r", io);
     if (f == nullptr) {
         delete rc;
+        *failure = kReadError;
         return nullptr;
     }
     keep_cookie(rc);
+    rc->stream = f;
+    open_reads().push_back(rc);
     return f;
+}
+
+InputNote *input_note(FILE *f) {
+    for (ReadCookie *rc : open_reads()) {
+        if (rc->stream == f) return &rc->note;
+    }
+    return nullptr;
 }
 
 FILE *open_text_write(const char *name) {

@@ -7,8 +7,30 @@
 #include <string>
 #include <vector>
 
-// Opens an input file for reading in text mode; NULL when it does not exist.
-FILE *open_text_read(const char *name);
+// Why an input file could not be opened for reading.
+enum ReadFailure {
+    kReadAbsent,    // nothing of that name in the folder
+    kReadFolder,    // a folder of that name, not a file
+    kReadNotFile,   // a named pipe, a device or a socket: nothing to read whole
+    kReadDenied,    // a file without the permission to read it
+    kReadError,     // the system could not read it (errno tells why)
+};
+
+// Opens an input file for reading in text mode. NULL when it cannot be read,
+// with the reason in *failure when given. A name that is no plain file is
+// never opened, so a named pipe cannot hold the run up.
+FILE *open_text_read(const char *name, ReadFailure *failure = nullptr);
+
+// What the line reader keeps with an input stream while it is open: the
+// title naming the file in messages (empty: not checked as an input file)
+// and the lines read so far. It lives and dies with its stream, so a later
+// stream can never find an earlier one's. NULL for a stream that
+// open_text_read did not open.
+struct InputNote {
+    std::string title;
+    int lines = 0;
+};
+InputNote *input_note(FILE *f);
 
 // Output files are opened and closed here alone, and the engines reach these
 // through the run ending (create_text_file, append_text_file and
@@ -50,6 +72,7 @@ void hold_output(void);
 const char *release_output(void);
 
 // The name under which an input file exists in the current folder: the exact
-// name when it exists, else the one entry whose name matches ignoring ASCII
-// case (the first in byte order when several do), else the name unchanged.
+// name when it is a plain file, else the one entry whose name matches
+// ignoring ASCII case (a plain file before a folder or a pipe, the first in
+// byte order when several do), else the name unchanged.
 std::string resolve_input_name(const char *name);

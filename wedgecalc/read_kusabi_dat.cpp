@@ -9,7 +9,6 @@
 #include "common/input_lines.h"
 #include "common/line_reader.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 #include "wedgecalc/kusabi_records.h"
 #include "wedgecalc/kusabi_stop.h"
 
@@ -55,7 +54,7 @@ void read_real(FILE *f, int number, const char *item, const char *format, double
 }  // namespace
 
 int read_kusabi_dat(void) {
-    FILE *f = open_text_read("KUSABI.DAT");
+    FILE *f = open_input_file("KUSABI.DAT", "KUSABI.DAT");
     if (f == nullptr) stop_kusabi(missing_input_text("KUSABI.DAT", nullptr).c_str());
 
     KusabiInput &in = kusabi_input;

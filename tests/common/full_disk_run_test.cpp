@@ -105,6 +105,8 @@ void run_under_limits(const char *engine, const InputCase &c) {
             EXPECT_EQ(sizes, whole);
         } else {
             EXPECT_EQ(run.exit_code, 1) << run.messages;
+            // No stage's normal end is told before the stop.
+            EXPECT_EQ(run.messages.find("正常終了"), std::string::npos) << run.messages;
             if (status_file) {
                 EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
             }

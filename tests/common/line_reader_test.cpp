@@ -55,6 +55,47 @@ TEST_F(ReadLine, LineOfExactlyTheBufferKeepsNoPhantomLine) {
     fclose(f);
 }
 
+// An input file's lines are checked whole as they are read: a NUL byte
+// anywhere (past the buffer too) and a line ending inside a two-byte
+// character stop the run naming the line and the place. A two-byte character
+// that the buffer cuts is no fault of the line, and the engines' own work
+// files are read unchecked.
+TEST_F(ReadLine, InputLinesStopOnNulBytesAndCutCharacters) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::string bytes;    // the file: "first" and the line read second
+        const char *message;  // nullptr: the line reads
+    } cases[] = {
+        {"first\r\n12" + nul + "3\r\n", "T の 2 行目の 3 バイト目に NUL 文字 \\(0x00\\)"},
+        {"first\r\n" + std::string(279, 'x') + nul + "\r\n", "T の 2 行目の 280 バイト目に NUL"},
+        {"first\r\nab\x95\r\n", "T の 2 行目が 2 バイト文字の途中で終わっています（行末のバイト 0x95"},
+        {"first\r\nab\x95", "T の 2 行目が 2 バイト文字の途中で"},  // the last line, without its line end
+        {"first\r\n\x83\\\r\n", nullptr},                        // "ソ": its 0x5C belongs to it
+        {"first\r\n" + std::string(254, 'a') + "\x95\\\r\n", nullptr},  // "表" cut by the buffer
+    };
+    for (const auto &c : cases) {
+        write_bytes("in.txt", c.bytes);
+        FILE *f = open_text_read("in.txt");
+        ASSERT_NE(f, nullptr);
+        input_note(f)->title = "T";
+        char buf[256];
+        ASSERT_TRUE(read_line(f, buf, sizeof buf));
+        if (c.message != nullptr) {
+            EXPECT_EXIT(read_line(f, buf, sizeof buf), ::testing::ExitedWithCode(1), c.message);
+        } else {
+            EXPECT_TRUE(read_line(f, buf, sizeof buf));
+        }
+        fclose(f);
+    }
+    // A work file of the engine's own is not an input: read as it stands.
+    write_bytes("in.txt", "a" + nul + "b\x95\n");
+    FILE *f = open_text_read("in.txt");
+    char buf[256];
+    EXPECT_TRUE(read_line(f, buf, sizeof buf));
+    EXPECT_STREQ(buf, "a");
+    fclose(f);
+}
+
 struct TokenCase {
     const char *line;
     const char *format;  // "%lf", "%d" or "%hd" fields, or "%f"

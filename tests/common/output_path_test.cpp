@@ -29,7 +29,7 @@ std::vector<std::string> places(const std::vector<Source> &sources, const std::r
 // The openers of input files; a stream from any other call is output.
 bool opens_input(const std::string &call) {
     return call == "open_text_read" || call == "open_input_file" || call == "open_required_input" ||
-           call == "open_work_file";
+           call == "open_work_file" || call == "open_switch";
 }
 
 // The stream an fclose closes must have been last bound, above it in the

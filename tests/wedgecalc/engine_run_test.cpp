@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -382,12 +383,22 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
     truncated.resize(truncated.rfind("0,0,0\r\n"));  // 40 lines
     std::string long_line = coulomb_case();
     long_line.replace(long_line.find("\r\n30\r\n") + 2, 2, "30" + std::string(300, ' '));
+    std::string title_cut = coulomb_case();
+    title_cut.replace(0, title_cut.find("\r\n"), utf8_to_cp932("試行くさび 断") + "\x92");  // "断面" cut after 0x92
     struct Case {
         const char *name;
         std::string input;  // empty: no KUSABI.DAT
         const char *message;
+        bool folder = false;  // a folder named KUSABI.DAT in place of the file
     } cases[] = {
         {"missing file", "", "入力ファイル KUSABI.DAT が見つかりません（探したフォルダ: "},
+        {"input a folder", "", "KUSABI.DAT がフォルダになっていて、ファイルとして読めません。", true},
+        // Read up to the NUL, phi "3<NUL>0" was 3 degrees.
+        {"NUL in a number",
+         kusabi_dat({"10", "5", "0", "0", "0", std::string("3\0" "0", 3), "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 7 行目の 2 バイト目に NUL 文字 (0x00) があります"},
+        {"title cut inside a two-byte character", title_cut,
+         "KUSABI.DAT の 1 行目が 2 バイト文字の途中で終わっています（行末のバイト 0x92 の次のバイトがありません）。"},
         {"file ends early", truncated, "41 行必要です"},
         {"value that does not convert",
          kusabi_dat({"10", "5", "0", "0", "0", "phi", "18", "10", "0", "0"}, points), "7 行目"},
@@ -460,7 +471,11 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
         write_bytes("KUSABI.PDT", "old\r\n");
         remove("KUSABI.DAT");
         if (!c.input.empty()) write_bytes("KUSABI.DAT", c.input);
+        if (c.folder) {
+            ASSERT_EQ(mkdir("KUSABI.DAT", 0755), 0);
+        }
         EngineRun run = run_engine(ENGINE_PATH);
+        if (c.folder) rmdir("KUSABI.DAT");
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.messages.find("[error] "), 0u) << run.messages;
         EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;

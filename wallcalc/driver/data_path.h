@@ -3,17 +3,22 @@
 // for the other design programs.
 #pragma once
 #include <cstdio>
+#include <vector>
 
-// Creates the hand-over file base + suffix for writing. message is the CP932
-// text shown when the file cannot be created, with "%s" for its full name. A
-// missing data path file, an empty base name, or a name that does not fit in
-// 512 bytes with its suffix stops the run with the data path message (a
-// missing one naming the folder it was looked for in).
-FILE *open_handover_file(const char *suffix, const char *message);
-// Stops the run, before any case is computed, when "DT_PATH" cannot name the
-// hand-over file base + suffix (the longest suffix the run will write) or the
-// folder of that name does not exist or takes no new file.
-void check_data_path(const char *suffix);
-// Removes the hand-over file base + suffix of an earlier run; nothing when
-// the data path file names none (the run stops later, where it needs one).
+// Creates the hand-over file base + suffix (".SIN", ".KSN", ".KL2",
+// "_TRH.CSV" or "_TRV.CSV") for writing. A missing data path file, an empty
+// base name, a drive letter, or a name that does not fit in 512 bytes with
+// its suffix stops the run with the data path message (a missing one naming
+// the folder it was looked for in); a file that cannot be created stops it
+// with the file's own message and the reason.
+FILE *open_handover_file(const char *suffix);
+// Stops the run, before any case is computed, when "DT_PATH" cannot name
+// every hand-over file base + suffix the run will write, or one of them could
+// not be written then: its folder is missing or takes no new file, or its
+// name is taken by a folder, a pipe or a file that may not be written.
+// Nothing is created, truncated or removed.
+void check_handover_files(const std::vector<const char *> &suffixes);
+// Removes the hand-over file base + suffix of an earlier run, a plain file
+// only; nothing when the data path file names none (the run stops later,
+// where it needs one).
 void remove_handover_file(const char *suffix);

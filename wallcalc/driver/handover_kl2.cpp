@@ -13,7 +13,6 @@
 #include "common/condition_record.h"
 #include "common/rounding.h"
 #include "common/run_end.h"
-#include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
 #include "wallcalc/driver/handover_files.h"
@@ -171,7 +170,7 @@ int write_kl2_file(void) {
     const BlockRec &blk = block_table[slot];
     const LBlockBody &l = blk.lblock;
     const Kl2Data &k = kl2_data;
-    FILE *f = open_handover_file(".KL2", sj("Ｌ型用ファイル (%s) がオープンできません。"));
+    FILE *f = open_handover_file(".KL2");
     calc_lblock_rear_top();
     fprintf(f, "%.*s\n", static_cast<int>(sizeof project_name), project_name);
     fprintf(f, "%d\n", design_standard);

@@ -6,7 +6,6 @@
 #include "common/block_table.h"
 #include "common/condition_record.h"
 #include "common/run_end.h"
-#include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
 #include "wallcalc/driver/handover_files.h"
@@ -27,7 +26,7 @@ int write_ksn_file(void) {
     if (slot < 0) return -1;
     const BlockRec &blk = block_table[slot];
     const CaissonBody &c = blk.caisson;
-    FILE *f = open_handover_file(".KSN", sj("ケーソン細部設計用ファイル (%s) がオープンできません。"));
+    FILE *f = open_handover_file(".KSN");
     fprintf(f, "#1\n");
     fprintf(f, "0\n");
     fprintf(f, "%s\n", project_name);

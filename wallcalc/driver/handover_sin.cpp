@@ -7,7 +7,6 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/run_end.h"
-#include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
 #include "wallcalc/driver/handover_files.h"
@@ -50,7 +49,7 @@ int collect_sin_case(int k, BearingWork *areas) {
 }
 
 int write_sin_file(void) {
-    FILE *f = open_handover_file(".SIN", sj("深層混合システム用ファイル (%s) がオープンできません。"));
+    FILE *f = open_handover_file(".SIN");
     for (int k = 0; k < 4; k++) {
         const SinCase &s = sin_cases[k];
         fprintf(f, "%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f\n", s.x, s.y, s.b, s.theta, s.p1, s.gamma_sub,

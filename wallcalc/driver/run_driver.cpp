@@ -22,7 +22,6 @@
 #include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "platform/large_memory.h"
-#include "platform/message_box.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wallcalc/driver/case_setup.h"
@@ -90,13 +89,21 @@ std::vector<int> computed_cases(void) {
 
 // What only the whole run shows to be unusable is found before the first
 // case, so that a stop leaves no case's files beside its status -1: the data
-// path of the hand-over files (written after the cases), the given earth
+// path and the names of the hand-over files (written after the cases, each
+// probed without touching what is there), the given earth
 // pressure of every case computed, the bounds the wall sets on the
 // wave-receding inputs, the surcharge zones of the cases computed.
 void check_before_first_case(void) {
     const std::vector<int> cases = computed_cases();
     bool continuous = cont_calc_flag == 1 && continuous_level_count() >= 1;
-    check_data_path(continuous ? "_TRH.CSV" : ".SIN");
+    std::vector<const char *> handover = {".SIN"};
+    if (caisson_used == 1) handover.push_back(".KSN");
+    if (lblock_used == 1) handover.push_back(".KL2");
+    if (continuous) {
+        handover.push_back("_TRH.CSV");
+        handover.push_back("_TRV.CSV");
+    }
+    check_handover_files(handover);
     if (ep_input_mode == 1 || ep_input_mode == 2) {
         for (int k : cases) {
             // The case's own state, for the title its message names.
@@ -128,9 +135,9 @@ void start_up(void) {
     if (bearing_work == nullptr) fatal_error(sj("支持力計算のエリアを確保できません(main)"));
     set_case_titles();
     calc_wall_bottom();
-    check_before_first_case();
     lblock_used = shape_used(5);
     caisson_used = shape_used(2);
+    check_before_first_case();
     wave_mode = 0;
     tide_index = 0;
     seismic_index = 0;
@@ -268,7 +275,7 @@ void run_continuous(void) {
     write_trial_csvs(m);
     trs_count = m;
     write_trsg_pdt();
-    message_box(sj("連続計算(L.W.L.～H.W.L.) 正常終了しました。"), "END", MB_OK);
+    note_stage_end(sj("連続計算(L.W.L.～H.W.L.) 正常終了しました。"));
     water_levels[0] = saved_hwl;
     water_levels[1] = saved_lwl;
     water_levels[2] = saved_rwl;
@@ -326,7 +333,7 @@ void run_normal(int *first_done) {
     }
     write_sin_file();
     write_ksn_file();
-    message_box(sj("常時／地震時 正常終了しました。"), "END", MB_OK);
+    note_stage_end(sj("常時／地震時 正常終了しました。"));
     water_levels[2] = saved_rwl;
     clear_plane_loads();
     tide_index = 2;
@@ -369,7 +376,7 @@ void run_wave_receding(int *first_done) {
     write_ttkek_pdt();
     write_tzkek_pdt();
     if (lblock_used == 1) write_kl2_file();
-    message_box(sj("引き波時 正常終了しました。"), "END", MB_OK);
+    note_stage_end(sj("引き波時 正常終了しました。"));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "common/line_reader.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
-#include "platform/text_file.h"
 
 int keson_flag = 1;
 int base_width_flag;
@@ -31,13 +30,18 @@ namespace {
 const char *switch_name = "";
 int switch_line = 0;
 
-void open_switch(const char *name) {
-    switch_name = name;
-    switch_line = 0;
-}
-
 // The switch file as the messages name it (CP932).
 std::string switch_title(void) { return std::string(sj("スイッチファイル ")) + switch_name; }
+
+// Opens a switch file; nullptr when there is none, and the switch keeps its
+// default. A switch file that is there but cannot be read (a folder, no
+// permission to read it) stops the run: the user put it there to change the
+// calculation, and its default would silently compute another wall.
+FILE *open_switch(const char *name) {
+    switch_name = name;
+    switch_line = 0;
+    return open_input_file(name, switch_title().c_str());
+}
 
 // Stops the run: the switch file ends before a line that it must hold.
 [[noreturn]] void stop_missing_line(void) {
@@ -84,9 +88,8 @@ void read_value(FILE *f, int keep, bool used, double *value, double fallback) {
 void read_flag_file(const char *name, int *flag, double *values, int count) {
     *flag = 0;
     for (int i = 0; i < count; i++) values[i] = 0.0;
-    FILE *fp = open_text_read(name);
+    FILE *fp = open_switch(name);
     if (fp == nullptr) return;
-    open_switch(name);
     read_flag(fp, 16, flag);
     for (int i = 0; i < count; i++) read_value(fp, 16, *flag != 0, &values[i], 0.0);
     fclose(fp);
@@ -98,15 +101,13 @@ int read_switch_files(void) {
     FILE *fp;
 
     keson_flag = 1;
-    if ((fp = open_text_read("KESON")) != nullptr) {
-        open_switch("KESON");
+    if ((fp = open_switch("KESON")) != nullptr) {
         read_flag(fp, 4, &keson_flag);
         fclose(fp);
     }
 
     base_width_flag = 0;
-    if ((fp = open_text_read("TOLV")) != nullptr) {
-        open_switch("TOLV");
+    if ((fp = open_switch("TOLV")) != nullptr) {
         read_flag(fp, 4, &base_width_flag);
         // The width is read only when the flag puts it to use.
         if (base_width_flag != 0) read_value(fp, 0, true, &base_width_value, 0.0);
@@ -114,8 +115,7 @@ int read_switch_files(void) {
     }
 
     arayoko_flag = 0;
-    if ((fp = open_text_read("ARAYOKO.DAT")) != nullptr) {
-        open_switch("ARAYOKO.DAT");
+    if ((fp = open_switch("ARAYOKO.DAT")) != nullptr) {
         read_flag(fp, 4, &arayoko_flag);
         fclose(fp);
     }

@@ -198,11 +198,10 @@ void remove_trial_csvs(void) {
 
 int write_trial_csvs(int n) {
     TrialShape s = trial_shape(n);
-    const char *message = sj("トライアル結果用ファイル (%s) がオープンできません。");
-    FILE *out = open_handover_file("_TRH.CSV", message);
+    FILE *out = open_handover_file("_TRH.CSV");
     write_trh(out, s);
     close_text_file(out);
-    out = open_handover_file("_TRV.CSV", message);
+    out = open_handover_file("_TRV.CSV");
     write_trv(out, s);
     close_text_file(out);
     out = create_text_file("TR_RES.CSV");
