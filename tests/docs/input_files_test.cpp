@@ -17,7 +17,7 @@
 namespace {
 
 // The openers of input files, each called with the file's name.
-const char *const kOpeners = R"re(\b(open_text_read|open_input_file|open_required_input|read_flag_file)\s*\(\s*"([^"]+)")re";
+const char *const kOpeners = R"re(\b(open_text_read|open_input_file|open_required_input|open_switch|read_flag_file)\s*\(\s*"([^"]+)")re";
 
 // The only places that hand open_text_read a name held elsewhere: the two
 // openers that take the name from their callers (whose literals the scan
