@@ -16,7 +16,7 @@
 
 namespace {
 
-// The openers of input files, each called with the file's name.
+// The openers of input files, each called with the file's name (the switch files through their own).
 const char *const kOpeners = R"re(\b(open_text_read|open_input_file|open_required_input|open_switch|read_flag_file)\s*\(\s*"([^"]+)")re";
 
 // The only places that hand open_text_read a name held elsewhere: the two
