@@ -146,7 +146,9 @@ void draw_virtual_back(const Figure &g, int top) {
     int x1 = px(g, g.x[1]);
     int y1 = py(g, g.y[1]);
     line(g, x1, y1, xm, py(g, m.cut_y), 1, 3);
-    text(g, x1 + 100, y1, 60, 0, sj("β'=%1.3lf°"), m.delta);
+    // The angle the thrust was found with; where beta' fell below -phi and
+    // was held there, "(=-φ)" says so.
+    text(g, x1 + 100, y1, 60, 0, m.delta_held ? sj("β'=%1.3lf°(=-φ)") : sj("β'=%1.3lf°"), m.delta);
     line(g, x1, y1, x1 + 500, y1, 0, 1);
 }
 

@@ -33,11 +33,9 @@ bool angle_failed(int omega) {
 
 // A virtual back takes the thrust of the ground behind it inclined as that
 // ground, and the ground right behind it, from its top, lies in every wedge.
-// Ground steeper than phi cannot stand; falling that steeply it also drives
-// the force polygon of the wedges to the point of not closing, where the
-// thrust grows without bound. Steps and slopes further out count through
-// the weight and beta' of the wedges that reach them; where they keep the
-// polygon from closing, the checks of the adopted trial stop the run.
+// Ground steeper than phi cannot stand there, and no wedge of it gives a
+// thrust to design for. Steps and slopes further out count through the
+// weight and beta' of the wedges that reach them.
 void check_virtual_back_ground(void) {
     const KusabiInput &in = kusabi_input;
     if (in.virtual_back != 1) return;

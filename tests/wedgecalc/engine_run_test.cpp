@@ -376,6 +376,82 @@ TEST_F(WedgeRun, VirtualBackOnGroundFallingJustUnderPhi) {
     EXPECT_GT(pa, 594.011 * 0.999);
 }
 
+TEST_F(WedgeRun, VirtualBackFrictionNeverBelowMinusPhi) {
+    // A virtual back's wall friction angle is beta' but not below -phi;
+    // above +phi it stays. Every output prints the angle the thrust was
+    // found with, and the figure's beta' text marks a held one "(=-φ)".
+    // gamma 18, no water, seismic or surcharge: no thrust can pass
+    // cos phi * gamma * H^2 / 2, Rankine's under a slope at phi.
+    struct Case {
+        const char *name;
+        std::string input;
+        const char *omega, *pa, *delta;
+        const char *report_delta;  // the report's conditions, "%7.3lf"
+        const char *beta_text;
+        double bound;
+    } cases[] = {
+        // H 24, phi 22: a 0.5 m level strip, then ground falling 3 m at 21
+        // deg (to x 0.5 + 3 / tan 21 = 8.315), level beyond. It gave
+        // 51,418.830 kN/m at 82 deg with beta' -29.323. Slope of the fall
+        // 3 / 7.815 = 0.383877. At 86 deg (tan 14.300666) the slip line
+        // -24 + 14.300666 x meets -0.383877 (x - 0.5) at x = 24.191939 /
+        // 14.684543 = 1.647442, y = -0.440477 -> (1.647, -0.440); beta' =
+        // atan(-0.440477 / (0.5 + 1.147442 / 2)) = atan(-0.410234) = -22.305,
+        // held at -22. Area terms 0, 0, 0.5 * -0.44 = -0.22, 1.647 * -24 =
+        // -39.528: 19.874 m2, W = 357.732; Pa = 357.732 sin 64 / cos(86 - 22
+        // + 22) = 357.732 * 0.898794 / 0.069756 = 4609.284. At 85 deg (cut
+        // 2.047746, beta' -25.0, held) W = 18 * 24.724 = 445.032, Pa =
+        // 445.032 sin 63 / cos 85 = 4549.63; at 87 deg the cut 1.242842,
+        // -0.285160 gives beta' = atan(-0.28516 / 0.871421) = -18.120, not
+        // held, W = 18 * 14.987 = 269.766 and Pa = 269.766 sin 65 /
+        // cos 83.12 = 2040.99. Bound cos 22 * 18 * 576 / 2 = 4806.5.
+        {"falling strip", kusabi_dat({"24", "5", "0", "0", "1", "22", "18", "10", "0", "0"},
+                                     {"0,-24,0", "0,0,0", "0.5,0,0", "8.315,-3,0", "60,-3,0"}),
+         "86", "4609.284000", "-22.000000", "03  -22.000", "β'=-22.000°(=-φ)", 4806.5},
+        // H 20, phi 34: a 0.5 m strip, then ground falling at 33 deg (50 m
+        // out, 50 tan 33 = 32.470404 down). It stopped: at 81 deg beta'
+        // -42.581 left 89.581 deg in the divisor. Now at 85 deg (tan
+        // 11.430052) the cut x = 20.324704 / 12.079460 = 1.682584, y =
+        // -0.767979 -> (1.683, -0.768); beta' = atan(-0.767979 / 1.091292) =
+        // -35.14, held at -34; area terms -0.384 and 1.683 * -20 = -33.66:
+        // 17.022 m2, W = 306.396; Pa = 306.396 sin 51 / cos 85 = 306.396 *
+        // 0.777146 / 0.087156 = 2732.057. At 86 deg beta' -30.98 is not held
+        // and the divisor cos 82.98 makes 1594; 84 deg gives 2670. Bound
+        // cos 34 * 18 * 400 / 2 = 2984.5.
+        {"stopped before", kusabi_dat({"20", "5", "0", "0", "1", "34", "18", "10", "0", "0"},
+                                      {"0,-20,0", "0,0,0", "0.5,0,0", "50.5,-32.470404,0"}),
+         "85", "2732.057000", "-34.000000", "03  -34.000", "β'=-34.000°(=-φ)", 2984.5},
+        // H 4, phi 22: a 0.5 m strip, then ground rising 3 m at 20 deg (to x
+        // 0.5 + 3 / tan 20 = 8.742), level beyond. At 37 deg (tan 0.753554)
+        // the cut on the level is x = 7 / 0.753554 = 9.289314 -> (9.289, 3);
+        // beta' = atan(3 / (0.5 + 8.789314 / 2)) = 31.505, above phi, kept.
+        // Area terms (0.5 - 9.289) 3 = -26.367, 8.742 * 3 = 26.226, 9.289 *
+        // -4 = -37.156: 18.6485 -> 18.648 (tie to even), W = 335.664; Pa =
+        // 335.664 sin 15 / cos(37 - 22 - 31.505) = 86.8756 / 0.958799 =
+        // 90.610 (36 deg: 90.256, 38 deg: 90.486). Unchanged by the limit.
+        // Bound cos 22 * 18 * 16 / 2 = 133.5.
+        {"rising", kusabi_dat({"4", "5", "0", "0", "1", "22", "18", "10", "0", "0"},
+                              {"0,-4,0", "0,0,0", "0.5,0,0", "8.742,3,0", "60,3,0"}),
+         "37", "90.610000", "31.505000", "03   31.505", "β'=31.505°", 133.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes("KUSABI.DAT", c.input);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        std::vector<std::string> ans = read_crlf_lines("KUSABI.ANS");
+        ASSERT_EQ(ans.size(), 5u);
+        EXPECT_EQ(ans[0], c.omega);
+        EXPECT_EQ(ans[1], c.pa);
+        EXPECT_EQ(ans[4], c.delta);
+        EXPECT_LE(atof(ans[1].c_str()), c.bound);
+        EXPECT_EQ(split_fields(read_crlf_lines(kCsvName)[1])[5], c.delta);
+        EXPECT_EQ(read_crlf_lines("KUSABI.PDT")[7], c.report_delta);
+        std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+        EXPECT_NE(std::find(pzk.begin(), pzk.end(), sj(c.beta_text)), pzk.end());
+    }
+}
+
 TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
     std::vector<std::string> points = {"0,-10,0", "0,0,0", "50,0,0"};
     std::string truncated = coulomb_case();
