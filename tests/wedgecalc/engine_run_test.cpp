@@ -1,8 +1,9 @@
 // wedgecalc run as the front end runs it, in a scratch folder: the layouts of
 // "KUSABI.ANS", the trial CSV, "KUSABI.PDT" and "KUSABI1.PZK" on one small
-// case, the thrust table at the end of the angle range, the wall friction
-// angle of a virtual back in every output, and the error stops (exit code 1,
-// no "mode.flg", no result left behind).
+// case, the figure held on its sheet with its intensities apart, the thrust
+// table at the end of the angle range, the wall friction angle of a virtual
+// back (held at -phi) in every output, and the error stops (exit code 1, no
+// "mode.flg", no result left behind).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "platform/shift_jis.h"
+#include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 
 namespace {
 
@@ -268,6 +271,79 @@ TEST_F(WedgeRun, FigureWaterDimensionAndWaterLine) {
     };
     ASSERT_GE(pzk.size(), water.size());
     EXPECT_EQ(std::vector<std::string>(pzk.end() - static_cast<long>(water.size()), pzk.end()), water);
+}
+
+TEST_F(WedgeRun, FigureOnRisingGroundWithFarSurchargeStaysOnTheSheet) {
+    // H 10, phi 30, gamma 18, delta 0: level to 2 m, rising to (5, 1.5),
+    // level beyond, 50 kN/m2 from x 8 on. A cut on the upper level lies at
+    // c = 11.5 cot omega, the wedge (0,0) (2,0) (5,1.5) (c,1.5) (0,-10) has
+    // the area (11.5 c - 10.5) / 2 and carries 50 (c - 8); Pa = W tan(omega
+    // - 30). 50 deg: c = 9.649646 -> 9.650, area 50.2375 -> 50.238 (tie to
+    // even), W = 904.284 + 82.5 = 986.784, Pa = 359.160 (49 deg: c 9.997,
+    // W 1040.044, Pa 358.11; 51 deg: c 9.313, W 935.05, Pa 358.93).
+    // The figure gives the wedge, 1.5 + 10 m, with 5 m of room 2000 units:
+    // s = 2000 / 16.5. The load's top stands 5 m over the ground, 6.5 + 10
+    // = 16.5 m above the heel, at 2000 - 2000 = 0, and the dimension b 200
+    // higher, off the sheet. The figure is drawn at the largest scale at
+    // which b's text (50 high, its baseline 10 over the line) stays on the
+    // sheet: the load's top at 260 = 2000 - trunc(16.5 s), s just under 1741
+    // / 16.5 = 105.515. Then P1 stands at 2000 - trunc(10 s) = 2000 - 1055
+    // = 945, the cut at px = trunc(9.649646 s + 500) = 1518, dimension b at
+    // 260 - 200 = 60 from px(P1) = 500, its text at trunc((500 + 1518) / 2 -
+    // 80) = 929, 50; the load from px(8) = 1344 to px(9.649646 + 5) = 2045,
+    // its intensity at trunc((1344 + 2045) / 2 - 112) = 1582 on its top.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "2,0,0", "5,1.5,0", "8,1.5,0", "50,1.5,50"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    std::vector<std::string> ans = read_crlf_lines("KUSABI.ANS");
+    EXPECT_EQ(ans[0], "50");
+    EXPECT_EQ(ans[1], "359.160000");
+    EXPECT_TRUE(pzk_is_valid("KUSABI1.PZK"));
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    for (const char *line : {"L  500 2000  500  945 0 4", "L  500   60 1518   60 0 1", "K  929   50   50   50    0 2",
+                             "K 1582  260   50   50    0 2"}) {
+        EXPECT_NE(std::find(pzk.begin(), pzk.end(), line), pzk.end()) << line;
+    }
+}
+
+TEST_F(WedgeRun, FigureKeepsTheIntensitiesOfShortSegmentsApart) {
+    // H 10, phi 30, gamma 18, delta 0; level ground, 10 kN/m2 on four 1 m
+    // segments. W = 18 * 5 c + 40 with c = round(10 cot omega, 3): 61 deg
+    // 538.87 tan 31 = 323.79, 62 deg 518.53 tan 32 = 324.014, 63 deg 498.55
+    // tan 33 = 323.76; adopted 62 (cut 5.317). Scale 2000 / 15: the segments
+    // run from px 500, 633, 766, 900 to 1033, the ground at 667, the load's
+    // top 1 m up at 2000 - trunc(1466.67) = 534. Each intensity (13
+    // characters, 325 long) is asked for 112 left of its segment's middle:
+    // 454, 587, 721, 854. The first stands there (454..779). The second
+    // (587..912) would cover it and rises 50 to 484; its leader, from the
+    // middle of its load's top (699, 534), would run only through the first
+    // and is left out. The third (721..1046) would cover the first, at 484
+    // the second: it rises to 434, its leader from (833, 534) drawn up to
+    // the second, 484. The fourth (854..1179) covers none and stays. The
+    // dimension b stands 200 over the highest, at 234, from 500 to the cut,
+    // trunc(5.317094 * 133.333 + 500) = 1208.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "1,0,10", "2,0,10", "3,0,10", "4,0,10", "50,0,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(read_crlf_lines("KUSABI.ANS")[0], "62");
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+    EXPECT_TRUE(pzk_is_valid("KUSABI1.PZK"));
+    std::vector<std::string> labels;
+    for (const PzkCommand &k : pzk_commands(d, 'K')) {
+        if (k.text.rfind("q=", 0) == 0) labels.push_back(std::to_string(k.fields[0]) + "," + std::to_string(k.fields[1]));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"454,534", "587,484", "721,434", "854,534"}));
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  833  534  833  484 0 1"), pzk.end());
+    EXPECT_EQ(std::find(pzk.begin(), pzk.end(), "L  699  534  699  484 0 1"), pzk.end());
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  500  234 1208  234 0 1"), pzk.end());
 }
 
 TEST_F(WedgeRun, FigureDrawsOnlyTheSurfaceGiven) {
