@@ -84,7 +84,6 @@ void text(Figure &g, int x, int y, int size, int angle, const char *format, ...)
     cover_text(g, buf, x, y, size, angle);
 }
 
-
 // The load block of segment i: its top 0.1 m per kN/m2 above the surface, the
 // intensity, and arrows every 50 units pointing down onto the surface.
 void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top) {
