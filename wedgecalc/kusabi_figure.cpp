@@ -2,7 +2,11 @@
 // the surface up to 5 m beyond the cut with its surcharge blocks, the slip
 // line, the dimensions b (b/2 and beta' for a virtual back), H and Hw, the
 // slip angle, the thrust at it and its four neighbours, and the water line.
-// The heel's level is drawing line y = 2000; no frame, never turned.
+// The heel's level is drawing line y = 2000; no frame, never turned. The
+// wedge is drawn 2000 units high with 5 m of room; where its ground, loads
+// and dimensions need more, the scale is made smaller until they fit.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -28,6 +32,10 @@ int units(double v) {
     return static_cast<int>(std::trunc(v));
 }
 
+// The sheet of the size line "45 30".
+constexpr int kSheetWidth = 4500;
+constexpr int kSheetHeight = 3000;
+
 struct Figure {
     FILE *f;
     double s;   // drawing units per metre
@@ -35,38 +43,74 @@ struct Figure {
     double y0;  // elevation of the heel
     // The surface points, point i + 1 clipped at 5 m beyond the cut.
     double x[KUSABI_POINT_ROOM], y[KUSABI_POINT_ROOM], q[KUSABI_POINT_ROOM];
+    PzkBox drawn;  // what the commands written so far cover
+    // A virtual back's beta' text and its ink, written after the surface
+    // just over the top of the back; empty without a virtual back.
+    char beta[40];
+    PzkBox beta_box;
 };
 
 int px(const Figure &g, double x) { return units(g.s * x + g.ox); }
 int py(const Figure &g, double y) { return 2000 - units(g.s * (y - g.y0)); }
 
-void line(const Figure &g, int x1, int y1, int x2, int y2, int type, int weight) {
-    pzk_line(g.f, x1, y1, x2, y2, type, weight);
+void cover(Figure &g, int x0, int y0, int x1, int y1) {
+    g.drawn.x0 = std::min({g.drawn.x0, x0, x1});
+    g.drawn.y0 = std::min({g.drawn.y0, y0, y1});
+    g.drawn.x1 = std::max({g.drawn.x1, x0, x1});
+    g.drawn.y1 = std::max({g.drawn.y1, y0, y1});
 }
 
-void text(const Figure &g, int x, int y, int size, int angle, const char *format, ...)
-    __attribute__((format(printf, 6, 7)));
-void text(const Figure &g, int x, int y, int size, int angle, const char *format, ...) {
+// A text's anchor and its ink. A moved label's leader runs from its ink to
+// its mark, which lies on a line already covered.
+void cover_text(Figure &g, const char *text, int x, int y, int size, int angle) {
+    PzkBox b = pzk_text_box(text, x, y, size, size, angle);
+    cover(g, x, y, x, y);
+    if (b.x0 < b.x1) cover(g, b.x0, b.y0, b.x1, b.y1);
+}
+
+void line(Figure &g, int x1, int y1, int x2, int y2, int type, int weight) {
+    pzk_line(g.f, x1, y1, x2, y2, type, weight);
+    cover(g, x1, y1, x2, y2);
+}
+
+void text(Figure &g, int x, int y, int size, int angle, const char *format, ...) __attribute__((format(printf, 6, 7)));
+void text(Figure &g, int x, int y, int size, int angle, const char *format, ...) {
     char buf[200];
     va_list ap;
     va_start(ap, format);
     vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     pzk_text(g.f, x, y, size, size, angle, buf);
+    cover_text(g, buf, x, y, size, angle);
 }
 
 // The load block of segment i: its top 0.1 m per kN/m2 above the surface, the
 // intensity, and arrows every 50 units pointing down onto the surface.
-void draw_load_block(const Figure &g, int i, int x1, int y1, int x2, int y2, int *top) {
+void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top) {
     double q = g.q[i + 1];
     int ya = py(g, g.y[i] + 0.1 * q);
     int yb = py(g, g.y[i + 1] + 0.1 * q);
     if (ya < *top) *top = ya;
     if (yb < *top) *top = yb;
     line(g, x1, ya, x2, yb, 0, 2);
-    char label[80];
-    snprintf(label, sizeof label, "q=%1.3lfkN/m\\U2", q);
-    pzk_text(g.f, units((x1 + x2) * 0.5 - 112), yb < ya ? yb : ya, 50, 50, 0, label);
+    // The intensity over the higher end of the block. Short segments side
+    // by side would print theirs over one another: a label that would cover
+    // one written before (or a line) rises above it, with a leader down to
+    // the middle of its block's top, and the dimension b stands above it.
+    char text[80];
+    snprintf(text, sizeof text, "q=%1.3lfkN/m\\U2", q);
+    int x = units((x1 + x2) * 0.5 - 112);
+    LabelSpot spot = place_label(g.f, text, x, yb < ya ? yb : ya, 50, 50, 0, 0, -1);
+    // A virtual back's beta' text comes later, just over the back's top; a
+    // label that would stand on it (a thin block there) rises from above it.
+    if (g.beta[0] != 0 && pzk_boxes_cover(pzk_text_box(text, spot.x, spot.y, 50, 50, 0), g.beta_box)) {
+        spot = place_label(g.f, text, x, g.beta_box.y0, 50, 50, 0, 0, -1);
+        spot.moved = true;
+    }
+    int mark_x = units((x1 + x2) * 0.5);
+    write_label(g.f, text, spot, 50, 50, 0, mark_x, (ya + yb) / 2);
+    cover_text(g, text, spot.x, spot.y, 50, 0);
+    if (spot.y < *top) *top = spot.y;
     int shaft = units(0.1 * q * g.s);
     for (int xx = x1; xx < x2; xx += 50) {
         if (x2 - xx < 25) continue;
@@ -108,7 +152,7 @@ int draw_surface(Figure &g, double x_end) {
 }
 
 // A horizontal dimension line from xa to xb at yd with its heads and extension strokes.
-void draw_width_dimension(const Figure &g, int xa, int xb, int yd) {
+void draw_width_dimension(Figure &g, int xa, int xb, int yd) {
     line(g, xa, yd, xb, yd, 0, 1);
     int head = xa > xb ? -20 : 20;
     line(g, xa, yd, xa + head, yd + 10, 0, 1);
@@ -120,7 +164,7 @@ void draw_width_dimension(const Figure &g, int xa, int xb, int yd) {
 }
 
 // A vertical dimension line at x from yt (top) to yb with its heads and the top stroke.
-void draw_height_dimension(const Figure &g, int x, int yt, int yb) {
+void draw_height_dimension(Figure &g, int x, int yt, int yb) {
     line(g, x, yt, x, yb, 0, 1);
     line(g, x, yt, x + 10, yt + 20, 0, 1);
     line(g, x, yt, x - 10, yt + 20, 0, 1);
@@ -129,7 +173,7 @@ void draw_height_dimension(const Figure &g, int x, int yt, int yb) {
     line(g, x - 50, yt, x + 50, yt, 0, 1);
 }
 
-void draw_virtual_back(const Figure &g, int top) {
+void draw_virtual_back(Figure &g, int top) {
     const AdoptedWedge &m = kusabi_max;
     double xr = g.x[2] <= m.cut_x ? g.x[2] : g.x[1];
     int xm = units(((g.s * m.cut_x + g.ox) + (g.s * xr + g.ox)) * 0.5);
@@ -146,11 +190,11 @@ void draw_virtual_back(const Figure &g, int top) {
     int x1 = px(g, g.x[1]);
     int y1 = py(g, g.y[1]);
     line(g, x1, y1, xm, py(g, m.cut_y), 1, 3);
-    text(g, x1 + 100, y1, 60, 0, sj("β'=%1.3lf°"), m.delta);
+    text(g, x1 + 100, y1, 60, 0, "%s", g.beta);
     line(g, x1, y1, x1 + 500, y1, 0, 1);
 }
 
-void draw_water_line(const Figure &g, double x_end) {
+void draw_water_line(Figure &g, double x_end) {
     const KusabiInput &in = kusabi_input;
     int yw = py(g, g.y0 + in.hw);
     // Where the back reaches the water level (the heel itself for a back of no height).
@@ -164,25 +208,34 @@ void draw_water_line(const Figure &g, double x_end) {
     line(g, xm - 40, yw + 15, xm + 40, yw + 15, 0, 1);
     line(g, xm - 20, yw + 30, xm + 20, yw + 30, 0, 1);
     line(g, xm - 5, yw + 45, xm + 5, yw + 45, 0, 1);
-    text(g, xm + 100, yw, 60, 0, "W.L.");
+    // Water standing over the ground puts the mark among the surcharge
+    // blocks: a "W.L." that would cover their intensities (or a line) goes
+    // down under the water line, with a leader up to it.
+    LabelSpot spot = pzk_label(g.f, "W.L.", xm + 100, yw, 60, 60, 0, 0, 1, xm + 100, yw);
+    cover_text(g, "W.L.", spot.x, spot.y, 60, 0);
 }
 
-}  // namespace
-
-int write_kusabi_pzk(void) {
+// The whole figure at the scale g.s, written anew; true when every command
+// lies on the sheet.
+bool draw_figure(Figure &g) {
     const KusabiInput &in = kusabi_input;
     const AdoptedWedge &m = kusabi_max;
-    static Figure g;
     memcpy(g.x, in.x, sizeof g.x);
     memcpy(g.y, in.y, sizeof g.y);
     memcpy(g.q, in.q, sizeof g.q);
     g.y0 = in.y[0];
-    double extent = m.cut_y > 0.0 ? m.cut_y - g.y0 + 5.0 : in.h + 5.0;
-    g.s = 2000.0 / extent;
     g.ox = in.x[0] > in.x[1] ? in.x[1] + 500.0 : std::fabs(g.s * in.x[0]) + 500.0;
+    g.drawn = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     double x_end = m.cut_x + 5.0;
+    bool virtual_back = in.virtual_back == 1;
+    g.beta[0] = 0;
+    if (virtual_back) {
+        // The angle the thrust was found with; where beta' fell below -phi
+        // and was held there, "(=-φ)" says so.
+        snprintf(g.beta, sizeof g.beta, m.delta_held ? sj("β'=%1.3lf°(=-φ)") : sj("β'=%1.3lf°"), m.delta);
+        g.beta_box = pzk_text_box(g.beta, px(g, g.x[1]) + 100, py(g, g.y[1]), 60, 60, 0);
+    }
 
-    check_kusabi_output(KUSABI_PZK_NAME);
     g.f = begin_drawing(KUSABI_PZK_NAME, PZK_WEDGE_FIGURE);
     // The figure's labels stand among the lines of the body and its
     // dimensions: the label rule keeps them off those lines too.
@@ -197,7 +250,6 @@ int write_kusabi_pzk(void) {
 
     // Dimension b: from the top of a virtual back's loaded surface (point 2),
     // else from P1, to the cut.
-    bool virtual_back = in.virtual_back == 1;
     int yd = virtual_back ? top - 300 : top - 200;
     int xa = virtual_back ? px(g, g.x[2]) : px(g, g.x[1]);
     int xb = px(g, m.cut_x);
@@ -222,10 +274,11 @@ int write_kusabi_pzk(void) {
         // dimension line it reaches over the back; it moves out to the left,
         // past the dimension H, to the first place clear of the figure's
         // lines, with a leader back to its dimension line.
-        char label[40];
-        snprintf(label, sizeof label, "Hw=%1.3lf", in.hw);
+        char hw[40];
+        snprintf(hw, sizeof hw, "Hw=%1.3lf", in.hw);
         int y = units((ywt + yb) * 0.5) + 100;
-        pzk_label(g.f, label, xw, y, 50, 50, 0, -1, 0, xw, y - 25);
+        LabelSpot spot = pzk_label(g.f, hw, xw, y, 50, 50, 0, -1, 0, xw, y - 25);
+        cover_text(g, hw, spot.x, spot.y, 50, 0);
     }
 
     text(g, px(g, g.x[0]) + 75, py(g, g.y[0]) - 25, 80, 0, sj("ω=%d°"), m.omega);
@@ -241,5 +294,42 @@ int write_kusabi_pzk(void) {
 
     if (in.hw > 0.0001) draw_water_line(g, x_end);
     close_text_file(g.f);
+    return g.drawn.x0 >= 0 && g.drawn.y0 >= 0 && g.drawn.x1 <= kSheetWidth && g.drawn.y1 <= kSheetHeight;
+}
+
+}  // namespace
+
+int write_kusabi_pzk(void) {
+    const KusabiInput &in = kusabi_input;
+    const AdoptedWedge &m = kusabi_max;
+    static Figure g;
+    // The wedge's height from the heel to the cut, or to P1 when the cut lies
+    // lower, with 5 m over it, makes 2000 units.
+    double extent = m.cut_y > 0.0 ? m.cut_y - in.y[0] + 5.0 : in.h + 5.0;
+    double scale = 2000.0 / extent;
+    check_kusabi_output(KUSABI_PZK_NAME);
+    g.s = scale;
+    if (draw_figure(g)) return 0;
+    // Ground rising beyond the cut, surcharge blocks (0.1 m per kN/m2) and
+    // the dimension b over them, or a wide wedge, can need more than that
+    // room. The largest scale at which the figure fits is found by halving
+    // the range between no size and the first scale, each trial drawn;
+    // twenty halvings leave it within a millionth of the first scale.
+    double fits = 0.0, too_large = scale;
+    for (int k = 0; k < 20; k++) {
+        g.s = (fits + too_large) * 0.5;
+        if (draw_figure(g)) {
+            fits = g.s;
+        } else {
+            too_large = g.s;
+        }
+    }
+    if (g.s != fits) {
+        // The last trial did not fit: the figure again at the largest that
+        // did, or, where none did (a figure of no size shows nothing), at
+        // the first scale.
+        g.s = fits > 0.0 ? fits : scale;
+        draw_figure(g);
+    }
     return 0;
 }

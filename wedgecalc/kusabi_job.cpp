@@ -33,11 +33,9 @@ bool angle_failed(int omega) {
 
 // A virtual back takes the thrust of the ground behind it inclined as that
 // ground, and the ground right behind it, from its top, lies in every wedge.
-// Ground steeper than phi cannot stand; falling that steeply it also drives
-// the force polygon of the wedges to the point of not closing, where the
-// thrust grows without bound. Steps and slopes further out count through
-// the weight and beta' of the wedges that reach them; where they keep the
-// polygon from closing, the checks of the adopted trial stop the run.
+// Ground steeper than phi cannot stand there, and no wedge of it gives a
+// thrust to design for. Steps and slopes further out count through the
+// weight and beta' of the wedges that reach them.
 void check_virtual_back_ground(void) {
     const KusabiInput &in = kusabi_input;
     if (in.virtual_back != 1) return;
@@ -55,8 +53,9 @@ void check_virtual_back_ground(void) {
 // A thrust whose omega - phi - delta - alpha lies within half a degree of 90
 // comes from a force polygon all but failing to close: the value would be an
 // artefact of how near the whole-degree slip angle happens to fall to the
-// limit. Ground sloping at phi itself behind a virtual back, the steepest
-// that stands, comes to about 89 at 89 degrees; half a degree keeps it clear.
+// limit. Behind a virtual back delta, never below -phi, keeps the angle at
+// or below omega: ground falling at phi itself, the steepest that stands,
+// comes to 89 at 89 degrees, and half a degree keeps it clear.
 void check_adopted_divisor(void) {
     const KusabiInput &in = kusabi_input;
     int omega = kusabi_max.omega;
@@ -67,7 +66,7 @@ void check_adopted_divisor(void) {
              sj("採用したすべり角 %d° では ω - φ - δ - α = %.3f° となり、90° との差が 0.5° 未満です"
                 "（φ = %.3f°、δ = %.3f°、α = %.3f°）。\n"
                 "力の多角形がほとんど閉じず、土圧 %.3f kN/m に意味がないため計算を中止します。\n"
-                "KUSABI.DAT の φ、δ、α（仮想背面では地表面の形）を確認してください。"),
+                "KUSABI.DAT の φ、δ、α を確認してください。"),
              omega, calc_polygon_angle(omega, in.phi, kusabi_max.delta, in.alpha), in.phi, kusabi_max.delta, in.alpha,
              kusabi_max.pa);
     stop_kusabi(text);
@@ -114,7 +113,7 @@ void check_adopted_wedge(void) {
                      sj("採用したすべり角 %d° の隣のすべり角 %d° では ω - φ - δ - α = %.3f° が 90° 以上となり"
                         "（δ = %.3f°）、力の多角形が閉じません。\n"
                         "最大土圧を確定できないため計算を中止します。\n"
-                        "KUSABI.DAT の φ、δ、α（仮想背面では地表面の形）を確認してください。"),
+                        "KUSABI.DAT の φ、δ、α を確認してください。"),
                      omega, failed, calc_polygon_angle(failed, in.phi, delta, in.alpha), delta);
         }
         stop_kusabi(text);

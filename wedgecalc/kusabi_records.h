@@ -17,7 +17,7 @@ struct KusabiInput {
     double h;             // height of the back, heel to P1
     double b;             // moment centre to heel (report only)
     double alpha;         // inclination of the back
-    double delta;         // wall friction angle; with the virtual back the latest beta'
+    double delta;         // wall friction angle; with the virtual back that of the latest trial
     int virtual_back;     // 1: the back is a virtual back
     double phi;           // angle of internal friction of the backfill
     double gamma;         // unit weight above water
@@ -46,6 +46,7 @@ struct AdoptedWedge {
     double w;
     double cut_x, cut_y;  // where the slip line meets the surface, unrounded
     double delta;         // wall friction angle used in this trial
+    bool delta_held;      // a virtual back's beta' lay below -phi: delta is -phi
     int n;                // vertices of the wedge polygon
     double above_x[KUSABI_POINT_ROOM], above_y[KUSABI_POINT_ROOM];
     int above_n;
@@ -70,7 +71,7 @@ extern WedgeTrial kusabi_trials[KUSABI_TRIAL_ROOM];
 extern int kusabi_trial_count;
 extern double kusabi_pa_by_angle[KUSABI_ANGLE_ROOM];
 // delta as used at every angle whose thrust was computed: the input delta,
-// or with the virtual back the beta' of that trial.
+// or with the virtual back the beta' of that trial, not below -phi.
 extern double kusabi_delta_by_angle[KUSABI_ANGLE_ROOM];
 extern int kusabi_angle_state[KUSABI_ANGLE_ROOM];
 extern AdoptedWedge kusabi_max;

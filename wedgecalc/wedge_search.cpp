@@ -28,6 +28,7 @@ struct Wedge {
     double below_x[KUSABI_POINT_ROOM], below_y[KUSABI_POINT_ROOM];
     int below_n;
     double w1, w2;
+    bool delta_held;  // beta' fell below -phi and delta was held there
 };
 
 bool is_heel(const KusabiInput &in, int i) { return in.x[i] == in.x[0] && in.y[i] == in.y[0]; }
@@ -35,7 +36,7 @@ bool is_heel(const KusabiInput &in, int i) { return in.x[i] == in.x[0] && in.y[i
 // The virtual back's friction angle beta': the inclination, from the top of
 // the virtual back, of the point at mid-width of the loaded surface inside
 // the wedge, at the level of the cut.
-double calc_virtual_back_delta(const Wedge &w, double cut_x, double cut_y) {
+double calc_virtual_back_beta(const Wedge &w, double cut_x, double cut_y) {
     double a = w.x[1] + (cut_x - w.x[1]) * 0.5 - w.x[0];
     double b = cut_y - w.y[0];
     return round_to_decimals(std::atan(b / a) / KUSABI_DEGREE, 3);
@@ -78,7 +79,11 @@ bool build_wedge(int omega, Wedge *w) {
         }
         w->x[k + 1] = round_to_decimals(cx, 3);
         w->y[k + 1] = round_to_decimals(cy, 3);
-        if (in.virtual_back == 1) in.delta = calc_virtual_back_delta(*w, cx, cy);
+        if (in.virtual_back == 1) {
+            double beta = calc_virtual_back_beta(*w, cx, cy);
+            in.delta = hold_virtual_back_delta(beta, in.phi);
+            w->delta_held = in.delta != beta;
+        }
         // The cut segment carries its surcharge up to the cut point, measured
         // as the whole segments are (length along the surface).
         double dx = std::fabs(w->x[k + 1] - w->x[k]);
@@ -126,6 +131,7 @@ void adopt_wedge(int omega, double pa, double weight, const Wedge &w) {
     m.cut_x = w.cut_x;
     m.cut_y = w.cut_y;
     m.delta = kusabi_input.delta;
+    m.delta_held = w.delta_held;
     m.n = w.n;
     memcpy(m.above_x, w.above_x, sizeof m.above_x);
     memcpy(m.above_y, w.above_y, sizeof m.above_y);
@@ -160,9 +166,8 @@ int try_wedge(int omega) {
     // Where the force polygon does not close the thrust has no value: at a
     // divisor of 0, and beyond it, where the slip angle has passed
     // 90 + phi + delta + alpha and the polygon would close only with its
-    // forces pointing the wrong way. Ground falling away behind a virtual
-    // back can make beta' that steep even where every slope is gentler than
-    // phi. Such a trial is no wedge: neither printed nor adopted.
+    // forces pointing the wrong way (a wall friction angle given steeper
+    // than -phi). Such a trial is no wedge: neither printed nor adopted.
     if (divisor < 1e-10 || !std::isfinite(pa)) return ANGLE_NO_FORCE_CLOSURE;
 
     kusabi_pa_by_angle[omega] = pa;
@@ -182,6 +187,8 @@ int try_wedge(int omega) {
 }
 
 }  // namespace
+
+double hold_virtual_back_delta(double beta, double phi) { return beta < -phi ? -phi : beta; }
 
 double calc_polygon_angle(int omega, double phi, double delta, double alpha) { return omega - phi - delta - alpha; }
 

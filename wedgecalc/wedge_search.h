@@ -2,6 +2,16 @@
 // up to the end angle is tried, and the largest thrust is adopted.
 #pragma once
 
+// The wall friction angle a trial takes on a virtual back from its beta'.
+// Soil slides on soil there, so the friction can be no steeper than the
+// soil's own: beta' below -phi (ground falling away behind a short strip,
+// where half the run at the full drop makes it steeper than the ground
+// itself) is held at -phi, which also keeps every trial's force polygon
+// closed (omega - phi - delta stays at or below omega). Above +phi it stays
+// as found: rising ground then gives a slightly larger thrust, on the safe
+// side.
+double hold_virtual_back_delta(double beta, double phi);
+
 // omega - phi - delta - alpha (degrees): the force polygon of a wedge, its
 // weight, the reaction on the slip line and the thrust on the back, closes
 // only while this stays below 90.

@@ -1,8 +1,9 @@
 // wedgecalc run as the front end runs it, in a scratch folder: the layouts of
 // "KUSABI.ANS", the trial CSV, "KUSABI.PDT" and "KUSABI1.PZK" on one small
-// case, the thrust table at the end of the angle range, the wall friction
-// angle of a virtual back in every output, and the error stops (exit code 1,
-// no "mode.flg", no result left behind).
+// case, the figure held on its sheet with its intensities apart, the thrust
+// table at the end of the angle range, the wall friction angle of a virtual
+// back (held at -phi) in every output, and the error stops (exit code 1, no
+// "mode.flg", no result left behind).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,8 +18,10 @@
 #include <vector>
 
 #include "platform/shift_jis.h"
+#include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 
 namespace {
 
@@ -271,6 +274,79 @@ TEST_F(WedgeRun, FigureWaterDimensionAndWaterLine) {
     EXPECT_EQ(std::vector<std::string>(pzk.end() - static_cast<long>(water.size()), pzk.end()), water);
 }
 
+TEST_F(WedgeRun, FigureOnRisingGroundWithFarSurchargeStaysOnTheSheet) {
+    // H 10, phi 30, gamma 18, delta 0: level to 2 m, rising to (5, 1.5),
+    // level beyond, 50 kN/m2 from x 8 on. A cut on the upper level lies at
+    // c = 11.5 cot omega, the wedge (0,0) (2,0) (5,1.5) (c,1.5) (0,-10) has
+    // the area (11.5 c - 10.5) / 2 and carries 50 (c - 8); Pa = W tan(omega
+    // - 30). 50 deg: c = 9.649646 -> 9.650, area 50.2375 -> 50.238 (tie to
+    // even), W = 904.284 + 82.5 = 986.784, Pa = 359.160 (49 deg: c 9.997,
+    // W 1040.044, Pa 358.11; 51 deg: c 9.313, W 935.05, Pa 358.93).
+    // The figure gives the wedge, 1.5 + 10 m, with 5 m of room 2000 units:
+    // s = 2000 / 16.5. The load's top stands 5 m over the ground, 6.5 + 10
+    // = 16.5 m above the heel, at 2000 - 2000 = 0, and the dimension b 200
+    // higher, off the sheet. The figure is drawn at the largest scale at
+    // which b's text (50 high, its baseline 10 over the line) stays on the
+    // sheet: the load's top at 260 = 2000 - trunc(16.5 s), s just under 1741
+    // / 16.5 = 105.515. Then P1 stands at 2000 - trunc(10 s) = 2000 - 1055
+    // = 945, the cut at px = trunc(9.649646 s + 500) = 1518, dimension b at
+    // 260 - 200 = 60 from px(P1) = 500, its text at trunc((500 + 1518) / 2 -
+    // 80) = 929, 50; the load from px(8) = 1344 to px(9.649646 + 5) = 2045,
+    // its intensity at trunc((1344 + 2045) / 2 - 112) = 1582 on its top.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "2,0,0", "5,1.5,0", "8,1.5,0", "50,1.5,50"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    std::vector<std::string> ans = read_crlf_lines("KUSABI.ANS");
+    EXPECT_EQ(ans[0], "50");
+    EXPECT_EQ(ans[1], "359.160000");
+    EXPECT_TRUE(pzk_is_valid("KUSABI1.PZK"));
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    for (const char *line : {"L  500 2000  500  945 0 4", "L  500   60 1518   60 0 1", "K  929   50   50   50    0 2",
+                             "K 1582  260   50   50    0 2"}) {
+        EXPECT_NE(std::find(pzk.begin(), pzk.end(), line), pzk.end()) << line;
+    }
+}
+
+TEST_F(WedgeRun, FigureKeepsTheIntensitiesOfShortSegmentsApart) {
+    // H 10, phi 30, gamma 18, delta 0; level ground, 10 kN/m2 on four 1 m
+    // segments. W = 18 * 5 c + 40 with c = round(10 cot omega, 3): 61 deg
+    // 538.87 tan 31 = 323.79, 62 deg 518.53 tan 32 = 324.014, 63 deg 498.55
+    // tan 33 = 323.76; adopted 62 (cut 5.317). Scale 2000 / 15: the segments
+    // run from px 500, 633, 766, 900 to 1033, the ground at 667, the load's
+    // top 1 m up at 2000 - trunc(1466.67) = 534. Each intensity (13
+    // characters, 325 long) is asked for 112 left of its segment's middle:
+    // 454, 587, 721, 854. The first stands there (454..779). The second
+    // (587..912) would cover it and rises 50 to 484; its leader, from the
+    // middle of its load's top (699, 534), would run only through the first
+    // and is left out. The third (721..1046) would cover the first, at 484
+    // the second: it rises to 434, its leader from (833, 534) drawn up to
+    // the second, 484. The fourth (854..1179) covers none and stays. The
+    // dimension b stands 200 over the highest, at 234, from 500 to the cut,
+    // trunc(5.317094 * 133.333 + 500) = 1208.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "1,0,10", "2,0,10", "3,0,10", "4,0,10", "50,0,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(read_crlf_lines("KUSABI.ANS")[0], "62");
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+    EXPECT_TRUE(pzk_is_valid("KUSABI1.PZK"));
+    std::vector<std::string> labels;
+    for (const PzkCommand &k : pzk_commands(d, 'K')) {
+        if (k.text.rfind("q=", 0) == 0) labels.push_back(std::to_string(k.fields[0]) + "," + std::to_string(k.fields[1]));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"454,534", "587,484", "721,434", "854,534"}));
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  833  534  833  484 0 1"), pzk.end());
+    EXPECT_EQ(std::find(pzk.begin(), pzk.end(), "L  699  534  699  484 0 1"), pzk.end());
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  500  234 1208  234 0 1"), pzk.end());
+}
+
 TEST_F(WedgeRun, FigureDrawsOnlyTheSurfaceGiven) {
     // Surface to x = 8 m only; adopted 60 deg with the cut at 5.774, so the
     // figure would run to 10.774 m. The surface ends at 8 m: the heavy lines
@@ -375,6 +451,82 @@ TEST_F(WedgeRun, VirtualBackOnGroundFallingJustUnderPhi) {
     double pa = atof(ans[1].c_str());
     EXPECT_LT(pa, 594.011);
     EXPECT_GT(pa, 594.011 * 0.999);
+}
+
+TEST_F(WedgeRun, VirtualBackFrictionNeverBelowMinusPhi) {
+    // A virtual back's wall friction angle is beta' but not below -phi;
+    // above +phi it stays. Every output prints the angle the thrust was
+    // found with, and the figure's beta' text marks a held one "(=-φ)".
+    // gamma 18, no water, seismic or surcharge: no thrust can pass
+    // cos phi * gamma * H^2 / 2, Rankine's under a slope at phi.
+    struct Case {
+        const char *name;
+        std::string input;
+        const char *omega, *pa, *delta;
+        const char *report_delta;  // the report's conditions, "%7.3lf"
+        const char *beta_text;
+        double bound;
+    } cases[] = {
+        // H 24, phi 22: a 0.5 m level strip, then ground falling 3 m at 21
+        // deg (to x 0.5 + 3 / tan 21 = 8.315), level beyond. It gave
+        // 51,418.830 kN/m at 82 deg with beta' -29.323. Slope of the fall
+        // 3 / 7.815 = 0.383877. At 86 deg (tan 14.300666) the slip line
+        // -24 + 14.300666 x meets -0.383877 (x - 0.5) at x = 24.191939 /
+        // 14.684543 = 1.647442, y = -0.440477 -> (1.647, -0.440); beta' =
+        // atan(-0.440477 / (0.5 + 1.147442 / 2)) = atan(-0.410234) = -22.305,
+        // held at -22. Area terms 0, 0, 0.5 * -0.44 = -0.22, 1.647 * -24 =
+        // -39.528: 19.874 m2, W = 357.732; Pa = 357.732 sin 64 / cos(86 - 22
+        // + 22) = 357.732 * 0.898794 / 0.069756 = 4609.284. At 85 deg (cut
+        // 2.047746, beta' -25.0, held) W = 18 * 24.724 = 445.032, Pa =
+        // 445.032 sin 63 / cos 85 = 4549.63; at 87 deg the cut 1.242842,
+        // -0.285160 gives beta' = atan(-0.28516 / 0.871421) = -18.120, not
+        // held, W = 18 * 14.987 = 269.766 and Pa = 269.766 sin 65 /
+        // cos 83.12 = 2040.99. Bound cos 22 * 18 * 576 / 2 = 4806.5.
+        {"falling strip", kusabi_dat({"24", "5", "0", "0", "1", "22", "18", "10", "0", "0"},
+                                     {"0,-24,0", "0,0,0", "0.5,0,0", "8.315,-3,0", "60,-3,0"}),
+         "86", "4609.284000", "-22.000000", "03  -22.000", "β'=-22.000°(=-φ)", 4806.5},
+        // H 20, phi 34: a 0.5 m strip, then ground falling at 33 deg (50 m
+        // out, 50 tan 33 = 32.470404 down). It stopped: at 81 deg beta'
+        // -42.581 left 89.581 deg in the divisor. Now at 85 deg (tan
+        // 11.430052) the cut x = 20.324704 / 12.079460 = 1.682584, y =
+        // -0.767979 -> (1.683, -0.768); beta' = atan(-0.767979 / 1.091292) =
+        // -35.14, held at -34; area terms -0.384 and 1.683 * -20 = -33.66:
+        // 17.022 m2, W = 306.396; Pa = 306.396 sin 51 / cos 85 = 306.396 *
+        // 0.777146 / 0.087156 = 2732.057. At 86 deg beta' -30.98 is not held
+        // and the divisor cos 82.98 makes 1594; 84 deg gives 2670. Bound
+        // cos 34 * 18 * 400 / 2 = 2984.5.
+        {"stopped before", kusabi_dat({"20", "5", "0", "0", "1", "34", "18", "10", "0", "0"},
+                                      {"0,-20,0", "0,0,0", "0.5,0,0", "50.5,-32.470404,0"}),
+         "85", "2732.057000", "-34.000000", "03  -34.000", "β'=-34.000°(=-φ)", 2984.5},
+        // H 4, phi 22: a 0.5 m strip, then ground rising 3 m at 20 deg (to x
+        // 0.5 + 3 / tan 20 = 8.742), level beyond. At 37 deg (tan 0.753554)
+        // the cut on the level is x = 7 / 0.753554 = 9.289314 -> (9.289, 3);
+        // beta' = atan(3 / (0.5 + 8.789314 / 2)) = 31.505, above phi, kept.
+        // Area terms (0.5 - 9.289) 3 = -26.367, 8.742 * 3 = 26.226, 9.289 *
+        // -4 = -37.156: 18.6485 -> 18.648 (tie to even), W = 335.664; Pa =
+        // 335.664 sin 15 / cos(37 - 22 - 31.505) = 86.8756 / 0.958799 =
+        // 90.610 (36 deg: 90.256, 38 deg: 90.486). Unchanged by the limit.
+        // Bound cos 22 * 18 * 16 / 2 = 133.5.
+        {"rising", kusabi_dat({"4", "5", "0", "0", "1", "22", "18", "10", "0", "0"},
+                              {"0,-4,0", "0,0,0", "0.5,0,0", "8.742,3,0", "60,3,0"}),
+         "37", "90.610000", "31.505000", "03   31.505", "β'=31.505°", 133.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes("KUSABI.DAT", c.input);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        std::vector<std::string> ans = read_crlf_lines("KUSABI.ANS");
+        ASSERT_EQ(ans.size(), 5u);
+        EXPECT_EQ(ans[0], c.omega);
+        EXPECT_EQ(ans[1], c.pa);
+        EXPECT_EQ(ans[4], c.delta);
+        EXPECT_LE(atof(ans[1].c_str()), c.bound);
+        EXPECT_EQ(split_fields(read_crlf_lines(kCsvName)[1])[5], c.delta);
+        EXPECT_EQ(read_crlf_lines("KUSABI.PDT")[7], c.report_delta);
+        std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+        EXPECT_NE(std::find(pzk.begin(), pzk.end(), sj(c.beta_text)), pzk.end());
+    }
 }
 
 TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
