@@ -35,6 +35,7 @@ int units(double v) {
 // The sheet of the size line "45 30".
 constexpr int kSheetWidth = 4500;
 constexpr int kSheetHeight = 3000;
+constexpr int kRefitMargin = 50;
 
 struct Figure {
     FILE *f;
@@ -216,8 +217,8 @@ void draw_water_line(Figure &g, double x_end) {
 }
 
 // The whole figure at the scale g.s, written anew; true when every command
-// lies on the sheet.
-bool draw_figure(Figure &g) {
+// lies on the sheet, at least `margin` units inside its edges.
+bool draw_figure(Figure &g, int margin) {
     const KusabiInput &in = kusabi_input;
     const AdoptedWedge &m = kusabi_max;
     memcpy(g.x, in.x, sizeof g.x);
@@ -294,7 +295,8 @@ bool draw_figure(Figure &g) {
 
     if (in.hw > 0.0001) draw_water_line(g, x_end);
     close_text_file(g.f);
-    return g.drawn.x0 >= 0 && g.drawn.y0 >= 0 && g.drawn.x1 <= kSheetWidth && g.drawn.y1 <= kSheetHeight;
+    return g.drawn.x0 >= margin && g.drawn.y0 >= margin && g.drawn.x1 <= kSheetWidth - margin &&
+           g.drawn.y1 <= kSheetHeight - margin;
 }
 
 }  // namespace
@@ -309,16 +311,18 @@ int write_kusabi_pzk(void) {
     double scale = 2000.0 / extent;
     check_kusabi_output(KUSABI_PZK_NAME);
     g.s = scale;
-    if (draw_figure(g)) return 0;
+    if (draw_figure(g, 0)) return 0;
     // Ground rising beyond the cut, surcharge blocks (0.1 m per kN/m2) and
     // the dimension b over them, or a wide wedge, can need more than that
     // room. The largest scale at which the figure fits is found by halving
     // the range between no size and the first scale, each trial drawn;
-    // twenty halvings leave it within a millionth of the first scale.
+    // twenty halvings leave it within a millionth of the first scale. A
+    // figure made smaller keeps a margin of a small character's height from
+    // the sheet's edges, so that its outermost text does not stand on one.
     double fits = 0.0, too_large = scale;
     for (int k = 0; k < 20; k++) {
         g.s = (fits + too_large) * 0.5;
-        if (draw_figure(g)) {
+        if (draw_figure(g, kRefitMargin)) {
             fits = g.s;
         } else {
             too_large = g.s;
@@ -329,7 +333,7 @@ int write_kusabi_pzk(void) {
         // did, or, where none did (a figure of no size shows nothing), at
         // the first scale.
         g.s = fits > 0.0 ? fits : scale;
-        draw_figure(g);
+        draw_figure(g, kRefitMargin);
     }
     return 0;
 }

@@ -286,13 +286,14 @@ TEST_F(WedgeRun, FigureOnRisingGroundWithFarSurchargeStaysOnTheSheet) {
     // s = 2000 / 16.5. The load's top stands 5 m over the ground, 6.5 + 10
     // = 16.5 m above the heel, at 2000 - 2000 = 0, and the dimension b 200
     // higher, off the sheet. The figure is drawn at the largest scale at
-    // which b's text (50 high, its baseline 10 over the line) stays on the
-    // sheet: the load's top at 260 = 2000 - trunc(16.5 s), s just under 1741
-    // / 16.5 = 105.515. Then P1 stands at 2000 - trunc(10 s) = 2000 - 1055
-    // = 945, the cut at px = trunc(9.649646 s + 500) = 1518, dimension b at
-    // 260 - 200 = 60 from px(P1) = 500, its text at trunc((500 + 1518) / 2 -
-    // 80) = 929, 50; the load from px(8) = 1344 to px(9.649646 + 5) = 2045,
-    // its intensity at trunc((1344 + 2045) / 2 - 112) = 1582 on its top.
+    // which b's text (50 high, its baseline 10 over the line) keeps 50 from
+    // the sheet's top edge: the text's top at 50, the line at 110 and the
+    // load's top at 310 = 2000 - trunc(16.5 s), s just under 1691 / 16.5 =
+    // 102.4848. Then P1 stands at 2000 - trunc(10 s) = 2000 - 1024 = 976,
+    // the cut at px = trunc(9.649646 s + 500) = 1488, dimension b at 310 -
+    // 200 = 110 from px(P1) = 500, its text at trunc((500 + 1488) / 2 - 80)
+    // = 914, 100; the load from px(8) = 1319 to px(9.649646 + 5) = 2001,
+    // its intensity at trunc((1319 + 2001) / 2 - 112) = 1548 on its top.
     write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
                                          {"0,-10,0", "0,0,0", "2,0,0", "5,1.5,0", "8,1.5,0", "50,1.5,50"}));
     EngineRun run = run_engine(ENGINE_PATH);
@@ -305,8 +306,8 @@ TEST_F(WedgeRun, FigureOnRisingGroundWithFarSurchargeStaysOnTheSheet) {
     ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
     EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
     std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
-    for (const char *line : {"L  500 2000  500  945 0 4", "L  500   60 1518   60 0 1", "K  929   50   50   50    0 2",
-                             "K 1582  260   50   50    0 2"}) {
+    for (const char *line : {"L  500 2000  500  976 0 4", "L  500  110 1488  110 0 1", "K  914  100   50   50    0 2",
+                             "K 1548  310   50   50    0 2"}) {
         EXPECT_NE(std::find(pzk.begin(), pzk.end(), line), pzk.end()) << line;
     }
 }
