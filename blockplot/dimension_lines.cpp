@@ -240,7 +240,8 @@ void write_chain_lines_first(FILE *f, const LaidChain &c) {
         const std::string &text = c.labels[k];
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
-        if (inside_frame(label_box(c, text, c.rows[k], c.mids[k])) && !on_a_chain(c, label_box(c, text, c.rows[k], c.mids[k])) &&
+        const PzkBox box = label_box(c, text, c.rows[k], c.mids[k]);
+        if (inside_frame(box) && !on_a_chain(c, box) &&
             !place_label(f, text.c_str(), x, y, kText, kText, text_angle(c), dx, dy).moved) {
             pzk_text(f, x, y, kText, kText, text_angle(c), text.c_str());
             continue;

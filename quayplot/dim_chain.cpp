@@ -50,13 +50,13 @@ void draw_arrowheads(FILE *f, const ChainWriter &c, int line, int tick, int w) {
     }
 }
 
-// The chain's values belong to `view` (none for a chain written alone) and
-// step out to the side `outward` of the chain, away from the view.
 // Plain chains (two decimals) and chains with arrowheads (three decimals);
 // the vertical chain with arrowheads keeps the plain chain's ticks.
 ChainWriter plain_writer(bool vertical) { return {vertical, kzm_offset(0.2), false, 2}; }
 ChainWriter arrows_writer(bool vertical) { return {vertical, kzm_offset(vertical ? 0.2 : 0.3), true, 3}; }
 
+// The chain's values belong to `view` (none for a chain written alone) and
+// step out to the side `outward` of the chain, away from the view.
 int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const double *intervals, int flip, FILE *f,
                 const KzmView *view, int outward) {
     const int u = kzm_text_unit;
@@ -170,8 +170,8 @@ void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const 
         pzk_line(f, x0, ya, x0, yb, 0, 2);
         pzk_line(f, x1, ya, x1, yb, 0, 2);
         pzk_line(f, x0, line, x1, line, 0, 2);
-        write_chain(style == CHAIN_PLAIN ? plain_writer(false) : arrows_writer(false), x0, line, n, intervals.data(), flip,
-                    f, &view, dir);
+        const ChainWriter w = style == CHAIN_PLAIN ? plain_writer(false) : arrows_writer(false);
+        write_chain(w, x0, line, n, intervals.data(), flip, f, &view, dir);
     } else {
         int edge = place.side == CHAIN_RIGHT ? view_right(view) : view.origin_x;
         int dir = place.side == CHAIN_RIGHT ? 1 : -1;
@@ -181,7 +181,7 @@ void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const 
         pzk_line(f, xa, y0, xb, y0, 0, 2);
         pzk_line(f, xa, y1, xb, y1, 0, 2);
         pzk_line(f, line, y0, line, y1, 0, 2);
-        write_chain(style == CHAIN_PLAIN ? plain_writer(true) : arrows_writer(true), line, y0, n, intervals.data(), flip,
-                    f, &view, dir);
+        const ChainWriter w = style == CHAIN_PLAIN ? plain_writer(true) : arrows_writer(true);
+        write_chain(w, line, y0, n, intervals.data(), flip, f, &view, dir);
     }
 }

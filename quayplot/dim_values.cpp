@@ -106,7 +106,8 @@ struct TextAsk {
 PzkBox ink_at(const TextAsk &a, int x, int y) { return pzk_text_box(a.text, x, y, a.size, a.size, a.angle); }
 
 // Free by the drawing's label rule (no text under it, no line through it):
-// the rule leaves a free text where it is and moves one that is not.
+// the rule leaves a free text where it is and moves one that is not, and
+// stepping out it always finds a place on the empty margin beyond the frame.
 bool is_free(const TextAsk &a, int x, int y) {
     return !place_label(a.f, a.text, x, y, a.size, a.size, a.angle, a.out_dx, a.out_dy).moved;
 }
@@ -187,8 +188,8 @@ void write_kzm_value(FILE *f, const char *text, int x, int y, int angle, int out
     // Still in its row beside the middle of what it measures, a value needs
     // no leader to it.
     const PzkBox b = pzk_text_box(text, spot.x, spot.y, u, u, angle);
-    if (out_dx == 0 ? spot.y == y && b.x0 <= mark_x && mark_x <= b.x1 : spot.x == x && b.y0 <= mark_y && mark_y <= b.y1) {
-        spot.moved = false;
-    }
+    const bool beside = out_dx == 0 ? spot.y == y && b.x0 <= mark_x && mark_x <= b.x1
+                                    : spot.x == x && b.y0 <= mark_y && mark_y <= b.y1;
+    if (beside) spot.moved = false;
     write_label(f, text, spot, u, u, angle, mark_x, mark_y);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blockplot/blockplot_fixture.h"
@@ -50,6 +51,15 @@ void expect_drawings_read_inside_frame(void) {
     }
 }
 
+// Runs blockplot on the two-block wall with these lines of its condition
+// file given anew (line number, text).
+void run_two_block_wall_with(const std::vector<std::pair<int, std::string>> &condition_lines) {
+    write_two_block_wall(two_block_wall());
+    for (const auto &[line, text] : condition_lines) set_input_line("vokjkn.cal", line, text);
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+}
+
 TEST_F(CrowdedLayout, LevelsCrowdedAtTheBottomArePulledUpInsideTheFrame) {
     // The two-block wall (scale 523.75, the box lowered by 0.3214 m, origin y
     // 5190) with ten levels -0.90 to -0.99 over its bottom -1.0: -0.90 lies at
@@ -61,11 +71,7 @@ TEST_F(CrowdedLayout, LevelsCrowdedAtTheBottomArePulledUpInsideTheFrame) {
     // 523.75) = 2908) on to 2850 - 112 = 2738; R.W.L. (+0.6, at 2594) keeps
     // its place. Labels stand 0.2 x 70 = 14 before their leader, at page y
     // 5190 + 150 + 70 + 35 x 15 = 5935.
-    write_two_block_wall(two_block_wall());
-    set_input_line("vokjkn.cal", 187, "3,2,10");
-    set_input_line("vokjkn.cal", 213, "-0.9,-0.91,-0.92,-0.93,-0.94,-0.95,-0.96,-0.97,-0.98,-0.99");
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    run_two_block_wall_with({{187, "3,2,10"}, {213, "-0.9,-0.91,-0.92,-0.93,-0.94,-0.95,-0.96,-0.97,-0.98,-0.99"}});
     std::vector<std::string> lines = read_crlf_lines("M_BLKDV0.PZK");
     EXPECT_TRUE(has_line(lines, "K 3956 5935   70   70   90 2"));  // the bottom, -1.000
     EXPECT_TRUE(has_line(lines, "K 2836 5935   70   70   90 2"));  // -0.900
@@ -83,12 +89,7 @@ TEST_F(CrowdedLayout, DimensionPointsBeyondTheBlocksWidenTheSection) {
     // (4900 - 3640 - 710) / 2 - 710 = 4915. The crown +3.0 stands at page x
     // 3600 - 10 x 260 = 1000, its leader from 4915 + 150 to 5065 + 70 + 35 x
     // 11 = 5520.
-    write_two_block_wall(two_block_wall());
-    set_input_line("vokjkn.cal", 103, "4,2");
-    set_input_line("vokjkn.cal", 104, "8,0,5,-6,0,0,0,0,0,0");
-    set_input_line("vokjkn.cal", 208, "-7,3,0,0,0,0,0,0,0,0");
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    run_two_block_wall_with({{103, "4,2"}, {104, "8,0,5,-6,0,0,0,0,0,0"}, {208, "-7,3,0,0,0,0,0,0,0,0"}});
     EXPECT_TRUE(has_line(read_crlf_lines("M_BLKDV0.PZK"), "L 1000 5065 1000 5520 0 2"));
     expect_drawings_read_inside_frame();
 }
@@ -97,15 +98,12 @@ TEST_F(CrowdedLayout, DimensionPointsCloserThanTheirValuesKeepThemApartAndOnTheS
     // Twenty points 5 cm apart on the inner right chain, twenty 10 cm apart
     // along the top: their values (150 long, steps of 26 and 52 units) would
     // be pushed along the rows past the frame.
-    write_two_block_wall(two_block_wall());
-    set_input_line("vokjkn.cal", 103, "20,2");
-    set_input_line("vokjkn.cal", 104, "0,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9");
-    set_input_line("vokjkn.cal", 105, "1,1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9");
-    set_input_line("vokjkn.cal", 187, "20,2,2");
-    set_input_line("vokjkn.cal", 203, "-1,-0.95,-0.9,-0.85,-0.8,-0.75,-0.7,-0.65,-0.6,-0.55");
-    set_input_line("vokjkn.cal", 204, "-0.5,-0.45,-0.4,-0.35,-0.3,-0.25,-0.2,-0.15,-0.1,-0.05");
-    EngineRun run = run_engine(ENGINE_PATH);
-    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    run_two_block_wall_with({{103, "20,2"},
+                             {104, "0,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9"},
+                             {105, "1,1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9"},
+                             {187, "20,2,2"},
+                             {203, "-1,-0.95,-0.9,-0.85,-0.8,-0.75,-0.7,-0.65,-0.6,-0.55"},
+                             {204, "-0.5,-0.45,-0.4,-0.35,-0.3,-0.25,-0.2,-0.15,-0.1,-0.05"}});
     expect_drawings_read_inside_frame();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/drawing_file.h"
@@ -105,10 +106,15 @@ std::vector<std::string> values_run_together(const PzkDrawing &d) {
             PzkBox i = pzk_text_box(texts[a].text.c_str(), p[0], p[1], p[2], p[3], p[4]);
             PzkBox j = pzk_text_box(texts[b].text.c_str(), q[0], q[1], q[2], q[3], q[4]);
             bool along_x = ((p[4] % 360 + 360) % 360 + 45) / 90 % 2 == 0;
-            int across = along_x ? std::min(i.y1, j.y1) - std::max(i.y0, j.y0) : std::min(i.x1, j.x1) - std::max(i.x0, j.x0);
-            int gap = along_x ? std::max(i.x0, j.x0) - std::min(i.x1, j.x1) : std::max(i.y0, j.y0) - std::min(i.y1, j.y1);
+            if (!along_x) {
+                std::swap(i.x0, i.y0), std::swap(i.x1, i.y1);
+                std::swap(j.x0, j.y0), std::swap(j.x1, j.y1);
+            }
+            int across = std::min(i.y1, j.y1) - std::max(i.y0, j.y0);
+            int gap = std::max(i.x0, j.x0) - std::min(i.x1, j.x1);
             if (across * 2 >= std::min(p[3], q[3]) && gap < std::min(p[2], q[2]) / 4) {
-                out.push_back("line " + std::to_string(texts[b].line) + " runs into line " + std::to_string(texts[a].line));
+                out.push_back("line " + std::to_string(texts[b].line) + " runs into line " +
+                              std::to_string(texts[a].line));
             }
         }
     }
