@@ -119,6 +119,9 @@ int write_blkdv_drawing(int kind, int water_case) {
         draw_level_column_blkdv(f, water_case);
         draw_section_blocks_blkdv(f);
         draw_block_division(f, kind);
+        // The dimension chains keep their labels off their own lines and
+        // off one another's.
+        keep_drawing_lines(f);
         draw_side_dims(f, 0);
         draw_side_dims(f, 1);
         draw_end_dims(f, 2);

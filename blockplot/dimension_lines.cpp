@@ -1,13 +1,17 @@
 // Dimension chains of the block-division drawings. Each step between two
 // distinct points of a set is an arrow (a plain line when it is too short for
 // arrow heads) with its length in metres; labels that would run into the one
-// before go to a second row, or are pushed along the first.
+// before go to a second row, or are pushed along the first. Where that would
+// put a label past the frame, over a text or on a chain, the chain's lines
+// are drawn first and such a label moves out by the drawing's label rule.
 #include "blockplot/dimension_lines.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "blockplot/section_base.h"
 #include "common/condition_record.h"
@@ -38,7 +42,7 @@ struct LabelRows {
 // Places a label of half length half whose centre would put its start at
 // *mid: on the near row when it is free there, else on the far row, else
 // pushed along the near row past the label before. Returns the row's position.
-int place_label(LabelRows &rows, int *mid, int half) {
+int choose_row(LabelRows &rows, int *mid, int half) {
     if (rows.near_free - kLabelGap > *mid) {
         rows.near_free = *mid - 2 * half;
         return rows.near_pos;
@@ -85,42 +89,262 @@ int comb_sort_points(double *x, double *z, int n, int by_elevation) {
     return exchanges;
 }
 
+namespace {
+
+// One chain as the rules above lay it out, before it is written: its line
+// across the page (page x of a chain along x, page y of one along the
+// elevation), the ticks and steps along it, and each step's label at its row
+// and along-position.
+struct LaidChain {
+    bool along_page_x;  // an elevation chain: positions are page x, labels at 180
+    int line;
+    int out;            // the side away from the blocks, across the chain
+    std::vector<int> ticks;  // the first point's, then one per step
+    std::vector<std::string> labels;
+    std::vector<int> rows, mids;  // each step's label: its row and its start along the chain
+    bool overall = false;         // the x chains' overall dimension
+    int overall_line = 0, overall_from = 0, overall_to = 0, overall_mid = 0;
+    std::string overall_label;
+    std::vector<PzkBox> runs;     // where the chains of every set run, this one's too
+};
+
+int text_angle(const LaidChain &c) { return c.along_page_x ? 180 : 90; }
+
+// A tick across the chain line at a position along it.
+void draw_tick(FILE *f, const LaidChain &c, int line, int at) {
+    if (c.along_page_x) {
+        pzk_line(f, at, line - kTick, at, line + kTick, 0, 2);
+    } else {
+        pzk_line(f, line - kTick, at, line + kTick, at, 0, 2);
+    }
+}
+
+void draw_chain_step(FILE *f, const LaidChain &c, int line, int from, int to) {
+    if (c.along_page_x) {
+        draw_step(f, from, line, to, line, std::abs(from - to));
+    } else {
+        draw_step(f, line, from, line, to, from - to);
+    }
+}
+
+// The page point of a label at its row (across) and position along.
+void label_point(const LaidChain &c, int row, int along, int *x, int *y) {
+    *x = c.along_page_x ? along : row;
+    *y = c.along_page_x ? row : along;
+}
+
+PzkBox label_box(const LaidChain &c, const std::string &text, int row, int along) {
+    int x, y;
+    label_point(c, row, along, &x, &y);
+    return pzk_text_box(text.c_str(), x, y, kText, kText, text_angle(c));
+}
+
+// The frame of the page below the title strip.
+bool inside_frame(const PzkBox &b) { return b.x0 >= 400 && b.x1 <= 4000 && b.y0 >= 300 && b.y1 <= 6200; }
+
+// True when a label would stand where a chain runs: its line (an arrow,
+// which the label rule does not see, or a line drawn after the label) or
+// ticks would strike it through. The rules place no label on its own chain.
+bool on_a_chain(const LaidChain &c, const PzkBox &b) {
+    for (const PzkBox &run : c.runs) {
+        if (pzk_boxes_cover(b, run)) return true;
+    }
+    return false;
+}
+
+// A label as the rules place it is readable when it stands inside the frame,
+// covers none of the chain's other labels, nothing already on the drawing
+// (the rule leaves a label that covers nothing where it is) and no chain.
+bool chain_reads(FILE *f, const LaidChain &c) {
+    std::vector<PzkBox> boxes;
+    for (size_t k = 0; k < c.labels.size(); k++) boxes.push_back(label_box(c, c.labels[k], c.rows[k], c.mids[k]));
+    if (c.overall) boxes.push_back(label_box(c, c.overall_label, c.overall_line - kNearRow, c.overall_mid));
+    for (size_t k = 0; k < boxes.size(); k++) {
+        if (!inside_frame(boxes[k]) || on_a_chain(c, boxes[k])) return false;
+        for (size_t j = 0; j < k; j++) {
+            if (pzk_boxes_cover(boxes[k], boxes[j])) return false;
+        }
+    }
+    const int dx = c.along_page_x ? 0 : c.out, dy = c.along_page_x ? c.out : 0;
+    for (size_t k = 0; k < c.labels.size(); k++) {
+        int x, y;
+        label_point(c, c.rows[k], c.mids[k], &x, &y);
+        if (place_label(f, c.labels[k].c_str(), x, y, kText, kText, text_angle(c), dx, dy).moved) return false;
+    }
+    return true;
+}
+
+// The chain written as the rules lay it out: every step's tick, arrow and
+// label in turn, then the overall dimension.
+void write_chain_in_turn(FILE *f, const LaidChain &c) {
+    draw_tick(f, c, c.line, c.ticks[0]);
+    for (size_t k = 0; k < c.labels.size(); k++) {
+        draw_tick(f, c, c.line, c.ticks[k + 1]);
+        draw_chain_step(f, c, c.line, c.ticks[k], c.ticks[k + 1]);
+        int x, y;
+        label_point(c, c.rows[k], c.mids[k], &x, &y);
+        pzk_text(f, x, y, kText, kText, text_angle(c), c.labels[k].c_str());
+    }
+    if (!c.overall) return;
+    draw_tick(f, c, c.overall_line, c.overall_from);
+    draw_tick(f, c, c.overall_line, c.overall_to);
+    draw_chain_step(f, c, c.overall_line, c.overall_from, c.overall_to);
+    int x, y;
+    label_point(c, c.overall_line - kNearRow, c.overall_mid, &x, &y);
+    pzk_text(f, x, y, kText, kText, text_angle(c), c.overall_label.c_str());
+}
+
+// A label that cannot stand where the rules put it: centred on its step in
+// the near row where that is free, else the nearest free place stepping out
+// away from the blocks (or, where that leaves the frame, in toward them),
+// with a leader from the middle of its step.
+void write_moved_label(FILE *f, const LaidChain &c, const std::string &text, int row, int along, int line, int mark) {
+    const int angle = text_angle(c);
+    int x, y, mx, my;
+    label_point(c, row, along, &x, &y);
+    label_point(c, line, mark, &mx, &my);
+    LabelSpot spot{x, y, false};
+    for (int dir : {c.out, -c.out}) {
+        const int dx = c.along_page_x ? 0 : dir, dy = c.along_page_x ? dir : 0;
+        // The first free place that no chain runs through either.
+        LabelSpot s = place_label(f, text.c_str(), x, y, kText, kText, angle, dx, dy);
+        while (on_a_chain(c, pzk_text_box(text.c_str(), s.x, s.y, kText, kText, angle))) {
+            s = place_label(f, text.c_str(), s.x + dx * kText, s.y + dy * kText, kText, kText, angle, dx, dy);
+            s.moved = true;
+        }
+        if (inside_frame(pzk_text_box(text.c_str(), s.x, s.y, kText, kText, angle))) {
+            spot = s;
+            break;
+        }
+        if (dir == c.out) spot = s;
+    }
+    write_label(f, text.c_str(), spot, kText, kText, angle, mx, my);
+}
+
+// A chain whose labels would leave the frame (pushed along past its end) or
+// print over a text: its lines first, the overall dimension's too, then each
+// label where the rules put it when it reads there, else moved.
+void write_chain_lines_first(FILE *f, const LaidChain &c) {
+    draw_tick(f, c, c.line, c.ticks[0]);
+    for (size_t k = 0; k < c.labels.size(); k++) {
+        draw_tick(f, c, c.line, c.ticks[k + 1]);
+        draw_chain_step(f, c, c.line, c.ticks[k], c.ticks[k + 1]);
+    }
+    if (c.overall) {
+        draw_tick(f, c, c.overall_line, c.overall_from);
+        draw_tick(f, c, c.overall_line, c.overall_to);
+        draw_chain_step(f, c, c.overall_line, c.overall_from, c.overall_to);
+    }
+    const int dx = c.along_page_x ? 0 : c.out, dy = c.along_page_x ? c.out : 0;
+    for (size_t k = 0; k < c.labels.size(); k++) {
+        const std::string &text = c.labels[k];
+        int x, y;
+        label_point(c, c.rows[k], c.mids[k], &x, &y);
+        const PzkBox box = label_box(c, text, c.rows[k], c.mids[k]);
+        if (inside_frame(box) && !on_a_chain(c, box) &&
+            !place_label(f, text.c_str(), x, y, kText, kText, text_angle(c), dx, dy).moved) {
+            pzk_text(f, x, y, kText, kText, text_angle(c), text.c_str());
+            continue;
+        }
+        const int half = (static_cast<int>(text.size()) * kText) / 4;
+        const int middle = (c.ticks[k] + c.ticks[k + 1]) / 2;
+        const int near = c.line + (c.along_page_x ? kNearRow : -kNearRow);
+        write_moved_label(f, c, text, near, middle + half, c.line, middle);
+    }
+    if (c.overall) {
+        const int middle = (c.overall_from + c.overall_to) / 2;
+        const int half = (static_cast<int>(c.overall_label.size()) * kText) / 4;
+        write_moved_label(f, c, c.overall_label, c.overall_line - kNearRow, middle + half, c.overall_line, middle);
+    }
+}
+
+void write_chain(FILE *f, const LaidChain &c) {
+    if (chain_reads(f, c)) {
+        write_chain_in_turn(f, c);
+    } else {
+        write_chain_lines_first(f, c);
+    }
+}
+
+// Where the chain of a set will run: its line with its ticks across the
+// span of its points, and for the x chains the overall dimension beside it.
+// Nothing for a set of fewer than two points.
+std::vector<PzkBox> chain_runs(int set) {
+    std::vector<PzkBox> runs;
+    const int n = dim_points.count[set];
+    if (n < 2) return runs;
+    const bool along_x = set < 2;
+    double lo = 1e300, hi = -1e300;
+    for (int i = 0; i < n; i++) {
+        double v = along_x ? dim_points.x[set][i] : dim_points.y[set][i];
+        lo = std::fmin(lo, v);
+        hi = std::fmax(hi, v);
+    }
+    if (along_x) {
+        const int line = set == 0 ? bdv_page_x(bdv_blk_top) - kSideGap : bdv_page_x(bdv_blk_bottom) + kSideGap;
+        const int overall = set == 0 ? line - kOverall : line + kOverall;
+        for (int at : {line, overall}) runs.push_back({at - kTick, bdv_page_y(hi), at + kTick, bdv_page_y(lo)});
+    } else {
+        const int line = bdv_page_y(bdv_blk_max_x) - kEndGap[set - 2];
+        runs.push_back({bdv_page_x(hi), line - kTick, bdv_page_x(lo), line + kTick});
+    }
+    return runs;
+}
+
+std::vector<PzkBox> runs_of_every_chain(void) {
+    std::vector<PzkBox> runs;
+    for (int set = 0; set < 4; set++) {
+        std::vector<PzkBox> r = chain_runs(set);
+        runs.insert(runs.end(), r.begin(), r.end());
+    }
+    return runs;
+}
+
+}  // namespace
+
 int draw_side_dims(FILE *f, int set) {
     int n = dim_points.count[set];
     if (n < 2) return -1;
     double *x = dim_points.x[set], *z = dim_points.y[set];
     comb_sort_points(x, z, n, 0);
-    const int Xd = set == 0 ? bdv_page_x(bdv_blk_top) - kSideGap : bdv_page_x(bdv_blk_bottom) + kSideGap;
+    LaidChain c;
+    c.runs = runs_of_every_chain();
+    c.along_page_x = false;
+    c.line = set == 0 ? bdv_page_x(bdv_blk_top) - kSideGap : bdv_page_x(bdv_blk_bottom) + kSideGap;
+    c.out = set == 0 ? -1 : 1;
+    const int Xd = c.line;
     int Yp = bdv_page_y(x[0]);
-    pzk_line(f, Xd - kTick, Yp, Xd + kTick, Yp, 0, 2);
+    c.ticks.push_back(Yp);
     LabelRows rows = {Xd - kNearRow, Xd + kFarRow, Yp + kOverall, Yp + kOverall};
-    int steps = 0, last = 0;
+    int last = 0;
     for (int i = 1; i < n; i++) {
         if (std::fabs(x[i] - x[i - 1]) < kSamePoint) continue;
         int Yi = bdv_page_y(x[i]);
-        pzk_line(f, Xd - kTick, Yi, Xd + kTick, Yi, 0, 2);
-        draw_step(f, Xd, Yp, Xd, Yi, Yp - Yi);
         // The label is the drawn step: from the last point drawn, which a
         // point skipped as the same one does not move.
         char text[32];
         int len = snprintf(text, sizeof text, "%1.3f", x[i] - x[last]);
         int half = (len * kText) / 4;
         int mid = (Yp + Yi) / 2 + half;
-        int row = place_label(rows, &mid, half);
-        pzk_text(f, row, mid, kText, kText, 90, text);
+        int row = choose_row(rows, &mid, half);
+        c.ticks.push_back(Yi);
+        c.labels.push_back(text);
+        c.rows.push_back(row);
+        c.mids.push_back(mid);
         Yp = Yi;
-        steps++;
         last = i;
     }
-    if (steps <= 1) return 0;
-    const int Xo = set == 0 ? Xd - kOverall : Xd + kOverall;
-    const int Yf = bdv_page_y(x[0]), Yl = bdv_page_y(x[last]);
-    pzk_line(f, Xo - kTick, Yf, Xo + kTick, Yf, 0, 2);
-    pzk_line(f, Xo - kTick, Yl, Xo + kTick, Yl, 0, 2);
-    draw_step(f, Xo, Yf, Xo, Yl, std::abs(Yf - Yl));
-    char text[32];
-    int len = snprintf(text, sizeof text, "%1.3f", x[last] - x[0]);
-    pzk_text(f, Xo - kNearRow, (Yf + Yl) / 2 + (len * kText) / 4, kText, kText, 90, text);
+    if (c.labels.size() > 1) {
+        c.overall = true;
+        c.overall_line = set == 0 ? Xd - kOverall : Xd + kOverall;
+        c.overall_from = bdv_page_y(x[0]);
+        c.overall_to = bdv_page_y(x[last]);
+        char text[32];
+        int len = snprintf(text, sizeof text, "%1.3f", x[last] - x[0]);
+        c.overall_label = text;
+        c.overall_mid = (c.overall_from + c.overall_to) / 2 + (len * kText) / 4;
+    }
+    write_chain(f, c);
     return 0;
 }
 
@@ -129,24 +353,31 @@ int draw_end_dims(FILE *f, int set) {
     if (n < 2) return -1;
     double *x = dim_points.x[set], *z = dim_points.y[set];
     comb_sort_points(x, z, n, 1);
-    const int Yd = bdv_page_y(bdv_blk_max_x) - kEndGap[set - 2];
+    LaidChain c;
+    c.runs = runs_of_every_chain();
+    c.along_page_x = true;
+    c.line = bdv_page_y(bdv_blk_max_x) - kEndGap[set - 2];
+    c.out = -1;
+    const int Yd = c.line;
     int Xp = bdv_page_x(z[0]);
-    pzk_line(f, Xp, Yd - kTick, Xp, Yd + kTick, 0, 2);
+    c.ticks.push_back(Xp);
     LabelRows rows = {Yd + kNearRow, Yd - kFarRow, Xp + kOverall, Xp + kOverall};
     int last = 0;
     for (int i = 1; i < n; i++) {
         if (std::fabs(z[i] - z[i - 1]) < kSamePoint) continue;
         int Xi = bdv_page_x(z[i]);
-        pzk_line(f, Xi, Yd - kTick, Xi, Yd + kTick, 0, 2);
-        draw_step(f, Xp, Yd, Xi, Yd, std::abs(Xp - Xi));
         char text[32];
         int len = snprintf(text, sizeof text, "%1.3f", std::fabs(z[i] - z[last]));
         int half = (len * kText) / 4;
         int mid = (Xp + Xi) / 2 + half;
-        int row = place_label(rows, &mid, half);
-        pzk_text(f, mid, row, kText, kText, 180, text);
+        int row = choose_row(rows, &mid, half);
+        c.ticks.push_back(Xi);
+        c.labels.push_back(text);
+        c.rows.push_back(row);
+        c.mids.push_back(mid);
         Xp = Xi;
         last = i;
     }
+    write_chain(f, c);
     return 0;
 }

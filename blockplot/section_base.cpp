@@ -3,6 +3,7 @@
 // dimension chains, and the level column that stands beside the section.
 #include "blockplot/section_base.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -30,6 +31,12 @@ constexpr int kSectionWidth = 4900;   // page y offered to the section and the l
 constexpr int kSectionHeight = 2600;  // page x offered to the section's elevation range
 constexpr int kPageRight = 5900;      // page y where the band ends (frame 6200 less 300)
 constexpr int kColumnGap = 150;       // level column: beyond the section, and the water leader's extra length
+// How far the level column may reach on the page: its labels below the
+// title strip, its water marks' bars (30 below a level) above the frame's
+// bottom edge.
+constexpr int kTitleStrip = 400, kFrameEdge = 4000, kMarkBars = 30;
+// The frame along page y.
+constexpr int kFrameTop = 300, kFrameRight = 6200;
 
 void widen_level(double y) {
     if (y < bdv_min_y) bdv_min_y = y;
@@ -62,7 +69,11 @@ int calc_section_bbox_blkdv(void) {
     return 0;
 }
 
-int fit_section_scale_blkdv(void) {
+namespace {
+
+// The Part of the layout that scales the box into the band and centres it
+// beside the level column; lowers bdv_min_y by a third of the spare height.
+int fit_box(void) {
     int column = (bdv_char_size[0] / 2) * 16 + kColumnGap;
     double dx = bdv_max_x - bdv_min_x;
     double dz = bdv_max_y - bdv_min_y;
@@ -84,6 +95,50 @@ int fit_section_scale_blkdv(void) {
     int half = (kSectionWidth - w - column) / 2;
     bdv_origin_y = kPageRight - half - column;
     return 0;
+}
+
+// Calls f for every x that a chain along x is drawn to (dimension sets 0 and
+// 1) and every elevation that a chain along the elevation or the level
+// column is drawn at (sets 2 to 4 and the crown).
+template <class AlongX, class AlongZ>
+void for_each_drawn_point(AlongX along_x, AlongZ along_z) {
+    const DimPoints &d = dim_points;
+    for (int set = 0; set < 5; set++) {
+        for (int j = 0; j < d.count[set] && j < 50; j++) {
+            if (set < 2) {
+                along_x(d.x[set][j]);
+            } else {
+                along_z(d.y[set][j]);
+            }
+        }
+    }
+    along_z(bdv_crown_y);
+}
+
+bool drawn_points_off_frame(void) {
+    bool off = false;
+    for_each_drawn_point([&](double x) { off = off || bdv_page_y(x) < kFrameTop || bdv_page_y(x) > kFrameRight; },
+                         [&](double z) { off = off || bdv_page_x(z) < kTitleStrip || bdv_page_x(z) > kFrameEdge; });
+    return off;
+}
+
+}  // namespace
+
+int fit_section_scale_blkdv(void) {
+    const double min_y = bdv_min_y;
+    if (fit_box() != 0) return -1;
+    // Dimension points or levels beyond the blocks and water levels that this
+    // scale would put off the frame widen the box to hold them, so their
+    // chains and labels stay on the sheet.
+    if (!drawn_points_off_frame()) return 0;
+    bdv_min_y = min_y;
+    for_each_drawn_point(
+        [](double x) {
+            if (x < bdv_min_x) bdv_min_x = x;
+            if (x > bdv_max_x) bdv_max_x = x;
+        },
+        [](double z) { widen_level(z); });
+    return fit_box();
 }
 
 int measure_related_blocks(void) {
@@ -142,18 +197,38 @@ int draw_level_column_blkdv(FILE *f, int water_case) {
     const int c = bdv_char_size[0];
     const int B = bdv_origin_y + kColumnGap;
     const int S = trunc_unit(1.6 * c);
+    // Each label goes at its level, or pushed down past the one above it.
+    std::vector<int> at(list.size());
     int p = 0;
-    for (const LevelEntry &e : list) {
+    for (size_t k = 0; k < list.size(); k++) {
+        int X = bdv_page_x(list[k].level);
+        at[k] = X - p < S ? p + S : X;
+        p = at[k];
+    }
+    // Levels crowded near the bottom would push the column past the frame:
+    // it is then pulled up from the frame's edge, each label kept a push
+    // apart from the one below (closer, down to their own size, and smaller,
+    // where the frame cannot hold so many apart). A label's ink reaches
+    // 1.2c above its level.
+    const int top = kTitleStrip + trunc_unit(1.2 * c), bottom = kFrameEdge - kMarkBars;
+    int spacing = S, size = c;
+    if (!at.empty() && at.back() > bottom) {
+        const int room = bottom - top;
+        const int gaps = static_cast<int>(at.size()) - 1;
+        if (gaps > 0 && gaps * spacing > room) spacing = room / gaps;
+        if (spacing < size) size = spacing;
+        at.back() = bottom;
+        for (size_t k = at.size() - 1; k-- > 0;) at[k] = std::min(at[k], at[k + 1] - spacing);
+    }
+    for (size_t k = 0; k < list.size(); k++) {
+        const LevelEntry &e = list[k];
         int X = bdv_page_x(e.level);
-        // A label too close to the one before is pushed along, and reached
-        // through a bent leader.
-        int X2 = X - p < S ? p + S : X;
+        int X2 = at[k];
         int Y3 = e.kind == 1 ? B + c + (c / 2) * 17 + kColumnGap : B + c + (c / 2) * 11;
-        p = X2;
         pzk_level_leader(f, X, X2, B, c, Y3);
         char text[48];
         snprintf(text, sizeof text, "%s%+8.3f", e.label, e.level);
-        pzk_text(f, X2 - trunc_unit(0.2 * c), B + c + (c / 2) * 15, c, c, 90, text);
+        pzk_text(f, X2 - trunc_unit(0.2 * size), B + c + (c / 2) * 15, size, size, 90, text);
         if (e.kind == 1) draw_water_mark_blkdv(f, X2, Y3 - c / 2 - 75);
     }
     return 0;

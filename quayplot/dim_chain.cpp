@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/drawing_file.h"
+#include "quayplot/dim_values.h"
 
 namespace {
 
@@ -49,7 +50,15 @@ void draw_arrowheads(FILE *f, const ChainWriter &c, int line, int tick, int w) {
     }
 }
 
-int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
+// Plain chains (two decimals) and chains with arrowheads (three decimals);
+// the vertical chain with arrowheads keeps the plain chain's ticks.
+ChainWriter plain_writer(bool vertical) { return {vertical, kzm_offset(0.2), false, 2}; }
+ChainWriter arrows_writer(bool vertical) { return {vertical, kzm_offset(vertical ? 0.2 : 0.3), true, 3}; }
+
+// The chain's values belong to `view` (none for a chain written alone) and
+// step out to the side `outward` of the chain, away from the view.
+int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const double *intervals, int flip, FILE *f,
+                const KzmView *view, int outward) {
     const int u = kzm_text_unit;
     const int line = c.vertical ? start_x : start_y;
     const int start = c.vertical ? start_y : start_x;
@@ -91,10 +100,13 @@ int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const dou
             break;
         }
         int q = side > 0 ? line - kzm_offset(0.4) : line + kzm_offset(1.4);
+        // A value that collides steps out away from the view or slides along
+        // its row, with a leader back to the middle of its interval.
+        int mark = (last_tick + tick) / 2;
         if (c.vertical) {
-            pzk_text(f, q, p, u, u, 90, label.c_str());
+            write_kzm_value(f, label.c_str(), q, p, 90, outward, 0, view, false, line, mark);
         } else {
-            pzk_text(f, p, q, u, u, 0, label.c_str());
+            write_kzm_value(f, label.c_str(), p, q, 0, 0, outward, view, false, mark, line);
         }
         side *= flip;
         last_tick = tick;
@@ -123,19 +135,19 @@ LabelPlace choose_label_place(int w, int lw, int next, int prev, int next2, int 
 }
 
 int draw_dim_chain_h(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
-    return write_chain({false, kzm_offset(0.2), false, 2}, start_x, start_y, n, intervals, flip, f);
+    return write_chain(plain_writer(false), start_x, start_y, n, intervals, flip, f, nullptr, 1);
 }
 
 int draw_dim_chain_v(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
-    return write_chain({true, kzm_offset(0.2), false, 2}, start_x, start_y, n, intervals, flip, f);
+    return write_chain(plain_writer(true), start_x, start_y, n, intervals, flip, f, nullptr, 1);
 }
 
 int draw_dim_chain_h3(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
-    return write_chain({false, kzm_offset(0.3), true, 3}, start_x, start_y, n, intervals, flip, f);
+    return write_chain(arrows_writer(false), start_x, start_y, n, intervals, flip, f, nullptr, 1);
 }
 
 int draw_dim_chain_v3(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f) {
-    return write_chain({true, kzm_offset(0.2), true, 3}, start_x, start_y, n, intervals, flip, f);
+    return write_chain(arrows_writer(true), start_x, start_y, n, intervals, flip, f, nullptr, 1);
 }
 
 void place_dim_chain(FILE *f, ChainStyle style, const KzmView &view, const ChainPlace &place,
@@ -158,11 +170,8 @@ void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const 
         pzk_line(f, x0, ya, x0, yb, 0, 2);
         pzk_line(f, x1, ya, x1, yb, 0, 2);
         pzk_line(f, x0, line, x1, line, 0, 2);
-        if (style == CHAIN_PLAIN) {
-            draw_dim_chain_h(x0, line, n, intervals.data(), flip, f);
-        } else {
-            draw_dim_chain_h3(x0, line, n, intervals.data(), flip, f);
-        }
+        const ChainWriter w = style == CHAIN_PLAIN ? plain_writer(false) : arrows_writer(false);
+        write_chain(w, x0, line, n, intervals.data(), flip, f, &view, dir);
     } else {
         int edge = place.side == CHAIN_RIGHT ? view_right(view) : view.origin_x;
         int dir = place.side == CHAIN_RIGHT ? 1 : -1;
@@ -172,10 +181,7 @@ void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const 
         pzk_line(f, xa, y0, xb, y0, 0, 2);
         pzk_line(f, xa, y1, xb, y1, 0, 2);
         pzk_line(f, line, y0, line, y1, 0, 2);
-        if (style == CHAIN_PLAIN) {
-            draw_dim_chain_v(line, y0, n, intervals.data(), flip, f);
-        } else {
-            draw_dim_chain_v3(line, y0, n, intervals.data(), flip, f);
-        }
+        const ChainWriter w = style == CHAIN_PLAIN ? plain_writer(true) : arrows_writer(true);
+        write_chain(w, line, y0, n, intervals.data(), flip, f, &view, dir);
     }
 }

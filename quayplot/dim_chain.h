@@ -12,6 +12,8 @@
 // (metres; left to right, or bottom to top) and the flip of the label sides
 // (-1 alternates above and below, 1 keeps them on the first side). The plain
 // ones label with two decimals; the ones with arrowheads ("3") with three.
+// A value that would print over another or lie on a line steps out below or
+// right of its chain, or slides along it.
 int draw_dim_chain_h(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f);
 int draw_dim_chain_v(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f);
 int draw_dim_chain_h3(int start_x, int start_y, int n, const double *intervals, int flip, FILE *f);
@@ -45,7 +47,7 @@ enum ChainStyle { CHAIN_PLAIN, CHAIN_ARROWS };
 
 // Places a chain beside a view: end ticks, line, then the writer. A
 // horizontal chain starts at start_x (the view's left edge unless given), a
-// vertical one at the view's bottom.
+// vertical one at the view's bottom. Its values step out away from the view.
 void place_dim_chain(FILE *f, ChainStyle style, const KzmView &view, const ChainPlace &place,
                      const std::vector<double> &intervals, int flip);
 void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const ChainPlace &place, int start_x,

@@ -11,6 +11,7 @@
 #include "common/drawing_file.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
+#include "quayplot/dim_values.h"
 
 int kzm_text_unit = 50;
 double kzm_scale = 0.0;
@@ -113,7 +114,11 @@ void draw_view_title(FILE *f, KzmViewKind kind) {
     const KzmView &view = kind == KZM_SECTION ? kzm_section : kind == KZM_SIDE ? kzm_side : kzm_plan;
     int x = view.origin_x + kzm_trunc(view.width * kzm_scale) / 2 - 200;
     int y = view.origin_y + (kind == KZM_PLAN ? kzm_offset(6.0) : kzm_offset(5.0)) + 100;
-    pzk_text(f, x, y, 80, 80, 0, sj(titles[kind]));
+    // Under a view narrower than its title the title would start left of
+    // the frame; it moves in, as it moves off a value set out below an
+    // earlier view.
+    LabelSpot spot = place_kzm_text(f, sj(titles[kind]), x, y, 80, 0, 0, 1, &view, false);
+    pzk_text(f, spot.x, spot.y, 80, 80, 0, sj(titles[kind]));
 }
 
 int view_top(const KzmView &view) { return view.origin_y - kzm_trunc(view.height * kzm_scale); }

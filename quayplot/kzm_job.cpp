@@ -18,6 +18,7 @@
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "quayplot/block_views.h"
+#include "quayplot/dim_values.h"
 #include "quayplot/kzm_frame.h"
 
 namespace {
@@ -112,6 +113,7 @@ int write_kzm_drawings(void) {
         format_drawing_name(j, kzm_drawing_name, sizeof kzm_drawing_name);
         pdt_place_drawing(report, 1, kzm_drawing_name);
         FILE *f = begin_drawing(kzm_drawing_name, PZK_FULL_PAGE);
+        keep_kzm_values_clear(f);
         write_page_head(f, j);
         draw_block(j, f);
         close_text_file(f);

@@ -11,6 +11,7 @@
 #include "common/drawing_file.h"
 #include "quayplot/block_views.h"
 #include "quayplot/dim_chain.h"
+#include "quayplot/dim_values.h"
 #include "quayplot/kzm_frame.h"
 #include "quayplot/lblock_chains.h"
 
@@ -49,7 +50,10 @@ void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     double mid_x = (m_page_x + e_page_x) / 2.0, mid_y = (m_page_y + e_page_y) / 2.0;
     int tx = kzm_trunc(mid_x + 0.2 * u * sn - 0.5 * lw * cs);
     int ty = kzm_trunc(mid_y - 0.2 * u * cs - 0.5 * lw * sn);
-    pzk_text(f, tx, ty, u, u, angle, label.c_str());
+    // A value that does not fit the wall's thickness, or would print over
+    // another, goes on along the dimension beyond the wall (inside the
+    // section), or beside it, with a leader to the dimension's middle.
+    write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true, kzm_trunc(mid_x), kzm_trunc(mid_y));
 
     const double fx = ex + c.ws[0] * cs, fy = ey - c.ws[0] * sn;
     const int f_page_x = map_x(kzm_section, fx), f_page_y = map_y(kzm_section, fy);
@@ -62,7 +66,7 @@ void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     pzk_arrow_compact(f, t_page_x, t_page_y, f_page_x, f_page_y, 35, 20, 1);
     tx = kzm_trunc(40.0 * cs + 0.2 * u * sn + f_page_x);
     ty = kzm_trunc(40.0 * sn + f_page_y - 0.2 * u * cs);
-    pzk_text(f, tx, ty, u, u, angle, label.c_str());
+    write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true, f_page_x, f_page_y);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// Values of crowded dimension chains: where a value that would print over
+// another moves to (hand-derived on a chain of its own), and the drawings of
+// narrow cells, thin walls, small haunches, footings, many counterforts,
+// inclined front walls and very long or tall blocks read clean and stay in
+// the page frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/drawing_file.h"
+#include "common/run_end.h"
+#include "quayplot/dim_chain.h"
+#include "quayplot/dim_values.h"
+#include "quayplot/kzm_frame.h"
+#include "support/drawing_reader.h"
+#include "support/run_engine.h"
+#include "support/scratch_folder.h"
+#include "support/text_clashes.h"
+
+namespace {
+
+using CrowdedValues = ScratchFolder;
+
+void set_view(KzmView *v, int origin_x, int origin_y, double width, double height) {
+    *v = {0.0, width, 0.0, height, width, height, origin_x, origin_y};
+}
+
+// One plain chain 100 below a section 10 x 5 m at 100 units a metre, its
+// bottom left at (1000, 3000); the other views far off. The chain line runs
+// at y 3100 from x 1000; a label is 4 characters, 100 long and 50 high.
+std::vector<std::string> chain_below(const std::vector<double> &intervals, int flip) {
+    kzm_text_unit = 50;
+    kzm_scale = 100.0;
+    set_view(&kzm_section, 1000, 3000, 10.0, 5.0);
+    set_view(&kzm_side, 3000, 1500, 1.0, 1.0);
+    set_view(&kzm_plan, 300, 5800, 1.0, 1.0);
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    keep_kzm_values_clear(f);
+    place_dim_chain(f, CHAIN_PLAIN, kzm_section, {CHAIN_BELOW, 100, 90, 110}, intervals, flip);
+    close_text_file(f);
+    std::vector<std::string> lines = read_crlf_lines("T.PZK");
+    return std::vector<std::string>(lines.begin() + 2, lines.end());
+}
+
+TEST_F(CrowdedValues, AValueOverItsNeighbourSlidesAlongItsRow) {
+    // Intervals 1.0, 0.2, 0.2, 1.0: ticks at 1100, 1120, 1140, the end at
+    // 1240. "1.00" (w 100, not over lw 100; next 120 not over 125) ends at
+    // its tick: 1000, above (3080). The first "0.20" (w 20, next 40, prev
+    // 200 + 20) ends at its tick, 1020, below (3170). The second (next 20 +
+    // 100 = 120, prev 20 + 20 = 40, together less w 140 > 100) is centred,
+    // (1120 + 1140) / 2 - 50 = 1080, above: over "1.00" (1000..1100). One
+    // step of 50 on it stands at 1130..1230, clear of "1.00" by 30 (over
+    // half a character), of the ticks (3090..3110) and of the chain's run
+    // (3085..3115): it slides there, still over the middle of its interval
+    // (1130), so without a leader. The last "1.00" starts at its first tick,
+    // 1140, below, 20 after the first "0.20": where the rules put it.
+    std::vector<std::string> lines = chain_below({1.0, 0.2, 0.2, 1.0}, -1);
+    const std::vector<std::string> expected = {
+        "L 1000 3090 1000 3110 0 2", "L 1240 3090 1240 3110 0 2", "L 1000 3100 1240 3100 0 2",
+        "L 1100 3090 1100 3110 0 2", "K 1000 3080   50   50    0 2", "1.00",
+        "L 1120 3090 1120 3110 0 2", "K 1020 3170   50   50    0 2", "0.20",
+        "L 1140 3090 1140 3110 0 2", "K 1130 3080   50   50    0 2", "0.20",
+        "K 1140 3170   50   50    0 2", "1.00",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(CrowdedValues, ValuesWithNoRoomInTheirRowStepOutWithALeader) {
+    // Intervals 0.2, 0.2, 0.2, every label above (flip 1); ticks at 1020,
+    // 1040, the end at 1060. The first two (w 20, next 40, prev 200 + 20)
+    // end at their ticks, 920 and 940: the second covers the first
+    // (920..1020). One step along either way still covers it, one step out
+    // (down) crosses the chain line; two steps along leave less than half a
+    // character to it (1040 - 25 < 1020, 840 + 100 + 25 > 920); a step out
+    // and one along stands on the chain's run (3085..3115) or across its
+    // line. Two steps out, (940, 3180), inked 3130..3180, is free: a leader
+    // runs from the middle of its interval on the chain (1030, 3100)
+    // straight to its top (3130). The third, the last (200 of room after
+    // it), starts at its first tick, 1040, 20 clear of the first: where the
+    // rules put it.
+    std::vector<std::string> lines = chain_below({0.2, 0.2, 0.2}, 1);
+    const std::vector<std::string> expected = {
+        "L 1000 3090 1000 3110 0 2", "L 1060 3090 1060 3110 0 2", "L 1000 3100 1060 3100 0 2",
+        "L 1020 3090 1020 3110 0 2", "K  920 3080   50   50    0 2", "0.20",
+        "L 1040 3090 1040 3110 0 2", "K  940 3180   50   50    0 2", "0.20", "L 1030 3100 1030 3130 0 1",
+        "K 1040 3080   50   50    0 2", "0.20",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+// Texts in line (the same angle, sharing half the smaller height across)
+// that stand less than half a one-byte character apart end to end, or over
+// each other: they read as one number.
+std::vector<std::string> values_run_together(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    std::vector<PzkCommand> texts = pzk_commands(d, 'K');
+    for (size_t a = 0; a < texts.size(); a++) {
+        for (size_t b = a + 1; b < texts.size(); b++) {
+            const std::vector<int> &p = texts[a].fields, &q = texts[b].fields;
+            if (p[4] != q[4]) continue;
+            PzkBox i = pzk_text_box(texts[a].text.c_str(), p[0], p[1], p[2], p[3], p[4]);
+            PzkBox j = pzk_text_box(texts[b].text.c_str(), q[0], q[1], q[2], q[3], q[4]);
+            bool along_x = ((p[4] % 360 + 360) % 360 + 45) / 90 % 2 == 0;
+            if (!along_x) {
+                std::swap(i.x0, i.y0), std::swap(i.x1, i.y1);
+                std::swap(j.x0, j.y0), std::swap(j.x1, j.y1);
+            }
+            int across = std::min(i.y1, j.y1) - std::max(i.y0, j.y0);
+            int gap = std::max(i.x0, j.x0) - std::min(i.x1, j.x1);
+            if (across * 2 >= std::min(p[3], q[3]) && gap < std::min(p[2], q[2]) / 4) {
+                out.push_back("line " + std::to_string(texts[b].line) + " runs into line " +
+                              std::to_string(texts[a].line));
+            }
+        }
+    }
+    return out;
+}
+
+// Inside the page frame, 100..4000 by 300..6200.
+bool inside_frame(int x0, int y0, int x1, int y1) {
+    return std::min(x0, x1) >= 100 && std::max(x0, x1) <= 4000 && std::min(y0, y1) >= 300 && std::max(y0, y1) <= 6200;
+}
+
+TEST_F(CrowdedValues, CrowdedBlocksReadCleanInsideTheFrame) {
+    // The nine blocks of the fixture "crowded" (caisson of 6 x 8 cells with
+    // thin walls and footings, cellular block of 4 x 4 cells, L-shaped blocks
+    // with 8 counterforts and with thin walls, inclined front walls with 8
+    // counterforts and leaning 25 degrees, a caisson 60 m long beside a
+    // section 5 m wide, one 30 m high, an L-shaped block 30 m long): no value
+    // over another or run into it, none on an outline or a chain (a leader,
+    // drawn thin, aside), and every text and line inside the frame.
+    copy_folder_files(std::string(FIXTURE_DIR) + "/quayplot/crowded");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (int slot = 0; slot < 9; slot++) {
+        char name[16];
+        snprintf(name, sizeof name, "M_KZM%02d.PZK", slot);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(pzk_is_valid(name));
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(name, &d));
+        EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+        EXPECT_EQ(values_run_together(d), std::vector<std::string>{});
+        for (const std::string &s : pzk_texts_under_lines(d)) {
+            int line = std::atoi(s.substr(s.find("under line ") + 11).c_str());
+            for (const PzkCommand &c : d.commands) {
+                if (c.line == line) {
+                    EXPECT_EQ(c.fields[5], 1) << s;
+                }
+            }
+        }
+        for (const PzkCommand &c : d.commands) {
+            const std::vector<int> &f = c.fields;
+            if (c.kind == 'L') {
+                EXPECT_TRUE(inside_frame(f[0], f[1], f[2], f[3])) << "line " << c.line;
+            }
+            if (c.kind != 'K') continue;
+            PzkBox b = pzk_text_box(c.text.c_str(), f[0], f[1], f[2], f[3], f[4]);
+            EXPECT_TRUE(inside_frame(b.x0, b.y0, b.x1, b.y1)) << "line " << c.line;
+        }
+    }
+}
+
+}  // namespace
