@@ -36,6 +36,18 @@ constexpr struct {
     int fit_width = 3400;      // less 8 characters for the value texts
     int fill_spacing = 100;
     int char_size = 70;
+    // The room of the drawing across the page: the frame less a character
+    // on each side, where a dimension that runs beyond it is cut off with
+    // its break mark and value still inside the frame.
+    int room_left = 170;
+    int room_right = 3930;
+    // Down the page: the Part's room of the last diagram reaches the foot of
+    // the sheet; the drawing ends half a character above the frame's foot,
+    // and a plane that would leave its diagram less room stands no deeper
+    // than deepest_plane below the wall bottom.
+    double sheet_below = 4700.0;
+    int frame_foot = 6165;
+    int deepest_plane = 3200;
 } kJzm;
 
 // The level texts of the drawing being written.
@@ -70,6 +82,48 @@ void write_level_mark(FILE *f, int y, double level) {
 
 void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
     pzk_arrow(f, x1, y1, x2, y2, jzm_char_size / 2, jzm_char_size / 4, 2);
+}
+
+int into_room(int x) { return std::min(std::max(x, kJzm.room_left), kJzm.room_right); }
+
+// The page x of a text beside a mark: right_of or left_of it as asked, or
+// on the other side where the text would leave the drawing's room there
+// (a resultant near the edge of the page).
+int beside_mark(const char *text, bool right, int right_of, int left_of) {
+    int width = pzk_text_width(text, jzm_char_size);
+    if (right && right_of + width > kJzm.room_right + jzm_char_size) return left_of;
+    if (!right && left_of < kJzm.room_left - jzm_char_size) return right_of;
+    return right ? right_of : left_of;
+}
+
+// The mark of a dimension line cut off at x: a short zigzag across it.
+void draw_break_mark(FILE *f, int x, int y) {
+    int c = jzm_char_size;
+    pzk_line(f, x, y - c / 2, x - c / 6, y - c / 6, 0, 1);
+    pzk_line(f, x - c / 6, y - c / 6, x + c / 6, y + c / 6, 0, 1);
+    pzk_line(f, x + c / 6, y + c / 6, x, y + c / 2, 0, 1);
+}
+
+// A dimension line along page y y between x1 and x2 with a head at each end,
+// or plain (line type 0, weight 1) where the two ends are too close for
+// heads. An end beyond the drawing's room is cut off at its edge with a
+// break mark and no head.
+void draw_dimension_line(FILE *f, int x1, int x2, int y, bool plain) {
+    int c1 = into_room(x1), c2 = into_room(x2);
+    bool cut1 = c1 != x1, cut2 = c2 != x2;
+    if (plain && !cut1 && !cut2) {
+        pzk_line(f, x1, y, x2, y, 0, 1);
+    } else if (!cut1 && !cut2) {
+        arrow_both(f, x1, y, x2, y);
+    } else if (cut1 && cut2) {
+        if (c1 != c2) pzk_line(f, c1, y, c2, y, 0, 1);
+    } else if (cut1) {
+        pzk_arrow(f, c1, y, x2, y, jzm_char_size / 2, jzm_char_size / 4, 1);
+    } else {
+        pzk_arrow(f, c2, y, x1, y, jzm_char_size / 2, jzm_char_size / 4, 1);
+    }
+    if (cut1) draw_break_mark(f, c1, y);
+    if (cut2 && c2 != c1) draw_break_mark(f, c2, y);
 }
 
 // A candidate of the intensity scale: the room in drawing units over the
@@ -132,43 +186,45 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     fill_arrows_across(x0, xr, y0, ya, yb, kJzm.fill_spacing, f);
     write_level_mark(f, y0, wall_bottom_level());
 
-    // The resultant: a triangle at the heel (case 4) is measured from the heel.
+    // The resultant: a triangle at the heel (case 4) is measured from the
+    // heel. A resultant far outside the base (a wall that fails) lies beyond
+    // the page: its dimensions stop at the drawing's edge with a break mark
+    // and print their true values there, and the marks standing at the
+    // resultant itself are left out.
     int xs = rc == 4 ? xr - units(a.x_rev) : x0 + units(a.x);
     int xo = rc == 4 ? xr : x0;
-    pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2);
-    arrow_both(f, xs, y0 - 4 * c, xo, y0 - 4 * c);
+    int xs_in = into_room(xs);
+    int xe = rc == 4 ? xr - units(std::fabs(a.e) + a.x_rev) : x0 + units(a.x + a.e);
+    if (xs == xs_in) pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2);
+    draw_dimension_line(f, xs, xo, y0 - 4 * c, false);
     if (rc == 4) {
         snprintf(text, sizeof text, "x'=%6.3fm", a.x_rev);
     } else {
         snprintf(text, sizeof text, "x=%6.3fm", a.x);
     }
-    pzk_text(f, (xs + xo) / 2 - text_length(text) * c / 4, y0 - 4 * c - 3 * c / 10, c, c, 0, text);
+    // Cut off, x is written over the part of its line between the base's
+    // end and its centre, where the e dimension does not run.
+    int x_mid = xs == xs_in ? (xs + xo) / 2 : (into_room(xo) + into_room(xe)) / 2;
+    pzk_text(f, x_mid - text_length(text) * c / 4, y0 - 4 * c - 3 * c / 10, c, c, 0, text);
 
-    int xe = rc == 4 ? xr - units(std::fabs(a.e) + a.x_rev) : x0 + units(a.x + a.e);
-    pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
+    if (xe == into_room(xe)) pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
     int ya2 = (rc == 2 || rc == 3) ? y0 - 5 * c + c / 2 : y0 - 4 * c;
-    if (std::abs(xe - xs) <= 1.5 * c) {
-        pzk_line(f, xe, ya2, xs, ya2, 0, 1);
-    } else {
-        arrow_both(f, xe, ya2, xs, ya2);
-    }
+    draw_dimension_line(f, xe, xs, ya2, std::abs(xe - xs) <= 1.5 * c);
     snprintf(text, sizeof text, "e=%6.3fm", a.e);
-    if (rc == 0 || rc == 1) {
-        pzk_text(f, xs + c / 2, ya2 - 3 * c / 10, c, c, 0, text);
-    } else {
-        pzk_text(f, xs - (text_length(text) + 1) * c / 2, ya2 - 3 * c / 10, c, c, 0, text);
-    }
+    int right_of = xs_in + c / 2, left_of = xs_in - (text_length(text) + 1) * c / 2;
+    pzk_text(f, beside_mark(text, rc == 0 || rc == 1, right_of, left_of), ya2 - 3 * c / 10, c, c, 0, text);
 
     // The load direction; the uniform reaction spread at 30 degrees on both
     // sides shows none. The angle is in degrees, its functions take radians.
-    if (!(rc == 2 && ecc_spread_mode == 1)) {
+    if (!(rc == 2 && ecc_spread_mode == 1) && xs == xs_in) {
         double th = a.theta * kPi / 180.0;
         pzk_arrow(f, xs + trunc_unit(std::tan(th) * 3 * c), y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
         int tx = xs + trunc_unit(std::sin(th) * 2 * c);
         int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
         if (std::fabs(a.theta) > 0.0001) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
         snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
-        pzk_text(f, tx + c / 2, ty + c / 2, c, c, 0, text);
+        int left_of = std::min(tx, xs) - c / 2 - pzk_text_width(text, c);
+        pzk_text(f, beside_mark(text, true, tx + c / 2, left_of), ty + c / 2, c, c, 0, text);
     }
     *xr_out = xr;
     *yr_out = y0;
@@ -364,9 +420,7 @@ int layout_jzm(int s, const BearingWork &a) {
     bool base_alone = !jzm_shown.upper && !jzm_shown.lower;
     if (base_alone) pzk_scale = fit(base_w, base_w);
     if (pzk_scale <= 0.0) pzk_scale = fit(base_w, 0.0);
-    const double scale = pzk_scale;
 
-    double pres = 0.0;
     // 0.8 of a depth on the page is multiplied from the left (0.8 times the
     // scale, then the depth): where the room is a whole number of units the
     // order decides whether the cut keeps it or the unit below.
@@ -375,29 +429,53 @@ int layout_jzm(int s, const BearingWork &a) {
         return static_cast<double>(trunc_unit(0.8 * per_metre * depth));
     };
     // Each diagram takes 0.8 of the room down to the next plane shown, the
-    // last one 0.8 of the page below its plane.
-    if (base_alone) {
-        take_smaller(&pres, 500.0, a.p1);
-    } else if (type == 1 || type == 5) {
-        take_smaller(&pres, depth_room(scale, ds1), a.p1);
-        take_smaller(&pres, room(4700.0 - scale * ds1), a.p11[s]);
-    } else if ((type == 2 || type == 4) && jzm_shown.upper && jzm_shown.lower) {
-        take_smaller(&pres, depth_room(scale, ds1), a.p1);
-        take_smaller(&pres, depth_room(scale, dn1), a.p11[s]);
-        take_smaller(&pres, room(4700.0 - scale * (ds1 + dn1)), a.p12[s]);
-    } else if (type == 2 || type == 4) {
-        double depth = jzm_shown.upper ? ds1 : ds1 + dn1;
-        take_smaller(&pres, depth_room(scale, depth), a.p1);
-        take_smaller(&pres, room(4700.0 - scale * depth), jzm_shown.upper ? a.p11[s] : a.p12[s]);
-    } else {
-        take_smaller(&pres, depth_room(scale, dn1), a.p1);
-        take_smaller(&pres, room(4700.0 - scale * dn1), a.p12[s]);
+    // last one 0.8 of the page below its plane (`below` units under the wall
+    // bottom, the foot of the sheet).
+    auto intensity_scale = [&](double scale, double below) {
+        double pres = 0.0;
+        if (base_alone) {
+            take_smaller(&pres, 500.0, a.p1);
+        } else if (type == 1 || type == 5) {
+            take_smaller(&pres, depth_room(scale, ds1), a.p1);
+            take_smaller(&pres, room(below - scale * ds1), a.p11[s]);
+        } else if ((type == 2 || type == 4) && jzm_shown.upper && jzm_shown.lower) {
+            take_smaller(&pres, depth_room(scale, ds1), a.p1);
+            take_smaller(&pres, depth_room(scale, dn1), a.p11[s]);
+            take_smaller(&pres, room(below - scale * (ds1 + dn1)), a.p12[s]);
+        } else if (type == 2 || type == 4) {
+            double depth = jzm_shown.upper ? ds1 : ds1 + dn1;
+            take_smaller(&pres, depth_room(scale, depth), a.p1);
+            take_smaller(&pres, room(below - scale * depth), jzm_shown.upper ? a.p11[s] : a.p12[s]);
+        } else {
+            take_smaller(&pres, depth_room(scale, dn1), a.p1);
+            take_smaller(&pres, room(below - scale * dn1), a.p12[s]);
+        }
+        // No candidate left (a depth too shallow for a unit of the page, no
+        // intensity under it): the diagrams keep the size of the drawing
+        // without a section.
+        if (pres <= 0.0) take_smaller(&pres, 500.0, a.p1);
+        return pres;
+    };
+    jzm_pres_scale = intensity_scale(pzk_scale, kJzm.sheet_below);
+
+    // The deepest diagram with its width dimension must end inside the
+    // frame. A thin, deep foundation puts its plane near or past the foot
+    // of the sheet, and the diagram under it past the frame: the plane then
+    // rises to the deepest place that leaves its diagram room, and the
+    // diagram takes 0.8 of what is left above the frame's foot.
+    if (base_alone) return 0;
+    bool lower = (type == 2 || type == 4) && jzm_shown.lower;
+    double deepest = type == 3 ? dn1 : (lower ? ds1 + dn1 : ds1);
+    double p_deepest = type == 3 || lower ? std::max(a.p12[s], a.p22[s]) : std::max(a.p11[s], a.p21[s]);
+    int tail = trunc_unit(2.5 * c);
+    int foot = kJzm.wall_bottom_y + units(deepest) + pres_units(p_deepest) + tail;
+    if (foot <= kJzm.frame_foot) return 0;
+    const double below = kJzm.frame_foot - kJzm.wall_bottom_y - tail;
+    if (units(deepest) > kJzm.deepest_plane) {
+        pzk_scale = kJzm.deepest_plane / deepest;
+        jzm_shown = decide_shown_planes(s);
     }
-    // No candidate left (a depth too shallow for a unit of the page, no
-    // intensity under it): the diagrams keep the size of the drawing
-    // without a section.
-    if (pres <= 0.0) take_smaller(&pres, 500.0, a.p1);
-    jzm_pres_scale = pres;
+    jzm_pres_scale = intensity_scale(pzk_scale, below);
     return 0;
 }
 
