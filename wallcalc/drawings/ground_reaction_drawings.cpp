@@ -52,6 +52,8 @@ constexpr struct {
 
 // The level texts of the drawing being written.
 LevelTexts jzm_levels;
+// Its outlines, which its values keep off.
+std::vector<PzkSegment> jzm_outlines;
 
 int units(double metres) { return trunc_unit(metres * pzk_scale); }
 int pres_units(double p) { return trunc_unit(p * jzm_pres_scale); }
@@ -64,10 +66,16 @@ double wall_bottom_level(void) { return check_points[jzm_last_point].y; }
 // hang close under one another, each value a little further out than the
 // one above it: a value that would print over another steps further out by
 // its height, with a leader back to its ordinate.
+// A value that an outline runs through there (the spread edge hanging from
+// the diagram's corner, or the one under it) climbs beside its ordinate to
+// the first place clear of the outlines and texts.
 void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int mark_y) {
     char text[48];
     snprintf(text, sizeof text, "%1.3f kN/m\\U2", p);
-    pzk_label(f, text, x, y, jzm_char_size, jzm_char_size, 90, side, 0, mark_x, mark_y);
+    int c = jzm_char_size;
+    LabelSpot spot = place_label(f, text, x, y, c, c, 90, side, 0);
+    if (crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1);
+    write_label(f, text, spot, c, c, 90, mark_x, mark_y);
 }
 
 void write_level_mark(FILE *f, int y, double level) {
@@ -169,10 +177,10 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     int yb = y0 + pres_units(pb);
     int xr = x0 + units(a.b);
 
-    pzk_line(f, x0, y0, x0, ya, 0, 2);
-    pzk_line(f, x0, ya, xr, yb, 0, 2);
-    pzk_line(f, xr, yb, xr, y0, 0, 2);
-    pzk_line(f, xr, y0, x0, y0, 0, 2);
+    outline_line(f, x0, y0, x0, ya, 0, 2);
+    outline_line(f, x0, ya, xr, yb, 0, 2);
+    outline_line(f, xr, yb, xr, y0, 0, 2);
+    outline_line(f, xr, y0, x0, y0, 0, 2);
     if (pa > 0.0001) write_intensity(f, x0 - c / 2, ya - c / 10, pa, -1, x0, ya);
     if (pb > 0.0001) write_intensity(f, xr + 3 * c / 2, yb - c / 10, pb, 1, xr, yb);
 
@@ -205,14 +213,24 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     // Cut off, x is written over the part of its line between the base's
     // end and its centre, where the e dimension does not run.
     int x_mid = xs == xs_in ? (xs + xo) / 2 : (into_room(xo) + into_room(xe)) / 2;
-    pzk_text(f, x_mid - text_length(text) * c / 4, y0 - 4 * c - 3 * c / 10, c, c, 0, text);
+    // A value over another (the base's values standing beside the ends of a
+    // narrow base) moves along its row toward the base's centre.
+    int x_text = x_mid - text_length(text) * c / 4;
+    pzk_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, c, c, 0, xe >= x_mid ? 1 : -1, 0, x_mid, y0 - 4 * c);
+    int x_box_mid = x_text + pzk_text_width(text, c) / 2;
 
     if (xe == into_room(xe)) pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
     int ya2 = (rc == 2 || rc == 3) ? y0 - 5 * c + c / 2 : y0 - 4 * c;
     draw_dimension_line(f, xe, xs, ya2, std::abs(xe - xs) <= 1.5 * c);
     snprintf(text, sizeof text, "e=%6.3fm", a.e);
     int right_of = xs_in + c / 2, left_of = xs_in - (text_length(text) + 1) * c / 2;
-    pzk_text(f, beside_mark(text, rc == 0 || rc == 1, right_of, left_of), ya2 - 3 * c / 10, c, c, 0, text);
+    // e and x stand side by side, on one row or on two rows that their
+    // texts share: where the resultant lies close to the toe or the heel, e
+    // moves along its row away from x.
+    int e_text = beside_mark(text, rc == 0 || rc == 1, right_of, left_of);
+    int e_mid = e_text + pzk_text_width(text, c) / 2;
+    pzk_label(f, text, e_text, ya2 - 3 * c / 10, c, c, 0, e_mid >= x_box_mid ? 1 : -1, 0, (into_room(xe) + xs_in) / 2,
+              ya2);
 
     // The load direction; the uniform reaction spread at 30 degrees on both
     // sides shows none. The angle is in degrees, its functions take radians.
@@ -224,7 +242,8 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         if (std::fabs(a.theta) > 0.0001) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
         snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
         int left_of = std::min(tx, xs) - c / 2 - pzk_text_width(text, c);
-        pzk_text(f, beside_mark(text, true, tx + c / 2, left_of), ty + c / 2, c, c, 0, text);
+        int t_text = beside_mark(text, true, tx + c / 2, left_of);
+        pzk_label(f, text, t_text, ty + c / 2, c, c, 0, t_text > xs ? 1 : -1, 0, tx, ty);
     }
     *xr_out = xr;
     *yr_out = y0;
@@ -241,12 +260,12 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
     int y1 = ya + pres_units(pa);
     int y2 = ya + pres_units(pb);
     int xb = xa + units(width);
-    pzk_line(f, xa, ya, xa, y1, 0, 2);
-    pzk_line(f, xa, y1, xb, y2, 0, 2);
-    pzk_line(f, xb, y2, xb, ya, 0, 2);
-    pzk_line(f, xb, ya, xa, ya, 0, 2);
-    pzk_line(f, xa, ya, tlx, tly, 0, 2);
-    pzk_line(f, xb, ya, trx, tr_y, 0, 2);
+    outline_line(f, xa, ya, xa, y1, 0, 2);
+    outline_line(f, xa, y1, xb, y2, 0, 2);
+    outline_line(f, xb, y2, xb, ya, 0, 2);
+    outline_line(f, xb, ya, xa, ya, 0, 2);
+    outline_line(f, xa, ya, tlx, tly, 0, 2);
+    outline_line(f, xb, ya, trx, tr_y, 0, 2);
     int c15 = trunc_unit(1.5 * c);
     if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa, -1, xa, y1);
     if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb, 1, xb, y2);
@@ -335,14 +354,24 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         draw_jzm_base(f, x0, y0, &xr, &yr, a);
         return;
     }
+    // The edges of each spread run up to the ends of the diagram above it;
+    // the values of that diagram are written before them and keep off them.
+    auto keep_edges = [](int xa, int ya, double width, int tlx, int tly, int trx, int tr_y) {
+        keep_outline(xa, ya, tlx, tly);
+        keep_outline(xa + units(width), ya, trx, tr_y);
+    };
     if (type == 2 || type == 4) {
         int xbase = x0 + units((dn1 + ds1) * tf);
-        draw_jzm_base(f, xbase, y0, &xr, &yr, a);
         bool first = jzm_shown.upper, second = jzm_shown.lower;
+        int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1), y2 = y0 + units(dn1 + ds1);
+        int xbase_r = xbase + units(a.b);
+        if (first) keep_edges(x1, y1, a.b1[s], xbase, y0, xbase_r, y0);
+        if (first && second) keep_edges(x0, y2, a.b2[s], x1, y1, x1 + units(a.b1[s]), y1);
+        if (!first && second) keep_edges(x0, y2, a.b2[s], xbase, y0, xbase_r, y0);
+        draw_jzm_base(f, xbase, y0, &xr, &yr, a);
         // The ends of the diagram the next spread hangs from.
         int xl = xbase, yl = y0;
         if (first) {
-            int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1);
             double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
             draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
             xl = x1;
@@ -350,16 +379,16 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         }
         if (second) {
             double p1 = rc >= 3 ? a.p22[s] : a.p12[s], p2 = rc >= 3 ? a.p12[s] : a.p22[s];
-            draw_jzm_spread(x0, y0 + units(dn1 + ds1), p1, p2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0,
-                            f, a);
+            draw_jzm_spread(x0, y2, p1, p2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0, f, a);
         }
         return;
     }
     bool cohesive = type == 3;
     double depth = cohesive ? dn1 : ds1;
     int xbase = x0 + units(tf * depth);
-    draw_jzm_base(f, xbase, y0, &xr, &yr, a);
     double w = cohesive ? a.b2[s] : a.b1[s];
+    keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
+    draw_jzm_base(f, xbase, y0, &xr, &yr, a);
     double q1 = cohesive ? a.p12[s] : a.p11[s], q2 = cohesive ? a.p22[s] : a.p21[s];
     if (rc >= 3) std::swap(q1, q2);
     int xs, ys;
@@ -367,6 +396,38 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
 }
 
 }  // namespace
+
+void clear_reaction_outlines(void) { jzm_outlines.clear(); }
+
+void keep_outline(int x1, int y1, int x2, int y2) { jzm_outlines.push_back({x1, y1, x2, y2}); }
+
+void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
+    pzk_line(f, x1, y1, x2, y2, type, weight);
+    keep_outline(x1, y1, x2, y2);
+}
+
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy) {
+    // The label rule with the outlines in place of the drawing's kept lines
+    // for this one value.
+    int c = jzm_char_size;
+    std::vector<PzkSegment> lines = jzm_outlines;
+    std::swap(lines, drawing_labels.lines);
+    bool keep = drawing_labels.keep_lines;
+    drawing_labels.keep_lines = true;
+    LabelSpot spot = place_label(f, text, x, y, c, c, angle, dx, dy);
+    drawing_labels.keep_lines = keep;
+    std::swap(lines, drawing_labels.lines);
+    return spot;
+}
+
+bool crosses_outline(const char *text, LabelSpot spot, int angle) {
+    int c = jzm_char_size;
+    PzkBox b = pzk_text_box(text, spot.x, spot.y, c, c, angle);
+    for (const PzkSegment &l : jzm_outlines) {
+        if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return true;
+    }
+    return false;
+}
 
 int place_level_text(LevelTexts *t, const std::string &text, int line_y, int above) {
     const int c = jzm_char_size;
@@ -513,6 +574,7 @@ int draw_jzm_all(BearingWork *areas) {
             snprintf(name, sizeof name, "M_JZM%1d0%1d.PZK", k, v);
             FILE *f = begin_drawing(name, PZK_FULL_PAGE);
             jzm_levels = LevelTexts{};
+            clear_reaction_outlines();
             draw_jzm_frame(-1, f, v, surch_variant);
             layout_jzm(-1, a);
             int xr, yr;
@@ -526,6 +588,7 @@ int draw_jzm_all(BearingWork *areas) {
             snprintf(name, sizeof name, "M_JZM%1d%c%1d.PZK", k, 'A' + s, v);
             FILE *f = begin_drawing(name, PZK_FULL_PAGE);
             jzm_levels = LevelTexts{};
+            clear_reaction_outlines();
             draw_jzm_frame(s, f, v, surch_variant);
             layout_jzm(s, a);
             bool detail = type != 2 && type != 4 && a.judge[s] != 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing_file.h"
 #include "wallcalc/driver/bearing_work.h"
 
 // State of these drawings, overwritten by every drawing.
@@ -49,6 +50,20 @@ struct LevelTexts {
 // that text; -1 when the same text is already written (a level drawn once
 // more at its own place). The text is taken into t.
 int place_level_text(LevelTexts *t, const std::string &text, int line_y, int above);
+
+// The outlines of the reaction drawing being written: the diagrams, the
+// spread edges, the wall and the foundation. A value keeps off them where it
+// can: an outline broken at a value reads as two lines. An outline is kept
+// when it is drawn, or ahead of it, for a value written before it.
+void clear_reaction_outlines(void);
+void keep_outline(int x1, int y1, int x2, int y2);
+void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight);
+// The label rule for a value among the outlines: the text stays at (x, y)
+// where it covers no text and no outline runs through it, else it moves by
+// its height in (dx, dy) to the first place that is free of both, with a
+// leader from its mark.
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy);
+bool crosses_outline(const char *text, LabelSpot spot, int angle);
 
 // The two details of a section judged for a finite upper layer: with the
 // finite-layer method (three stacked sketches) and without it (the spread

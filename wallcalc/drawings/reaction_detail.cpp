@@ -78,13 +78,21 @@ void map_jzm_geom(int count, int x_origin) {
 
 void geom_line(FILE *f, int i, int j, int type, int weight) {
     const JzmGeom &g = jzm_geom;
-    pzk_line(f, g.pt_px[i], g.pt_py[i], g.pt_px[j], g.pt_py[j], type, weight);
+    outline_line(f, g.pt_px[i], g.pt_py[i], g.pt_px[j], g.pt_py[j], type, weight);
+}
+
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
+    int c = jzm_char_size;
+    // Away from the wall's centre line, where the dimensions of a row thin
+    // out.
+    int dx = mark_x < jzm_geom.pt_px[2] ? -1 : 1;
+    pzk_label(f, text, x, y, c, c, 0, dx, 0, mark_x, mark_y);
 }
 
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text) {
     int c = jzm_char_size;
     pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2);
-    pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
+    dim_text(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, (xa + xb) / 2, yd);
 }
 
 int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br) {
@@ -98,11 +106,12 @@ int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear,
     if (rc <= 2) {
         yd = py[1] - 2 * c / 3;
         pzk_arrow(f, px[1], yd, px[x_front], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[x_front] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10, c, c, 0, text);
+        dim_text(f, text, px[x_front] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10,
+                 (px[1] + px[x_front]) / 2, yd);
     } else {
         yd = py[0] - 2 * c / 3;
         pzk_arrow(f, px[x_rear], yd, px[0], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[0] + c / 2, yd - c / 10, c, c, 0, text);
+        dim_text(f, text, px[0] + c / 2, yd - c / 10, (px[x_rear] + px[0]) / 2, yd);
     }
     yd -= 2 * c;
     snprintf(text, sizeof text, "e=%1.3fm", a.e);
@@ -138,9 +147,9 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     char text[32];
     snprintf(text, sizeof text, sj("θ=%1.1fﾟ"), a.theta);
     if (a.reaction_case <= 2) {
-        pzk_text(f, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, c, c, 0, text);
+        pzk_label(f, text, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, c, c, 0, 1, 0, xe, ye);
     } else {
-        pzk_text(f, xe, ye, c, c, 0, text);
+        pzk_label(f, text, xe, ye, c, c, 0, 1, 0, xe, ye);
     }
     pzk_triangle(f, x3 + trunc_unit(std::cos(phi) * 1.5 * c), y3 - trunc_unit(std::sin(phi) * 1.5 * c), x3, y3,
                  x3, y3 - trunc_unit(1.5 * c));

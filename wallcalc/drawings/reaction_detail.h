@@ -31,6 +31,11 @@ void fit_jzm_geom(int count, double page_height);
 void map_jzm_geom(int count, int x_origin);
 
 void geom_line(FILE *f, int i, int j, int type = 0, int weight = 2);
+// A dimension's text asked for at (x, y): where it would print over a text
+// written before (the short dimensions of a thin layer or a narrow
+// shoulder), it slides along its row away from the wall's centre line to the
+// first free place, with a leader from its mark on the dimension line.
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y);
 // A dimension: an arrow with both heads from xa to xb at yd and its text.
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text);
 // The dimension rows over the base of a detail, upward: x' from the base end

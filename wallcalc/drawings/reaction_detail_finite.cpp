@@ -33,10 +33,13 @@ void set_point(int i, double x, double y) {
 bool in_second_sketch(int i) { return (i >= 14 && i <= 19) || i == 30 || i == 31 || (i >= 44 && i <= 49); }
 bool in_third_sketch(int i) { return (i >= 20 && i <= 25) || i == 32 || i == 33 || (i >= 50 && i <= 55); }
 
-void write_load_text(FILE *f, int x, int y, const char *name, double q) {
+// A load's value, asked for at (x, y) beside its diagram (mark_x, mark_y):
+// where it would print over a text it steps in (dx, dy) to the first free
+// place, with a leader back to the diagram.
+void write_load_text(FILE *f, int x, int y, const char *name, double q, int dx, int dy, int mark_x, int mark_y) {
     char text[64];
     snprintf(text, sizeof text, "%s=%1.3f kN/m\\U2", name, q);
-    pzk_text(f, x, y, jzm_char_size, jzm_char_size, 0, text);
+    pzk_label(f, text, x, y, jzm_char_size, jzm_char_size, 0, dx, dy, mark_x, mark_y);
 }
 
 // A uniform load diagram i0-i1 (top) down to i3-i2 with its arrows.
@@ -62,7 +65,7 @@ void draw_split_widths(FILE *f, int i_left, int x_mid, int i_right, double w_lef
     dim_length(f, x_mid, xr, yd, w_right);
     pzk_line(f, xr, g.pt_py[i_right] + 3 * c / 10, xr, yd + 3 * c / 10, 0, 2);
     if (extra_x >= 0) pzk_line(f, extra_x, extra_from + 3 * c / 10, extra_x, yd + 3 * c / 10, 0, 2);
-    write_load_text(f, xl, yd + 3 * c / 10 + c, name, q);
+    write_load_text(f, xl, yd + 3 * c / 10 + c, name, q, 0, 1, xl, yd);
 }
 
 }  // namespace
@@ -196,7 +199,8 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 37, 34, 1, 1);
 
     draw_load_block(f, 8, 9, 27, 26);
-    write_load_text(f, (px[9] + px[27]) / 2 + c / 2, (py[9] + py[27]) / 2 + c / 2, sj("ｑ"), a.q);
+    write_load_text(f, (px[9] + px[27]) / 2 + c / 2, (py[9] + py[27]) / 2 + c / 2, sj("ｑ"), a.q, 1, 0,
+                    (px[9] + px[27]) / 2, (py[9] + py[27]) / 2);
     draw_load_block(f, 10, 11, 29, 28);
     draw_split_widths(f, 28, px[56], 29, a.w_front[s], a.w_rear[s], sj("ｑ'"), a.q_red[s], -1, 0);
     draw_load_block(f, 18, 19, 31, 30);

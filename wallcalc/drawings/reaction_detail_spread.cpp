@@ -33,15 +33,20 @@ int value_text_y(int top, int bottom) {
     return std::max((top + bottom) / 2 + c / 2, top + c);
 }
 
-void write_value(FILE *f, int x_left_of, int x_right_of, bool left, int y, const char *prefix, double p,
-                 int prefix_room) {
+// A value beside its ordinate (from (mark_x, top) down to its edge). Where
+// the spread edge from the ordinate's top runs through it, or it would print
+// over a text, it steps outward, away from the diagram, to the first place
+// clear of the outlines and texts, with a leader back to the ordinate's
+// middle.
+void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *prefix, double p, int prefix_room) {
     int c = jzm_char_size;
     char value[32], text[64];
     snprintf(value, sizeof value, "%1.3f", p);
     snprintf(text, sizeof text, "%s%s kN/m\\U2", prefix, value);
     int len = static_cast<int>(strlen(value));
-    int x = left ? x_left_of - ((len + prefix_room) * c) / 2 : x_right_of + c / 2;
-    pzk_text(f, x, y, c, c, 0, text);
+    int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
+    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0);
+    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
 }
 
 // The two values of a diagram from its left (il top, il_edge bottom) and
@@ -53,8 +58,9 @@ void write_diagram_values(FILE *f, int il, int il_edge, int ir, int ir_edge, dou
     const char *p2 = primed ? "p\\D2'=" : "p\\D2=";
     int yl = value_text_y(g.pt_py[il], g.pt_py[il_edge]);
     int yr = value_text_y(g.pt_py[ir], g.pt_py[ir_edge]);
-    write_value(f, g.pt_px[il], 0, true, yl, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room);
-    write_value(f, 0, g.pt_px[ir], false, yr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room);
+    int ml = (g.pt_py[il] + g.pt_py[il_edge]) / 2, mr = (g.pt_py[ir] + g.pt_py[ir_edge]) / 2;
+    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room);
+    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room);
 }
 
 }  // namespace
