@@ -46,6 +46,8 @@ constexpr struct {
     // and a plane that would leave its diagram less room stands no deeper
     // than deepest_plane below the wall bottom.
     double sheet_below = 4700.0;
+    int title_foot = 600;
+    int frame_bottom = 6200;
     int frame_foot = 6165;
     int deepest_plane = 3200;
 } kJzm;
@@ -85,7 +87,8 @@ void write_level_mark(FILE *f, int y, double level) {
     char text[32];
     snprintf(text, sizeof text, "%+8.3lf", level);
     int ty = place_level_text(&jzm_levels, text, y, 3 * c / 10);
-    if (ty >= 0) pzk_text(f, left + c / 2, ty, c, c, 0, text);
+    // A level whose place a value took steps down the page.
+    if (ty >= 0) reaction_label(f, text, left + c / 2, ty, 0, 0, 1, left + c / 2, y);
 }
 
 void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
@@ -187,7 +190,8 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     char text[48];
     arrow_both(f, x0, y0 - 6 * c, xr, y0 - 6 * c);
     snprintf(text, sizeof text, "%6.3f m", a.b);
-    pzk_text(f, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, c, c, 0, text);
+    reaction_label(f, text, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, 0, 1, 0,
+                   (x0 + xr) / 2, y0 - 6 * c);
     pzk_line(f, x0, y0, x0, y0 - 7 * c, 0, 2);
     pzk_line(f, xr, y0, xr, y0 - 7 * c, 0, 2);
 
@@ -216,7 +220,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     // A value over another (the base's values standing beside the ends of a
     // narrow base) moves along its row toward the base's centre.
     int x_text = x_mid - text_length(text) * c / 4;
-    pzk_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, c, c, 0, xe >= x_mid ? 1 : -1, 0, x_mid, y0 - 4 * c);
+    reaction_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, 0, xe >= x_mid ? 1 : -1, 0, x_mid, y0 - 4 * c);
     int x_box_mid = x_text + pzk_text_width(text, c) / 2;
 
     if (xe == into_room(xe)) pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
@@ -229,8 +233,8 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     // moves along its row away from x.
     int e_text = beside_mark(text, rc == 0 || rc == 1, right_of, left_of);
     int e_mid = e_text + pzk_text_width(text, c) / 2;
-    pzk_label(f, text, e_text, ya2 - 3 * c / 10, c, c, 0, e_mid >= x_box_mid ? 1 : -1, 0, (into_room(xe) + xs_in) / 2,
-              ya2);
+    reaction_label(f, text, e_text, ya2 - 3 * c / 10, 0, e_mid >= x_box_mid ? 1 : -1, 0, (into_room(xe) + xs_in) / 2,
+                   ya2);
 
     // The load direction; the uniform reaction spread at 30 degrees on both
     // sides shows none. The angle is in degrees, its functions take radians.
@@ -243,7 +247,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
         int left_of = std::min(tx, xs) - c / 2 - pzk_text_width(text, c);
         int t_text = beside_mark(text, true, tx + c / 2, left_of);
-        pzk_label(f, text, t_text, ty + c / 2, c, c, 0, t_text > xs ? 1 : -1, 0, tx, ty);
+        reaction_label(f, text, t_text, ty + c / 2, 0, t_text > xs ? 1 : -1, 0, tx, ty);
     }
     *xr_out = xr;
     *yr_out = y0;
@@ -279,7 +283,7 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         yd = yp + 2 * c;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, c, c, 0, text);
+        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, 0, 1, 0, (xa + xb) / 2, yd);
         pzk_line(f, xa, y1 + c / 2, xa, yd + c / 2, 0, 2);
         pzk_line(f, xb, y2 + c / 2, xb, yd + c / 2, 0, 2);
     } else if (yn - yp < trunc_unit(1.6 * c)) {
@@ -290,14 +294,14 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         // At the end of the arrow away from the larger ordinate; where a
         // value of the diagram above stands there, it slides along the arrow.
         int tx = rc >= 3 ? xa + c : xb - text_length(text) * c / 2 - c;
-        pzk_label(f, text, tx, yd - 2 * c / 10, c, c, 0, rc >= 3 ? 1 : -1, 0, tx, yd);
+        reaction_label(f, text, tx, yd - 2 * c / 10, 0, rc >= 3 ? 1 : -1, 0, tx, yd);
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2);
     } else {
         yd = trunc_unit(1.2 * c) + yp;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
+        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, 0, 1, 0, (xa + xb) / 2, yd);
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + trunc_unit(0.2 * c), 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + trunc_unit(0.2 * c), 0, 2);
     }
@@ -406,17 +410,55 @@ void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight)
     keep_outline(x1, y1, x2, y2);
 }
 
-LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy) {
-    // The label rule with the outlines in place of the drawing's kept lines
-    // for this one value.
+namespace {
+
+// place_label in (dx, dy), or the other way where that way has no free
+// place on the sheet (a text near the edge of the page); with `outlines`
+// the drawing's outlines stand in for its kept lines for this one text.
+LabelSpot place_either_way(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool outlines) {
     int c = jzm_char_size;
-    std::vector<PzkSegment> lines = jzm_outlines;
-    std::swap(lines, drawing_labels.lines);
+    // A text asked for beyond the frame's side comes back inside it.
+    PzkBox b = pzk_text_box(text, x, y, c, c, angle);
+    if (b.x1 > kJzm.room_right + c) x -= b.x1 - (kJzm.room_right + c);
+    if (b.x0 < kJzm.room_left - c) x += (kJzm.room_left - c) - b.x0;
+    std::vector<PzkSegment> lines;
     bool keep = drawing_labels.keep_lines;
-    drawing_labels.keep_lines = true;
+    if (outlines) {
+        lines = jzm_outlines;
+        std::swap(lines, drawing_labels.lines);
+        drawing_labels.keep_lines = true;
+    }
+    // A place found beyond the frame (on the sheet's margin) is no place.
+    auto in_frame = [&](LabelSpot p) {
+        PzkBox t = pzk_text_box(text, p.x, p.y, c, c, angle);
+        return t.x0 >= kJzm.room_left - c && t.x1 <= kJzm.room_right + c && t.y0 >= kJzm.title_foot &&
+               t.y1 <= kJzm.frame_bottom;
+    };
     LabelSpot spot = place_label(f, text, x, y, c, c, angle, dx, dy);
-    drawing_labels.keep_lines = keep;
-    std::swap(lines, drawing_labels.lines);
+    if (spot.moved && !in_frame(spot)) spot = LabelSpot{x, y, false};
+    // Not moved: the place asked for is free, or no place that way is;
+    // the other way moves it only in the second case.
+    if (!spot.moved) {
+        LabelSpot back = place_label(f, text, x, y, c, c, angle, -dx, -dy);
+        if (back.moved && in_frame(back)) spot = back;
+    }
+    if (outlines) {
+        drawing_labels.keep_lines = keep;
+        std::swap(lines, drawing_labels.lines);
+    }
+    return spot;
+}
+
+}  // namespace
+
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy) {
+    return place_either_way(f, text, x, y, angle, dx, dy, true);
+}
+
+LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y) {
+    int c = jzm_char_size;
+    LabelSpot spot = place_either_way(f, text, x, y, angle, dx, dy, false);
+    write_label(f, text, spot, c, c, angle, mark_x, mark_y);
     return spot;
 }
 

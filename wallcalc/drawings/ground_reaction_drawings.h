@@ -62,7 +62,13 @@ void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight)
 // where it covers no text and no outline runs through it, else it moves by
 // its height in (dx, dy) to the first place that is free of both, with a
 // leader from its mark.
+// Where that way has no free place on the sheet, the other way is taken.
 LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy);
+// A text of the reaction drawing by the label rule, among the texts only
+// (a dimension's value, which its line may cross): asked for at (x, y), kept
+// inside the frame's sides, moving in (dx, dy), or the other way where that
+// way has no room, with a leader from its mark.
+LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y);
 bool crosses_outline(const char *text, LabelSpot spot, int angle);
 
 // The two details of a section judged for a finite upper layer: with the

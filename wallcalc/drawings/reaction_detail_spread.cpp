@@ -130,7 +130,6 @@ int calc_jzm_mound_b(int s, const BearingWork &a) {
 int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     jzm_char_size = 70;
     int c = jzm_char_size;
-    map_jzm_geom(kPoints, 140);
     const JzmGeom &g = jzm_geom;
     const int *px = g.pt_px;
     const int *py = g.pt_py;
@@ -138,6 +137,17 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     int rc = a.reaction_case;
     bool mirrored = rc >= 3;
     double ds1 = a.ds1[s], ds2 = a.ds2[s];
+    for (int pass = 0; pass < 100; pass++) {
+        map_jzm_geom(kPoints, 140);
+        // The foot: the values beside the ordinates, the width under the
+        // foundation-bottom diagram and the trench row under that.
+        DetailReach r{detail_top(kPoints, py[11], a), 0};
+        for (int i = 0; i < kPoints; i++) r.foot = std::max(r.foot, py[i] + c);
+        int under = std::max(py[18], py[19]);
+        r.foot = std::max(r.foot, under + 3 * c / 2 + 3 * c / 10);
+        if (ds2 > 0.0001) r.foot = std::max(r.foot, under + 4 * (3 * c / 2) + 3 * c / 10);
+        if (!refit_detail(r)) break;
+    }
     double yb = check_points[jzm_last_point].y;
 
     geom_line(f, 0, 1);
@@ -150,8 +160,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 21, 5);
     geom_line(f, 5, 4);
     geom_line(f, 4, 20);
-    pzk_line(f, px[7] - 100, py[7], px[7], py[7], 0, 2);
-    pzk_line(f, px[6] + 100, py[6], px[6], py[6], 0, 2);
+    draw_ground_ticks(f, 7, 6);
 
     // A foundation bottom too close under the base on the page to show apart
     // is drawn as no depth: the base diagram stands for its spread.
@@ -179,7 +188,8 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], y_width + 3 * c / 10, 0, 2);
     }
 
-    pzk_line(f, px[2], py[11] - 50, px[2], py[2], 3, 2);
+    int centre_top = centre_line_top(py[11], a);
+    pzk_line(f, px[2], centre_top, px[2], py[2], 3, 2);
     pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2);
 
     int yd = draw_base_dimensions(f, a, 22, 22, 12, 13);
@@ -211,6 +221,6 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     const int level_y[3] = {py[4], py[8], py[6]};
     const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
     draw_detail_levels(f, px[6], ds1 != ds2 ? 3 : 2, level_y, levels);
-    draw_centre_mark(f, px[2], py[11]);
+    draw_centre_mark(f, px[2], centre_top);
     return 0;
 }
