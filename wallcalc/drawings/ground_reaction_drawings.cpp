@@ -63,6 +63,17 @@ int text_length(const char *text) { return static_cast<int>(strlen(text)); }
 
 double wall_bottom_level(void) { return check_points[jzm_last_point].y; }
 
+int into_room(int x) { return std::min(std::max(x, kJzm.room_left), kJzm.room_right); }
+
+// True when the ink of the text at the spot lies within the frame, under
+// the title strip.
+bool text_in_frame(const char *text, LabelSpot p, int angle) {
+    int c = jzm_char_size;
+    PzkBox t = pzk_text_box(text, p.x, p.y, c, c, angle);
+    return t.x0 >= kJzm.room_left - c && t.x1 <= kJzm.room_right + c && t.y0 >= kJzm.title_foot &&
+           t.y1 <= kJzm.frame_bottom;
+}
+
 // A value text standing up beside the ordinate at (mark_x, mark_y), on its
 // side (side -1 left of the diagram, 1 right). The diagrams of thin layers
 // hang close under one another, each value a little further out than the
@@ -76,7 +87,8 @@ void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int 
     snprintf(text, sizeof text, "%1.3f kN/m\\U2", p);
     int c = jzm_char_size;
     LabelSpot spot = place_label(f, text, x, y, c, c, 90, side, 0);
-    if (crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1);
+    bool out = spot.moved && !text_in_frame(text, spot, 90);
+    if (out || crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1, false);
     write_label(f, text, spot, c, c, 90, mark_x, mark_y);
 }
 
@@ -87,15 +99,15 @@ void write_level_mark(FILE *f, int y, double level) {
     char text[32];
     snprintf(text, sizeof text, "%+8.3lf", level);
     int ty = place_level_text(&jzm_levels, text, y, 3 * c / 10);
-    // A level whose place a value took steps down the page.
-    if (ty >= 0) reaction_label(f, text, left + c / 2, ty, 0, 0, 1, left + c / 2, y);
+    // A level whose place a value took steps along its line away from the
+    // drawing, or off it.
+    if (ty >= 0) level_label(f, text, left + c / 2, ty, left + c / 2, y);
 }
 
 void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
     pzk_arrow(f, x1, y1, x2, y2, jzm_char_size / 2, jzm_char_size / 4, 2);
 }
 
-int into_room(int x) { return std::min(std::max(x, kJzm.room_left), kJzm.room_right); }
 
 // The page x of a text beside a mark: right_of or left_of it as asked, or
 // on the other side where the text would leave the drawing's room there
@@ -237,10 +249,13 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
                    ya2);
 
     // The load direction; the uniform reaction spread at 30 degrees on both
-    // sides shows none. The angle is in degrees, its functions take radians.
-    if (!(rc == 2 && ecc_spread_mode == 1) && xs == xs_in) {
-        double th = a.theta * kPi / 180.0;
-        pzk_arrow(f, xs + trunc_unit(std::tan(th) * 3 * c), y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
+    // sides shows none, and neither does a resultant whose arrow would
+    // reach beyond the drawing's room. The angle is in degrees, its
+    // functions take radians.
+    double th = a.theta * kPi / 180.0;
+    int tail = xs + trunc_unit(std::tan(th) * 3 * c);
+    if (!(rc == 2 && ecc_spread_mode == 1) && xs == xs_in && tail == into_room(tail)) {
+        pzk_arrow(f, tail, y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
         int tx = xs + trunc_unit(std::sin(th) * 2 * c);
         int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
         if (std::fabs(a.theta) > 0.0001) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
@@ -412,10 +427,13 @@ void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight)
 
 namespace {
 
-// place_label in (dx, dy), or the other way where that way has no free
-// place on the sheet (a text near the edge of the page); with `outlines`
-// the drawing's outlines stand in for its kept lines for this one text.
-LabelSpot place_either_way(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool outlines) {
+// The label rule tried along each of the n ways (dx, dy) in turn: the
+// nearest place it finds within the frame (beyond it, on the sheet's
+// margin, is no place), the earlier way where two are as near; the place
+// asked for where it is free or no way has room. With `outlines` the
+// drawing's outlines stand in for its kept lines for this one text.
+LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const int (*ways)[2], int n,
+                        bool outlines) {
     int c = jzm_char_size;
     // A text asked for beyond the frame's side comes back inside it.
     PzkBox b = pzk_text_box(text, x, y, c, c, angle);
@@ -428,37 +446,54 @@ LabelSpot place_either_way(FILE *f, const char *text, int x, int y, int angle, i
         std::swap(lines, drawing_labels.lines);
         drawing_labels.keep_lines = true;
     }
-    // A place found beyond the frame (on the sheet's margin) is no place.
-    auto in_frame = [&](LabelSpot p) {
-        PzkBox t = pzk_text_box(text, p.x, p.y, c, c, angle);
-        return t.x0 >= kJzm.room_left - c && t.x1 <= kJzm.room_right + c && t.y0 >= kJzm.title_foot &&
-               t.y1 <= kJzm.frame_bottom;
-    };
-    LabelSpot spot = place_label(f, text, x, y, c, c, angle, dx, dy);
-    if (spot.moved && !in_frame(spot)) spot = LabelSpot{x, y, false};
-    // Not moved: the place asked for is free, or no place that way is;
-    // the other way moves it only in the second case.
-    if (!spot.moved) {
-        LabelSpot back = place_label(f, text, x, y, c, c, angle, -dx, -dy);
-        if (back.moved && in_frame(back)) spot = back;
+    LabelSpot best{x, y, false};
+    long long best_steps = 0;
+    for (int k = 0; k < n; k++) {
+        LabelSpot spot = place_label(f, text, x, y, c, c, angle, ways[k][0], ways[k][1]);
+        if (!spot.moved || !text_in_frame(text, spot, angle)) continue;
+        long long steps = std::abs(static_cast<long long>(spot.x) - x) + std::abs(static_cast<long long>(spot.y) - y);
+        if (!best.moved || steps < best_steps) {
+            best = spot;
+            best_steps = steps;
+        }
     }
     if (outlines) {
         drawing_labels.keep_lines = keep;
         std::swap(lines, drawing_labels.lines);
     }
-    return spot;
+    return best;
 }
 
 }  // namespace
 
-LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy) {
-    return place_either_way(f, text, x, y, angle, dx, dy, true);
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend) {
+    // Out, or up beside its ordinate; never into its diagram, and down the
+    // page only where no diagram hangs under it.
+    const int ways[3][2] = {{dx, dy}, {0, -1}, {0, 1}};
+    return place_nearest(f, text, x, y, angle, ways, descend ? 3 : 2, true);
 }
 
 LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y) {
     int c = jzm_char_size;
-    LabelSpot spot = place_either_way(f, text, x, y, angle, dx, dy, false);
+    // Along its row either way, then off the row, up first.
+    const int ways[4][2] = {{dx, dy}, {-dx, -dy}, {-std::abs(dy), -std::abs(dx)}, {std::abs(dy), std::abs(dx)}};
+    LabelSpot spot = place_nearest(f, text, x, y, angle, ways, 4, false);
     write_label(f, text, spot, c, c, angle, mark_x, mark_y);
+    return spot;
+}
+
+LabelSpot place_mark(FILE *f, const char *text, int x, int y) {
+    // Up, or aside.
+    const int ways[3][2] = {{0, -1}, {1, 0}, {-1, 0}};
+    return place_nearest(f, text, x, y, 0, ways, 3, false);
+}
+
+LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
+    int c = jzm_char_size;
+    // Along its line away from the drawing, or off it.
+    const int ways[3][2] = {{1, 0}, {0, -1}, {0, 1}};
+    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false);
+    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
     return spot;
 }
 

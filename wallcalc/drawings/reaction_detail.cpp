@@ -223,9 +223,10 @@ void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double 
     for (int i = 0; i < n; i++) {
         pzk_line(f, x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i], 0, 2);
         int len = static_cast<int>(texts[i].size());
-        // A level whose place a value took steps down the page.
+        // A level whose place a value took steps along its line away from
+        // the drawing, or off it.
         if (text_y[i] >= 0) {
-            reaction_label(f, texts[i].c_str(), x_right + 6 * c - (len + 1) * c / 2, text_y[i], 0, 0, 1,
+            level_label(f, texts[i].c_str(), x_right + 6 * c - (len + 1) * c / 2, text_y[i],
                            x_right + 6 * c - c / 2, y[i]);
         }
     }
@@ -233,6 +234,9 @@ void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double 
 
 void draw_centre_mark(FILE *f, int x, int line_top) {
     int c = jzm_char_size;
-    pzk_text(f, x - c / 4, line_top - c / 2, c, c, 0, "C");
-    pzk_text(f, x - c / 4 + 10, line_top - c / 2 + 20, c, c, 0, "L");
+    // The C and the L stand together; a width moved off its row to their
+    // place sends them up, the line's top led to them.
+    LabelSpot spot = place_mark(f, "C", x - c / 4, line_top - c / 2);
+    write_label(f, "C", spot, c, c, 0, x, line_top);
+    pzk_text(f, spot.x + 10, spot.y + 20, c, c, 0, "L");
 }

@@ -34,12 +34,14 @@ bool in_second_sketch(int i) { return (i >= 14 && i <= 19) || i == 30 || i == 31
 bool in_third_sketch(int i) { return (i >= 20 && i <= 25) || i == 32 || i == 33 || (i >= 50 && i <= 55); }
 
 // A load's value, asked for at (x, y) beside its diagram (mark_x, mark_y):
-// where it would print over a text it steps in (dx, dy) to the first free
-// place, with a leader back to the diagram.
+// where an outline (the spread of q, a foundation slope) runs through it or
+// it would print over a text, it steps in (dx, dy) to the first place clear
+// of both, with a leader back to the diagram.
 void write_load_text(FILE *f, int x, int y, const char *name, double q, int dx, int dy, int mark_x, int mark_y) {
     char text[64];
     snprintf(text, sizeof text, "%s=%1.3f kN/m\\U2", name, q);
-    reaction_label(f, text, x, y, 0, dx, dy, mark_x, mark_y);
+    LabelSpot spot = place_value(f, text, x, y, 0, dx, dy, true);
+    write_label(f, text, spot, jzm_char_size, jzm_char_size, 0, mark_x, mark_y);
 }
 
 // A uniform load diagram i0-i1 (top) down to i3-i2 with its arrows.
@@ -178,6 +180,10 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     }
     double yb = check_points[jzm_last_point].y;
 
+    // The dimension chains stand among the foundation's lines: a text
+    // moved along its row keeps off them and a character apart from the
+    // next text, so that two widths never read as one number.
+    keep_moved_labels_clear(f);
     geom_line(f, 0, 1);
     geom_line(f, 1, 13);
     geom_line(f, 13, 12);

@@ -45,7 +45,7 @@ void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *
     snprintf(text, sizeof text, "%s%s kN/m\\U2", prefix, value);
     int len = static_cast<int>(strlen(value));
     int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
-    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0);
+    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false);
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
 }
 
@@ -150,6 +150,10 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     }
     double yb = check_points[jzm_last_point].y;
 
+    // The dimension chains stand among the foundation's lines: a text
+    // moved along its row keeps off them and a character apart from the
+    // next text, so that two widths never read as one number.
+    keep_moved_labels_clear(f);
     geom_line(f, 0, 1);
     geom_line(f, 1, 11);
     geom_line(f, 11, 10);
