@@ -203,7 +203,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     arrow_both(f, x0, y0 - 6 * c, xr, y0 - 6 * c);
     snprintf(text, sizeof text, "%6.3f m", a.b);
     reaction_label(f, text, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, 0, 1, 0,
-                   (x0 + xr) / 2, y0 - 6 * c);
+                   (x0 + xr) / 2, y0 - 6 * c, false);
     pzk_line(f, x0, y0, x0, y0 - 7 * c, 0, 2);
     pzk_line(f, xr, y0, xr, y0 - 7 * c, 0, 2);
 
@@ -232,7 +232,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     // A value over another (the base's values standing beside the ends of a
     // narrow base) moves along its row toward the base's centre.
     int x_text = x_mid - text_length(text) * c / 4;
-    reaction_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, 0, xe >= x_mid ? 1 : -1, 0, x_mid, y0 - 4 * c);
+    reaction_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, 0, xe >= x_mid ? 1 : -1, 0, x_mid, y0 - 4 * c, false);
     int x_box_mid = x_text + pzk_text_width(text, c) / 2;
 
     if (xe == into_room(xe)) pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
@@ -246,7 +246,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     int e_text = beside_mark(text, rc == 0 || rc == 1, right_of, left_of);
     int e_mid = e_text + pzk_text_width(text, c) / 2;
     reaction_label(f, text, e_text, ya2 - 3 * c / 10, 0, e_mid >= x_box_mid ? 1 : -1, 0, (into_room(xe) + xs_in) / 2,
-                   ya2);
+                   ya2, false);
 
     // The load direction; the uniform reaction spread at 30 degrees on both
     // sides shows none, and neither does a resultant whose arrow would
@@ -262,7 +262,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
         int left_of = std::min(tx, xs) - c / 2 - pzk_text_width(text, c);
         int t_text = beside_mark(text, true, tx + c / 2, left_of);
-        reaction_label(f, text, t_text, ty + c / 2, 0, t_text > xs ? 1 : -1, 0, tx, ty);
+        reaction_label(f, text, t_text, ty + c / 2, 0, t_text > xs ? 1 : -1, 0, tx, ty, false);
     }
     *xr_out = xr;
     *yr_out = y0;
@@ -298,7 +298,8 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         yd = yp + 2 * c;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, 0, 1, 0, (xa + xb) / 2, yd);
+        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, 0, 1, 0, (xa + xb) / 2, yd,
+                       true);
         pzk_line(f, xa, y1 + c / 2, xa, yd + c / 2, 0, 2);
         pzk_line(f, xb, y2 + c / 2, xb, yd + c / 2, 0, 2);
     } else if (yn - yp < trunc_unit(1.6 * c)) {
@@ -309,14 +310,15 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         // At the end of the arrow away from the larger ordinate; where a
         // value of the diagram above stands there, it slides along the arrow.
         int tx = rc >= 3 ? xa + c : xb - text_length(text) * c / 2 - c;
-        reaction_label(f, text, tx, yd - 2 * c / 10, 0, rc >= 3 ? 1 : -1, 0, tx, yd);
+        reaction_label(f, text, tx, yd - 2 * c / 10, 0, rc >= 3 ? 1 : -1, 0, tx, yd, true);
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2);
     } else {
         yd = trunc_unit(1.2 * c) + yp;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, 0, 1, 0, (xa + xb) / 2, yd);
+        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, 0, 1, 0, (xa + xb) / 2, yd,
+                       true);
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + trunc_unit(0.2 * c), 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + trunc_unit(0.2 * c), 0, 2);
     }
@@ -473,11 +475,12 @@ LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx
     return place_nearest(f, text, x, y, angle, ways, descend ? 3 : 2, true);
 }
 
-LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y) {
+LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
+                         bool descend) {
     int c = jzm_char_size;
     // Along its row either way, then off the row, up first.
     const int ways[4][2] = {{dx, dy}, {-dx, -dy}, {-std::abs(dy), -std::abs(dx)}, {std::abs(dy), std::abs(dx)}};
-    LabelSpot spot = place_nearest(f, text, x, y, angle, ways, 4, false);
+    LabelSpot spot = place_nearest(f, text, x, y, angle, ways, descend ? 4 : 3, false);
     write_label(f, text, spot, c, c, angle, mark_x, mark_y);
     return spot;
 }

@@ -68,9 +68,11 @@ LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx
 // A text of the reaction drawing by the label rule, among the texts only
 // (a dimension's value, which its line may cross): asked for at (x, y), kept
 // inside the frame's sides, at the nearest free place within the frame
-// along its row in (dx, dy) or the other way, or off the row, with a leader
-// from its mark.
-LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y);
+// along its row in (dx, dy) or the other way, or off the row (up, and down
+// with `descend`: not for a text over the base, under which its diagram
+// hangs), with a leader from its mark.
+LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
+                         bool descend);
 // Where the rule puts a mark's text (the centre-line mark) by the same
 // rule, up or aside; writes nothing.
 LabelSpot place_mark(FILE *f, const char *text, int x, int y);

@@ -136,17 +136,17 @@ void draw_ground_ticks(FILE *f, int front, int rear) {
     pzk_line(f, std::min(px[rear] + 100, 4000), py[rear], px[rear], py[rear], 0, 2);
 }
 
-void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend) {
     // Away from the wall's centre line, where the dimensions of a row thin
     // out.
     int dx = mark_x < jzm_geom.pt_px[2] ? -1 : 1;
-    reaction_label(f, text, x, y, 0, dx, 0, mark_x, mark_y);
+    reaction_label(f, text, x, y, 0, dx, 0, mark_x, mark_y, descend);
 }
 
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text) {
     int c = jzm_char_size;
     pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2);
-    dim_text(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, (xa + xb) / 2, yd);
+    dim_text(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, (xa + xb) / 2, yd, true);
 }
 
 int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br) {
@@ -161,10 +161,10 @@ int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear,
     if (rc <= 2) {
         pzk_arrow(f, px[1], yd, px[x_front], yd, c / 2, c / 4, 2);
         dim_text(f, text, px[x_front] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10,
-                 (px[1] + px[x_front]) / 2, yd);
+                 (px[1] + px[x_front]) / 2, yd, false);
     } else {
         pzk_arrow(f, px[x_rear], yd, px[0], yd, c / 2, c / 4, 2);
-        dim_text(f, text, px[0] + c / 2, yd - c / 10, (px[x_rear] + px[0]) / 2, yd);
+        dim_text(f, text, px[0] + c / 2, yd - c / 10, (px[x_rear] + px[0]) / 2, yd, false);
     }
     snprintf(text, sizeof text, "e=%1.3fm", a.e);
     dim_arrow(f, px[3], px[2], rows.e_row, text);
@@ -196,9 +196,9 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     char text[32];
     snprintf(text, sizeof text, sj("θ=%1.1fﾟ"), a.theta);
     if (a.reaction_case <= 2) {
-        reaction_label(f, text, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, 0, 1, 0, xe, ye);
+        reaction_label(f, text, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, 0, 1, 0, xe, ye, false);
     } else {
-        reaction_label(f, text, xe, ye, 0, 1, 0, xe, ye);
+        reaction_label(f, text, xe, ye, 0, 1, 0, xe, ye, false);
     }
     pzk_triangle(f, x3 + trunc_unit(std::cos(phi) * 1.5 * c), y3 - trunc_unit(std::sin(phi) * 1.5 * c), x3, y3,
                  x3, y3 - trunc_unit(1.5 * c));

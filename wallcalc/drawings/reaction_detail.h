@@ -65,8 +65,10 @@ void draw_ground_ticks(FILE *f, int front, int rear);
 // A dimension's text asked for at (x, y): where it would print over a text
 // written before (the short dimensions of a thin layer or a narrow
 // shoulder), it slides along its row away from the wall's centre line to the
-// first free place, with a leader from its mark on the dimension line.
-void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y);
+// first free place, or off its row (down only with `descend`: not from the
+// row over the base, under which the reaction hangs), with a leader from its
+// mark on the dimension line.
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend);
 // A dimension: an arrow with both heads from xa to xb at yd and its text.
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text);
 // The dimension rows over the base of a detail, upward: x' from the base end
