@@ -28,6 +28,26 @@
 
 namespace {
 
+// Every point of a drawing's commands (line and arrow ends, triangle
+// corners, text inks) inside the page frame, 100..4000 by 300..6200; one
+// entry per command that leaves it.
+std::vector<std::string> off_the_frame(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    auto inside = [](int x, int y) { return x >= 100 && x <= 4000 && y >= 300 && y <= 6200; };
+    for (const PzkCommand &c : d.commands) {
+        const std::vector<int> &f = c.fields;
+        bool in = true;
+        if (c.kind == 'L' || c.kind == 'Y') in = inside(f[0], f[1]) && inside(f[2], f[3]);
+        if (c.kind == 'P') in = inside(f[0], f[1]) && inside(f[2], f[3]) && inside(f[4], f[5]);
+        if (c.kind == 'K') {
+            PzkBox b = pzk_text_box(c.text.c_str(), f[0], f[1], f[2], f[3], f[4]);
+            in = inside(b.x0, b.y0) && inside(b.x1, b.y1);
+        }
+        if (!in) out.push_back("line " + std::to_string(c.line));
+    }
+    return out;
+}
+
 class ReactionDrawing : public BearingFixture {
 protected:
     void SetUp() override {
@@ -65,6 +85,14 @@ protected:
             if (c.fields == fields) return true;
         }
         return false;
+    }
+    // Draws the reaction drawings of areas and reads `name` back: nothing of
+    // it leaves the frame and no text prints over another.
+    void draw_legibly(const std::string &name, PzkDrawing *d) {
+        draw_jzm_all(areas);
+        ASSERT_TRUE(read_pzk(name, d));
+        EXPECT_EQ(off_the_frame(*d), std::vector<std::string>{});
+        EXPECT_EQ(pzk_text_clashes(*d), std::vector<std::string>{});
     }
     BearingWork areas[2];
 };
@@ -714,26 +742,6 @@ TEST_F(ReactionDrawing, TwoThinSpreadsPrintTheirValuesApart) {
     }
 }
 
-// Every point of a drawing's commands (line and arrow ends, triangle
-// corners, text inks) inside the page frame, 100..4000 by 300..6200; one
-// entry per command that leaves it.
-std::vector<std::string> off_the_frame(const PzkDrawing &d) {
-    std::vector<std::string> out;
-    auto inside = [](int x, int y) { return x >= 100 && x <= 4000 && y >= 300 && y <= 6200; };
-    for (const PzkCommand &c : d.commands) {
-        const std::vector<int> &f = c.fields;
-        bool in = true;
-        if (c.kind == 'L' || c.kind == 'Y') in = inside(f[0], f[1]) && inside(f[2], f[3]);
-        if (c.kind == 'P') in = inside(f[0], f[1]) && inside(f[2], f[3]) && inside(f[4], f[5]);
-        if (c.kind == 'K') {
-            PzkBox b = pzk_text_box(c.text.c_str(), f[0], f[1], f[2], f[3], f[4]);
-            in = inside(b.x0, b.y0) && inside(b.x1, b.y1);
-        }
-        if (!in) out.push_back("line " + std::to_string(c.line));
-    }
-    return out;
-}
-
 // A resultant far outside the base, with the reaction still drawn (behind
 // the heel the reaction is taken as uniform when the eccentricity is not
 // reversed; before the toe only a hand-set reaction reaches the drawing).
@@ -772,11 +780,8 @@ TEST_F(ReactionDrawing, ResultantFarOutsideTheBaseStaysOnThePage) {
         a.e = a.e_reaction = 5.0 - r.x;
         a.p2 = r.reaction_case == 2 ? a.p1 : 0.0;
         areas[0] = a;
-        draw_jzm_all(areas);
         PzkDrawing d;
-        ASSERT_TRUE(read_pzk("M_JZM000.PZK", &d));
-        EXPECT_EQ(off_the_frame(d), std::vector<std::string>{});
-        EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+        draw_legibly("M_JZM000.PZK", &d);
         EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', r.x_arrow));
         EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', r.e_arrow));
         EXPECT_TRUE(has_command("M_JZM000.PZK", 'L', r.break_stroke));
@@ -815,11 +820,8 @@ TEST_F(ReactionDrawing, DeepFoundationEndsAboveTheFrame) {
     close_report();
     ASSERT_EQ(a.reaction_case, 2);
     areas[0] = a;
-    draw_jzm_all(areas);
     PzkDrawing d;
-    ASSERT_TRUE(read_pzk("M_JZM0A0.PZK", &d));
-    EXPECT_EQ(off_the_frame(d), std::vector<std::string>{});
-    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+    draw_legibly("M_JZM0A0.PZK", &d);
     std::vector<std::string> t = texts("M_JZM0A0.PZK");
     EXPECT_TRUE(has_line(t, "35.760 m"));
     EXPECT_TRUE(has_line(t, "304.195 kN/m\\U2"));
@@ -922,11 +924,8 @@ TEST_F(FiniteDetail, CrowdedDimensionRowsStayApartAndInsideTheFrame) {
             ASSERT_NE(a.judge[0], 0);
             ASSERT_EQ(a.method[0], embed < 2.0 ? 1 : 0);
             areas[0] = a;
-            draw_jzm_all(areas);
             PzkDrawing d;
-            ASSERT_TRUE(read_pzk("M_JZM0A0.PZK", &d));
-            EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
-            EXPECT_EQ(off_the_frame(d), std::vector<std::string>{});
+            draw_legibly("M_JZM0A0.PZK", &d);
             EXPECT_TRUE(repeated_texts("M_JZM0A0.PZK").empty());
         }
     }
