@@ -28,6 +28,26 @@
 
 namespace {
 
+// Every point of a drawing's commands (line and arrow ends, triangle
+// corners, text inks) inside the page frame, 100..4000 by 300..6200; one
+// entry per command that leaves it.
+std::vector<std::string> off_the_frame(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    auto inside = [](int x, int y) { return x >= 100 && x <= 4000 && y >= 300 && y <= 6200; };
+    for (const PzkCommand &c : d.commands) {
+        const std::vector<int> &f = c.fields;
+        bool in = true;
+        if (c.kind == 'L' || c.kind == 'Y') in = inside(f[0], f[1]) && inside(f[2], f[3]);
+        if (c.kind == 'P') in = inside(f[0], f[1]) && inside(f[2], f[3]) && inside(f[4], f[5]);
+        if (c.kind == 'K') {
+            PzkBox b = pzk_text_box(c.text.c_str(), f[0], f[1], f[2], f[3], f[4]);
+            in = inside(b.x0, b.y0) && inside(b.x1, b.y1);
+        }
+        if (!in) out.push_back("line " + std::to_string(c.line));
+    }
+    return out;
+}
+
 class ReactionDrawing : public BearingFixture {
 protected:
     void SetUp() override {
@@ -65,6 +85,14 @@ protected:
             if (c.fields == fields) return true;
         }
         return false;
+    }
+    // Draws the reaction drawings of areas and reads `name` back: nothing of
+    // it leaves the frame and no text prints over another.
+    void draw_legibly(const std::string &name, PzkDrawing *d) {
+        draw_jzm_all(areas);
+        ASSERT_TRUE(read_pzk(name, d));
+        EXPECT_EQ(off_the_frame(*d), std::vector<std::string>{});
+        EXPECT_EQ(pzk_text_clashes(*d), std::vector<std::string>{});
     }
     BearingWork areas[2];
 };
@@ -714,11 +742,121 @@ TEST_F(ReactionDrawing, TwoThinSpreadsPrintTheirValuesApart) {
     }
 }
 
+// A resultant far outside the base, with the reaction still drawn (behind
+// the heel the reaction is taken as uniform when the eccentricity is not
+// reversed; before the toe only a hand-set reaction reaches the drawing).
+// Without a section the scale is 2840 / 10 = 284, x0 405, the centre xe =
+// 405 + 5 x 284 = 1825; the resultant lies tens of metres out, so x and e
+// are cut at the drawing's edge, 3930 or 170 (the frame less a character),
+// with one head on their true end and a zigzag at the cut (its first stroke
+// from 35 above the line to 11 left, 11 above it); the load direction,
+// standing at the resultant, is left out.
+TEST_F(ReactionDrawing, ResultantFarOutsideTheBaseStaysOnThePage) {
+    section_count = 0;
+    struct Row {
+        const char *what;
+        int reaction_case;
+        double x;
+        std::vector<int> x_arrow, e_arrow, break_stroke;
+        const char *x_text, *e_text;
+        std::vector<int> x_at, e_at;  // text anchors
+    };
+    const Row rows[] = {
+        // 60 m behind the toe, uniform: x on y0 - 4c = 1520, e on y0 - 5c +
+        // c/2 = 1485. x is written over its part between the toe and the
+        // centre, (405 + 1825) / 2 - 9 x 70 / 4 = 958; e left of the cut,
+        // 3930 - 11 x 35 = 3545, 21 above its line.
+        {"behind the heel", 2, 60.0, {3930, 1520, 405, 1520, 35, 17, 1}, {3930, 1485, 1825, 1485, 35, 17, 1},
+         {3930, 1450, 3919, 1474, 0, 1}, "x=60.000m", "e=-55.000m", {958, 1499}, {3545, 1464}},
+        // 40 m before the toe: x and e on one row, 1520; x over 405..1825,
+        // 1115 - 10 x 70 / 4 = 940; e right of the cut, 170 + 35.
+        {"before the toe", 1, -40.0, {170, 1520, 405, 1520, 35, 17, 1}, {170, 1520, 1825, 1520, 35, 17, 1},
+         {170, 1485, 159, 1509, 0, 1}, "x=-40.000m", "e=45.000m", {940, 1499}, {205, 1499}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        BearingWork a = hand_trapezoid(r.reaction_case);
+        a.x = r.x;
+        a.e = a.e_reaction = 5.0 - r.x;
+        a.p2 = r.reaction_case == 2 ? a.p1 : 0.0;
+        areas[0] = a;
+        PzkDrawing d;
+        draw_legibly("M_JZM000.PZK", &d);
+        EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', r.x_arrow));
+        EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', r.e_arrow));
+        EXPECT_TRUE(has_command("M_JZM000.PZK", 'L', r.break_stroke));
+        std::vector<int> x_at = r.x_at, e_at = r.e_at;
+        bool x_found = false, e_found = false, theta = false;
+        for (const PzkCommand &c : pzk_commands(d, 'K')) {
+            std::vector<int> at(c.fields.begin(), c.fields.begin() + 2);
+            if (c.text == r.x_text) x_found = at == x_at;
+            if (c.text == r.e_text) e_found = at == e_at;
+            if (cp932_to_utf8(c.text).rfind("θ", 0) == 0) theta = true;
+        }
+        EXPECT_TRUE(x_found);
+        EXPECT_TRUE(e_found);
+        EXPECT_FALSE(theta);
+        EXPECT_TRUE(pzk_commands(d, 'P').empty());
+    }
+}
+
+// A sandy foundation 30 m deep under a wall 1 m wide, the reaction uniform
+// (V 150 at the centre, H 7.5: theta 2.9): the spread is b' = 35.760 wide,
+// the scale 2840 / 35.760 = 79.418 and the plane 1800 + trunc(30 x 79.418) =
+// 4182; P1' with the weight of the foundation is 304.195. The last diagram
+// takes trunc(0.8 x (4700 - 2382.55)) = 1853 units (P1 150 would take
+// 1906 / 150 x 150 = 1906), which puts it to 6035 and its width arrow 2c
+// lower, its extension lines to 6210, past the frame (6200). It takes 0.8 of
+// the room above the frame's foot with the dimension instead: trunc(0.8 x
+// (6165 - 1800 - 175 - 2382.55)) = 1445, the ordinate ending at 5627 (5626
+// where the division leaves it a hair short).
+TEST_F(ReactionDrawing, DeepFoundationEndsAboveTheFrame) {
+    GroundSection &gs = ground_sections[0];
+    gs.ground_type = 1;
+    gs.ds[0] = 30.0;
+    set_loads(150.0, 7.5, 97.5, 22.5, 1.0);
+    BearingWork a{};
+    calc_base_reaction(&a, 0, open_report());
+    close_report();
+    ASSERT_EQ(a.reaction_case, 2);
+    areas[0] = a;
+    PzkDrawing d;
+    draw_legibly("M_JZM0A0.PZK", &d);
+    std::vector<std::string> t = texts("M_JZM0A0.PZK");
+    EXPECT_TRUE(has_line(t, "35.760 m"));
+    EXPECT_TRUE(has_line(t, "304.195 kN/m\\U2"));
+    int lowest = 0;
+    for (const PzkCommand &c : pzk_commands(d, 'L')) {
+        if (c.fields[0] == 405 && c.fields[1] == 4182 && c.fields[2] == 405) lowest = c.fields[3];
+    }
+    EXPECT_GE(lowest, 5626);
+    EXPECT_LE(lowest, 5627);
+}
+
 struct GoldenCase {
     const char *file;
     int method;  // -1: no upper-layer judgement
 };
 
+// The simple drawing's base values stand in the way of the spread edges
+// hanging from the base's corners and climb beside their ordinates, by c =
+// 70 at a time, to the first place no edge crosses: the front value (its
+// ink 751..821 across, 455 high) asked at (821, 2155) has the edge from
+// (856, 1800) to (405, 2253) at y 1835..1905 across it, so it rises five
+// times, to 1805, with a leader from its ordinate's foot (856, 2162); the
+// rear one at (3227, 1948) (ink 3157..3227 by 420) meets the edge from
+// (3122, 1800) to (3245, 2253) at 1929 and rises once, to 1878. In the
+// spread detail P1 (ink 576..1136 by 1897..1967) has the spread's front
+// edge from its ordinate's top (1136, 1820) through it; toward the sea the
+// trench slope leaves it no place inside the frame, so it climbs by 70 until
+// the edge no longer reaches it: 1757, over the base line beside the wall's
+// front face, with its leader down that face to the ordinate's middle, 1932.
+// In the finite-layer detail q, asked at (2144, 1662) (ink 1592..1662), sits
+// on the dashed ground line at 1652: along it the nearest free place is 17
+// steps out, up the page 13, down 3: at 1732 the spread of q (2109, 1557 to
+// the foundation's bottom corner) and at 1802 the foundation's bottom line
+// (1747) still cross it; at 1872 it is free, led from the middle of its
+// diagram's edge (2109, 1627).
 TEST_F(FiniteDetail, EachKindMatchesTheCheckedFile) {
     for (GoldenCase c : {GoldenCase{"M_JZM0A0_simple.PZK", -1}, GoldenCase{"M_JZM0A0_finite.PZK", 1},
                          GoldenCase{"M_JZM0A0_spread.PZK", 0}}) {
@@ -743,6 +881,53 @@ TEST_F(FiniteDetail, EachKindMatchesTheCheckedFile) {
         std::string golden = read_bytes(std::string(FIXTURE_DIR) + "/drawings/" + c.file);
         EXPECT_FALSE(golden.empty()) << c.file;
         EXPECT_EQ(read_bytes("M_JZM0A0.PZK"), golden) << c.file;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Narrow shoulders and slopes of the foundation and thin trench widths give
+// dimensions of a few units on their rows, whose texts, centred on them,
+// would print over one another ("1.000m" over "0.500m"); a wide wall on a
+// wide trench makes the detail so small that its dimension rows rise over
+// the crown into the title strip. Every text of the finite-layer detail and
+// of the spread detail stays clear of the others and inside the frame, each
+// width printed once at its place.
+TEST_F(FiniteDetail, CrowdedDimensionRowsStayApartAndInsideTheFrame) {
+    const GroundSection fixture_section = ground_sections[0];
+    struct Row {
+        const char *what;
+        double l, s, tl, ts;  // shoulder and slope, trench shoulder and slope, both sides
+        double load;          // the wall's width scales the loads
+    } rows[] = {{"narrow shoulders", 0.5, 1.0, 0.5, 1.0, 1.0},
+                {"no shoulders", 0.0, 0.0, 3.0, 4.0, 1.0},
+                {"wide wall", 20.0, 30.0, 3.0, 4.0, 6.0}};
+    for (const Row &r : rows) {
+        // The foundation 1 m in its trench is checked as a finite layer; sunk
+        // 1 m deeper than its thickness, by its spread to the bottom.
+        for (double embed : {1.0, 3.0}) {
+            SCOPED_TRACE(std::string(r.what) + (embed < 2.0 ? ", finite" : ", spread"));
+            GroundSection &gs = ground_sections[0];
+            gs = fixture_section;
+            gs.ds[1] = embed;
+            gs.l1 = gs.l2 = r.l;
+            gs.s1 = gs.s2 = r.s;
+            gs.tl1 = gs.tl2 = r.tl;
+            gs.ts1 = gs.ts2 = r.ts;
+            bearing_once = 1;
+            set_loads(1500.0 * r.load, 400.0 * r.load, 9000.0 * r.load * r.load, 2500.0 * r.load, 10.0 * r.load);
+            BearingWork a{};
+            calc_base_reaction(&a, 0, open_report());
+            close_report();
+            ASSERT_NE(a.judge[0], 0);
+            ASSERT_EQ(a.method[0], embed < 2.0 ? 1 : 0);
+            areas[0] = a;
+            PzkDrawing d;
+            draw_legibly("M_JZM0A0.PZK", &d);
+            EXPECT_TRUE(repeated_texts("M_JZM0A0.PZK").empty());
+        }
     }
 }
 

@@ -36,10 +36,26 @@ constexpr struct {
     int fit_width = 3400;      // less 8 characters for the value texts
     int fill_spacing = 100;
     int char_size = 70;
+    // The room of the drawing across the page: the frame less a character
+    // on each side, where a dimension that runs beyond it is cut off with
+    // its break mark and value still inside the frame.
+    int room_left = 170;
+    int room_right = 3930;
+    // Down the page: the Part's room of the last diagram reaches the foot of
+    // the sheet; the drawing ends half a character above the frame's foot,
+    // and a plane that would leave its diagram less room stands no deeper
+    // than deepest_plane below the wall bottom.
+    double sheet_below = 4700.0;
+    int title_foot = 600;
+    int frame_bottom = 6200;
+    int frame_foot = 6165;
+    int deepest_plane = 3200;
 } kJzm;
 
 // The level texts of the drawing being written.
 LevelTexts jzm_levels;
+// Its outlines, which its values keep off.
+std::vector<PzkSegment> jzm_outlines;
 
 int units(double metres) { return trunc_unit(metres * pzk_scale); }
 int pres_units(double p) { return trunc_unit(p * jzm_pres_scale); }
@@ -47,15 +63,33 @@ int text_length(const char *text) { return static_cast<int>(strlen(text)); }
 
 double wall_bottom_level(void) { return check_points[jzm_last_point].y; }
 
+int into_room(int x) { return std::min(std::max(x, kJzm.room_left), kJzm.room_right); }
+
+// True when the ink of the text at the spot lies within the frame, under
+// the title strip.
+bool text_in_frame(const char *text, LabelSpot p, int angle) {
+    int c = jzm_char_size;
+    PzkBox t = pzk_text_box(text, p.x, p.y, c, c, angle);
+    return t.x0 >= kJzm.room_left - c && t.x1 <= kJzm.room_right + c && t.y0 >= kJzm.title_foot &&
+           t.y1 <= kJzm.frame_bottom;
+}
+
 // A value text standing up beside the ordinate at (mark_x, mark_y), on its
 // side (side -1 left of the diagram, 1 right). The diagrams of thin layers
 // hang close under one another, each value a little further out than the
 // one above it: a value that would print over another steps further out by
 // its height, with a leader back to its ordinate.
+// A value that an outline runs through there (the spread edge hanging from
+// the diagram's corner, or the one under it) climbs beside its ordinate to
+// the first place clear of the outlines and texts.
 void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int mark_y) {
     char text[48];
     snprintf(text, sizeof text, "%1.3f kN/m\\U2", p);
-    pzk_label(f, text, x, y, jzm_char_size, jzm_char_size, 90, side, 0, mark_x, mark_y);
+    int c = jzm_char_size;
+    LabelSpot spot = place_label(f, text, x, y, c, c, 90, side, 0);
+    bool out = spot.moved && !text_in_frame(text, spot, 90);
+    if (out || crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1, false);
+    write_label(f, text, spot, c, c, 90, mark_x, mark_y);
 }
 
 void write_level_mark(FILE *f, int y, double level) {
@@ -65,11 +99,54 @@ void write_level_mark(FILE *f, int y, double level) {
     char text[32];
     snprintf(text, sizeof text, "%+8.3lf", level);
     int ty = place_level_text(&jzm_levels, text, y, 3 * c / 10);
-    if (ty >= 0) pzk_text(f, left + c / 2, ty, c, c, 0, text);
+    // A level whose place a value took steps along its line away from the
+    // drawing, or off it.
+    if (ty >= 0) level_label(f, text, left + c / 2, ty, left + c / 2, y);
 }
 
 void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
     pzk_arrow(f, x1, y1, x2, y2, jzm_char_size / 2, jzm_char_size / 4, 2);
+}
+
+
+// The page x of a text beside a mark: right_of or left_of it as asked, or
+// on the other side where the text would leave the drawing's room there
+// (a resultant near the edge of the page).
+int beside_mark(const char *text, bool right, int right_of, int left_of) {
+    int width = pzk_text_width(text, jzm_char_size);
+    if (right && right_of + width > kJzm.room_right + jzm_char_size) return left_of;
+    if (!right && left_of < kJzm.room_left - jzm_char_size) return right_of;
+    return right ? right_of : left_of;
+}
+
+// The mark of a dimension line cut off at x: a short zigzag across it.
+void draw_break_mark(FILE *f, int x, int y) {
+    int c = jzm_char_size;
+    pzk_line(f, x, y - c / 2, x - c / 6, y - c / 6, 0, 1);
+    pzk_line(f, x - c / 6, y - c / 6, x + c / 6, y + c / 6, 0, 1);
+    pzk_line(f, x + c / 6, y + c / 6, x, y + c / 2, 0, 1);
+}
+
+// A dimension line along page y y between x1 and x2 with a head at each end,
+// or plain (line type 0, weight 1) where the two ends are too close for
+// heads. An end beyond the drawing's room is cut off at its edge with a
+// break mark and no head.
+void draw_dimension_line(FILE *f, int x1, int x2, int y, bool plain) {
+    int c1 = into_room(x1), c2 = into_room(x2);
+    bool cut1 = c1 != x1, cut2 = c2 != x2;
+    if (plain && !cut1 && !cut2) {
+        pzk_line(f, x1, y, x2, y, 0, 1);
+    } else if (!cut1 && !cut2) {
+        arrow_both(f, x1, y, x2, y);
+    } else if (cut1 && cut2) {
+        if (c1 != c2) pzk_line(f, c1, y, c2, y, 0, 1);
+    } else if (cut1) {
+        pzk_arrow(f, c1, y, x2, y, jzm_char_size / 2, jzm_char_size / 4, 1);
+    } else {
+        pzk_arrow(f, c2, y, x1, y, jzm_char_size / 2, jzm_char_size / 4, 1);
+    }
+    if (cut1) draw_break_mark(f, c1, y);
+    if (cut2 && c2 != c1) draw_break_mark(f, c2, y);
 }
 
 // A candidate of the intensity scale: the room in drawing units over the
@@ -115,60 +192,77 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     int yb = y0 + pres_units(pb);
     int xr = x0 + units(a.b);
 
-    pzk_line(f, x0, y0, x0, ya, 0, 2);
-    pzk_line(f, x0, ya, xr, yb, 0, 2);
-    pzk_line(f, xr, yb, xr, y0, 0, 2);
-    pzk_line(f, xr, y0, x0, y0, 0, 2);
+    outline_line(f, x0, y0, x0, ya, 0, 2);
+    outline_line(f, x0, ya, xr, yb, 0, 2);
+    outline_line(f, xr, yb, xr, y0, 0, 2);
+    outline_line(f, xr, y0, x0, y0, 0, 2);
     if (pa > 0.0001) write_intensity(f, x0 - c / 2, ya - c / 10, pa, -1, x0, ya);
     if (pb > 0.0001) write_intensity(f, xr + 3 * c / 2, yb - c / 10, pb, 1, xr, yb);
 
     char text[48];
     arrow_both(f, x0, y0 - 6 * c, xr, y0 - 6 * c);
     snprintf(text, sizeof text, "%6.3f m", a.b);
-    pzk_text(f, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, c, c, 0, text);
+    reaction_label(f, text, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, 0, 1, 0,
+                   (x0 + xr) / 2, y0 - 6 * c, false);
     pzk_line(f, x0, y0, x0, y0 - 7 * c, 0, 2);
     pzk_line(f, xr, y0, xr, y0 - 7 * c, 0, 2);
 
     fill_arrows_across(x0, xr, y0, ya, yb, kJzm.fill_spacing, f);
     write_level_mark(f, y0, wall_bottom_level());
 
-    // The resultant: a triangle at the heel (case 4) is measured from the heel.
+    // The resultant: a triangle at the heel (case 4) is measured from the
+    // heel. A resultant far outside the base (a wall that fails) lies beyond
+    // the page: its dimensions stop at the drawing's edge with a break mark
+    // and print their true values there, and the marks standing at the
+    // resultant itself are left out.
     int xs = rc == 4 ? xr - units(a.x_rev) : x0 + units(a.x);
     int xo = rc == 4 ? xr : x0;
-    pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2);
-    arrow_both(f, xs, y0 - 4 * c, xo, y0 - 4 * c);
+    int xs_in = into_room(xs);
+    int xe = rc == 4 ? xr - units(std::fabs(a.e) + a.x_rev) : x0 + units(a.x + a.e);
+    if (xs == xs_in) pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2);
+    draw_dimension_line(f, xs, xo, y0 - 4 * c, false);
     if (rc == 4) {
         snprintf(text, sizeof text, "x'=%6.3fm", a.x_rev);
     } else {
         snprintf(text, sizeof text, "x=%6.3fm", a.x);
     }
-    pzk_text(f, (xs + xo) / 2 - text_length(text) * c / 4, y0 - 4 * c - 3 * c / 10, c, c, 0, text);
+    // Cut off, x is written over the part of its line between the base's
+    // end and its centre, where the e dimension does not run.
+    int x_mid = xs == xs_in ? (xs + xo) / 2 : (into_room(xo) + into_room(xe)) / 2;
+    // A value over another (the base's values standing beside the ends of a
+    // narrow base) moves along its row toward the base's centre.
+    int x_text = x_mid - text_length(text) * c / 4;
+    reaction_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, 0, xe >= x_mid ? 1 : -1, 0, x_mid, y0 - 4 * c, false);
+    int x_box_mid = x_text + pzk_text_width(text, c) / 2;
 
-    int xe = rc == 4 ? xr - units(std::fabs(a.e) + a.x_rev) : x0 + units(a.x + a.e);
-    pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
+    if (xe == into_room(xe)) pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
     int ya2 = (rc == 2 || rc == 3) ? y0 - 5 * c + c / 2 : y0 - 4 * c;
-    if (std::abs(xe - xs) <= 1.5 * c) {
-        pzk_line(f, xe, ya2, xs, ya2, 0, 1);
-    } else {
-        arrow_both(f, xe, ya2, xs, ya2);
-    }
+    draw_dimension_line(f, xe, xs, ya2, std::abs(xe - xs) <= 1.5 * c);
     snprintf(text, sizeof text, "e=%6.3fm", a.e);
-    if (rc == 0 || rc == 1) {
-        pzk_text(f, xs + c / 2, ya2 - 3 * c / 10, c, c, 0, text);
-    } else {
-        pzk_text(f, xs - (text_length(text) + 1) * c / 2, ya2 - 3 * c / 10, c, c, 0, text);
-    }
+    int right_of = xs_in + c / 2, left_of = xs_in - (text_length(text) + 1) * c / 2;
+    // e and x stand side by side, on one row or on two rows that their
+    // texts share: where the resultant lies close to the toe or the heel, e
+    // moves along its row away from x.
+    int e_text = beside_mark(text, rc == 0 || rc == 1, right_of, left_of);
+    int e_mid = e_text + pzk_text_width(text, c) / 2;
+    reaction_label(f, text, e_text, ya2 - 3 * c / 10, 0, e_mid >= x_box_mid ? 1 : -1, 0, (into_room(xe) + xs_in) / 2,
+                   ya2, false);
 
     // The load direction; the uniform reaction spread at 30 degrees on both
-    // sides shows none. The angle is in degrees, its functions take radians.
-    if (!(rc == 2 && ecc_spread_mode == 1)) {
-        double th = a.theta * kPi / 180.0;
-        pzk_arrow(f, xs + trunc_unit(std::tan(th) * 3 * c), y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
+    // sides shows none, and neither does a resultant whose arrow would
+    // reach beyond the drawing's room. The angle is in degrees, its
+    // functions take radians.
+    double th = a.theta * kPi / 180.0;
+    int tail = xs + trunc_unit(std::tan(th) * 3 * c);
+    if (!(rc == 2 && ecc_spread_mode == 1) && xs == xs_in && tail == into_room(tail)) {
+        pzk_arrow(f, tail, y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
         int tx = xs + trunc_unit(std::sin(th) * 2 * c);
         int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
         if (std::fabs(a.theta) > 0.0001) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
         snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
-        pzk_text(f, tx + c / 2, ty + c / 2, c, c, 0, text);
+        int left_of = std::min(tx, xs) - c / 2 - pzk_text_width(text, c);
+        int t_text = beside_mark(text, true, tx + c / 2, left_of);
+        reaction_label(f, text, t_text, ty + c / 2, 0, t_text > xs ? 1 : -1, 0, tx, ty, false);
     }
     *xr_out = xr;
     *yr_out = y0;
@@ -185,12 +279,12 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
     int y1 = ya + pres_units(pa);
     int y2 = ya + pres_units(pb);
     int xb = xa + units(width);
-    pzk_line(f, xa, ya, xa, y1, 0, 2);
-    pzk_line(f, xa, y1, xb, y2, 0, 2);
-    pzk_line(f, xb, y2, xb, ya, 0, 2);
-    pzk_line(f, xb, ya, xa, ya, 0, 2);
-    pzk_line(f, xa, ya, tlx, tly, 0, 2);
-    pzk_line(f, xb, ya, trx, tr_y, 0, 2);
+    outline_line(f, xa, ya, xa, y1, 0, 2);
+    outline_line(f, xa, y1, xb, y2, 0, 2);
+    outline_line(f, xb, y2, xb, ya, 0, 2);
+    outline_line(f, xb, ya, xa, ya, 0, 2);
+    outline_line(f, xa, ya, tlx, tly, 0, 2);
+    outline_line(f, xb, ya, trx, tr_y, 0, 2);
     int c15 = trunc_unit(1.5 * c);
     if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa, -1, xa, y1);
     if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb, 1, xb, y2);
@@ -204,7 +298,8 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         yd = yp + 2 * c;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, c, c, 0, text);
+        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, 0, 1, 0, (xa + xb) / 2, yd,
+                       true);
         pzk_line(f, xa, y1 + c / 2, xa, yd + c / 2, 0, 2);
         pzk_line(f, xb, y2 + c / 2, xb, yd + c / 2, 0, 2);
     } else if (yn - yp < trunc_unit(1.6 * c)) {
@@ -215,14 +310,15 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         // At the end of the arrow away from the larger ordinate; where a
         // value of the diagram above stands there, it slides along the arrow.
         int tx = rc >= 3 ? xa + c : xb - text_length(text) * c / 2 - c;
-        pzk_label(f, text, tx, yd - 2 * c / 10, c, c, 0, rc >= 3 ? 1 : -1, 0, tx, yd);
+        reaction_label(f, text, tx, yd - 2 * c / 10, 0, rc >= 3 ? 1 : -1, 0, tx, yd, true);
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2);
     } else {
         yd = trunc_unit(1.2 * c) + yp;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
+        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, 0, 1, 0, (xa + xb) / 2, yd,
+                       true);
         pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + trunc_unit(0.2 * c), 0, 2);
         pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + trunc_unit(0.2 * c), 0, 2);
     }
@@ -279,14 +375,24 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         draw_jzm_base(f, x0, y0, &xr, &yr, a);
         return;
     }
+    // The edges of each spread run up to the ends of the diagram above it;
+    // the values of that diagram are written before them and keep off them.
+    auto keep_edges = [](int xa, int ya, double width, int tlx, int tly, int trx, int tr_y) {
+        keep_outline(xa, ya, tlx, tly);
+        keep_outline(xa + units(width), ya, trx, tr_y);
+    };
     if (type == 2 || type == 4) {
         int xbase = x0 + units((dn1 + ds1) * tf);
-        draw_jzm_base(f, xbase, y0, &xr, &yr, a);
         bool first = jzm_shown.upper, second = jzm_shown.lower;
+        int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1), y2 = y0 + units(dn1 + ds1);
+        int xbase_r = xbase + units(a.b);
+        if (first) keep_edges(x1, y1, a.b1[s], xbase, y0, xbase_r, y0);
+        if (first && second) keep_edges(x0, y2, a.b2[s], x1, y1, x1 + units(a.b1[s]), y1);
+        if (!first && second) keep_edges(x0, y2, a.b2[s], xbase, y0, xbase_r, y0);
+        draw_jzm_base(f, xbase, y0, &xr, &yr, a);
         // The ends of the diagram the next spread hangs from.
         int xl = xbase, yl = y0;
         if (first) {
-            int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1);
             double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
             draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
             xl = x1;
@@ -294,16 +400,16 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         }
         if (second) {
             double p1 = rc >= 3 ? a.p22[s] : a.p12[s], p2 = rc >= 3 ? a.p12[s] : a.p22[s];
-            draw_jzm_spread(x0, y0 + units(dn1 + ds1), p1, p2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0,
-                            f, a);
+            draw_jzm_spread(x0, y2, p1, p2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0, f, a);
         }
         return;
     }
     bool cohesive = type == 3;
     double depth = cohesive ? dn1 : ds1;
     int xbase = x0 + units(tf * depth);
-    draw_jzm_base(f, xbase, y0, &xr, &yr, a);
     double w = cohesive ? a.b2[s] : a.b1[s];
+    keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
+    draw_jzm_base(f, xbase, y0, &xr, &yr, a);
     double q1 = cohesive ? a.p12[s] : a.p11[s], q2 = cohesive ? a.p22[s] : a.p21[s];
     if (rc >= 3) std::swap(q1, q2);
     int xs, ys;
@@ -311,6 +417,97 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
 }
 
 }  // namespace
+
+void clear_reaction_outlines(void) { jzm_outlines.clear(); }
+
+void keep_outline(int x1, int y1, int x2, int y2) { jzm_outlines.push_back({x1, y1, x2, y2}); }
+
+void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
+    pzk_line(f, x1, y1, x2, y2, type, weight);
+    keep_outline(x1, y1, x2, y2);
+}
+
+namespace {
+
+// The label rule tried along each of the n ways (dx, dy) in turn: the
+// nearest place it finds within the frame (beyond it, on the sheet's
+// margin, is no place), the earlier way where two are as near; the place
+// asked for where it is free or no way has room. With `outlines` the
+// drawing's outlines stand in for its kept lines for this one text.
+LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const int (*ways)[2], int n,
+                        bool outlines) {
+    int c = jzm_char_size;
+    // A text asked for beyond the frame's side comes back inside it.
+    PzkBox b = pzk_text_box(text, x, y, c, c, angle);
+    if (b.x1 > kJzm.room_right + c) x -= b.x1 - (kJzm.room_right + c);
+    if (b.x0 < kJzm.room_left - c) x += (kJzm.room_left - c) - b.x0;
+    std::vector<PzkSegment> lines;
+    bool keep = drawing_labels.keep_lines;
+    if (outlines) {
+        lines = jzm_outlines;
+        std::swap(lines, drawing_labels.lines);
+        drawing_labels.keep_lines = true;
+    }
+    LabelSpot best{x, y, false};
+    long long best_steps = 0;
+    for (int k = 0; k < n; k++) {
+        LabelSpot spot = place_label(f, text, x, y, c, c, angle, ways[k][0], ways[k][1]);
+        if (!spot.moved || !text_in_frame(text, spot, angle)) continue;
+        long long steps = std::abs(static_cast<long long>(spot.x) - x) + std::abs(static_cast<long long>(spot.y) - y);
+        if (!best.moved || steps < best_steps) {
+            best = spot;
+            best_steps = steps;
+        }
+    }
+    if (outlines) {
+        drawing_labels.keep_lines = keep;
+        std::swap(lines, drawing_labels.lines);
+    }
+    return best;
+}
+
+}  // namespace
+
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend) {
+    // Out, or up beside its ordinate; never into its diagram, and down the
+    // page only where no diagram hangs under it.
+    const int ways[3][2] = {{dx, dy}, {0, -1}, {0, 1}};
+    return place_nearest(f, text, x, y, angle, ways, descend ? 3 : 2, true);
+}
+
+LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
+                         bool descend) {
+    int c = jzm_char_size;
+    // Along its row either way, then off the row, up first.
+    const int ways[4][2] = {{dx, dy}, {-dx, -dy}, {-std::abs(dy), -std::abs(dx)}, {std::abs(dy), std::abs(dx)}};
+    LabelSpot spot = place_nearest(f, text, x, y, angle, ways, descend ? 4 : 3, false);
+    write_label(f, text, spot, c, c, angle, mark_x, mark_y);
+    return spot;
+}
+
+LabelSpot place_mark(FILE *f, const char *text, int x, int y) {
+    // Up, or aside.
+    const int ways[3][2] = {{0, -1}, {1, 0}, {-1, 0}};
+    return place_nearest(f, text, x, y, 0, ways, 3, false);
+}
+
+LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
+    int c = jzm_char_size;
+    // Along its line away from the drawing, or off it.
+    const int ways[3][2] = {{1, 0}, {0, -1}, {0, 1}};
+    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false);
+    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
+    return spot;
+}
+
+bool crosses_outline(const char *text, LabelSpot spot, int angle) {
+    int c = jzm_char_size;
+    PzkBox b = pzk_text_box(text, spot.x, spot.y, c, c, angle);
+    for (const PzkSegment &l : jzm_outlines) {
+        if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return true;
+    }
+    return false;
+}
 
 int place_level_text(LevelTexts *t, const std::string &text, int line_y, int above) {
     const int c = jzm_char_size;
@@ -364,9 +561,7 @@ int layout_jzm(int s, const BearingWork &a) {
     bool base_alone = !jzm_shown.upper && !jzm_shown.lower;
     if (base_alone) pzk_scale = fit(base_w, base_w);
     if (pzk_scale <= 0.0) pzk_scale = fit(base_w, 0.0);
-    const double scale = pzk_scale;
 
-    double pres = 0.0;
     // 0.8 of a depth on the page is multiplied from the left (0.8 times the
     // scale, then the depth): where the room is a whole number of units the
     // order decides whether the cut keeps it or the unit below.
@@ -375,29 +570,53 @@ int layout_jzm(int s, const BearingWork &a) {
         return static_cast<double>(trunc_unit(0.8 * per_metre * depth));
     };
     // Each diagram takes 0.8 of the room down to the next plane shown, the
-    // last one 0.8 of the page below its plane.
-    if (base_alone) {
-        take_smaller(&pres, 500.0, a.p1);
-    } else if (type == 1 || type == 5) {
-        take_smaller(&pres, depth_room(scale, ds1), a.p1);
-        take_smaller(&pres, room(4700.0 - scale * ds1), a.p11[s]);
-    } else if ((type == 2 || type == 4) && jzm_shown.upper && jzm_shown.lower) {
-        take_smaller(&pres, depth_room(scale, ds1), a.p1);
-        take_smaller(&pres, depth_room(scale, dn1), a.p11[s]);
-        take_smaller(&pres, room(4700.0 - scale * (ds1 + dn1)), a.p12[s]);
-    } else if (type == 2 || type == 4) {
-        double depth = jzm_shown.upper ? ds1 : ds1 + dn1;
-        take_smaller(&pres, depth_room(scale, depth), a.p1);
-        take_smaller(&pres, room(4700.0 - scale * depth), jzm_shown.upper ? a.p11[s] : a.p12[s]);
-    } else {
-        take_smaller(&pres, depth_room(scale, dn1), a.p1);
-        take_smaller(&pres, room(4700.0 - scale * dn1), a.p12[s]);
+    // last one 0.8 of the page below its plane (`below` units under the wall
+    // bottom, the foot of the sheet).
+    auto intensity_scale = [&](double scale, double below) {
+        double pres = 0.0;
+        if (base_alone) {
+            take_smaller(&pres, 500.0, a.p1);
+        } else if (type == 1 || type == 5) {
+            take_smaller(&pres, depth_room(scale, ds1), a.p1);
+            take_smaller(&pres, room(below - scale * ds1), a.p11[s]);
+        } else if ((type == 2 || type == 4) && jzm_shown.upper && jzm_shown.lower) {
+            take_smaller(&pres, depth_room(scale, ds1), a.p1);
+            take_smaller(&pres, depth_room(scale, dn1), a.p11[s]);
+            take_smaller(&pres, room(below - scale * (ds1 + dn1)), a.p12[s]);
+        } else if (type == 2 || type == 4) {
+            double depth = jzm_shown.upper ? ds1 : ds1 + dn1;
+            take_smaller(&pres, depth_room(scale, depth), a.p1);
+            take_smaller(&pres, room(below - scale * depth), jzm_shown.upper ? a.p11[s] : a.p12[s]);
+        } else {
+            take_smaller(&pres, depth_room(scale, dn1), a.p1);
+            take_smaller(&pres, room(below - scale * dn1), a.p12[s]);
+        }
+        // No candidate left (a depth too shallow for a unit of the page, no
+        // intensity under it): the diagrams keep the size of the drawing
+        // without a section.
+        if (pres <= 0.0) take_smaller(&pres, 500.0, a.p1);
+        return pres;
+    };
+    jzm_pres_scale = intensity_scale(pzk_scale, kJzm.sheet_below);
+
+    // The deepest diagram with its width dimension must end inside the
+    // frame. A thin, deep foundation puts its plane near or past the foot
+    // of the sheet, and the diagram under it past the frame: the plane then
+    // rises to the deepest place that leaves its diagram room, and the
+    // diagram takes 0.8 of what is left above the frame's foot.
+    if (base_alone) return 0;
+    bool lower = (type == 2 || type == 4) && jzm_shown.lower;
+    double deepest = type == 3 ? dn1 : (lower ? ds1 + dn1 : ds1);
+    double p_deepest = type == 3 || lower ? std::max(a.p12[s], a.p22[s]) : std::max(a.p11[s], a.p21[s]);
+    int tail = trunc_unit(2.5 * c);
+    int foot = kJzm.wall_bottom_y + units(deepest) + pres_units(p_deepest) + tail;
+    if (foot <= kJzm.frame_foot) return 0;
+    const double below = kJzm.frame_foot - kJzm.wall_bottom_y - tail;
+    if (units(deepest) > kJzm.deepest_plane) {
+        pzk_scale = kJzm.deepest_plane / deepest;
+        jzm_shown = decide_shown_planes(s);
     }
-    // No candidate left (a depth too shallow for a unit of the page, no
-    // intensity under it): the diagrams keep the size of the drawing
-    // without a section.
-    if (pres <= 0.0) take_smaller(&pres, 500.0, a.p1);
-    jzm_pres_scale = pres;
+    jzm_pres_scale = intensity_scale(pzk_scale, below);
     return 0;
 }
 
@@ -435,6 +654,7 @@ int draw_jzm_all(BearingWork *areas) {
             snprintf(name, sizeof name, "M_JZM%1d0%1d.PZK", k, v);
             FILE *f = begin_drawing(name, PZK_FULL_PAGE);
             jzm_levels = LevelTexts{};
+            clear_reaction_outlines();
             draw_jzm_frame(-1, f, v, surch_variant);
             layout_jzm(-1, a);
             int xr, yr;
@@ -448,6 +668,7 @@ int draw_jzm_all(BearingWork *areas) {
             snprintf(name, sizeof name, "M_JZM%1d%c%1d.PZK", k, 'A' + s, v);
             FILE *f = begin_drawing(name, PZK_FULL_PAGE);
             jzm_levels = LevelTexts{};
+            clear_reaction_outlines();
             draw_jzm_frame(s, f, v, surch_variant);
             layout_jzm(s, a);
             bool detail = type != 2 && type != 4 && a.judge[s] != 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing_file.h"
 #include "wallcalc/driver/bearing_work.h"
 
 // State of these drawings, overwritten by every drawing.
@@ -49,6 +50,36 @@ struct LevelTexts {
 // that text; -1 when the same text is already written (a level drawn once
 // more at its own place). The text is taken into t.
 int place_level_text(LevelTexts *t, const std::string &text, int line_y, int above);
+
+// The outlines of the reaction drawing being written: the diagrams, the
+// spread edges, the wall and the foundation. A value keeps off them where it
+// can: an outline broken at a value reads as two lines. An outline is kept
+// when it is drawn, or ahead of it, for a value written before it.
+void clear_reaction_outlines(void);
+void keep_outline(int x1, int y1, int x2, int y2);
+void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight);
+// The label rule for a value among the outlines: the text stays at (x, y)
+// where it covers no text and no outline runs through it, else it goes to
+// the nearest place free of both within the frame, moving by its height out
+// in (dx, dy) or up beside its ordinate (never into its diagram), or down
+// where `descend` says no diagram hangs under it; where none is free it
+// stays.
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend);
+// A text of the reaction drawing by the label rule, among the texts only
+// (a dimension's value, which its line may cross): asked for at (x, y), kept
+// inside the frame's sides, at the nearest free place within the frame
+// along its row in (dx, dy) or the other way, or off the row (up, and down
+// with `descend`: not for a text over the base, under which its diagram
+// hangs), with a leader from its mark.
+LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
+                         bool descend);
+// Where the rule puts a mark's text (the centre-line mark) by the same
+// rule, up or aside; writes nothing.
+LabelSpot place_mark(FILE *f, const char *text, int x, int y);
+// A level's text by the same rule, moving along its line away from the
+// drawing (to the right) or off it.
+LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y);
+bool crosses_outline(const char *text, LabelSpot spot, int angle);
 
 // The two details of a section judged for a finite upper layer: with the
 // finite-layer method (three stacked sketches) and without it (the spread

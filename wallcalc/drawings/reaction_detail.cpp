@@ -50,6 +50,7 @@ void fit_jzm_geom(int count, double page_height) {
     max_x += 1.0;
     min_y -= 1.0;
     max_y += 1.0;
+    g.mid_x = (min_x + max_x) / 2.0;
     g.page_width = 3800 - trunc_unit(8.0 * jzm_char_size);
     g.page_height = page_height;
     g.scale_x = g.page_width / (max_x - min_x);
@@ -65,6 +66,7 @@ void fit_jzm_geom(int count, double page_height) {
     g.max_x = max_x;
     g.min_y = min_y;
     g.max_y = max_y;
+    g.top_y = 700;
 }
 
 void map_jzm_geom(int count, int x_origin) {
@@ -72,19 +74,79 @@ void map_jzm_geom(int count, int x_origin) {
     int h = trunc_unit((g.max_y - g.min_y) * pzk_scale);
     for (int i = 0; i < count; i++) {
         g.pt_px[i] = x_origin + trunc_unit((g.pt_x[i] - g.min_x) * pzk_scale);
-        g.pt_py[i] = 700 + trunc_unit(h - (g.pt_y[i] - g.min_y) * pzk_scale);
+        g.pt_py[i] = g.top_y + trunc_unit(h - (g.pt_y[i] - g.min_y) * pzk_scale);
     }
+}
+
+bool refit_detail(DetailReach r) {
+    JzmGeom &g = jzm_geom;
+    // Under the title strip (y 600) and over the frame's foot (6200).
+    const int highest = 600, lowest = 6200;
+    if (r.top >= highest && r.foot <= lowest) return false;
+    if (r.foot - r.top <= lowest - highest) {
+        g.top_y += r.top < highest ? highest - r.top : lowest - r.foot;
+        return true;
+    }
+    // Smaller by a step at a time: the marks and rows keep their size.
+    pzk_scale *= 0.97;
+    g.min_x = g.mid_x - (g.page_width / 2.0) / pzk_scale;
+    return true;
+}
+
+int detail_top(int count, int crown, const BearingWork &a) {
+    int c = jzm_char_size;
+    int top = std::min(base_rows(a).top, centre_line_top(crown, a) - c / 2 - c);
+    for (int i = 0; i < count; i++) top = std::min(top, jzm_geom.pt_py[i]);
+    return top;
+}
+
+BaseRows base_rows(const BearingWork &a) {
+    const int *py = jzm_geom.pt_py;
+    int c = jzm_char_size;
+    int rc = a.reaction_case;
+    BaseRows r{};
+    r.x_row = (rc <= 2 ? py[1] : py[0]) - 2 * c / 3;
+    r.e_row = r.x_row - 2 * c;
+    int yd = r.e_row;
+    if (rc == 1 || rc == 4) {
+        r.b_prime_row = yd - 2 * c;
+        r.b_prime_tick = r.b_prime_row - c / 2;
+        yd = r.b_prime_tick;
+    }
+    r.b_row = yd - 2 * c;
+    r.top = r.b_row - c / 10 - c;
+    return r;
+}
+
+int centre_line_top(int crown, const BearingWork &a) {
+    int c = jzm_char_size;
+    // The mark over the line stands c/2 above it and c high.
+    return std::min(crown - 50, base_rows(a).top - c / 2);
 }
 
 void geom_line(FILE *f, int i, int j, int type, int weight) {
     const JzmGeom &g = jzm_geom;
-    pzk_line(f, g.pt_px[i], g.pt_py[i], g.pt_px[j], g.pt_py[j], type, weight);
+    outline_line(f, g.pt_px[i], g.pt_py[i], g.pt_px[j], g.pt_py[j], type, weight);
+}
+
+void draw_ground_ticks(FILE *f, int front, int rear) {
+    const int *px = jzm_geom.pt_px;
+    const int *py = jzm_geom.pt_py;
+    pzk_line(f, std::max(px[front] - 100, 100), py[front], px[front], py[front], 0, 2);
+    pzk_line(f, std::min(px[rear] + 100, 4000), py[rear], px[rear], py[rear], 0, 2);
+}
+
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend) {
+    // Away from the wall's centre line, where the dimensions of a row thin
+    // out.
+    int dx = mark_x < jzm_geom.pt_px[2] ? -1 : 1;
+    reaction_label(f, text, x, y, 0, dx, 0, mark_x, mark_y, descend);
 }
 
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text) {
     int c = jzm_char_size;
     pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2);
-    pzk_text(f, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, c, c, 0, text);
+    dim_text(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, (xa + xb) / 2, yd, true);
 }
 
 int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br) {
@@ -92,33 +154,29 @@ int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear,
     const int *py = jzm_geom.pt_py;
     int c = jzm_char_size;
     int rc = a.reaction_case;
+    BaseRows rows = base_rows(a);
     char text[32];
-    int yd;
+    int yd = rows.x_row;
     snprintf(text, sizeof text, "x=%1.3fm", a.x_eff);
     if (rc <= 2) {
-        yd = py[1] - 2 * c / 3;
         pzk_arrow(f, px[1], yd, px[x_front], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[x_front] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10, c, c, 0, text);
+        dim_text(f, text, px[x_front] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10,
+                 (px[1] + px[x_front]) / 2, yd, false);
     } else {
-        yd = py[0] - 2 * c / 3;
         pzk_arrow(f, px[x_rear], yd, px[0], yd, c / 2, c / 4, 2);
-        pzk_text(f, px[0] + c / 2, yd - c / 10, c, c, 0, text);
+        dim_text(f, text, px[0] + c / 2, yd - c / 10, (px[x_rear] + px[0]) / 2, yd, false);
     }
-    yd -= 2 * c;
     snprintf(text, sizeof text, "e=%1.3fm", a.e);
-    dim_arrow(f, px[3], px[2], yd, text);
+    dim_arrow(f, px[3], px[2], rows.e_row, text);
     if (rc == 1 || rc == 4) {
-        yd -= 2 * c;
         snprintf(text, sizeof text, "b'=%1.3fm", a.b);
-        dim_arrow(f, px[bl], px[br], yd, text);
-        yd -= c / 2;
+        dim_arrow(f, px[bl], px[br], rows.b_prime_row, text);
         int xt = rc == 1 ? px[br] : px[bl];
-        pzk_line(f, xt, yd, xt, py[br] - c / 2, 0, 2);
+        pzk_line(f, xt, rows.b_prime_tick, xt, py[br] - c / 2, 0, 2);
     }
-    yd -= 2 * c;
     snprintf(text, sizeof text, "b=%1.3fm", a.width);
-    dim_arrow(f, px[1], px[0], yd, text);
-    return yd;
+    dim_arrow(f, px[1], px[0], rows.b_row, text);
+    return rows.b_row;
 }
 
 void dim_length(FILE *f, int xa, int xb, int yd, double length) {
@@ -138,9 +196,9 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     char text[32];
     snprintf(text, sizeof text, sj("θ=%1.1fﾟ"), a.theta);
     if (a.reaction_case <= 2) {
-        pzk_text(f, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, c, c, 0, text);
+        reaction_label(f, text, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, 0, 1, 0, xe, ye, false);
     } else {
-        pzk_text(f, xe, ye, c, c, 0, text);
+        reaction_label(f, text, xe, ye, 0, 1, 0, xe, ye, false);
     }
     pzk_triangle(f, x3 + trunc_unit(std::cos(phi) * 1.5 * c), y3 - trunc_unit(std::sin(phi) * 1.5 * c), x3, y3,
                  x3, y3 - trunc_unit(1.5 * c));
@@ -165,12 +223,20 @@ void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double 
     for (int i = 0; i < n; i++) {
         pzk_line(f, x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i], 0, 2);
         int len = static_cast<int>(texts[i].size());
-        if (text_y[i] >= 0) pzk_text(f, x_right + 6 * c - (len + 1) * c / 2, text_y[i], c, c, 0, texts[i].c_str());
+        // A level whose place a value took steps along its line away from
+        // the drawing, or off it.
+        if (text_y[i] >= 0) {
+            level_label(f, texts[i].c_str(), x_right + 6 * c - (len + 1) * c / 2, text_y[i],
+                           x_right + 6 * c - c / 2, y[i]);
+        }
     }
 }
 
-void draw_centre_mark(FILE *f, int x, int top) {
+void draw_centre_mark(FILE *f, int x, int line_top) {
     int c = jzm_char_size;
-    pzk_text(f, x - c / 4, top - 50 - c / 2, c, c, 0, "C");
-    pzk_text(f, x - c / 4 + 10, top - 50 - c / 2 + 20, c, c, 0, "L");
+    // The C and the L stand together; a width moved off its row to their
+    // place sends them up, the line's top led to them.
+    LabelSpot spot = place_mark(f, "C", x - c / 4, line_top - c / 2);
+    write_label(f, "C", spot, c, c, 0, x, line_top);
+    pzk_text(f, spot.x + 10, spot.y + 20, c, c, 0, "L");
 }

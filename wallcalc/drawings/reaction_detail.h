@@ -16,6 +16,8 @@ struct JzmGeom {
     int pt_px[256];
     int pt_py[256];
     double min_x, max_x, min_y, max_y;  // extent of the points, 1 m added on every side
+    double mid_x;                       // the middle of the points across, m
+    int top_y;                          // page y of the top of the extent (700)
 };
 extern JzmGeom jzm_geom;
 
@@ -29,8 +31,44 @@ double detail_intensity_scale(const BearingWork &a, int s);
 void fit_jzm_geom(int count, double page_height);
 // Page points of points 0..count-1, their left edge at x_origin.
 void map_jzm_geom(int count, int x_origin);
+// The page y of the top and the foot of a detail as mapped, its marks and
+// dimension rows with it.
+struct DetailReach {
+    int top, foot;
+};
+// Where a detail's reach leaves the frame below its title strip (a low wall
+// under a wide foundation puts the dimension rows over its crown into the
+// title; a deep foundation sunk in its trench puts the trench row under the
+// frame), moves the detail down or up the page, or where it is taller than
+// the frame holds, draws it smaller, centred across; true when it changed
+// the layout and the detail is to be mapped again.
+bool refit_detail(DetailReach r);
+// The page y of the row of each dimension over the base of a detail, from
+// the x' row up (x', e, b' for the triangle cases, B), and the top of the
+// texts of the last row.
+struct BaseRows {
+    int x_row, e_row, b_prime_row, b_prime_tick, b_row;
+    int top;
+};
+BaseRows base_rows(const BearingWork &a);
+// The top of the centre line over the wall (crown the page y of the
+// crown): 50 above the crown, or above the dimension rows where they rise
+// over the crown of a low wall.
+int centre_line_top(int crown, const BearingWork &a);
+// The top of a detail: its points, its dimension rows and its centre mark.
+int detail_top(int count, int crown, const BearingWork &a);
 
 void geom_line(FILE *f, int i, int j, int type = 0, int weight = 2);
+// The surrounding ground's ticks, 100 out from its front end (point
+// front) and its rear end (point rear), stopping at the frame.
+void draw_ground_ticks(FILE *f, int front, int rear);
+// A dimension's text asked for at (x, y): where it would print over a text
+// written before (the short dimensions of a thin layer or a narrow
+// shoulder), it slides along its row away from the wall's centre line to the
+// first free place, or off its row (down only with `descend`: not from the
+// row over the base, under which the reaction hangs), with a leader from its
+// mark on the dimension line.
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend);
 // A dimension: an arrow with both heads from xa to xb at yd and its text.
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text);
 // The dimension rows over the base of a detail, upward: x' from the base end
@@ -46,5 +84,5 @@ void draw_load_direction(FILE *f, const BearingWork &a);
 // foot), each at page y[i] for level[i], written in that order; each level is
 // printed once, and texts that would stand over each other stand apart.
 void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level);
-// The centre-line mark "CL" above the wall (top the page y of its crown).
-void draw_centre_mark(FILE *f, int x, int top);
+// The centre-line mark "CL" over the top of the centre line.
+void draw_centre_mark(FILE *f, int x, int line_top);

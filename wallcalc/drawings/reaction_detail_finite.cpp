@@ -33,10 +33,15 @@ void set_point(int i, double x, double y) {
 bool in_second_sketch(int i) { return (i >= 14 && i <= 19) || i == 30 || i == 31 || (i >= 44 && i <= 49); }
 bool in_third_sketch(int i) { return (i >= 20 && i <= 25) || i == 32 || i == 33 || (i >= 50 && i <= 55); }
 
-void write_load_text(FILE *f, int x, int y, const char *name, double q) {
+// A load's value, asked for at (x, y) beside its diagram (mark_x, mark_y):
+// where an outline (the spread of q, a foundation slope) runs through it or
+// it would print over a text, it steps in (dx, dy) to the first place clear
+// of both, with a leader back to the diagram.
+void write_load_text(FILE *f, int x, int y, const char *name, double q, int dx, int dy, int mark_x, int mark_y) {
     char text[64];
     snprintf(text, sizeof text, "%s=%1.3f kN/m\\U2", name, q);
-    pzk_text(f, x, y, jzm_char_size, jzm_char_size, 0, text);
+    LabelSpot spot = place_value(f, text, x, y, 0, dx, dy, true);
+    write_label(f, text, spot, jzm_char_size, jzm_char_size, 0, mark_x, mark_y);
 }
 
 // A uniform load diagram i0-i1 (top) down to i3-i2 with its arrows.
@@ -62,7 +67,7 @@ void draw_split_widths(FILE *f, int i_left, int x_mid, int i_right, double w_lef
     dim_length(f, x_mid, xr, yd, w_right);
     pzk_line(f, xr, g.pt_py[i_right] + 3 * c / 10, xr, yd + 3 * c / 10, 0, 2);
     if (extra_x >= 0) pzk_line(f, extra_x, extra_from + 3 * c / 10, extra_x, yd + 3 * c / 10, 0, 2);
-    write_load_text(f, xl, yd + 3 * c / 10 + c, name, q);
+    write_load_text(f, xl, yd + 3 * c / 10 + c, name, q, 0, 1, xl, yd);
 }
 
 }  // namespace
@@ -155,17 +160,30 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     jzm_char_size = 70;
     int c = jzm_char_size;
     JzmGeom &g = jzm_geom;
-    map_jzm_geom(kPoints, 2 * c);
-    for (int i = 0; i < kPoints; i++) {
-        if (in_second_sketch(i)) g.pt_py[i] += kSecondDrop;
-        if (in_third_sketch(i)) g.pt_py[i] += kThirdDrop;
-    }
     const int *px = g.pt_px;
     const int *py = g.pt_py;
     const GroundSection &gs = ground_sections[s];
     double ds1 = a.ds1[s], ds2 = a.ds2[s];
+    for (int pass = 0; pass < 100; pass++) {
+        map_jzm_geom(kPoints, 2 * c);
+        for (int i = 0; i < kPoints; i++) {
+            if (in_second_sketch(i)) g.pt_py[i] += kSecondDrop;
+            if (in_third_sketch(i)) g.pt_py[i] += kThirdDrop;
+        }
+        // The foot: the resultant line under the third sketch, the load
+        // text under its widths, and the trench row of the first sketch.
+        DetailReach r{detail_top(kPoints, py[13], a), 0};
+        for (int i = 0; i < kPoints; i++) r.foot = std::max(r.foot, py[i]);
+        r.foot = std::max({r.foot, py[33] + 3 * c, std::max(py[32], py[33]) + 3 * c / 2 + 3 * c / 10 + c});
+        if (ds2 > 0.0001) r.foot = std::max(r.foot, std::max(py[28], py[29]) + 4 * (3 * c / 2) + 3 * c / 10);
+        if (!refit_detail(r)) break;
+    }
     double yb = check_points[jzm_last_point].y;
 
+    // The dimension chains stand among the foundation's lines: a text
+    // moved along its row keeps off them and a character apart from the
+    // next text, so that two widths never read as one number.
+    keep_moved_labels_clear(f);
     geom_line(f, 0, 1);
     geom_line(f, 1, 13);
     geom_line(f, 13, 12);
@@ -181,8 +199,7 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
         geom_line(f, p[4] + 1, p[4] + 4);
         geom_line(f, p[4] + 4, p[4] + 5);
         geom_line(f, p[3], p[0], 1, 2);
-        pzk_line(f, px[p[0]] - 100, py[p[0]], px[p[0]], py[p[0]], 0, 2);
-        pzk_line(f, px[p[3]] + 100, py[p[3]], px[p[3]], py[p[3]], 0, 2);
+        draw_ground_ticks(f, p[0], p[3]);
         if (r == 0) {
             geom_line(f, 8, 9);
             geom_line(f, 9, 11);
@@ -196,7 +213,8 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 37, 34, 1, 1);
 
     draw_load_block(f, 8, 9, 27, 26);
-    write_load_text(f, (px[9] + px[27]) / 2 + c / 2, (py[9] + py[27]) / 2 + c / 2, sj("ｑ"), a.q);
+    write_load_text(f, (px[9] + px[27]) / 2 + c / 2, (py[9] + py[27]) / 2 + c / 2, sj("ｑ"), a.q, 1, 0,
+                    (px[9] + px[27]) / 2, (py[9] + py[27]) / 2);
     draw_load_block(f, 10, 11, 29, 28);
     draw_split_widths(f, 28, px[56], 29, a.w_front[s], a.w_rear[s], sj("ｑ'"), a.q_red[s], -1, 0);
     draw_load_block(f, 18, 19, 31, 30);
@@ -206,7 +224,8 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     draw_split_widths(f, 32, px[57], 33, a.l1[s], a.l2[s], sj("ｑ\\DG"), a.qg[s], px[3] != px[57] ? px[57] : -1,
                       py[33]);
 
-    pzk_line(f, px[2], py[13] - 50, px[2], (py[16] + py[22]) / 2, 3, 2);
+    int centre_top = centre_line_top(py[13], a);
+    pzk_line(f, px[2], centre_top, px[2], (py[16] + py[22]) / 2, 3, 2);
     pzk_line(f, px[3], (py[0] + py[13]) / 2, px[3], py[33] + 3 * c, 1, 2);
 
     // Dimension rows above the base, upward from the resultant's x'.
@@ -231,6 +250,6 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     const int level_y[3] = {py[4], py[39], py[6]};
     const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
     draw_detail_levels(f, px[6], ds1 != ds1 - ds2 ? 3 : 2, level_y, levels);
-    draw_centre_mark(f, px[2], py[13]);
+    draw_centre_mark(f, px[2], centre_top);
     return 0;
 }

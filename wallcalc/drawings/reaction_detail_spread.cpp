@@ -33,15 +33,20 @@ int value_text_y(int top, int bottom) {
     return std::max((top + bottom) / 2 + c / 2, top + c);
 }
 
-void write_value(FILE *f, int x_left_of, int x_right_of, bool left, int y, const char *prefix, double p,
-                 int prefix_room) {
+// A value beside its ordinate (from (mark_x, top) down to its edge). Where
+// the spread edge from the ordinate's top runs through it, or it would print
+// over a text, it steps outward, away from the diagram, to the first place
+// clear of the outlines and texts, with a leader back to the ordinate's
+// middle.
+void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *prefix, double p, int prefix_room) {
     int c = jzm_char_size;
     char value[32], text[64];
     snprintf(value, sizeof value, "%1.3f", p);
     snprintf(text, sizeof text, "%s%s kN/m\\U2", prefix, value);
     int len = static_cast<int>(strlen(value));
-    int x = left ? x_left_of - ((len + prefix_room) * c) / 2 : x_right_of + c / 2;
-    pzk_text(f, x, y, c, c, 0, text);
+    int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
+    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false);
+    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
 }
 
 // The two values of a diagram from its left (il top, il_edge bottom) and
@@ -53,8 +58,9 @@ void write_diagram_values(FILE *f, int il, int il_edge, int ir, int ir_edge, dou
     const char *p2 = primed ? "p\\D2'=" : "p\\D2=";
     int yl = value_text_y(g.pt_py[il], g.pt_py[il_edge]);
     int yr = value_text_y(g.pt_py[ir], g.pt_py[ir_edge]);
-    write_value(f, g.pt_px[il], 0, true, yl, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room);
-    write_value(f, 0, g.pt_px[ir], false, yr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room);
+    int ml = (g.pt_py[il] + g.pt_py[il_edge]) / 2, mr = (g.pt_py[ir] + g.pt_py[ir_edge]) / 2;
+    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room);
+    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room);
 }
 
 }  // namespace
@@ -124,7 +130,6 @@ int calc_jzm_mound_b(int s, const BearingWork &a) {
 int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     jzm_char_size = 70;
     int c = jzm_char_size;
-    map_jzm_geom(kPoints, 140);
     const JzmGeom &g = jzm_geom;
     const int *px = g.pt_px;
     const int *py = g.pt_py;
@@ -132,8 +137,23 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     int rc = a.reaction_case;
     bool mirrored = rc >= 3;
     double ds1 = a.ds1[s], ds2 = a.ds2[s];
+    for (int pass = 0; pass < 100; pass++) {
+        map_jzm_geom(kPoints, 140);
+        // The foot: the values beside the ordinates, the width under the
+        // foundation-bottom diagram and the trench row under that.
+        DetailReach r{detail_top(kPoints, py[11], a), 0};
+        for (int i = 0; i < kPoints; i++) r.foot = std::max(r.foot, py[i] + c);
+        int under = std::max(py[18], py[19]);
+        r.foot = std::max(r.foot, under + 3 * c / 2 + 3 * c / 10);
+        if (ds2 > 0.0001) r.foot = std::max(r.foot, under + 4 * (3 * c / 2) + 3 * c / 10);
+        if (!refit_detail(r)) break;
+    }
     double yb = check_points[jzm_last_point].y;
 
+    // The dimension chains stand among the foundation's lines: a text
+    // moved along its row keeps off them and a character apart from the
+    // next text, so that two widths never read as one number.
+    keep_moved_labels_clear(f);
     geom_line(f, 0, 1);
     geom_line(f, 1, 11);
     geom_line(f, 11, 10);
@@ -144,8 +164,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 21, 5);
     geom_line(f, 5, 4);
     geom_line(f, 4, 20);
-    pzk_line(f, px[7] - 100, py[7], px[7], py[7], 0, 2);
-    pzk_line(f, px[6] + 100, py[6], px[6], py[6], 0, 2);
+    draw_ground_ticks(f, 7, 6);
 
     // A foundation bottom too close under the base on the page to show apart
     // is drawn as no depth: the base diagram stands for its spread.
@@ -173,7 +192,8 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], y_width + 3 * c / 10, 0, 2);
     }
 
-    pzk_line(f, px[2], py[11] - 50, px[2], py[2], 3, 2);
+    int centre_top = centre_line_top(py[11], a);
+    pzk_line(f, px[2], centre_top, px[2], py[2], 3, 2);
     pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2);
 
     int yd = draw_base_dimensions(f, a, 22, 22, 12, 13);
@@ -205,6 +225,6 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     const int level_y[3] = {py[4], py[8], py[6]};
     const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
     draw_detail_levels(f, px[6], ds1 != ds2 ? 3 : 2, level_y, levels);
-    draw_centre_mark(f, px[2], py[11]);
+    draw_centre_mark(f, px[2], centre_top);
     return 0;
 }
