@@ -13,6 +13,7 @@
 #include "common/drawing_file.h"
 #include "support/drawing_reader.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 #include "wallcalc/drawings/check_conditions_drawing.h"
 #include "wallcalc/drawings/drawing_steps.h"
 #include "wallcalc/drawings/external_force_drawing.h"
@@ -254,30 +255,35 @@ TEST_F(SectionDrawing, CloseLevelsArePushedApartAlongThePage) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(SectionDrawing, ALevelFarBelowTheSectionStaysBelowThePage) {
+TEST_F(SectionDrawing, ALevelFarBelowTheSectionIsDrawnFromTheFrameEdge) {
     reset_drawing_state();
     pzk_char_size[0] = 70;
     pzk_band_pos[1] = 5285;
     pzk_scale = 100.0;
     sec_min_y = -10.0;
     // A dimension point a million kilometres down: (z + 10) x 100 is about
-    // -1e11 units, so its page x lies far beyond the lower edge of the page
-    // (4000), never wrapped round to the upper side.
+    // -1e11 units, far below the page. Its level is drawn from the frame's
+    // lower edge (4000), never wrapped round to the upper side, and its
+    // label, held inside the frame, gives its true elevation.
     dim_points.count[4] = 1;
     dim_points.y[4][0] = -1.0e9;
-    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
-    draw_level_column(-1, f);
-    fclose(f);
-    PzkDrawing dr;
-    ASSERT_TRUE(read_pzk("T.PZK", &dr));
-    // The lowest level is listed last: its label and leader.
+    PzkDrawing dr = draw([](FILE *f) { draw_level_column(-1, f); });
+    // Levels 3800 - (z + 10) x 100: crown +2.5 at 2550, H.W.L. +1.8 at 2620,
+    // pushed to 2550 + 112 = 2662, L.W.L. at 2800, the bottom at 3800, the
+    // point at the edge 4000; its leader end would pass the lowest a label
+    // column reaches, 3970, and is held there (3800 stays 170 above it).
     std::vector<PzkCommand> texts = pzk_commands(dr, 'K');
-    ASSERT_FALSE(texts.empty());
-    EXPECT_GT(texts.back().fields[0], 4000);
+    ASSERT_EQ(texts.size(), 5u);
+    const int label_x[5] = {2536, 2648, 2786, 3786, 3956};
+    for (int i = 0; i < 5; i++) EXPECT_EQ(texts[i].fields[0], label_x[i]) << i;
+    EXPECT_EQ(texts[4].text, "      -1000000000.000");
+    // Its leader steps from the edge up to the label: (4000, 5285) - (4000,
+    // 5320) - (3970, 5355) - (3970, 5355 + 35 x 11 = 5740).
     std::vector<PzkCommand> lines = pzk_commands(dr, 'L');
-    ASSERT_FALSE(lines.empty());
-    EXPECT_GT(lines.back().fields[0], 4000);
-    EXPECT_GT(lines.back().fields[2], 4000);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3].fields, (std::vector<int>{4000, 5285, 4000, 5320, 0, 2}));
+    EXPECT_EQ(lines[lines.size() - 2].fields, (std::vector<int>{4000, 5320, 3970, 5355, 0, 2}));
+    EXPECT_EQ(lines.back().fields, (std::vector<int>{3970, 5355, 3970, 5740, 0, 2}));
 }
 
 TEST_F(SectionDrawing, ArrowFillOfAFlatOrNarrowBlock) {
@@ -532,6 +538,119 @@ TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
     EXPECT_TRUE(bent);
 }
 
+// The text command of the given text at page point (x, y), if any.
+bool has_text(const PzkDrawing &dr, int x, int y, const char *text) {
+    for (const PzkCommand &k : pzk_commands(dr, 'K')) {
+        if (k.fields[0] == x && k.fields[1] == y && k.text == text) return true;
+    }
+    return false;
+}
+
+bool has_line(const PzkDrawing &dr, std::vector<int> fields) {
+    for (const PzkCommand &l : pzk_commands(dr, 'L')) {
+        if (l.fields == fields) return true;
+    }
+    return false;
+}
+
+TEST_F(SectionDrawing, ThinLayersMoveTheirNumbersAndThicknessesOffOneAnother) {
+    reset_drawing_state();
+    set_gzm_layout();  // base line B = 2835, leader end E = 2835 - 800 - 105 = 1930
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    // Layers +2.0 / +1.0 / +0.9 / +0.8 / -3.0 at page x 2600, 2700, 2710,
+    // 2720, 3100: a 1 m layer, two of 0.1 m, then 3.8 m. Intensities 0 .. 10
+    // | 10 .. 10 | 10 .. 10 | 10 .. 40, 20 units per kN/m2 (p = 10 at page y
+    // 2635, 40 at 2035).
+    CheckPoint &cp = check_points[0];
+    cp.ep_count = 5;
+    const double ys[5] = {2.0, 1.0, 0.9, 0.8, -3.0};
+    for (int k = 0; k < 5; k++) cp.ep_y[k] = ys[k];
+    const double p[4][2] = {{0.0, 10.0}, {10.0, 10.0}, {10.0, 10.0}, {10.0, 40.0}};
+    const double h[4] = {1.0, 0.1, 0.1, 3.8};
+    for (int k = 0; k < 4; k++) {
+        d[0].p[k][0] = p[k][0];
+        d[0].p[k][1] = p[k][1];
+        d[0].h[k] = h[k];
+    }
+    scale_gzm_pressure(0);
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+
+    // Triangle numbers (size 60, their ink 6 inside the cell at the top and
+    // both ends). 1, the lower triangle of layer 0, at ((2600 + 2 x 2700) / 3
+    // + 30, (2835 + 2635 + 2835) / 3 + 15) = (2696, 2783), cell x 2636..2696.
+    // 2, the upper one of layer 1, at (8110 / 3 + 30, 8305 / 3 + 15) =
+    // (2733, 2783), ink x 2679..2733: over 1. It moves along its sliver by
+    // 60 to page y 2723 (ink y 2699..2717 and half a character, 30, of room
+    // from texts in line: 2669..2747, clear of 1's 2753..2783), a leader
+    // from its centroid (2703, 2768) to its cell's edge at 2723.
+    EXPECT_TRUE(has_text(dr, 2696, 2783, "1"));
+    EXPECT_TRUE(has_text(dr, 2733, 2723, "2"));
+    EXPECT_TRUE(has_line(dr, {2703, 2768, 2703, 2723, 0, 1}));
+    // 3, the lower one of layer 1, at ((2700 + 5420) / 3 + 30, (2635 + 2635 +
+    // 2835) / 3 + 15) = (2736, 2716): over 2's cell (y 2693..2723); 60 on at
+    // 2656 its room 2602..2680 is clear.
+    EXPECT_TRUE(has_text(dr, 2736, 2656, "3"));
+
+    // Thicknesses at 180 degrees, 175 long, rows 2945 and 2945 + 84 = 3029;
+    // ticks at 2600 and 3100 reach 2835 + 274 = 3109, those between the
+    // layers 2835 + 155 = 2990 (across the first row only).
+    // "1.000" at 2700 - (100 - 175) / 2 = 2737, ink x 2569..2730: the ticks
+    // of layers 1 and 2 (2710, 2720) run through it in the first row, so it
+    // takes the second at its place, without a leader.
+    EXPECT_TRUE(has_text(dr, 2737, 3029, "1.000"));
+    // Layer 1's "0.100" at 2710 + 82 = 2792 would end within 35 of 2737: the
+    // second row, over "1.000". Along the column in steps of 70, with 35 of
+    // room from texts in line: down at 3002 (ink 2834..2995, room from
+    // 2799), 210 away; up at 2512 (room to 2540 < 2562), 280 away: down, a
+    // leader from the middle of its dimension (2705, 2835 + 70) to the
+    // cell's corner (2827, 3029).
+    EXPECT_TRUE(has_text(dr, 3002, 3029, "0.100"));
+    EXPECT_TRUE(has_line(dr, {2705, 2905, 2827, 3029, 0, 1}));
+    // Layer 2's "0.100" at 2720 + 82 = 2802, second row: up at 2522 (280),
+    // down past the other "0.100" and the end tick at 3100 only at 3292
+    // (490): up, its leader from (2715, 2905) to (2522, 3029).
+    EXPECT_TRUE(has_text(dr, 2522, 3029, "0.100"));
+    EXPECT_TRUE(has_line(dr, {2715, 2905, 2522, 3029, 0, 1}));
+    // "3.800" at 3100 - (380 - 175) / 2 = 2998 ends past 2737 + 35: first
+    // row, where only its own ticks stand.
+    EXPECT_TRUE(has_text(dr, 2998, 2945, "3.800"));
+}
+
+TEST_F(SectionDrawing, ResidualWaterValuesCloseTogetherArePushedApart) {
+    reset_drawing_state();
+    set_gzm_layout();  // the diagram's base line at pzk_band_pos[8] = 1275
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    // R.W.L. +0.6 over L.W.L. 0.0 and a plane 2 cm lower: the triangle to
+    // 6.06 kN/m2 at 0.0 (page x 2800), the constant part down to -0.02 (2802).
+    ZsuPlane &z = zsu[0];
+    z.state = 3;
+    z.nseg = 2;
+    z.seg_kind[0] = 0;
+    z.seg_ztop[0] = 0.6;
+    z.seg_zbot[0] = 0.0;
+    z.seg_ptop[0] = 0.0;
+    z.seg_pbot[0] = 6.06;
+    z.seg_kind[1] = 1;
+    z.seg_ztop[1] = 0.0;
+    z.seg_zbot[1] = -0.02;
+    z.seg_ptop[1] = 6.06;
+    z.seg_pbot[1] = 6.06;
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm_residual_water(0, f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // Values at page y 1275 - 350 - 105 = 820. The bottom of the triangle at
+    // 2800 - 14 on its straight leader; the constant part's equal top has
+    // none; its bottom at 2802 is 2 from 2800, closer than 112: pushed to
+    // 2912 (text 2898), its leader from 70 beyond the diagram's edge (page y
+    // 1275 - 350 - 70 = 855) bent over 35 to 2912 and on to 1275 - 350 - 560.
+    EXPECT_TRUE(has_text(dr, 2786, 820, "  6.060 kN/m\\U2"));
+    EXPECT_TRUE(has_text(dr, 2898, 820, "  6.060 kN/m\\U2"));
+    EXPECT_TRUE(has_line(dr, {2802, 855, 2912, 820, 0, 2}));
+    EXPECT_TRUE(has_line(dr, {2912, 820, 2912, 365, 0, 2}));
+}
+
 TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel) {
     reset_drawing_state();
     calc_section_bbox(1);
@@ -580,6 +699,71 @@ TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel)
     EXPECT_EQ(labels[0].text, std::string(sj("     γ= 18.00,γ'= 10.00,φ= 30.00ﾟ")));
     EXPECT_EQ(labels[1].fields[0], 2939);
     EXPECT_EQ(labels[1].text, std::string(sj("     γ= 19.00,γ'= 10.00,φ= 35.00ﾟ")));
+}
+
+TEST_F(SectionDrawing, ThinSoilGroupsAndCloseCheckPointsKeepTheirLabelsApart) {
+    reset_drawing_state();
+    calc_section_bbox(1);
+    // 10 x 12.5 m: 224 units per metre, band 2 at 4878 (x 0), band 1 at
+    // 5078, band 4 at 1413; elevation z at page x 3800 - trunc((z + 10) x 224).
+    ASSERT_EQ(layout_gzm0(), 0);
+    // Check points a (0, 0.0) and b (0, -0.05), 5 cm apart.
+    check_point_count = 2;
+    check_points[1] = check_points[0];
+    check_points[0].x = check_points[1].x = 0.0;
+    check_points[0].y = 0.0;
+    check_points[1].y = -0.05;
+    // Four soils: +2.5 .. 0.0, two of 5 cm below it, then down to -10.0.
+    backfill_single = 0;
+    CheckPoint &cp = check_points[1];
+    cp.ep_count = 5;
+    const double ys[5] = {2.5, 0.0, -0.05, -0.1, -10.0};
+    for (int k = 0; k < 5; k++) {
+        cp.ep_x[k] = 10.0;
+        cp.ep_y[k] = ys[k];
+        cp.backfill.phi[k] = 30.0 + k;
+        cp.backfill.gamma[k][0] = 18.0;
+        cp.backfill.gamma[k][1] = 10.0;
+    }
+    PzkDrawing dr = draw([](FILE *f) {
+        draw_check_point_table(f);
+        draw_gzm0_levels(1, f);
+    });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+
+    // Marks at page x 3800 - 2240 = 1560 and 3800 - 2228 = 1572, page y
+    // 4878. Letter a at (1560 + 17, 4878 + 91); b's at (1589, 4969) would
+    // print over it (ink x 1526..1589): it moves out to sea by 70 to 5039
+    // (half a character, 35, clear of a along the line; its cell ends at
+    // 5039, short of the level column's band at 5078), its leader from its
+    // mark up to its cell at 5004 (broken where it passes a).
+    EXPECT_TRUE(has_text(dr, 1577, 4969, "a"));
+    EXPECT_TRUE(has_text(dr, 1589, 5039, "b"));
+    EXPECT_TRUE(has_line(dr, {1572, 4969, 1572, 5004, 0, 1}));
+
+    // Soil labels at page y 1413 + 35 x 35 = 2638, their ink x from 7 below
+    // the cell's top to the baseline. R.W.L. +0.6 at 1426 keeps them out of
+    // 1314 .. 1540.
+    // +2.5 .. 0.0: middle +1.25 at 1280, label 1315, inside: the larger part
+    // above R.W.L. gives (2.5 + 0.6) / 2 = 1.55 at 3800 - 2587 = 1213, label
+    // 1248, clear of every line (ground 1000, R.W.L. 1426, boundaries 1560).
+    EXPECT_TRUE(has_text(dr, 1248, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 30.00ﾟ")));
+    // 0.0 .. -0.05: middle at 3800 - 2234 = 1566, label 1601, ink 1538 ..
+    // 1601 crossed by the boundaries at 1560 and 1572: down by 70 from
+    // there (below the label before, 1248) to 1671, ink 1608 .. 1671, clear
+    // of the boundary at -0.1 (1583); a leader from the group's middle at
+    // the wall's end of the room (1566, 2638) to the cell's corner (1601,
+    // 2638 - 175).
+    EXPECT_TRUE(has_text(dr, 1671, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 31.00ﾟ")));
+    EXPECT_TRUE(has_line(dr, {1566, 2638, 1601, 2463, 0, 1}));
+    // -0.05 .. -0.1: middle 1577, label 1612 on the boundaries: down from
+    // below the label before, 1671 + 70 = 1741.
+    EXPECT_TRUE(has_text(dr, 1741, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 32.00ﾟ")));
+    EXPECT_TRUE(has_line(dr, {1577, 2638, 1671, 2463, 0, 1}));
+    // -0.1 .. -10.0: middle -5.05 at 3800 - 1108 = 2692, label 2727, free.
+    EXPECT_TRUE(has_text(dr, 2727, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 33.00ﾟ")));
+    // R.W.L.'s text above its far end, free: (1426 - 14, 1413 + 560).
+    EXPECT_TRUE(has_text(dr, 1412, 1973, "R.W.L   +0.600"));
 }
 
 TEST_F(SectionDrawing, ListCountsBeyondTheirTablesAreHeldToThem) {

@@ -290,18 +290,25 @@ int draw_check_point_table(FILE *f) {
         pzk_line(f, x, 300, x, y, 0, 2);
         std::string row = point_label_mode != 0 ? format_text("%s%d(%7.3f,%7.3f)", point_prefix, i + 1, cp.x, cp.y)
                                                 : format_text(sj(" %c点(%7.3f,%7.3f)"), 'a' + i, cp.x, cp.y);
-        pzk_text(f, x - 5, y - c / 2, c, c, 90, row.c_str());
+        // A row longer than the table (a long point prefix, a two-digit
+        // number) takes the largest smaller size that ends within the frame.
+        const int size = fit_text_size(row.c_str(), c, y - c / 2 - 300);
+        pzk_text(f, x - 5, y - c / 2, size, size, 90, row.c_str());
         const int px = sec_page_x(cp.y), py = sec_page_y(cp.x);
         pzk_circle(f, px, py, c / 4, 2);
         // The point's name beside its mark, on the sea side. Marks close
         // together (check planes a few centimetres apart) would print their
-        // names over one another: a later one moves on out to sea, with a
-        // leader back to its mark.
+        // names over one another: a later one moves on out to sea, short of
+        // the level column, or else down along the wall (up where no room is
+        // left below), with a leader back to its mark.
         std::string label = point_label_mode != 0 ? format_text("%s%d", point_prefix, i + 1)
                                                   : std::string(1, static_cast<char>('a' + i));
         const int lx = point_label_mode != 0 ? px + c / 2 : px + c / 4;
         const int ly = point_label_mode != 0 ? py + trunc_unit(2.8 * c) : py + trunc_unit(1.3 * c);
-        LabelSpot spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, 0, 1, {});
+        const PzkBox sea = {LABEL_ROOM.x0, LABEL_ROOM.y0, LABEL_ROOM.x1, pzk_band_pos[1]};
+        LabelSpot spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, 0, 1, {}, sea);
+        if (!spot.moved) spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, 1, 0, {}, sea);
+        if (!spot.moved) spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, -1, 0, {}, sea);
         write_label(f, label.c_str(), spot, c, c, 90, px, py);
     }
     pzk_line(f, 400, y, x, y, 0, 2);

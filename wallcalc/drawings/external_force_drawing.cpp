@@ -102,14 +102,19 @@ namespace {
 
 // A triangle number at its centroid (cx, cy). Where it would print over a
 // text (the numbers of the triangles of a thin layer, which all but share one
-// point), it moves along its triangle toward the pressure line, with a leader
-// back to the centroid. A number on its triangle's own outline stays: it
-// names the sliver it stands on, and the outline is broken at it.
-void triangle_number(FILE *f, int n, int cx, int cy, int c) {
+// point), it moves along its triangle toward the pressure line, or, with no
+// room there within the diagram's band (page y from band_from to band_to),
+// along the wall to the nearer free place in the band, with a leader back to
+// the centroid. A number on its triangle's own outline stays: it names the
+// sliver it stands on, and the outline is broken at it.
+void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int band_to) {
     char num[16];
     snprintf(num, sizeof num, "%d", n);
     const int len = static_cast<int>(strlen(num));
-    LabelSpot spot = place_label_among(f, num, cx + c / 2, cy + (len * c) / 4, c, c, 90, 0, -1, {});
+    const int x = cx + c / 2, y = cy + (len * c) / 4;
+    const PzkBox band = {LABEL_ROOM.x0, band_from, LABEL_ROOM.x1, band_to};
+    LabelSpot spot = place_label_among(f, num, x, y, c, c, 90, 0, -1, {}, band);
+    if (!spot.moved) spot = place_label_nearer(f, num, x, y, c, c, 90, 1, 0, {}, band);
     write_label(f, num, spot, c, c, 90, cx, cy);
 }
 
@@ -198,8 +203,8 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         pzk_line(f, x1, b, x0, y0, 1, 1);
 
         // Triangle numbers at the centroids, the upper triangle first.
-        if (dk.p[k][0] != 0.0) triangle_number(f, ++num, (2 * x0 + x1) / 3, (2 * b + y0) / 3, c2);
-        if (dk.p[k][1] != 0.0) triangle_number(f, ++num, (x0 + 2 * x1) / 3, (y0 + y1 + b) / 3, c2);
+        if (dk.p[k][0] != 0.0) triangle_number(f, ++num, (2 * x0 + x1) / 3, (2 * b + y0) / 3, c2, e, b);
+        if (dk.p[k][1] != 0.0) triangle_number(f, ++num, (x0 + 2 * x1) / 3, (y0 + y1 + b) / 3, c2, e, b);
 
         // Top value: with a leader for the first layer; beside the previous
         // bottom value when the intensity jumps at the layer boundary.
@@ -343,7 +348,7 @@ int draw_gzm_residual_water(int point, FILE *f) {
             pzk_line(f, v.x, v.from, v.x, value_end, 0, 2);
         } else {
             const int kink = b - 350 - c6;
-            pzk_line(f, v.x, v.from, v.x, kink, 0, 2);
+            if (v.from > kink) pzk_line(f, v.x, v.from, v.x, kink, 0, 2);
             pzk_line(f, v.x, kink, g, kink - c6 / 2, 0, 2);
             pzk_line(f, g, kink - c6 / 2, g, value_end, 0, 2);
         }
@@ -351,7 +356,7 @@ int draw_gzm_residual_water(int point, FILE *f) {
     };
 
     int m = 1;
-    auto number = [&](int x, int y) { triangle_number(f, m++, x, y, c5); };
+    auto number = [&](int x, int y) { triangle_number(f, m++, x, y, c5, b - 350, b); };
     for (int j = 0; j < nseg; j++) {
         const int xt = sec_page_x(z.seg_ztop[j]), xb = sec_page_x(z.seg_zbot[j]);
         const int yt = b - trunc_unit(z.seg_ptop[j] * t), yb = b - trunc_unit(z.seg_pbot[j] * t);

@@ -12,12 +12,8 @@
 
 namespace {
 
-// The room of the labels on a full page: inside the frame, clear of the
-// title strip.
-constexpr PzkBox kLabelRoom = {400, 300, 4000, 6200};
-
-bool inside_room(const PzkBox &b) {
-    return b.x0 >= kLabelRoom.x0 && b.y0 >= kLabelRoom.y0 && b.x1 <= kLabelRoom.x1 && b.y1 <= kLabelRoom.y1;
+bool inside(const PzkBox &b, const PzkBox &room) {
+    return b.x0 >= room.x0 && b.y0 >= room.y0 && b.x1 <= room.x1 && b.y1 <= room.y1;
 }
 
 // The ink of a label within the cell that pzk_text_box gives: its glyphs
@@ -71,19 +67,19 @@ bool label_fits(FILE *f, const char *text, int x, int y, int w, int h, int angle
 }
 
 bool find_free_place(FILE *f, const char *text, int *x, int *y, int w, int h, int angle, int dx, int dy,
-                     const std::vector<PzkSegment> &lines) {
+                     const std::vector<PzkSegment> &lines, const PzkBox &room) {
     if (!records_labels(f) || h <= 0 || (dx == 0 && dy == 0)) return false;
     dx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
     dy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
     // Every step moves the label by its height; past as many steps as the
-    // frame is long, no place along the way lies inside it. A moved label
+    // page is long, no place along the way lies inside the room. A moved label
     // keeps a one-byte character's room from the texts in line with it, so
     // that two labels end to end never read as one.
-    const int steps = (kLabelRoom.x1 + kLabelRoom.y1) / h + 1;
+    const int steps = (LABEL_ROOM.x1 + LABEL_ROOM.y1) / h + 1;
     for (int k = 0; k <= steps; k++) {
         const int nx = *x + k * dx * h, ny = *y + k * dy * h;
         const PzkBox ink = ink_of(text, nx, ny, w, h, angle);
-        if (!inside_room(pzk_text_box(text, nx, ny, w, h, angle)) || !free_of(ink, lengthened(ink, angle, w / 2), lines)) {
+        if (!inside(pzk_text_box(text, nx, ny, w, h, angle), room) || !free_of(ink, lengthened(ink, angle, w / 2), lines)) {
             continue;
         }
         *x = nx;
@@ -94,13 +90,13 @@ bool find_free_place(FILE *f, const char *text, int *x, int *y, int w, int h, in
 }
 
 LabelSpot place_label_among(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
-                            const std::vector<PzkSegment> &lines) {
+                            const std::vector<PzkSegment> &lines, const PzkBox &room) {
     LabelSpot spot;
     spot.x = x;
     spot.y = y;
     if (label_fits(f, text, x, y, w, h, angle, lines)) return spot;
     int nx = x + (dx > 0 ? h : (dx < 0 ? -h : 0)), ny = y + (dy > 0 ? h : (dy < 0 ? -h : 0));
-    if (find_free_place(f, text, &nx, &ny, w, h, angle, dx, dy, lines)) {
+    if (find_free_place(f, text, &nx, &ny, w, h, angle, dx, dy, lines, room)) {
         spot.x = nx;
         spot.y = ny;
         spot.moved = true;
@@ -109,9 +105,9 @@ LabelSpot place_label_among(FILE *f, const char *text, int x, int y, int w, int 
 }
 
 LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
-                             const std::vector<PzkSegment> &lines) {
-    LabelSpot ahead = place_label_among(f, text, x, y, w, h, angle, dx, dy, lines);
-    LabelSpot back = place_label_among(f, text, x, y, w, h, angle, -dx, -dy, lines);
+                             const std::vector<PzkSegment> &lines, const PzkBox &room) {
+    LabelSpot ahead = place_label_among(f, text, x, y, w, h, angle, dx, dy, lines, room);
+    LabelSpot back = place_label_among(f, text, x, y, w, h, angle, -dx, -dy, lines, room);
     if (!back.moved) return ahead;
     if (!ahead.moved) return back;
     // Of the two free places the one less far from the place asked for; the
