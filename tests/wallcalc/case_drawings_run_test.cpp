@@ -275,6 +275,37 @@ TEST_F(CaseDrawings, CrowdedLevelsAndThinLayersPrintEveryTextApartOnTheSheet) {
     }
 }
 
+TEST_F(CaseDrawings, EmbankmentTextsKeepOffTheLoadAndTheGround) {
+    // caisson-embankment at H.W.L.: R.W.L. +1.8 lies 1.2 m (79 units)
+    // below the ground line at +3.0, and the crest at +6.0 carries the load.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-embankment");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_GZM20.PZK", &d));
+    EXPECT_TRUE(pzk_text_clashes(d).empty());
+    auto at = [&](const std::string &text) {
+        for (const PzkCommand &k : pzk_commands(d, 'K')) {
+            if (k.text == text) return std::vector<int>{k.fields[0], k.fields[1]};
+        }
+        return std::vector<int>{};
+    };
+    // R.W.L. at page x 2354, the ground line at 2275 with its mark 300 back
+    // from its end at page y 1170 (strokes to x 2325). Its text asked at
+    // (2354 - 14, 1170 + 560), cell x 2270..2340, lies under the mark: down
+    // the page by 70 its cell 2340..2410 takes its own line at 2354, by 140
+    // (2410..2480) it is clear, with a leader from its line.
+    EXPECT_EQ(at("R.W.L   +1.800"), (std::vector<int>{2480, 1730}));
+    bool leader = false;
+    for (const PzkCommand &l : pzk_commands(d, 'L')) leader = leader || l.fields == std::vector<int>{2354, 1730, 2410, 1730, 0, 1};
+    EXPECT_TRUE(leader);
+    // The crest's elevation asked above its line's end at page y 1170 + 350,
+    // cell y 1240..1450, stands among the load's arrows (80 apart, 200
+    // long over the crest at 2077): along its line, 70 at a time, its cell
+    // first clears the load where it ends at 1170: 1520 - 4 x 70 = 1240.
+    EXPECT_EQ(at("  +6.000"), (std::vector<int>{2063, 1240}));
+}
+
 // Distance in drawing units from page point (x, y) to the line command l.
 double distance_to_line(int x, int y, const PzkCommand &l) {
     const double x1 = l.fields[0], y1 = l.fields[1], dx = l.fields[2] - x1, dy = l.fields[3] - y1;

@@ -45,6 +45,20 @@ int face_page_y(double z) {
     return sec_page_y(x);
 }
 
+// The page y of a text at the far end that runs from y toward smaller page
+// y, its ink starting `lead` after y and `length` long, kept behind the
+// wall's rear face at level z with a tenth of a character to spare: where
+// surcharge zones end just behind the wall, the texts placed from the end of
+// the section band would reach over it. It moves no further than keeps its
+// ink inside the frame.
+int behind_face(double z, int y, int lead, int length) {
+    double x;
+    if (find_section_face_x(z, &x) != 0) return y;
+    const int c = pzk_char_size[1];
+    const int clear = sec_page_y(x) - c / 10 + lead;
+    return std::max(std::min(y, clear), LABEL_ROOM.y0 + length);
+}
+
 // The lines at the far end of the section, where the level and soil texts
 // stand: the ground line and its mark, R.W.L. and its mark, the soil
 // boundaries, the embankment layers and outline, and the surcharge drawn on
@@ -106,31 +120,32 @@ void draw_boundary(FILE *f, const PzkSegment &l) { pzk_line(f, l.x1, l.y1, l.x2,
 // the label before (*below, its page x), so that the labels keep the order
 // of their groups, or, with none there, up; a leader runs from the middle of
 // its group at the wall's end of the label's room.
-void soil_label(FILE *f, const SoilGroup &g, const Lines &lines, int *below) {
+void soil_label(FILE *f, const SoilGroup &g, Lines *lines, int *below) {
     const int c = pzk_char_size[1];
     const double rwl = water_levels[2];
     const int xr = sec_page_x(rwl);
     const int lo = xr - trunc_unit(1.6 * c), hi = xr + trunc_unit(1.2 * c) + 30;
-    int xm = sec_page_x((g.zt + g.zb) / 2) + c / 2;
+    double z = (g.zt + g.zb) / 2;
+    int xm = sec_page_x(z) + c / 2;
     if (xm >= lo && xm <= hi) {
-        double z = rwl - g.zb < g.zt - rwl ? (g.zt + rwl) / 2 : (rwl + g.zb) / 2;
+        z = rwl - g.zb < g.zt - rwl ? (g.zt + rwl) / 2 : (rwl + g.zb) / 2;
         xm = sec_page_x(z) + c / 2;
     }
     std::string text = format_text(sj("     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ"), g.gamma, g.gamma_sub, g.phi);
-    const int y = pzk_band_pos[4] + (c / 2) * 35;
+    const int y = behind_face(z, pzk_band_pos[4] + (c / 2) * 35, pzk_text_width("     ", c), pzk_text_width(text.c_str(), c));
     LabelSpot spot;
     spot.x = xm;
     spot.y = y;
-    if (!label_fits(f, text.c_str(), xm, y, c, c, 90, lines)) {
+    if (!label_fits(f, text.c_str(), xm, y, c, c, 90, *lines)) {
         int x = std::max(xm, *below) + c, at_y = y;
-        if (find_free_place(f, text.c_str(), &x, &at_y, c, c, 90, 1, 0, lines)) {
+        if (find_free_place(f, text.c_str(), &x, &at_y, c, c, 90, 1, 0, *lines)) {
             spot.x = x;
             spot.moved = true;
         } else {
-            spot = place_label_among(f, text.c_str(), xm, y, c, c, 90, -1, 0, lines);
+            spot = place_label_among(f, text.c_str(), xm, y, c, c, 90, -1, 0, *lines);
         }
     }
-    write_label(f, text.c_str(), spot, c, c, 90, xm - c / 2, y);
+    write_label_among(f, text.c_str(), spot, c, c, 90, xm - c / 2, y, lines);
     *below = spot.x;
 }
 
@@ -155,15 +170,15 @@ Lines rwl_mark(void) {
 // (the ground line or its mark close above R.W.L.) or that would print over
 // another moves down the page to the first free place, below its line, with
 // a leader back to the line: above it stands the ground.
-void draw_rwl(FILE *f, const Lines &lines) {
+void draw_rwl(FILE *f, Lines *lines) {
     const int c = pzk_char_size[1], b4 = pzk_band_pos[4];
     const double rwl = water_levels[2];
     const PzkSegment l = rwl_line();
     pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
     std::string text = format_text("R.W.L %+8.3f", rwl);
-    const int x = l.x1 - trunc_unit(0.2 * c), y = b4 + (c / 2) * 16;
-    LabelSpot spot = place_label_among(f, text.c_str(), x, y, c, c, 90, 1, 0, lines);
-    write_label(f, text.c_str(), spot, c, c, 90, l.x1, y);
+    const int x = l.x1 - trunc_unit(0.2 * c), y = behind_face(rwl, b4 + (c / 2) * 16, 0, pzk_text_width(text.c_str(), c));
+    LabelSpot spot = place_label_among(f, text.c_str(), x, y, c, c, 90, 1, 0, *lines);
+    write_label_among(f, text.c_str(), spot, c, c, 90, l.x1, y, lines);
     draw_water_mark(f, l.x1, b4 + (c / 2) * 17 + 75, 1.5707963267948966);
 }
 
@@ -219,7 +234,7 @@ Lines embankment_outline(void) {
 // into the room left at the end of the bands, where it still reads as the
 // line's. A layer's weights that would do so move along the page to the
 // nearer free place, with a leader back to the middle of the layer.
-void draw_embankment_layers(FILE *f, const CheckPoint &cp, const Lines &lines) {
+void draw_embankment_layers(FILE *f, const CheckPoint &cp, Lines *lines) {
     const int c = pzk_char_size[1], b4 = pzk_band_pos[4];
     const int layers = embankment_layers();
     for (int i = 0; i < layers; i++) {
@@ -229,14 +244,14 @@ void draw_embankment_layers(FILE *f, const CheckPoint &cp, const Lines &lines) {
         pzk_line(f, l.x1, l.y1, l.x2, l.y2, 1, 2);
         std::string level = format_text("%+8.3f", t);
         const int ly = b4 + (c / 2) * 10;
-        LabelSpot at = place_label_among(f, level.c_str(), xi - trunc_unit(0.2 * c), ly, c, c, 90, 0, -1, lines);
+        LabelSpot at = place_label_among(f, level.c_str(), xi - trunc_unit(0.2 * c), ly, c, c, 90, 0, -1, *lines);
         at.moved = false;
         write_label(f, level.c_str(), at, c, c, 90, xi, ly);
         const int xn = i + 1 < layers ? sec_page_x(embank_layers[i + 1].top) : sec_page_x(cp.ep_y[0]);
         std::string text = format_text(sj("γ=%5.2f,γ'=%5.2f"), embank_layers[i].gamma, embank_layers[i].gamma_sub);
         const int gy = b4 + (c / 2) * 18;
-        LabelSpot g = place_label_nearer(f, text.c_str(), (xi + xn) / 2 + trunc_unit(0.5 * c), gy, c, c, 90, 1, 0, lines);
-        write_label(f, text.c_str(), g, c, c, 90, (xi + xn) / 2, gy);
+        LabelSpot g = place_label_nearer(f, text.c_str(), (xi + xn) / 2 + trunc_unit(0.5 * c), gy, c, c, 90, 1, 0, *lines);
+        write_label_among(f, text.c_str(), g, c, c, 90, (xi + xn) / 2, gy, lines);
     }
 }
 
@@ -332,20 +347,20 @@ int draw_gzm0_levels(int point, FILE *f) {
     scale_surcharge_arrows();
     if (surch_arrow_scale != 0.0) add(lines, surcharge_lines());
 
-    draw_rwl(f, lines);
+    draw_rwl(f, &lines);
     int below = 0;
     for (size_t i = 0; i < groups.size(); i++) {
         // A single-layer backfill is labelled before its lower boundary is
         // drawn; a group of a layered one after.
         if (backfill_single == 1) {
-            soil_label(f, groups[i], lines, &below);
+            soil_label(f, groups[i], &lines, &below);
             draw_boundary(f, boundaries[i]);
         } else {
             draw_boundary(f, boundaries[i]);
-            soil_label(f, groups[i], lines, &below);
+            soil_label(f, groups[i], &lines, &below);
         }
     }
-    draw_embankment_layers(f, cp, lines);
+    draw_embankment_layers(f, cp, &lines);
     return 0;
 }
 

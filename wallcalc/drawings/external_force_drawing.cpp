@@ -178,7 +178,9 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
                          400 + push);
 
     // The ticks of the thickness dimensions: long ones at both ends of the
-    // chain, short ones between its layers.
+    // chain, short ones between its layers (tick i at the top of drawn layer
+    // i, tick n at the bottom of the last); then the leaders of the
+    // thickness texts moved so far.
     std::vector<PzkSegment> ticks;
     const int tick_from = b + trunc_unit(0.1 * c4), tick_long = b + trunc_unit(3.2 * c4) + 50, tick_short = b + 2 * c4 + 15;
     for (int i = 0; i < n; i++) {
@@ -274,7 +276,7 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
                 if (along.moved) spot = along;
             }
         }
-        write_label(f, h_text, spot, c4, c4, 180, (x0 + x1) / 2, dim_y);
+        write_label_among(f, h_text, spot, c4, c4, 180, (x0 + x1) / 2, dim_y, &ticks);
         const PzkSegment &tick = ticks[static_cast<size_t>(i)];
         pzk_line(f, tick.x1, tick.y1, tick.x2, tick.y2, 0, 1);
         if (k == last) pzk_line(f, x1, tick_from, x1, tick_long, 0, 1);

@@ -170,9 +170,10 @@ constexpr PzkBox LABEL_ROOM = {400, 300, 4000, 6200};
 // the first place inside the room that is free of both, and, moved, keeps a
 // one-byte character's room from the texts in line with it. Where none is,
 // it stays where it was asked for. The lines may include those the drawing
-// draws after the label. The ink of a text is taken to stand on its baseline
-// a tenth of its size inside its cell at the top and both ends, so that
-// texts whose cells only touch leave each other alone. Writes nothing.
+// draws after the label. Against texts, the ink of a text is taken to stand
+// on its baseline a tenth of its size inside its cell at the top and both
+// ends, so that texts whose cells only touch leave each other alone; a line
+// must keep off the whole cell. Writes nothing.
 LabelSpot place_label_among(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                             const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
 // The first free place for the label from (*x, *y) on, that place included,
@@ -188,6 +189,11 @@ bool label_fits(FILE *f, const char *text, int x, int y, int w, int h, int angle
 // directions (dx, dy) and (-dx, -dy).
 LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                              const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
+
+// write_label, and the label's leader, where it has one, added to the lines
+// that the labels after it keep clear of.
+void write_label_among(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
+                       std::vector<PzkSegment> *lines);
 
 // The lowest page x of a column of labels pushed apart along the page (level
 // labels, pressure values): the frame's lower edge less the room of the water

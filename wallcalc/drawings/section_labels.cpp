@@ -36,19 +36,19 @@ PzkBox ink_of(const char *text, int x, int y, int w, int h, int angle) {
     }
 }
 
-// Free of the texts on the drawing (tested with `room`, the ink or more) and
-// of the lines (tested with the ink).
-bool free_of(const PzkBox &ink, const PzkBox &room, const std::vector<PzkSegment> &lines) {
+// Free of the texts on the drawing, tested with `room` (the label's ink or
+// more), and of the lines, tested with the label's whole cell: the writer
+// breaks a line at every cell it runs through, so a label keeps its cell off
+// the lines.
+bool free_of(const PzkBox &room, const PzkBox &cell, const std::vector<PzkSegment> &lines) {
     for (const PzkBox &t : drawing_labels.texts) {
         if (pzk_boxes_cover(room, t)) return false;
     }
     for (const PzkSegment &l : lines) {
-        if (pzk_line_crosses(ink, l.x1, l.y1, l.x2, l.y2)) return false;
+        if (pzk_line_crosses(cell, l.x1, l.y1, l.x2, l.y2)) return false;
     }
     return true;
 }
-
-bool free_of(const PzkBox &ink, const std::vector<PzkSegment> &lines) { return free_of(ink, ink, lines); }
 
 // The ink lengthened by m at both ends of the baseline.
 PzkBox lengthened(PzkBox b, int angle, int m) {
@@ -63,7 +63,7 @@ bool records_labels(FILE *f) { return f != nullptr && f == drawing_labels.file &
 }  // namespace
 
 bool label_fits(FILE *f, const char *text, int x, int y, int w, int h, int angle, const std::vector<PzkSegment> &lines) {
-    return !records_labels(f) || free_of(ink_of(text, x, y, w, h, angle), lines);
+    return !records_labels(f) || free_of(ink_of(text, x, y, w, h, angle), pzk_text_box(text, x, y, w, h, angle), lines);
 }
 
 bool find_free_place(FILE *f, const char *text, int *x, int *y, int w, int h, int angle, int dx, int dy,
@@ -78,8 +78,8 @@ bool find_free_place(FILE *f, const char *text, int *x, int *y, int w, int h, in
     const int steps = (LABEL_ROOM.x1 + LABEL_ROOM.y1) / h + 1;
     for (int k = 0; k <= steps; k++) {
         const int nx = *x + k * dx * h, ny = *y + k * dy * h;
-        const PzkBox ink = ink_of(text, nx, ny, w, h, angle);
-        if (!inside(pzk_text_box(text, nx, ny, w, h, angle), room) || !free_of(ink, lengthened(ink, angle, w / 2), lines)) {
+        const PzkBox cell = pzk_text_box(text, nx, ny, w, h, angle);
+        if (!inside(cell, room) || !free_of(lengthened(ink_of(text, nx, ny, w, h, angle), angle, w / 2), cell, lines)) {
             continue;
         }
         *x = nx;
@@ -114,6 +114,16 @@ LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int
     // first direction where they lie as far.
     auto far = [&](const LabelSpot &s) { return std::abs(s.x - x) + std::abs(s.y - y); };
     return far(back) < far(ahead) ? back : ahead;
+}
+
+void write_label_among(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
+                       std::vector<PzkSegment> *lines) {
+    write_label(f, text, spot, w, h, angle, mark_x, mark_y);
+    if (!spot.moved || lines == nullptr) return;
+    // The leader as write_label draws it, from the mark to the nearest point
+    // of the label (its breaks at texts aside).
+    const PzkBox b = pzk_text_box(text, spot.x, spot.y, w, h, angle);
+    lines->push_back({mark_x, mark_y, std::min(std::max(mark_x, b.x0), b.x1), std::min(std::max(mark_y, b.y0), b.y1)});
 }
 
 void hold_column_in_frame(int *at, const int *gap, int n, int lowest, int highest) {
