@@ -66,6 +66,27 @@ PzkDrawing draw(Fn fn) {
     return out;
 }
 
+// Check point a's wall back for the earth-pressure diagram, drawn at 100
+// units per metre with elevation -10.0 at page x 3800 (page x 3800 - (z + 10)
+// x 100): the action points ys, and per layer its intensities at top and
+// bottom and its thickness; the diagram's scale from them.
+void set_earth_pressure_layers(const std::vector<double> &ys, const std::vector<std::vector<double>> &p,
+                               const std::vector<double> &h) {
+    reset_drawing_state();
+    set_gzm_layout();  // the diagram's base line at pzk_band_pos[5] = 2835
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    CheckPoint &cp = check_points[0];
+    cp.ep_count = static_cast<int>(ys.size());
+    for (size_t k = 0; k < ys.size(); k++) cp.ep_y[k] = ys[k];
+    for (size_t k = 0; k < h.size(); k++) {
+        d[0].p[k][0] = p[k][0];
+        d[0].p[k][1] = p[k][1];
+        d[0].h[k] = h[k];
+    }
+    scale_gzm_pressure(0);
+}
+
 TEST(ExternalForceLayout, BandsFollowFromTheCharacterSizes) {
     set_gzm_layout();
     // Widths: 19 x 70 / 2 + 150 = 815; 30; 200; trunc(3.2 x 70) + 40 = 264;
@@ -464,25 +485,10 @@ TEST_F(SectionDrawing, ASectionFarFromTheOriginDrawsItsLevelsAsOneNearIt) {
 }
 
 TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
-    reset_drawing_state();
-    set_gzm_layout();  // the diagram's base line at pzk_band_pos[5] = 2835
-    pzk_scale = 100.0;
-    sec_min_y = -10.0;
-    // Layers +2.0 / +1.0 / +0.5 / -3.0, page x 3800 - (z + 10) x 100:
-    // 2600, 2700, 2750, 3100. Intensities 0 .. 10 | 10 .. 12 | 20 .. 40, so
-    // the scale is 800 / 40 = 20 units per kN/m2.
-    CheckPoint &cp = check_points[0];
-    cp.ep_count = 4;
-    const double ys[4] = {2.0, 1.0, 0.5, -3.0};
-    for (int k = 0; k < 4; k++) cp.ep_y[k] = ys[k];
-    const double p[3][2] = {{0.0, 10.0}, {10.0, 12.0}, {20.0, 40.0}};
-    const double h[3] = {1.0, 0.5, 3.5};
-    for (int k = 0; k < 3; k++) {
-        d[0].p[k][0] = p[k][0];
-        d[0].p[k][1] = p[k][1];
-        d[0].h[k] = h[k];
-    }
-    scale_gzm_pressure(0);
+    // Layers +2.0 / +1.0 / +0.5 / -3.0, page x 2600, 2700, 2750, 3100.
+    // Intensities 0 .. 10 | 10 .. 12 | 20 .. 40, so the scale is 800 / 40 =
+    // 20 units per kN/m2.
+    set_earth_pressure_layers({2.0, 1.0, 0.5, -3.0}, {{0.0, 10.0}, {10.0, 12.0}, {20.0, 40.0}}, {1.0, 0.5, 3.5});
     PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
 
     // Triangle numbers (size 60): the zero top of layer 0 gets none, so its
@@ -554,26 +560,13 @@ bool has_line(const PzkDrawing &dr, std::vector<int> fields) {
 }
 
 TEST_F(SectionDrawing, ThinLayersMoveTheirNumbersAndThicknessesOffOneAnother) {
-    reset_drawing_state();
-    set_gzm_layout();  // base line B = 2835, leader end E = 2835 - 800 - 105 = 1930
-    pzk_scale = 100.0;
-    sec_min_y = -10.0;
-    // Layers +2.0 / +1.0 / +0.9 / +0.8 / -3.0 at page x 2600, 2700, 2710,
-    // 2720, 3100: a 1 m layer, two of 0.1 m, then 3.8 m. Intensities 0 .. 10
-    // | 10 .. 10 | 10 .. 10 | 10 .. 40, 20 units per kN/m2 (p = 10 at page y
-    // 2635, 40 at 2035).
-    CheckPoint &cp = check_points[0];
-    cp.ep_count = 5;
-    const double ys[5] = {2.0, 1.0, 0.9, 0.8, -3.0};
-    for (int k = 0; k < 5; k++) cp.ep_y[k] = ys[k];
-    const double p[4][2] = {{0.0, 10.0}, {10.0, 10.0}, {10.0, 10.0}, {10.0, 40.0}};
-    const double h[4] = {1.0, 0.1, 0.1, 3.8};
-    for (int k = 0; k < 4; k++) {
-        d[0].p[k][0] = p[k][0];
-        d[0].p[k][1] = p[k][1];
-        d[0].h[k] = h[k];
-    }
-    scale_gzm_pressure(0);
+    // Base line B = 2835, leader end E = 2835 - 800 - 105 = 1930. Layers
+    // +2.0 / +1.0 / +0.9 / +0.8 / -3.0 at page x 2600, 2700, 2710, 2720, 3100:
+    // a 1 m layer, two of 0.1 m, then 3.8 m. Intensities 0 .. 10 | 10 .. 10 |
+    // 10 .. 10 | 10 .. 40, 20 units per kN/m2 (p = 10 at page y 2635, 40 at
+    // 2035).
+    set_earth_pressure_layers({2.0, 1.0, 0.9, 0.8, -3.0}, {{0.0, 10.0}, {10.0, 10.0}, {10.0, 10.0}, {10.0, 40.0}},
+                              {1.0, 0.1, 0.1, 3.8});
     PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
     EXPECT_TRUE(pzk_text_clashes(dr).empty());
 
@@ -628,16 +621,15 @@ TEST_F(SectionDrawing, ResidualWaterValuesCloseTogetherArePushedApart) {
     ZsuPlane &z = zsu[0];
     z.state = 3;
     z.nseg = 2;
-    z.seg_kind[0] = 0;
-    z.seg_ztop[0] = 0.6;
-    z.seg_zbot[0] = 0.0;
-    z.seg_ptop[0] = 0.0;
-    z.seg_pbot[0] = 6.06;
-    z.seg_kind[1] = 1;
-    z.seg_ztop[1] = 0.0;
-    z.seg_zbot[1] = -0.02;
-    z.seg_ptop[1] = 6.06;
-    z.seg_pbot[1] = 6.06;
+    const int kind[2] = {0, 1};
+    const double top[2] = {0.6, 0.0}, bottom[2] = {0.0, -0.02}, p_top[2] = {0.0, 6.06}, p_bottom[2] = {6.06, 6.06};
+    for (int j = 0; j < 2; j++) {
+        z.seg_kind[j] = kind[j];
+        z.seg_ztop[j] = top[j];
+        z.seg_zbot[j] = bottom[j];
+        z.seg_ptop[j] = p_top[j];
+        z.seg_pbot[j] = p_bottom[j];
+    }
     PzkDrawing dr = draw([](FILE *f) { draw_gzm_residual_water(0, f); });
     EXPECT_TRUE(pzk_text_clashes(dr).empty());
     // Values at page y 1275 - 350 - 105 = 820. The bottom of the triangle at
