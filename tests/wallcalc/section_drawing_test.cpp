@@ -502,9 +502,14 @@ TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
     // differs from 12 and stands beside it at 2812 + 84 = 2896; its bottom
     // at 3100 (204 from 2896), text 3086.
     // Thicknesses (at 180 degrees, width 5 x 70 / 2 = 175): anchors
-    // 2700 - (100 - 175) / 2 = 2737 in row 2835 + 70 + 40 = 2945;
+    // 2700 - (100 - 175) / 2 = 2737 in row 2835 + 70 + 40 = 2945, where the
+    // ticks at 2600 (the chain's end, reaching 2835 + 274 = 3109) and 2700
+    // (reaching 2835 + 155 = 2990) run through its cell 2562..2737; the end
+    // tick runs through the next row too, so it moves out past the chain's
+    // top in that row, 2945 + 84 = 3029, by 70 at a time until its cell
+    // clears 2600: 2737 - 140 = 2597;
     // 2750 - (50 - 175) / 2 = 2812, whose far end 2812 - 175 - 35 = 2602
-    // does not pass 2737, so one row out at 2945 + 84 = 3029;
+    // does not pass 2737, so one row out at 3029, clear of the first;
     // 3100 - (350 - 175) / 2 = 3013 (3013 - 210 = 2803 passes 2737): 2945.
     struct Text {
         int x, y, size, angle;
@@ -514,7 +519,7 @@ TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
         {2696, 2783, 60, 90, "1"},
         {2586, 1860, 70, 90, "  0.000 kN/m\\U2"},
         {2686, 1860, 70, 90, " 10.000 kN/m\\U2"},
-        {2737, 2945, 70, 180, "1.000"},
+        {2597, 3029, 70, 180, "1.000"},
         {2798, 1860, 70, 90, " 12.000 kN/m\\U2"},
         {2812, 3029, 70, 180, "0.500"},
         {2896, 1860, 70, 90, " 20.000 kN/m\\U2"},
@@ -587,27 +592,31 @@ TEST_F(SectionDrawing, ThinLayersMoveTheirNumbersAndThicknessesOffOneAnother) {
     EXPECT_TRUE(has_text(dr, 2736, 2656, "3"));
 
     // Thicknesses at 180 degrees, 175 long, rows 2945 and 2945 + 84 = 3029;
-    // ticks at 2600 and 3100 reach 2835 + 274 = 3109, those between the
-    // layers 2835 + 155 = 2990 (across the first row only).
-    // "1.000" at 2700 - (100 - 175) / 2 = 2737, ink x 2569..2730: the ticks
-    // of layers 1 and 2 (2710, 2720) run through it in the first row, so it
-    // takes the second at its place, without a leader.
-    EXPECT_TRUE(has_text(dr, 2737, 3029, "1.000"));
-    // Layer 1's "0.100" at 2710 + 82 = 2792 would end within 35 of 2737: the
-    // second row, over "1.000". Along the column in steps of 70, with 35 of
-    // room from texts in line: down at 3002 (ink 2834..2995, room from
-    // 2799), 210 away; up at 2512 (room to 2540 < 2562), 280 away: down, a
-    // leader from the middle of its dimension (2705, 2835 + 70) to the
-    // cell's corner (2827, 3029).
-    EXPECT_TRUE(has_text(dr, 3002, 3029, "0.100"));
-    EXPECT_TRUE(has_line(dr, {2705, 2905, 2827, 3029, 0, 1}));
-    // Layer 2's "0.100" at 2720 + 82 = 2802, second row: up at 2522 (280),
-    // down past the other "0.100" and the end tick at 3100 only at 3292
-    // (490): up, its leader from (2715, 2905) to (2522, 3029).
-    EXPECT_TRUE(has_text(dr, 2522, 3029, "0.100"));
-    EXPECT_TRUE(has_line(dr, {2715, 2905, 2522, 3029, 0, 1}));
+    // ticks at the chain's ends (2600, 3100) reach 2835 + 274 = 3109, those
+    // between the layers (2700, 2710, 2720) 2835 + 155 = 2990, across the
+    // first row only. Against texts, their ink lies 7 inside the cell at the
+    // ends, and a moved one keeps 35 of room from texts in line.
+    // "1.000" of the first layer at 2700 - (100 - 175) / 2 = 2737, cell x
+    // 2562..2737: the ticks at 2600 and 2700 run through it, and the end tick
+    // through the second row too. It moves out past the chain's top in the
+    // second row: by 70 (2492..2667) the end tick still runs through it, by
+    // 140 (2422..2597) it is clear; a leader from the middle of its
+    // dimension (2650, 2835 + 70) to the cell's corner (2597, 3029).
+    EXPECT_TRUE(has_text(dr, 2597, 3029, "1.000"));
+    EXPECT_TRUE(has_line(dr, {2650, 2905, 2597, 3029, 0, 1}));
+    // Layer 1's "0.100" at 2710 + 82 = 2792 would end within 35 of 2737
+    // (the first layer's place asked for): the second row, where its ink
+    // 2624..2785 is clear of "1.000" (up to 2597) and no tick reaches.
+    EXPECT_TRUE(has_text(dr, 2792, 3029, "0.100"));
+    // Layer 2's "0.100" at 2720 + 82 = 2802, second row, ink 2634..2795 over
+    // layer 1's text (2617..2792). Along the column, keeping 35 from texts
+    // in line: down at 3012 (ink 2844..3005), 210 away; up past both texts
+    // only at 2382, 420 away: down, its leader from (2715, 2905) to (2837,
+    // 3029).
+    EXPECT_TRUE(has_text(dr, 3012, 3029, "0.100"));
+    EXPECT_TRUE(has_line(dr, {2715, 2905, 2837, 3029, 0, 1}));
     // "3.800" at 3100 - (380 - 175) / 2 = 2998 ends past 2737 + 35: first
-    // row, where only its own ticks stand.
+    // row, where no tick stands between its own.
     EXPECT_TRUE(has_text(dr, 2998, 2945, "3.800"));
 }
 

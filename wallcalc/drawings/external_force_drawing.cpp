@@ -179,8 +179,7 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
 
     // The ticks of the thickness dimensions: long ones at both ends of the
     // chain, short ones between its layers (tick i at the top of drawn layer
-    // i, tick n at the bottom of the last); then the leaders of the
-    // thickness texts moved so far.
+    // i, tick n at the bottom of the last).
     std::vector<PzkSegment> ticks;
     const int tick_from = b + trunc_unit(0.1 * c4), tick_long = b + trunc_unit(3.2 * c4) + 50, tick_short = b + 2 * c4 + 15;
     for (int i = 0; i < n; i++) {
@@ -255,28 +254,28 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         } else {
             r = anchor;
         }
-        // A text that would still print over another, or reach across the
-        // tick of another layer (thin layers side by side), takes the outer
-        // row, which the ticks between the layers do not reach, and failing
-        // that the nearer free place along the dimension column in it, with
-        // a leader back to its dimension. Its own ticks may run through it:
-        // they are its dimension's extension lines, broken at the value.
-        std::vector<PzkSegment> others;
-        for (size_t t = 0; t < ticks.size(); t++) {
-            if (t != static_cast<size_t>(i) && t != static_cast<size_t>(i) + 1) others.push_back(ticks[t]);
-        }
+        // A text that would still print over another, or that a tick runs
+        // through (a layer thinner than its value), takes the outer row,
+        // which the ticks between the layers do not reach. Failing that (the
+        // long tick at an end of the chain, thin layers side by side) it
+        // moves along the dimension column in that row, out past the end of
+        // the chain for the first and the last layer, else to the nearer
+        // free place, with a leader back to its dimension.
         LabelSpot spot;
         spot.x = anchor;
         spot.y = row;
-        if (!label_fits(f, h_text, anchor, row, c4, c4, 180, others)) {
-            if (row == row1 && label_fits(f, h_text, anchor, row2, c4, c4, 180, others)) {
+        if (!label_fits(f, h_text, anchor, row, c4, c4, 180, ticks)) {
+            if (row == row1 && label_fits(f, h_text, anchor, row2, c4, c4, 180, ticks)) {
                 spot.y = row2;
             } else {
-                LabelSpot along = place_label_nearer(f, h_text, anchor, row2, c4, c4, 180, 1, 0, others);
+                const int out = n == 1 ? 0 : (i == 0 ? -1 : (i == n - 1 ? 1 : 0));
+                LabelSpot along;
+                if (out != 0) along = place_label_among(f, h_text, anchor, row2, c4, c4, 180, out, 0, ticks);
+                if (!along.moved) along = place_label_nearer(f, h_text, anchor, row2, c4, c4, 180, 1, 0, ticks);
                 if (along.moved) spot = along;
             }
         }
-        write_label_among(f, h_text, spot, c4, c4, 180, (x0 + x1) / 2, dim_y, &ticks);
+        write_label(f, h_text, spot, c4, c4, 180, (x0 + x1) / 2, dim_y);
         const PzkSegment &tick = ticks[static_cast<size_t>(i)];
         pzk_line(f, tick.x1, tick.y1, tick.x2, tick.y2, 0, 1);
         if (k == last) pzk_line(f, x1, tick_from, x1, tick_long, 0, 1);
