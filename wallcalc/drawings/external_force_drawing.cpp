@@ -175,7 +175,7 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         q = g;
     }
     hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST,
-                         400 + push);
+                         LABEL_ROOM.x0 + push);
 
     // The ticks of the thickness dimensions: long ones at both ends of the
     // chain, short ones between its layers (tick i at the top of drawn layer
@@ -207,9 +207,11 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         if (dk.p[k][0] != 0.0) triangle_number(f, ++num, (2 * x0 + x1) / 3, (2 * b + y0) / 3, c2, e, b);
         if (dk.p[k][1] != 0.0) triangle_number(f, ++num, (x0 + 2 * x1) / 3, (y0 + y1 + b) / 3, c2, e, b);
 
-        // Top value: with a leader for the first layer; beside the previous
-        // bottom value when the intensity jumps at the layer boundary.
-        if (top_at[i] >= 0 && k == first) {
+        // Top value: with a leader for the first layer (bent to its place
+        // when the column was pulled back into the frame); beside the
+        // previous bottom value when the intensity jumps at the layer
+        // boundary.
+        if (k == first) {
             const int g = at[static_cast<size_t>(top_at[i])];
             int ya = e - c3 / 2, yb = e - c3 / 2 - (14 * c3) / 2;
             pzk_line(f, x0, y0 - c3, x0, e, 0, 1);
@@ -340,7 +342,7 @@ int draw_gzm_residual_water(int point, FILE *f) {
     for (size_t v = 0; v < values.size(); v++) {
         at[v] = v > 0 && values[v].x - at[v - 1] < push ? at[v - 1] + push : values[v].x;
     }
-    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST, 400 + push);
+    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST, LABEL_ROOM.x0 + push);
     size_t next_value = 0;
     auto value = [&]() {
         const Value &v = values[next_value];
