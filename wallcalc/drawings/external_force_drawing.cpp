@@ -5,6 +5,7 @@
 // none) and the other external forces of the case as arrows.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -392,12 +393,26 @@ namespace {
 
 // The value and the name of a force component at their places beside its
 // arrow. Where the value would print over a text (forces close together), it
-// moves by its height at a time along the page, up above the section or on
-// past the tip of a vertical arrow (dx), with a leader back to the force's
-// point; its name keeps its place beside it.
-void force_label(FILE *f, const char *value, int vx, int vy, const char *name, int nx, int ny, int dx, int px, int py) {
+// moves by its height at a time along the page (dx: up above the section, or
+// on past the tip of a vertical arrow) to the first free place, with a
+// leader back to the force's point; its name keeps its place beside it. The
+// value of a vertical arrow stands across the arrow's tip: where an outline
+// of the blocks runs through it (a load near the wall's face or over a
+// joint), it slides along its own line or on past the tip, no further than
+// about its length, to the nearest place clear of the outlines.
+void force_label(FILE *f, const char *value, int vx, int vy, const char *name, int nx, int ny, int dx, bool across,
+                 int px, int py, const std::vector<PzkSegment> &outlines) {
     const int size = kForceTextSize;
     LabelSpot v = place_label_among(f, value, vx, vy, size, size, 90, dx, 0, {});
+    if (across && !v.moved && !label_fits(f, value, vx, vy, size, size, 90, outlines)) {
+        const int length = pzk_text_width(value, size);
+        const PzkBox near = {vx - 2 * length, vy - 2 * length, vx + 2 * length, vy + length};
+        LabelSpot aside = place_label_nearer(f, value, vx, vy, size, size, 90, 0, 1, outlines, near);
+        LabelSpot on = place_label_among(f, value, vx, vy, size, size, 90, dx, 0, outlines, near);
+        auto far = [&](const LabelSpot &s) { return std::abs(s.x - vx) + std::abs(s.y - vy); };
+        if (on.moved && (!aside.moved || far(on) < far(aside))) aside = on;
+        if (aside.moved) v = aside;
+    }
     write_label(f, value, v, size, size, 90, px, py);
     LabelSpot n = place_label_among(f, name, nx + (v.x - vx), ny + (v.y - vy), size, size, 90, dx, 0, {});
     write_label(f, name, n, size, size, 90, px, py);
@@ -418,6 +433,7 @@ int draw_other_forces(FILE *f) {
     }
     const double a = big > 0.0 ? 200.0 / big : 0.0;
     const int off = trunc_unit(kForceTextSize * 1.2);
+    const std::vector<PzkSegment> outlines = n > 0 ? block_outline_lines() : std::vector<PzkSegment>{};
     for (int k = 0; k < n; k++) {
         const ExtForce &e = ext_forces[k][fc];
         char name[24];
@@ -434,9 +450,9 @@ int draw_other_forces(FILE *f) {
             pzk_dot(f, x, y);
             std::string value = format_text("%7.3f kN/m", std::fabs(e.h));
             if (e.h < 0) {
-                force_label(f, value.c_str(), x, y - 25, name, x - off, y - 25, -1, x, y);
+                force_label(f, value.c_str(), x, y - 25, name, x - off, y - 25, -1, false, x, y, outlines);
             } else {
-                force_label(f, value.c_str(), x, y + 300, name, x - off, y + 25 * (len + 1), -1, x, y);
+                force_label(f, value.c_str(), x, y + 300, name, x - off, y + 25 * (len + 1), -1, false, x, y, outlines);
             }
         }
         if (std::fabs(e.v) >= 0.001) {
@@ -447,7 +463,7 @@ int draw_other_forces(FILE *f) {
             std::string value = format_text("%7.3f kN/m", std::fabs(e.v));
             int vx = e.v < 0 ? t - 10 : t + 60;
             force_label(f, value.c_str(), vx, y + 137, name, e.v < 0 ? vx - off : vx + off, y + 137, e.v < 0 ? -1 : 1,
-                        x, y);
+                        true, x, y, outlines);
         }
     }
     return 0;

@@ -79,6 +79,9 @@ int fit_section_scale(int mode);
 // Outlines and letters of all used blocks at the origins (x0, y0); with
 // embank_flag 1 and an embankment outline, the embankment as an open polyline.
 int draw_section_blocks(FILE *f, int x0, int y0, int embank_flag);
+// The outer outlines of the used blocks in the section's frame (origin
+// SEC_ORIGIN_X, pzk_band_pos[2]), closed, for the labels that keep off them.
+std::vector<PzkSegment> block_outline_lines(void);
 // The level column in band 0: mode >= 0 for the external-force summary of that
 // check point, -1 for the check-conditions drawing, -2 for the conversion
 // drawings.
