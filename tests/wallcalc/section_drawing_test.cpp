@@ -652,6 +652,33 @@ TEST_F(SectionDrawing, ResidualWaterValuesCloseTogetherArePushedApart) {
     EXPECT_TRUE(has_line(dr, {2912, 820, 2912, 365, 0, 2}));
 }
 
+TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+    reset_drawing_state();
+    set_gzm_layout();  // the section band at pzk_band_pos[2] = 5255
+    pzk_scale = 100.0;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    // Two horizontal forces of the L.W.L. ordinary case at (2.0, 0.0): page
+    // x 3800 - 1000 = 2800, page y 5255 - 200 = 5055.
+    force_counts[0] = 2;
+    set_force(0, 0, "F1", 0.0, 10.0, 2.0, 0.0);
+    set_force(1, 0, "F2", 0.0, 20.0, 2.0, 0.0);
+    PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // Size 50, a character 25 along the line. F1's value (12 characters,
+    // the first a blank) at (2800, 5055 + 300), its cell x 2750..2800, y
+    // 5055..5330; its name at (2800 - 60, 5055 + 25 x 3), cell x 2690..2740.
+    EXPECT_TRUE(has_text(dr, 2800, 5355, " 10.000 kN/m"));
+    EXPECT_TRUE(has_text(dr, 2740, 5130, "F1"));
+    // F2's value asked at the same place moves up by 50 at a time: at 2750
+    // and 2700 its ink (5 inside the cell at the top) meets F1's name, at
+    // 2650 it is free; a leader from the point (2800, 5055) to its cell's
+    // edge (2650, 5055); its name 150 up with it, at (2590, 5130).
+    EXPECT_TRUE(has_text(dr, 2650, 5355, " 20.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {2800, 5055, 2650, 5055, 0, 1}));
+    EXPECT_TRUE(has_text(dr, 2590, 5130, "F2"));
+}
+
 TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel) {
     reset_drawing_state();
     calc_section_bbox(1);
