@@ -616,7 +616,7 @@ TEST_F(SectionDrawing, ThinLayersMoveTheirNumbersAndThicknessesOffOneAnother) {
     EXPECT_TRUE(has_text(dr, 3012, 3029, "0.100"));
     EXPECT_TRUE(has_line(dr, {2715, 2905, 2837, 3029, 0, 1}));
     // "3.800" at 3100 - (380 - 175) / 2 = 2998 ends past 2737 + 35: first
-    // row, where no tick stands between its own.
+    // row, where no tick stands but its own at its ends.
     EXPECT_TRUE(has_text(dr, 2998, 2945, "3.800"));
 }
 
