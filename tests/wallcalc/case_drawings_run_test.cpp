@@ -13,6 +13,7 @@
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 #include "support/wall_input.h"
 
 namespace {
@@ -186,6 +187,123 @@ TEST_F(CaseDrawings, SlopingGroundStaysOnTheSheet) {
     }
     EXPECT_GE(drawings, 4 + 16 + 8 + 8);
     EXPECT_EQ(read_bytes("M_GZM00.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/gzm/M_GZM00_slope20.PZK"));
+}
+
+// A wall whose levels crowd together: the default 10 m body (+2.5 to
+// -10.0) with the given wall back, each layer of its own soil (phi 30, 31,
+// ...), and R.W.L. +0.6 between H.W.L. +1.8 and L.W.L. 0.0.
+struct Crowded {
+    const char *what;
+    std::vector<std::vector<double>> backs;  // per check point: the action point elevations, its plane last
+    double hwl, lwl, rwl;
+    std::vector<double> dims;                // elevation dimension points
+};
+
+void write_crowded(const Crowded &c) {
+    WallInput in;
+    in.hwl = c.hwl;
+    in.lwl = c.lwl;
+    in.rwl = c.rwl;
+    in.backfill_single = 2;
+    in.check_points.clear();
+    for (const std::vector<double> &back : c.backs) {
+        CheckSpec p;
+        p.y = back.back();
+        p.ep_y = back;
+        p.ep_x.assign(back.size(), 10.0);
+        in.check_points.push_back(p);
+    }
+    write_wall_input(in);
+    // A soil of its own for every layer: phi lines 14 and 15 of each point.
+    for (size_t i = 0; i < c.backs.size(); i++) {
+        for (int line : {14, 15}) set_input_line("vokknt.cal", line + 23 * static_cast<int>(i), "30,31,32,33,34,35,36,37");
+    }
+    if (!c.dims.empty()) {
+        // Group 4's count (line 187) and elevations (lines 213 and 214).
+        set_input_line("vokjkn.cal", 187, "0,0," + std::to_string(c.dims.size()));
+        for (size_t k = 0; k < c.dims.size(); k += 10) {
+            std::string row;
+            for (size_t j = k; j < c.dims.size() && j < k + 10; j++) row += (j > k ? "," : "") + number_text(c.dims[j]);
+            set_input_line("vokjkn.cal", 213 + static_cast<int>(k / 10), row);
+        }
+    }
+}
+
+TEST_F(CaseDrawings, CrowdedLevelsAndThinLayersPrintEveryTextApartOnTheSheet) {
+    const Crowded cases[] = {
+        // Layer boundaries a few centimetres from H.W.L., R.W.L. and L.W.L.,
+        // and thin layers between them: thickness texts, triangle numbers
+        // and soil labels of neighbouring layers would print over one
+        // another, and R.W.L.'s text over a soil label.
+        {"thin layers at the water levels",
+         {{2.5, 1.82, 1.8, 1.78, 0.62, 0.6, 0.58, 0.02, 0.0, -0.03, -10.0}}, 1.8, 0.0, 0.6, {}},
+        // Water levels a centimetre or two apart, on a layer boundary.
+        {"water levels on top of one another", {{2.5, 0.55, 0.53, 0.5, -10.0}}, 0.55, 0.5, 0.53, {}},
+        // Four check planes 3 cm apart: their letters by their marks.
+        {"check planes close together",
+         {{2.5, 0.0}, {2.5, 0.0, -0.03}, {2.5, 0.0, -0.03, -0.06}, {2.5, 0.0, -0.03, -0.06, -10.0}}, 1.8, 0.0, 0.6, {}},
+        // A check plane 2 cm below L.W.L.: the residual water values at 0.0
+        // and -0.02.
+        {"residual water values close together", {{2.5, 0.0, -0.02}, {2.5, 0.0, -0.02, -10.0}}, 1.8, 0.0, 0.6, {}},
+        // Thirteen layers of 2.5 cm at the foot of the wall: the pressure
+        // values pushed on past the frame's lower edge are held inside it.
+        {"thin layers at the foot",
+         {{2.5, 0.0, -9.7, -9.725, -9.75, -9.775, -9.8, -9.825, -9.85, -9.875, -9.9, -9.925, -9.95, -9.975, -10.0}},
+         1.8, 0.0, 0.6, {}},
+        // Twelve dimension points 1 cm apart at the foot: the level column
+        // held inside the frame.
+        {"levels crowded at the foot", {{2.5, -10.0}}, 1.8, 0.0, 0.6,
+         {-9.89, -9.9, -9.91, -9.92, -9.93, -9.94, -9.95, -9.96, -9.97, -9.98, -9.99, -9.995}},
+    };
+    for (const Crowded &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        write_crowded(c);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        int drawings = 0;
+        for (const std::string &name : folder_names()) {
+            if (name.rfind("M_GZM", 0) != 0) continue;
+            drawings++;
+            PzkDrawing d;
+            ASSERT_TRUE(read_pzk(name, &d)) << name;
+            for (const std::string &clash : pzk_text_clashes(d)) ADD_FAILURE() << name << ": " << clash;
+            expect_inside_frame(name, true);
+        }
+        EXPECT_EQ(drawings, 4 * (1 + static_cast<int>(c.backs.size())));
+    }
+}
+
+TEST_F(CaseDrawings, EmbankmentTextsKeepOffTheLoadAndTheGround) {
+    // caisson-embankment at H.W.L.: R.W.L. +1.8 lies 1.2 m (79 units)
+    // below the ground line at +3.0, and the crest at +6.0 carries the load.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-embankment");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_GZM20.PZK", &d));
+    EXPECT_TRUE(pzk_text_clashes(d).empty());
+    auto at = [&](const std::string &text) {
+        for (const PzkCommand &k : pzk_commands(d, 'K')) {
+            if (k.text == text) return std::vector<int>{k.fields[0], k.fields[1]};
+        }
+        return std::vector<int>{};
+    };
+    // R.W.L. at page x 2354, the ground line at 2275 with its mark 300 back
+    // from its end at page y 1170 (strokes to x 2325). Its text asked at
+    // (2354 - 14, 1170 + 560), cell x 2270..2340, lies under the mark: down
+    // the page by 70 its cell 2340..2410 takes its own line at 2354, by 140
+    // (2410..2480) it is clear, with a leader from its line.
+    EXPECT_EQ(at("R.W.L   +1.800"), (std::vector<int>{2480, 1730}));
+    bool leader = false;
+    for (const PzkCommand &l : pzk_commands(d, 'L')) leader = leader || l.fields == std::vector<int>{2354, 1730, 2410, 1730, 0, 1};
+    EXPECT_TRUE(leader);
+    // The crest's elevation asked above its line's end at page y 1170 + 350,
+    // cell y 1240..1450, stands among the load's arrows (80 apart, 200
+    // long over the crest at 2077): along its line, 70 at a time, its cell
+    // first clears the load where it ends at 1170: 1520 - 4 x 70 = 1240.
+    EXPECT_EQ(at("  +6.000"), (std::vector<int>{2063, 1240}));
 }
 
 // Distance in drawing units from page point (x, y) to the line command l.

@@ -13,6 +13,7 @@
 #include "common/drawing_file.h"
 #include "support/drawing_reader.h"
 #include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 #include "wallcalc/drawings/check_conditions_drawing.h"
 #include "wallcalc/drawings/drawing_steps.h"
 #include "wallcalc/drawings/external_force_drawing.h"
@@ -63,6 +64,27 @@ PzkDrawing draw(Fn fn) {
     EXPECT_TRUE(read_pzk("T.PZK", &out));
     EXPECT_TRUE(pzk_is_valid("T.PZK"));
     return out;
+}
+
+// Check point a's wall back for the earth-pressure diagram, drawn at 100
+// units per metre with elevation -10.0 at page x 3800 (page x 3800 - (z + 10)
+// x 100): the action points ys, and per layer its intensities at top and
+// bottom and its thickness; the diagram's scale from them.
+void set_earth_pressure_layers(const std::vector<double> &ys, const std::vector<std::vector<double>> &p,
+                               const std::vector<double> &h) {
+    reset_drawing_state();
+    set_gzm_layout();  // the diagram's base line at pzk_band_pos[5] = 2835
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    CheckPoint &cp = check_points[0];
+    cp.ep_count = static_cast<int>(ys.size());
+    for (size_t k = 0; k < ys.size(); k++) cp.ep_y[k] = ys[k];
+    for (size_t k = 0; k < h.size(); k++) {
+        d[0].p[k][0] = p[k][0];
+        d[0].p[k][1] = p[k][1];
+        d[0].h[k] = h[k];
+    }
+    scale_gzm_pressure(0);
 }
 
 TEST(ExternalForceLayout, BandsFollowFromTheCharacterSizes) {
@@ -254,30 +276,35 @@ TEST_F(SectionDrawing, CloseLevelsArePushedApartAlongThePage) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(SectionDrawing, ALevelFarBelowTheSectionStaysBelowThePage) {
+TEST_F(SectionDrawing, ALevelFarBelowTheSectionIsDrawnFromTheFrameEdge) {
     reset_drawing_state();
     pzk_char_size[0] = 70;
     pzk_band_pos[1] = 5285;
     pzk_scale = 100.0;
     sec_min_y = -10.0;
     // A dimension point a million kilometres down: (z + 10) x 100 is about
-    // -1e11 units, so its page x lies far beyond the lower edge of the page
-    // (4000), never wrapped round to the upper side.
+    // -1e11 units, far below the page. Its level is drawn from the frame's
+    // lower edge (4000), never wrapped round to the upper side, and its
+    // label, held inside the frame, gives its true elevation.
     dim_points.count[4] = 1;
     dim_points.y[4][0] = -1.0e9;
-    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
-    draw_level_column(-1, f);
-    fclose(f);
-    PzkDrawing dr;
-    ASSERT_TRUE(read_pzk("T.PZK", &dr));
-    // The lowest level is listed last: its label and leader.
+    PzkDrawing dr = draw([](FILE *f) { draw_level_column(-1, f); });
+    // Levels 3800 - (z + 10) x 100: crown +2.5 at 2550, H.W.L. +1.8 at 2620,
+    // pushed to 2550 + 112 = 2662, L.W.L. at 2800, the bottom at 3800, the
+    // point at the edge 4000; its leader end would pass the lowest a label
+    // column reaches, 3970, and is held there (3800 stays 170 above it).
     std::vector<PzkCommand> texts = pzk_commands(dr, 'K');
-    ASSERT_FALSE(texts.empty());
-    EXPECT_GT(texts.back().fields[0], 4000);
+    ASSERT_EQ(texts.size(), 5u);
+    const int label_x[5] = {2536, 2648, 2786, 3786, 3956};
+    for (int i = 0; i < 5; i++) EXPECT_EQ(texts[i].fields[0], label_x[i]) << i;
+    EXPECT_EQ(texts[4].text, "      -1000000000.000");
+    // Its leader steps from the edge up to the label: (4000, 5285) - (4000,
+    // 5320) - (3970, 5355) - (3970, 5355 + 35 x 11 = 5740).
     std::vector<PzkCommand> lines = pzk_commands(dr, 'L');
-    ASSERT_FALSE(lines.empty());
-    EXPECT_GT(lines.back().fields[0], 4000);
-    EXPECT_GT(lines.back().fields[2], 4000);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3].fields, (std::vector<int>{4000, 5285, 4000, 5320, 0, 2}));
+    EXPECT_EQ(lines[lines.size() - 2].fields, (std::vector<int>{4000, 5320, 3970, 5355, 0, 2}));
+    EXPECT_EQ(lines.back().fields, (std::vector<int>{3970, 5355, 3970, 5740, 0, 2}));
 }
 
 TEST_F(SectionDrawing, ArrowFillOfAFlatOrNarrowBlock) {
@@ -458,25 +485,10 @@ TEST_F(SectionDrawing, ASectionFarFromTheOriginDrawsItsLevelsAsOneNearIt) {
 }
 
 TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
-    reset_drawing_state();
-    set_gzm_layout();  // the diagram's base line at pzk_band_pos[5] = 2835
-    pzk_scale = 100.0;
-    sec_min_y = -10.0;
-    // Layers +2.0 / +1.0 / +0.5 / -3.0, page x 3800 - (z + 10) x 100:
-    // 2600, 2700, 2750, 3100. Intensities 0 .. 10 | 10 .. 12 | 20 .. 40, so
-    // the scale is 800 / 40 = 20 units per kN/m2.
-    CheckPoint &cp = check_points[0];
-    cp.ep_count = 4;
-    const double ys[4] = {2.0, 1.0, 0.5, -3.0};
-    for (int k = 0; k < 4; k++) cp.ep_y[k] = ys[k];
-    const double p[3][2] = {{0.0, 10.0}, {10.0, 12.0}, {20.0, 40.0}};
-    const double h[3] = {1.0, 0.5, 3.5};
-    for (int k = 0; k < 3; k++) {
-        d[0].p[k][0] = p[k][0];
-        d[0].p[k][1] = p[k][1];
-        d[0].h[k] = h[k];
-    }
-    scale_gzm_pressure(0);
+    // Layers +2.0 / +1.0 / +0.5 / -3.0, page x 2600, 2700, 2750, 3100.
+    // Intensities 0 .. 10 | 10 .. 12 | 20 .. 40, so the scale is 800 / 40 =
+    // 20 units per kN/m2.
+    set_earth_pressure_layers({2.0, 1.0, 0.5, -3.0}, {{0.0, 10.0}, {10.0, 12.0}, {20.0, 40.0}}, {1.0, 0.5, 3.5});
     PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
 
     // Triangle numbers (size 60): the zero top of layer 0 gets none, so its
@@ -490,9 +502,14 @@ TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
     // differs from 12 and stands beside it at 2812 + 84 = 2896; its bottom
     // at 3100 (204 from 2896), text 3086.
     // Thicknesses (at 180 degrees, width 5 x 70 / 2 = 175): anchors
-    // 2700 - (100 - 175) / 2 = 2737 in row 2835 + 70 + 40 = 2945;
+    // 2700 - (100 - 175) / 2 = 2737 in row 2835 + 70 + 40 = 2945, where the
+    // ticks at 2600 (the chain's end, reaching 2835 + 274 = 3109) and 2700
+    // (reaching 2835 + 155 = 2990) run through its cell 2562..2737; the end
+    // tick runs through the next row too, so it moves out past the chain's
+    // top in that row, 2945 + 84 = 3029, by 70 at a time until its cell
+    // clears 2600: 2737 - 140 = 2597;
     // 2750 - (50 - 175) / 2 = 2812, whose far end 2812 - 175 - 35 = 2602
-    // does not pass 2737, so one row out at 2945 + 84 = 3029;
+    // does not pass 2737, so one row out at 3029, clear of the first;
     // 3100 - (350 - 175) / 2 = 3013 (3013 - 210 = 2803 passes 2737): 2945.
     struct Text {
         int x, y, size, angle;
@@ -502,7 +519,7 @@ TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
         {2696, 2783, 60, 90, "1"},
         {2586, 1860, 70, 90, "  0.000 kN/m\\U2"},
         {2686, 1860, 70, 90, " 10.000 kN/m\\U2"},
-        {2737, 2945, 70, 180, "1.000"},
+        {2597, 3029, 70, 180, "1.000"},
         {2798, 1860, 70, 90, " 12.000 kN/m\\U2"},
         {2812, 3029, 70, 180, "0.500"},
         {2896, 1860, 70, 90, " 20.000 kN/m\\U2"},
@@ -530,6 +547,136 @@ TEST_F(SectionDrawing, EarthPressureNumbersValuesAndThicknessRows) {
     }
     EXPECT_TRUE(cleared);
     EXPECT_TRUE(bent);
+}
+
+// The text command of the given text at page point (x, y), if any.
+bool has_text(const PzkDrawing &dr, int x, int y, const char *text) {
+    for (const PzkCommand &k : pzk_commands(dr, 'K')) {
+        if (k.fields[0] == x && k.fields[1] == y && k.text == text) return true;
+    }
+    return false;
+}
+
+bool has_line(const PzkDrawing &dr, std::vector<int> fields) {
+    for (const PzkCommand &l : pzk_commands(dr, 'L')) {
+        if (l.fields == fields) return true;
+    }
+    return false;
+}
+
+TEST_F(SectionDrawing, ThinLayersMoveTheirNumbersAndThicknessesOffOneAnother) {
+    // Base line B = 2835, leader end E = 2835 - 800 - 105 = 1930. Layers
+    // +2.0 / +1.0 / +0.9 / +0.8 / -3.0 at page x 2600, 2700, 2710, 2720, 3100:
+    // a 1 m layer, two of 0.1 m, then 3.8 m. Intensities 0 .. 10 | 10 .. 10 |
+    // 10 .. 10 | 10 .. 40, 20 units per kN/m2 (p = 10 at page y 2635, 40 at
+    // 2035).
+    set_earth_pressure_layers({2.0, 1.0, 0.9, 0.8, -3.0}, {{0.0, 10.0}, {10.0, 10.0}, {10.0, 10.0}, {10.0, 40.0}},
+                              {1.0, 0.1, 0.1, 3.8});
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+
+    // Triangle numbers (size 60, their ink 6 inside the cell at the top and
+    // both ends). 1, the lower triangle of layer 0, at ((2600 + 2 x 2700) / 3
+    // + 30, (2835 + 2635 + 2835) / 3 + 15) = (2696, 2783), cell x 2636..2696.
+    // 2, the upper one of layer 1, at (8110 / 3 + 30, 8305 / 3 + 15) =
+    // (2733, 2783), ink x 2679..2733: over 1. It moves along its sliver by
+    // 60 to page y 2723 (ink y 2699..2717 and half a character, 30, of room
+    // from texts in line: 2669..2747, clear of 1's 2753..2783), a leader
+    // from its centroid (2703, 2768) to its cell's edge at 2723.
+    EXPECT_TRUE(has_text(dr, 2696, 2783, "1"));
+    EXPECT_TRUE(has_text(dr, 2733, 2723, "2"));
+    EXPECT_TRUE(has_line(dr, {2703, 2768, 2703, 2723, 0, 1}));
+    // 3, the lower one of layer 1, at ((2700 + 5420) / 3 + 30, (2635 + 2635 +
+    // 2835) / 3 + 15) = (2736, 2716): over 2's cell (y 2693..2723); 60 on at
+    // 2656 its room 2602..2680 is clear.
+    EXPECT_TRUE(has_text(dr, 2736, 2656, "3"));
+
+    // Thicknesses at 180 degrees, 175 long, rows 2945 and 2945 + 84 = 3029;
+    // ticks at the chain's ends (2600, 3100) reach 2835 + 274 = 3109, those
+    // between the layers (2700, 2710, 2720) 2835 + 155 = 2990, across the
+    // first row only. Against texts, their ink lies 7 inside the cell at the
+    // ends, and a moved one keeps 35 of room from texts in line.
+    // "1.000" of the first layer at 2700 - (100 - 175) / 2 = 2737, cell x
+    // 2562..2737: the ticks at 2600 and 2700 run through it, and the end tick
+    // through the second row too. It moves out past the chain's top in the
+    // second row: by 70 (2492..2667) the end tick still runs through it, by
+    // 140 (2422..2597) it is clear; a leader from the middle of its
+    // dimension (2650, 2835 + 70) to the cell's corner (2597, 3029).
+    EXPECT_TRUE(has_text(dr, 2597, 3029, "1.000"));
+    EXPECT_TRUE(has_line(dr, {2650, 2905, 2597, 3029, 0, 1}));
+    // Layer 1's "0.100" at 2710 + 82 = 2792 would end within 35 of 2737
+    // (the first layer's place asked for): the second row, where its ink
+    // 2624..2785 is clear of "1.000" (up to 2597) and no tick reaches.
+    EXPECT_TRUE(has_text(dr, 2792, 3029, "0.100"));
+    // Layer 2's "0.100" at 2720 + 82 = 2802, second row, ink 2634..2795 over
+    // layer 1's text (2617..2792). Along the column, keeping 35 from texts
+    // in line: down at 3012 (ink 2844..3005), 210 away; up past both texts
+    // only at 2382, 420 away: down, its leader from (2715, 2905) to (2837,
+    // 3029).
+    EXPECT_TRUE(has_text(dr, 3012, 3029, "0.100"));
+    EXPECT_TRUE(has_line(dr, {2715, 2905, 2837, 3029, 0, 1}));
+    // "3.800" at 3100 - (380 - 175) / 2 = 2998 ends past 2737 + 35: first
+    // row, where no tick stands but its own at its ends.
+    EXPECT_TRUE(has_text(dr, 2998, 2945, "3.800"));
+}
+
+TEST_F(SectionDrawing, ResidualWaterValuesCloseTogetherArePushedApart) {
+    reset_drawing_state();
+    set_gzm_layout();  // the diagram's base line at pzk_band_pos[8] = 1275
+    pzk_scale = 100.0;
+    sec_min_y = -10.0;
+    // R.W.L. +0.6 over L.W.L. 0.0 and a plane 2 cm lower: the triangle to
+    // 6.06 kN/m2 at 0.0 (page x 2800), the constant part down to -0.02 (2802).
+    ZsuPlane &z = zsu[0];
+    z.state = 3;
+    z.nseg = 2;
+    const int kind[2] = {0, 1};
+    const double top[2] = {0.6, 0.0}, bottom[2] = {0.0, -0.02}, p_top[2] = {0.0, 6.06}, p_bottom[2] = {6.06, 6.06};
+    for (int j = 0; j < 2; j++) {
+        z.seg_kind[j] = kind[j];
+        z.seg_ztop[j] = top[j];
+        z.seg_zbot[j] = bottom[j];
+        z.seg_ptop[j] = p_top[j];
+        z.seg_pbot[j] = p_bottom[j];
+    }
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm_residual_water(0, f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // Values at page y 1275 - 350 - 105 = 820. The bottom of the triangle at
+    // 2800 - 14 on its straight leader; the constant part's equal top has
+    // none; its bottom at 2802 is 2 from 2800, closer than 112: pushed to
+    // 2912 (text 2898), its leader from 70 beyond the diagram's edge (page y
+    // 1275 - 350 - 70 = 855) bent over 35 to 2912 and on to 1275 - 350 - 560.
+    EXPECT_TRUE(has_text(dr, 2786, 820, "  6.060 kN/m\\U2"));
+    EXPECT_TRUE(has_text(dr, 2898, 820, "  6.060 kN/m\\U2"));
+    EXPECT_TRUE(has_line(dr, {2802, 855, 2912, 820, 0, 2}));
+    EXPECT_TRUE(has_line(dr, {2912, 820, 2912, 365, 0, 2}));
+}
+
+TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+    reset_drawing_state();
+    set_gzm_layout();  // the section band at pzk_band_pos[2] = 5255
+    pzk_scale = 100.0;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    // Two horizontal forces of the L.W.L. ordinary case at (2.0, 0.0): page
+    // x 3800 - 1000 = 2800, page y 5255 - 200 = 5055.
+    force_counts[0] = 2;
+    set_force(0, 0, "F1", 0.0, 10.0, 2.0, 0.0);
+    set_force(1, 0, "F2", 0.0, 20.0, 2.0, 0.0);
+    PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // Size 50, a character 25 along the line. F1's value (12 characters,
+    // the first a blank) at (2800, 5055 + 300), its cell x 2750..2800, y
+    // 5055..5330; its name at (2800 - 60, 5055 + 25 x 3), cell x 2690..2740.
+    EXPECT_TRUE(has_text(dr, 2800, 5355, " 10.000 kN/m"));
+    EXPECT_TRUE(has_text(dr, 2740, 5130, "F1"));
+    // F2's value asked at the same place moves up by 50 at a time: at 2750
+    // and 2700 its ink (5 inside the cell at the top) meets F1's name, at
+    // 2650 it is free; a leader from the point (2800, 5055) to its cell's
+    // edge (2650, 5055); its name 150 up with it, at (2590, 5130).
+    EXPECT_TRUE(has_text(dr, 2650, 5355, " 20.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {2800, 5055, 2650, 5055, 0, 1}));
+    EXPECT_TRUE(has_text(dr, 2590, 5130, "F2"));
 }
 
 TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel) {
@@ -580,6 +727,71 @@ TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel)
     EXPECT_EQ(labels[0].text, std::string(sj("     γ= 18.00,γ'= 10.00,φ= 30.00ﾟ")));
     EXPECT_EQ(labels[1].fields[0], 2939);
     EXPECT_EQ(labels[1].text, std::string(sj("     γ= 19.00,γ'= 10.00,φ= 35.00ﾟ")));
+}
+
+TEST_F(SectionDrawing, ThinSoilGroupsAndCloseCheckPointsKeepTheirLabelsApart) {
+    reset_drawing_state();
+    calc_section_bbox(1);
+    // 10 x 12.5 m: 224 units per metre, band 2 at 4878 (x 0), band 1 at
+    // 5078, band 4 at 1413; elevation z at page x 3800 - trunc((z + 10) x 224).
+    ASSERT_EQ(layout_gzm0(), 0);
+    // Check points a (0, 0.0) and b (0, -0.05), 5 cm apart.
+    check_point_count = 2;
+    check_points[1] = check_points[0];
+    check_points[0].x = check_points[1].x = 0.0;
+    check_points[0].y = 0.0;
+    check_points[1].y = -0.05;
+    // Four soils: +2.5 .. 0.0, two of 5 cm below it, then down to -10.0.
+    backfill_single = 0;
+    CheckPoint &cp = check_points[1];
+    cp.ep_count = 5;
+    const double ys[5] = {2.5, 0.0, -0.05, -0.1, -10.0};
+    for (int k = 0; k < 5; k++) {
+        cp.ep_x[k] = 10.0;
+        cp.ep_y[k] = ys[k];
+        cp.backfill.phi[k] = 30.0 + k;
+        cp.backfill.gamma[k][0] = 18.0;
+        cp.backfill.gamma[k][1] = 10.0;
+    }
+    PzkDrawing dr = draw([](FILE *f) {
+        draw_check_point_table(f);
+        draw_gzm0_levels(1, f);
+    });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+
+    // Marks at page x 3800 - 2240 = 1560 and 3800 - 2228 = 1572, page y
+    // 4878. Letter a at (1560 + 17, 4878 + 91); b's at (1589, 4969) would
+    // print over it (ink x 1526..1589): it moves out to sea by 70 to 5039
+    // (half a character, 35, clear of a along the line; its cell ends at
+    // 5039, short of the level column's band at 5078), its leader from its
+    // mark up to its cell at 5004 (broken where it passes a).
+    EXPECT_TRUE(has_text(dr, 1577, 4969, "a"));
+    EXPECT_TRUE(has_text(dr, 1589, 5039, "b"));
+    EXPECT_TRUE(has_line(dr, {1572, 4969, 1572, 5004, 0, 1}));
+
+    // Soil labels at page y 1413 + 35 x 35 = 2638, their ink x from 7 below
+    // the cell's top to the baseline. R.W.L. +0.6 at 1426 keeps them out of
+    // 1314 .. 1540.
+    // +2.5 .. 0.0: middle +1.25 at 1280, label 1315, inside: the larger part
+    // above R.W.L. gives (2.5 + 0.6) / 2 = 1.55 at 3800 - 2587 = 1213, label
+    // 1248, clear of every line (ground 1000, R.W.L. 1426, boundaries 1560).
+    EXPECT_TRUE(has_text(dr, 1248, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 30.00ﾟ")));
+    // 0.0 .. -0.05: middle at 3800 - 2234 = 1566, label 1601, ink 1538 ..
+    // 1601 crossed by the boundaries at 1560 and 1572: down by 70 from
+    // there (below the label before, 1248) to 1671, ink 1608 .. 1671, clear
+    // of the boundary at -0.1 (1583); a leader from the group's middle at
+    // the wall's end of the room (1566, 2638) to the cell's corner (1601,
+    // 2638 - 175).
+    EXPECT_TRUE(has_text(dr, 1671, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 31.00ﾟ")));
+    EXPECT_TRUE(has_line(dr, {1566, 2638, 1601, 2463, 0, 1}));
+    // -0.05 .. -0.1: middle 1577, label 1612 on the boundaries: down from
+    // below the label before, 1671 + 70 = 1741.
+    EXPECT_TRUE(has_text(dr, 1741, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 32.00ﾟ")));
+    EXPECT_TRUE(has_line(dr, {1577, 2638, 1671, 2463, 0, 1}));
+    // -0.1 .. -10.0: middle -5.05 at 3800 - 1108 = 2692, label 2727, free.
+    EXPECT_TRUE(has_text(dr, 2727, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 33.00ﾟ")));
+    // R.W.L.'s text above its far end, free: (1426 - 14, 1413 + 560).
+    EXPECT_TRUE(has_text(dr, 1412, 1973, "R.W.L   +0.600"));
 }
 
 TEST_F(SectionDrawing, ListCountsBeyondTheirTablesAreHeldToThem) {

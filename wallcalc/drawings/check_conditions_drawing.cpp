@@ -3,6 +3,7 @@
 // block letters and level column, the ground line, R.W.L., the backfill soil
 // along the wall back of the last check point, the embankment layers and the
 // surcharge of the case.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -44,75 +45,141 @@ int face_page_y(double z) {
     return sec_page_y(x);
 }
 
-// The soil label of a group of backfill from zt down to zb, kept out of the
-// R.W.L. text: inside its range it moves to the middle of the larger part of
-// the group on either side of R.W.L.
-void soil_label(FILE *f, double zt, double zb, double gamma, double gamma_sub, double phi) {
+// The page y of a text at the far end that runs from y toward smaller page
+// y, its ink starting `lead` after y and `length` long, kept behind the
+// wall's rear face at level z with a tenth of a character to spare: where
+// surcharge zones end just behind the wall, the texts placed from the end of
+// the section band would reach over it. It moves no further than keeps its
+// ink inside the frame.
+int behind_face(double z, int y, int lead, int length) {
+    double x;
+    if (find_section_face_x(z, &x) != 0) return y;
+    const int c = pzk_char_size[1];
+    const int clear = sec_page_y(x) - c / 10 + lead;
+    return std::max(std::min(y, clear), LABEL_ROOM.y0 + length);
+}
+
+// The lines at the far end of the section, where the level and soil texts
+// stand: the ground line and its mark, R.W.L. and its mark, the soil
+// boundaries, the embankment layers and outline, and the surcharge drawn on
+// the ground afterwards. The texts keep clear of them.
+using Lines = std::vector<PzkSegment>;
+
+void add(Lines &to, const Lines &more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// A group of backfill layers of one soil, from zt down to zb.
+struct SoilGroup {
+    double zt, zb;
+    double gamma, gamma_sub, phi;
+};
+
+// The groups of backfill along the wall back of the check point: one group
+// for a single-layer backfill; otherwise consecutive layers of the same soil
+// (phi, wet and submerged unit weight within 0.0001) form one group.
+std::vector<SoilGroup> backfill_groups(const CheckPoint &cp) {
+    std::vector<SoilGroup> groups;
+    const int n = clamp_count(cp.ep_count, 16);
+    if (n < 1) return groups;
+    if (backfill_single == 1) {
+        groups.push_back({cp.ep_y[0], cp.ep_y[n - 1], backfill.gamma[0][0], backfill.gamma[0][1], backfill.phi[0]});
+        return groups;
+    }
+    const BackfillSoil &s = cp.backfill;
+    bool open = false;
+    SoilGroup g{};
+    for (int j = 0; j < n; j++) {
+        bool is_last = j == n - 1;
+        if (!is_last && std::fabs(cp.ep_y[j + 1] - cp.ep_y[j]) < kSame) continue;
+        if (open && !is_last && std::fabs(s.phi[j] - g.phi) < kSame && std::fabs(s.gamma[j][0] - g.gamma) < kSame &&
+            std::fabs(s.gamma[j][1] - g.gamma_sub) < kSame) {
+            continue;
+        }
+        if (open) {
+            g.zb = cp.ep_y[j];
+            groups.push_back(g);
+        }
+        open = true;
+        g = {cp.ep_y[j], 0.0, s.gamma[j][0], s.gamma[j][1], s.phi[j]};
+    }
+    return groups;
+}
+
+// A soil boundary from the rear face out to the end of the section band.
+PzkSegment soil_boundary(double z) {
+    const int x = sec_page_x(z);
+    return {x, face_page_y(z), x, pzk_band_pos[4]};
+}
+
+void draw_boundary(FILE *f, const PzkSegment &l) { pzk_line(f, l.x1, l.y1, l.x2, l.y2, 1, 2); }
+
+// The soil label of a group of backfill, kept out of the R.W.L. text: inside
+// its range it moves to the middle of the larger part of the group on either
+// side of R.W.L. A label that would still print over another text or stand
+// on a line (thin groups, whose label is higher than the group is thick)
+// moves down along the wall back to the first free place below it and below
+// the label before (*below, its page x), so that the labels keep the order
+// of their groups, or, with none there, up; a leader runs from the middle of
+// its group at the wall's end of the label's room.
+void soil_label(FILE *f, const SoilGroup &g, Lines *lines, int *below) {
     const int c = pzk_char_size[1];
     const double rwl = water_levels[2];
     const int xr = sec_page_x(rwl);
     const int lo = xr - trunc_unit(1.6 * c), hi = xr + trunc_unit(1.2 * c) + 30;
-    int xm = sec_page_x((zt + zb) / 2) + c / 2;
+    double z = (g.zt + g.zb) / 2;
+    int xm = sec_page_x(z) + c / 2;
     if (xm >= lo && xm <= hi) {
-        double z = rwl - zb < zt - rwl ? (zt + rwl) / 2 : (rwl + zb) / 2;
+        z = rwl - g.zb < g.zt - rwl ? (g.zt + rwl) / 2 : (rwl + g.zb) / 2;
         xm = sec_page_x(z) + c / 2;
     }
-    std::string text = format_text(sj("     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ"), gamma, gamma_sub, phi);
-    pzk_text(f, xm, pzk_band_pos[4] + (c / 2) * 35, c, c, 90, text.c_str());
+    std::string text = format_text(sj("     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ"), g.gamma, g.gamma_sub, g.phi);
+    const int y = behind_face(z, pzk_band_pos[4] + (c / 2) * 35, pzk_text_width("     ", c), pzk_text_width(text.c_str(), c));
+    LabelSpot spot;
+    spot.x = xm;
+    spot.y = y;
+    if (!label_fits(f, text.c_str(), xm, y, c, c, 90, *lines)) {
+        int x = std::max(xm, *below) + c, at_y = y;
+        if (find_free_place(f, text.c_str(), &x, &at_y, c, c, 90, 1, 0, *lines)) {
+            spot.x = x;
+            spot.moved = true;
+        } else {
+            spot = place_label_among(f, text.c_str(), xm, y, c, c, 90, -1, 0, *lines);
+        }
+    }
+    write_label_among(f, text.c_str(), spot, c, c, 90, xm - c / 2, y, lines);
+    *below = spot.x;
 }
 
-// A soil boundary from the rear face out to the end of the section band.
-void soil_boundary(FILE *f, double z) {
-    const int x = sec_page_x(z);
-    pzk_line(f, x, face_page_y(z), x, pzk_band_pos[4], 1, 2);
-}
-
-void draw_ground(FILE *f, const CheckPoint &cp) {
+Lines draw_ground(FILE *f, const CheckPoint &cp) {
     const double beta = backfill.beta * 3.141592653589793 / 180.0;
-    draw_ground_line(f, sec_page_x(cp.ep_y[0]), sec_page_y(cp.ep_x[0]), pzk_band_pos[4], beta);
+    Lines drawn;
+    draw_ground_line(f, sec_page_x(cp.ep_y[0]), sec_page_y(cp.ep_x[0]), pzk_band_pos[4], beta, &drawn);
+    return drawn;
 }
 
-void draw_rwl(FILE *f) {
+PzkSegment rwl_line(void) {
+    const int xr = sec_page_x(water_levels[2]);
+    return {xr, face_page_y(water_levels[2]), xr, pzk_band_pos[4]};
+}
+
+Lines rwl_mark(void) {
+    const int c = pzk_char_size[1];
+    return water_mark_lines(sec_page_x(water_levels[2]), pzk_band_pos[4] + (c / 2) * 17 + 75, 1.5707963267948966);
+}
+
+// R.W.L. with its text above its far end. A text that a line runs through
+// (the ground line or its mark close above R.W.L.) or that would print over
+// another moves down the page to the first free place, below its line, with
+// a leader back to the line: above it stands the ground.
+void draw_rwl(FILE *f, Lines *lines) {
     const int c = pzk_char_size[1], b4 = pzk_band_pos[4];
     const double rwl = water_levels[2];
-    const int xr = sec_page_x(rwl);
-    pzk_line(f, xr, face_page_y(rwl), xr, b4, 0, 2);
+    const PzkSegment l = rwl_line();
+    pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
     std::string text = format_text("R.W.L %+8.3f", rwl);
-    pzk_text(f, xr - trunc_unit(0.2 * c), b4 + (c / 2) * 16, c, c, 90, text.c_str());
-    draw_water_mark(f, xr, b4 + (c / 2) * 17 + 75, 1.5707963267948966);
-}
-
-void draw_backfill_groups(FILE *f, const CheckPoint &cp) {
-    const int n = clamp_count(cp.ep_count, 16);
-    if (n < 1) return;
-    if (backfill_single == 1) {
-        double zt = cp.ep_y[0], zb = cp.ep_y[n - 1];
-        soil_label(f, zt, zb, backfill.gamma[0][0], backfill.gamma[0][1], backfill.phi[0]);
-        soil_boundary(f, zb);
-        return;
-    }
-    // Consecutive layers of the same soil (phi, wet and submerged unit weight
-    // within 0.0001) form one group with one boundary and one label.
-    const BackfillSoil &s = cp.backfill;
-    bool open = false;
-    double zt = 0, phi = 0, gw = 0, gs = 0;
-    for (int j = 0; j < n; j++) {
-        bool is_last = j == n - 1;
-        if (!is_last && std::fabs(cp.ep_y[j + 1] - cp.ep_y[j]) < kSame) continue;
-        if (open && !is_last && std::fabs(s.phi[j] - phi) < kSame && std::fabs(s.gamma[j][0] - gw) < kSame &&
-            std::fabs(s.gamma[j][1] - gs) < kSame) {
-            continue;
-        }
-        if (open) {
-            soil_boundary(f, cp.ep_y[j]);
-            soil_label(f, zt, cp.ep_y[j], gw, gs, phi);
-        }
-        open = true;
-        zt = cp.ep_y[j];
-        phi = s.phi[j];
-        gw = s.gamma[j][0];
-        gs = s.gamma[j][1];
-    }
+    const int x = l.x1 - trunc_unit(0.2 * c), y = behind_face(rwl, b4 + (c / 2) * 16, 0, pzk_text_width(text.c_str(), c));
+    LabelSpot spot = place_label_among(f, text.c_str(), x, y, c, c, 90, 1, 0, *lines);
+    write_label_among(f, text.c_str(), spot, c, c, 90, l.x1, y, lines);
+    draw_water_mark(f, l.x1, b4 + (c / 2) * 17 + 75, 1.5707963267948966);
 }
 
 // Page y where the embankment layer top t meets the embankment outline: at an
@@ -140,18 +207,51 @@ int embankment_start_y(double t) {
     return pzk_band_pos[4] + (pzk_char_size[1] / 2) * 12;
 }
 
-void draw_embankment_layers(FILE *f, const CheckPoint &cp) {
+int embankment_layers(void) { return embank_shape_mode != 0 ? clamp_count(embank_layer_count, 5) : 0; }
+
+PzkSegment embankment_line(int i) {
+    const double t = embank_layers[i].top;
+    const int xi = sec_page_x(t);
+    return {xi, embankment_start_y(t), xi, pzk_band_pos[4]};
+}
+
+// The outline of the embankment as draw_section_blocks draws it.
+Lines embankment_outline(void) {
+    Lines lines;
+    if (embank_shape_mode != 1) return lines;
+    const int n = clamp_count(embank_outline.count, 16);
+    for (int j = 0; j + 1 < n; j++) {
+        lines.push_back({sec_page_x(embank_outline.y[j]), sec_page_y(embank_outline.x[j]),
+                         sec_page_x(embank_outline.y[j + 1]), sec_page_y(embank_outline.x[j + 1])});
+    }
+    return lines;
+}
+
+// The embankment layers: each top's level line with its elevation above the
+// line's far end, and the layer's unit weights between its top and the next.
+// An elevation that would print over another text or stand on a line (tops
+// close together, a load on the crest) moves on along its line past its end,
+// into the room left at the end of the bands, where it still reads as the
+// line's. A layer's weights that would do so move along the page to the
+// nearer free place, with a leader back to the middle of the layer.
+void draw_embankment_layers(FILE *f, const CheckPoint &cp, Lines *lines) {
     const int c = pzk_char_size[1], b4 = pzk_band_pos[4];
-    const int layers = clamp_count(embank_layer_count, 5);
+    const int layers = embankment_layers();
     for (int i = 0; i < layers; i++) {
         const double t = embank_layers[i].top;
-        const int xi = sec_page_x(t);
-        pzk_line(f, xi, embankment_start_y(t), xi, b4, 1, 2);
+        const PzkSegment l = embankment_line(i);
+        const int xi = l.x1;
+        pzk_line(f, l.x1, l.y1, l.x2, l.y2, 1, 2);
         std::string level = format_text("%+8.3f", t);
-        pzk_text(f, xi - trunc_unit(0.2 * c), b4 + (c / 2) * 10, c, c, 90, level.c_str());
+        const int ly = b4 + (c / 2) * 10;
+        LabelSpot at = place_label_among(f, level.c_str(), xi - trunc_unit(0.2 * c), ly, c, c, 90, 0, -1, *lines);
+        at.moved = false;
+        write_label(f, level.c_str(), at, c, c, 90, xi, ly);
         const int xn = i + 1 < layers ? sec_page_x(embank_layers[i + 1].top) : sec_page_x(cp.ep_y[0]);
         std::string text = format_text(sj("γ=%5.2f,γ'=%5.2f"), embank_layers[i].gamma, embank_layers[i].gamma_sub);
-        pzk_text(f, (xi + xn) / 2 + trunc_unit(0.5 * c), b4 + (c / 2) * 18, c, c, 90, text.c_str());
+        const int gy = b4 + (c / 2) * 18;
+        LabelSpot g = place_label_nearer(f, text.c_str(), (xi + xn) / 2 + trunc_unit(0.5 * c), gy, c, c, 90, 1, 0, *lines);
+        write_label_among(f, text.c_str(), g, c, c, 90, (xi + xn) / 2, gy, lines);
     }
 }
 
@@ -205,16 +305,26 @@ int draw_check_point_table(FILE *f) {
         pzk_line(f, x, 300, x, y, 0, 2);
         std::string row = point_label_mode != 0 ? format_text("%s%d(%7.3f,%7.3f)", point_prefix, i + 1, cp.x, cp.y)
                                                 : format_text(sj(" %c点(%7.3f,%7.3f)"), 'a' + i, cp.x, cp.y);
-        pzk_text(f, x - 5, y - c / 2, c, c, 90, row.c_str());
+        // A row longer than the table (a long point prefix, a two-digit
+        // number) takes the largest smaller size that ends within the frame.
+        const int size = fit_text_size(row.c_str(), c, y - c / 2 - 300);
+        pzk_text(f, x - 5, y - c / 2, size, size, 90, row.c_str());
         const int px = sec_page_x(cp.y), py = sec_page_y(cp.x);
         pzk_circle(f, px, py, c / 4, 2);
-        if (point_label_mode != 0) {
-            std::string label = format_text("%s%d", point_prefix, i + 1);
-            pzk_text(f, px + c / 2, py + trunc_unit(2.8 * c), c, c, 90, label.c_str());
-        } else {
-            char label[2] = {static_cast<char>('a' + i), '\0'};
-            pzk_text(f, px + c / 4, py + trunc_unit(1.3 * c), c, c, 90, label);
-        }
+        // The point's name beside its mark, on the sea side. Marks close
+        // together (check planes a few centimetres apart) would print their
+        // names over one another: a later one moves on out to sea, short of
+        // the level column, or else down along the wall (up where no room is
+        // left below), with a leader back to its mark.
+        std::string label = point_label_mode != 0 ? format_text("%s%d", point_prefix, i + 1)
+                                                  : std::string(1, static_cast<char>('a' + i));
+        const int lx = point_label_mode != 0 ? px + c / 2 : px + c / 4;
+        const int ly = point_label_mode != 0 ? py + trunc_unit(2.8 * c) : py + trunc_unit(1.3 * c);
+        const PzkBox sea = {LABEL_ROOM.x0, LABEL_ROOM.y0, LABEL_ROOM.x1, pzk_band_pos[1]};
+        LabelSpot spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, 0, 1, {}, sea);
+        if (!spot.moved) spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, 1, 0, {}, sea);
+        if (!spot.moved) spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, -1, 0, {}, sea);
+        write_label(f, label.c_str(), spot, c, c, 90, px, py);
     }
     pzk_line(f, 400, y, x, y, 0, 2);
     return 0;
@@ -223,10 +333,34 @@ int draw_check_point_table(FILE *f) {
 int draw_gzm0_levels(int point, FILE *f) {
     if (point < 0 || point >= 15) return 0;
     const CheckPoint &cp = check_points[point];
-    draw_ground(f, cp);
-    draw_rwl(f);
-    draw_backfill_groups(f, cp);
-    if (embank_shape_mode != 0) draw_embankment_layers(f, cp);
+    Lines lines = draw_ground(f, cp);
+    // Everything drawn at the far end, the load on the ground included, is
+    // known before the first text there is placed.
+    const std::vector<SoilGroup> groups = backfill_groups(cp);
+    Lines boundaries;
+    for (const SoilGroup &g : groups) boundaries.push_back(soil_boundary(g.zb));
+    add(lines, boundaries);
+    lines.push_back(rwl_line());
+    add(lines, rwl_mark());
+    for (int i = 0; i < embankment_layers(); i++) lines.push_back(embankment_line(i));
+    add(lines, embankment_outline());
+    scale_surcharge_arrows();
+    if (surch_arrow_scale != 0.0) add(lines, surcharge_lines());
+
+    draw_rwl(f, &lines);
+    int below = 0;
+    for (size_t i = 0; i < groups.size(); i++) {
+        // A single-layer backfill is labelled before its lower boundary is
+        // drawn; a group of a layered one after.
+        if (backfill_single == 1) {
+            soil_label(f, groups[i], &lines, &below);
+            draw_boundary(f, boundaries[i]);
+        } else {
+            draw_boundary(f, boundaries[i]);
+            soil_label(f, groups[i], &lines, &below);
+        }
+    }
+    draw_embankment_layers(f, cp, &lines);
     return 0;
 }
 

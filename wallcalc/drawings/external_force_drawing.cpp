@@ -5,8 +5,10 @@
 // none) and the other external forces of the case as arrows.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -27,6 +29,9 @@ namespace {
 // Character sizes: level column, block letters, triangle numbers, pressure
 // values, layer thicknesses, residual water notes and numbers, its values.
 constexpr int kGzmCharSize[7] = {70, 70, 60, 70, 70, 60, 70};
+
+// Character size of the values and names of the other external forces.
+constexpr int kForceTextSize = 50;
 
 // Layers thinner than this are not drawn.
 constexpr double kThinLayer = 0.0001;
@@ -94,18 +99,39 @@ int scale_gzm_pressure(int point) {
     return 0;
 }
 
+namespace {
+
+// A triangle number at its centroid (cx, cy). Where it would print over a
+// text (the numbers of the triangles of a thin layer, which all but share one
+// point), it moves along its triangle toward the pressure line, or, with no
+// room there within the diagram's band (page y from band_from to band_to),
+// along the wall to the nearer free place in the band, with a leader back to
+// the centroid. A number on its triangle's own outline stays: it names the
+// sliver it stands on, and the outline is broken at it.
+void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int band_to) {
+    char num[16];
+    snprintf(num, sizeof num, "%d", n);
+    const int len = static_cast<int>(strlen(num));
+    const int x = cx + c / 2, y = cy + (len * c) / 4;
+    const PzkBox band = {LABEL_ROOM.x0, band_from, LABEL_ROOM.x1, band_to};
+    LabelSpot spot = place_label_among(f, num, x, y, c, c, 90, 0, -1, {}, band);
+    if (!spot.moved) spot = place_label_nearer(f, num, x, y, c, c, 90, 1, 0, {}, band);
+    write_label(f, num, spot, c, c, 90, cx, cy);
+}
+
+}  // namespace
+
 int draw_gzm_earth_pressure(int point, FILE *f) {
     if (!(gzm_pres_scale > 0.0)) return 0;
     const CheckPoint &cp = check_points[point];
     const DkPlane &dk = d[point];
     const int layers = clamp_count(cp.ep_count, 16) - 1;
-    int first = -1, last = -1;
+    std::vector<int> drawn;
     for (int k = 0; k < layers; k++) {
-        if (!layer_drawn(cp, k)) continue;
-        if (first < 0) first = k;
-        last = k;
+        if (layer_drawn(cp, k)) drawn.push_back(k);
     }
-    if (first < 0) return 0;  // no layer of any thickness: no base line to draw on
+    if (drawn.empty()) return 0;  // no layer of any thickness: no base line to draw on
+    const int first = drawn.front(), last = drawn.back();
 
     const int b = pzk_band_pos[5];
     const double s = gzm_pres_scale;
@@ -116,13 +142,59 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
 
     const int e = b - trunc_unit(gzm_pres_max * s) - trunc_unit(1.5 * c3);
     const int push = trunc_unit(1.6 * c3);
-    int n = 0;
-    int q = 0;          // page x of the previous value label
-    int g_prev = 0;     // page x of the previous bottom-value leader's end
-    int h_prev = 0;     // its third page y
+    const int shift = trunc_unit(0.2 * c3);
+    const int beside = trunc_unit(1.2 * c3);
+
+    // The value labels down their column, in the order they are drawn: the
+    // first layer's top value, each bottom value pushed on 1.6 characters past
+    // the label before it when closer, and a top value where the intensity
+    // jumps written just beside the bottom value above it. Each place is the
+    // page x its leader reaches (a jump's text has none). Labels pushed on past
+    // the frame's lower edge are pulled back up, their leaders bent to them.
+    const int n = static_cast<int>(drawn.size());
+    std::vector<int> top_at(n, -1), bottom_at(n, -1), at, gap;  // gap[j]: least room from label j to j + 1
+    auto add = [&](int place, int room_before) {
+        if (!at.empty()) gap.push_back(room_before);
+        at.push_back(place);
+        return static_cast<int>(at.size()) - 1;
+    };
+    int q = 0;  // page x of the previous value label, as the push compares it
+    for (int i = 0; i < n; i++) {
+        const int k = drawn[i];
+        const int x0 = sec_page_x(cp.ep_y[k]), x1 = sec_page_x(cp.ep_y[k + 1]);
+        int room = push;  // from this layer's top value, or the label before, to its bottom value
+        if (k == first) {
+            top_at[i] = add(x0, push);
+            q = x0 - shift;
+            room = push - shift;
+        } else if (k > 0 && dk.p[k][0] != dk.p[k - 1][1]) {
+            q += beside;
+            top_at[i] = add(q, beside);
+        }
+        const int g = x1 - q < push ? q + push : x1;
+        bottom_at[i] = add(g, room);
+        q = g;
+    }
+    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST,
+                         LABEL_ROOM.x0 + push);
+
+    // The ticks of the thickness dimensions: long ones at both ends of the
+    // chain, short ones between its layers (tick i at the top of drawn layer
+    // i, tick n at the bottom of the last).
+    std::vector<PzkSegment> ticks;
+    const int tick_from = b + trunc_unit(0.1 * c4), tick_long = b + trunc_unit(3.2 * c4) + 50, tick_short = b + 2 * c4 + 15;
+    for (int i = 0; i < n; i++) {
+        const int x0 = sec_page_x(cp.ep_y[drawn[i]]);
+        ticks.push_back({x0, tick_from, x0, i == 0 ? tick_long : tick_short});
+    }
+    const int x_end = sec_page_x(cp.ep_y[last + 1]);
+    ticks.push_back({x_end, tick_from, x_end, tick_long});
+
+    int num = 0;
+    int h_prev = 0;     // third page y of the previous bottom-value leader
     int r = 0;          // anchor of the last thickness text kept in its row
-    for (int k = first; k <= last; k++) {
-        if (!layer_drawn(cp, k)) continue;
+    for (int i = 0; i < n; i++) {
+        const int k = drawn[i];
         const int x0 = sec_page_x(cp.ep_y[k]);
         const int x1 = sec_page_x(cp.ep_y[k + 1]);
         const int y0 = b - trunc_unit(s * dk.p[k][0]);
@@ -133,43 +205,33 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         pzk_line(f, x1, b, x0, y0, 1, 1);
 
         // Triangle numbers at the centroids, the upper triangle first.
-        char num[16];
-        if (dk.p[k][0] != 0.0) {
-            snprintf(num, sizeof num, "%d", ++n);
-            int len = static_cast<int>(strlen(num));
-            pzk_text(f, (2 * x0 + x1) / 3 + c2 / 2, (2 * b + y0) / 3 + (len * c2) / 4, c2, c2, 90, num);
-        }
-        if (dk.p[k][1] != 0.0) {
-            snprintf(num, sizeof num, "%d", ++n);
-            int len = static_cast<int>(strlen(num));
-            pzk_text(f, (x0 + 2 * x1) / 3 + c2 / 2, (y0 + y1 + b) / 3 + (len * c2) / 4, c2, c2, 90, num);
-        }
+        if (dk.p[k][0] != 0.0) triangle_number(f, ++num, (2 * x0 + x1) / 3, (2 * b + y0) / 3, c2, e, b);
+        if (dk.p[k][1] != 0.0) triangle_number(f, ++num, (x0 + 2 * x1) / 3, (y0 + y1 + b) / 3, c2, e, b);
 
-        // Top value: with a leader for the first layer; beside the previous
-        // bottom value when the intensity jumps at the layer boundary.
+        // Top value: with a leader for the first layer (bent to its place
+        // when the column was pulled back into the frame); beside the
+        // previous bottom value when the intensity jumps at the layer
+        // boundary.
         if (k == first) {
+            const int g = at[static_cast<size_t>(top_at[i])];
             int ya = e - c3 / 2, yb = e - c3 / 2 - (14 * c3) / 2;
             pzk_line(f, x0, y0 - c3, x0, e, 0, 1);
-            pzk_line(f, x0, e, x0, ya, 0, 1);
-            pzk_line(f, x0, ya, x0, yb, 0, 1);
-            q = x0 - trunc_unit(0.2 * c3);
-            pzk_text(f, q, e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
-        } else if (k > 0 && dk.p[k][0] != dk.p[k - 1][1]) {
-            q = g_prev + trunc_unit(1.2 * c3);
-            pzk_text(f, q, h_prev - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
+            pzk_line(f, x0, e, g, ya, 0, 1);
+            pzk_line(f, g, ya, g, yb, 0, 1);
+            pzk_text(f, g - shift, e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
+        } else if (top_at[i] >= 0) {
+            pzk_text(f, at[static_cast<size_t>(top_at[i])], h_prev - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
         }
 
         // Bottom value: its leader clears the larger intensity at the
-        // boundary and is pushed along when it would crowd the previous label.
+        // boundary and bends to the label's place down the column.
         int start = y1 - c3;
         if (k < layers - 1 && dk.p[k][1] < dk.p[k + 1][0]) start = b - trunc_unit(s * dk.p[k + 1][0]) - c3;
-        int g = x1 - q < push ? q + push : x1;
+        const int g = at[static_cast<size_t>(bottom_at[i])];
         pzk_line(f, x1, start, x1, e, 0, 1);
         pzk_line(f, x1, e, g, e - c3 / 2, 0, 1);
         pzk_line(f, g, e - c3 / 2, g, e - c3 / 2 - (14 * c3) / 2, 0, 1);
-        pzk_text(f, g - trunc_unit(0.2 * c3), e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][1]).c_str());
-        q = g;
-        g_prev = g;
+        pzk_text(f, g - shift, e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][1]).c_str());
         h_prev = e - c3 / 2;
 
         // Layer thickness: a two-headed arrow, or a plain line when short;
@@ -184,21 +246,42 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         snprintf(h_text, sizeof h_text, "%1.3lf", dk.h[k]);
         const int w = (static_cast<int>(strlen(h_text)) * c4) / 2;
         const int anchor = x1 - ((x1 - x0) - w) / 2;
-        if (k == first) {
-            pzk_text(f, anchor, b + c4 + 40, c4, c4, 180, h_text);
-            r = anchor;
-            pzk_line(f, x0, b + trunc_unit(0.1 * c4), x0, b + trunc_unit(3.2 * c4) + 50, 0, 1);
-        } else {
-            int row = b + c4 + 40;
+        const int row1 = b + c4 + 40, row2 = row1 + trunc_unit(1.2 * c4);
+        int row = row1;
+        if (k != first) {
             if (anchor - w - c4 / 2 <= r) {
-                row += trunc_unit(1.2 * c4);
+                row = row2;
             } else {
                 r = anchor;
             }
-            pzk_text(f, anchor, row, c4, c4, 180, h_text);
-            pzk_line(f, x0, b + trunc_unit(0.1 * c4), x0, b + 2 * c4 + 15, 0, 1);
+        } else {
+            r = anchor;
         }
-        if (k == last) pzk_line(f, x1, b + trunc_unit(0.1 * c4), x1, b + trunc_unit(3.2 * c4) + 50, 0, 1);
+        // A text that would still print over another, or that a tick runs
+        // through (a layer thinner than its value), takes the outer row,
+        // which the ticks between the layers do not reach. Failing that (the
+        // long tick at an end of the chain, thin layers side by side) it
+        // moves along the dimension column in that row, out past the end of
+        // the chain for the first and the last layer, else to the nearer
+        // free place, with a leader back to its dimension.
+        LabelSpot spot;
+        spot.x = anchor;
+        spot.y = row;
+        if (!label_fits(f, h_text, anchor, row, c4, c4, 180, ticks)) {
+            if (row == row1 && label_fits(f, h_text, anchor, row2, c4, c4, 180, ticks)) {
+                spot.y = row2;
+            } else {
+                const int out = n == 1 ? 0 : (i == 0 ? -1 : (i == n - 1 ? 1 : 0));
+                LabelSpot along;
+                if (out != 0) along = place_label_among(f, h_text, anchor, row2, c4, c4, 180, out, 0, ticks);
+                if (!along.moved) along = place_label_nearer(f, h_text, anchor, row2, c4, c4, 180, 1, 0, ticks);
+                if (along.moved) spot = along;
+            }
+        }
+        write_label(f, h_text, spot, c4, c4, 180, (x0 + x1) / 2, dim_y);
+        const PzkSegment &tick = ticks[static_cast<size_t>(i)];
+        pzk_line(f, tick.x1, tick.y1, tick.x2, tick.y2, 0, 1);
+        if (k == last) pzk_line(f, x1, tick_from, x1, tick_long, 0, 1);
     }
     return 0;
 }
@@ -236,12 +319,48 @@ int draw_gzm_residual_water(int point, FILE *f) {
     const double t = 350.0 / top;
     const int value_end = b - 350 - (16 * c6) / 2;
     const int value_y = b - 350 - (3 * c6) / 2;
-    int m = 1;
-    auto number = [&](int x, int y) {
-        char num[16];
-        snprintf(num, sizeof num, "%d", m++);
-        pzk_text(f, x + c5 / 2, y + (c5 / 2) / 2, c5, c5, 90, num);
+    const int shift = trunc_unit(0.2 * c6);
+
+    // The values down their column: the top of a segment where it starts
+    // with an intensity of its own, and every bottom. Like the earth-pressure
+    // values beside them, a value closer than 1.6 characters to the one
+    // before is pushed on along the column and its leader bends to it, and
+    // the column is held inside the frame.
+    struct Value {
+        int x, from;  // page x of its level, page y where its leader starts
+        double p;
     };
+    std::vector<Value> values;
+    for (int j = 0; j < nseg; j++) {
+        const int xt = sec_page_x(z.seg_ztop[j]), xb = sec_page_x(z.seg_zbot[j]);
+        if (z.seg_ptop[j] > 0.0001 && (j == 0 || z.seg_pbot[j - 1] != z.seg_ptop[j])) {
+            values.push_back({xt, b - trunc_unit(z.seg_ptop[j] * t) - c6, z.seg_ptop[j]});
+        }
+        values.push_back({xb, b - trunc_unit(z.seg_pbot[j] * t) - c6, z.seg_pbot[j]});
+    }
+    const int push = trunc_unit(1.6 * c6);
+    std::vector<int> at(values.size()), gap(values.size(), push);
+    for (size_t v = 0; v < values.size(); v++) {
+        at[v] = v > 0 && values[v].x - at[v - 1] < push ? at[v - 1] + push : values[v].x;
+    }
+    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST, LABEL_ROOM.x0 + push);
+    size_t next_value = 0;
+    auto value = [&]() {
+        const Value &v = values[next_value];
+        const int g = at[next_value++];
+        if (g == v.x) {
+            pzk_line(f, v.x, v.from, v.x, value_end, 0, 2);
+        } else {
+            const int kink = b - 350 - c6;
+            if (v.from > kink) pzk_line(f, v.x, v.from, v.x, kink, 0, 2);
+            pzk_line(f, v.x, kink, g, kink - c6 / 2, 0, 2);
+            pzk_line(f, g, kink - c6 / 2, g, value_end, 0, 2);
+        }
+        pzk_text(f, g - shift, value_y, c6, c6, 90, pressure_text(v.p).c_str());
+    };
+
+    int m = 1;
+    auto number = [&](int x, int y) { triangle_number(f, m++, x, y, c5, b - 350, b); };
     for (int j = 0; j < nseg; j++) {
         const int xt = sec_page_x(z.seg_ztop[j]), xb = sec_page_x(z.seg_zbot[j]);
         const int yt = b - trunc_unit(z.seg_ptop[j] * t), yb = b - trunc_unit(z.seg_pbot[j] * t);
@@ -264,15 +383,42 @@ int draw_gzm_residual_water(int point, FILE *f) {
         default:
             break;
         }
-        if (z.seg_ptop[j] > 0.0001 && (j == 0 || z.seg_pbot[j - 1] != z.seg_ptop[j])) {
-            pzk_line(f, xt, yt - c6, xt, value_end, 0, 2);
-            pzk_text(f, xt - trunc_unit(0.2 * c6), value_y, c6, c6, 90, pressure_text(z.seg_ptop[j]).c_str());
-        }
-        pzk_line(f, xb, yb - c6, xb, value_end, 0, 2);
-        pzk_text(f, xb - trunc_unit(0.2 * c6), value_y, c6, c6, 90, pressure_text(z.seg_pbot[j]).c_str());
+        if (z.seg_ptop[j] > 0.0001 && (j == 0 || z.seg_pbot[j - 1] != z.seg_ptop[j])) value();
+        value();
     }
     return 0;
 }
+
+namespace {
+
+// The value and the name of a force component at their places beside its
+// arrow. Where the value would print over a text (forces close together), it
+// moves by its height at a time along the page (dx: up above the section, or
+// on past the tip of a vertical arrow) to the first free place, with a
+// leader back to the force's point; its name keeps its place beside it. The
+// value of a vertical arrow stands across the arrow's tip: where an outline
+// of the blocks runs through it (a load near the wall's face or over a
+// joint), it slides along its own line or on past the tip, no further than
+// about its length, to the nearest place clear of the outlines.
+void force_label(FILE *f, const char *value, int vx, int vy, const char *name, int nx, int ny, int dx, bool across,
+                 int px, int py, const std::vector<PzkSegment> &outlines) {
+    const int size = kForceTextSize;
+    LabelSpot v = place_label_among(f, value, vx, vy, size, size, 90, dx, 0, {});
+    if (across && !v.moved && !label_fits(f, value, vx, vy, size, size, 90, outlines)) {
+        const int length = pzk_text_width(value, size);
+        const PzkBox near = {vx - 2 * length, vy - 2 * length, vx + 2 * length, vy + length};
+        LabelSpot aside = place_label_nearer(f, value, vx, vy, size, size, 90, 0, 1, outlines, near);
+        LabelSpot on = place_label_among(f, value, vx, vy, size, size, 90, dx, 0, outlines, near);
+        auto far = [&](const LabelSpot &s) { return std::abs(s.x - vx) + std::abs(s.y - vy); };
+        if (on.moved && (!aside.moved || far(on) < far(aside))) aside = on;
+        if (aside.moved) v = aside;
+    }
+    write_label(f, value, v, size, size, 90, px, py);
+    LabelSpot n = place_label_among(f, name, nx + (v.x - vx), ny + (v.y - vy), size, size, 90, dx, 0, {});
+    write_label(f, name, n, size, size, 90, px, py);
+}
+
+}  // namespace
 
 int draw_other_forces(FILE *f) {
     // Force cases run L.W.L. ordinary, L.W.L. seismic, wave-receding, H.W.L.
@@ -286,8 +432,8 @@ int draw_other_forces(FILE *f) {
         if (std::fabs(ext_forces[k][fc].h) > big) big = std::fabs(ext_forces[k][fc].h);
     }
     const double a = big > 0.0 ? 200.0 / big : 0.0;
-    const int size = 50;
-    const int off = trunc_unit(50 * 1.2);
+    const int off = trunc_unit(kForceTextSize * 1.2);
+    const std::vector<PzkSegment> outlines = n > 0 ? block_outline_lines() : std::vector<PzkSegment>{};
     for (int k = 0; k < n; k++) {
         const ExtForce &e = ext_forces[k][fc];
         char name[24];
@@ -304,11 +450,9 @@ int draw_other_forces(FILE *f) {
             pzk_dot(f, x, y);
             std::string value = format_text("%7.3f kN/m", std::fabs(e.h));
             if (e.h < 0) {
-                pzk_text(f, x, y - 25, size, size, 90, value.c_str());
-                pzk_text(f, x - off, y - 25, size, size, 90, name);
+                force_label(f, value.c_str(), x, y - 25, name, x - off, y - 25, -1, false, x, y, outlines);
             } else {
-                pzk_text(f, x, y + 300, size, size, 90, value.c_str());
-                pzk_text(f, x - off, y + 25 * (len + 1), size, size, 90, name);
+                force_label(f, value.c_str(), x, y + 300, name, x - off, y + 25 * (len + 1), -1, false, x, y, outlines);
             }
         }
         if (std::fabs(e.v) >= 0.001) {
@@ -318,8 +462,8 @@ int draw_other_forces(FILE *f) {
             pzk_dot(f, x, y);
             std::string value = format_text("%7.3f kN/m", std::fabs(e.v));
             int vx = e.v < 0 ? t - 10 : t + 60;
-            pzk_text(f, vx, y + 137, size, size, 90, value.c_str());
-            pzk_text(f, e.v < 0 ? vx - off : vx + off, y + 137, size, size, 90, name);
+            force_label(f, value.c_str(), vx, y + 137, name, e.v < 0 ? vx - off : vx + off, y + 137, e.v < 0 ? -1 : 1,
+                        true, x, y, outlines);
         }
     }
     return 0;

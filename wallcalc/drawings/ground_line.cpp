@@ -26,7 +26,7 @@ int ground_line_ceiling(void) {
     return kTitleStripX + trunc_unit(0.2 * c) + c + trunc_unit(0.2 * c) + SURCHARGE_ARROW_LONGEST;
 }
 
-GroundEnd draw_ground_line(FILE *f, int gx, int gy, int end_y, double beta) {
+GroundEnd draw_ground_line(FILE *f, int gx, int gy, int end_y, double beta, std::vector<PzkSegment> *drawn) {
     const double t = std::tan(beta);
     GroundEnd e;
     e.y = end_y;
@@ -44,6 +44,11 @@ GroundEnd draw_ground_line(FILE *f, int gx, int gy, int end_y, double beta) {
     ground_end_x = round_to_unit((pzk_band_pos[2] - e.y) / pzk_scale + sec_min_x, 0.001, 0);
     ground_end_y = round_to_unit((SEC_ORIGIN_X - e.x) / pzk_scale + sec_min_y, 0.001, 0);
     // The ground mark stands 300 units back along the line from its end.
-    draw_ground_mark(f, e.x + trunc_unit(300 * std::sin(beta)), e.y + trunc_unit(300 * std::cos(beta)), beta);
+    const int mx = e.x + trunc_unit(300 * std::sin(beta)), my = e.y + trunc_unit(300 * std::cos(beta));
+    draw_ground_mark(f, mx, my, beta);
+    if (drawn != nullptr) {
+        drawn->push_back({gx, gy, e.x, e.y});
+        for (const PzkSegment &l : ground_mark_lines(mx, my, beta)) drawn->push_back(l);
+    }
     return e;
 }

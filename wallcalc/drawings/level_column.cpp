@@ -2,6 +2,7 @@
 // planes, crown, bottom, wave tide level and elevation dimension points,
 // sorted from the highest and drawn as leaders with labels in band 0, and the
 // water-level and ground-surface marks.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,10 @@ namespace {
 
 // Two elevations closer than this are the same level.
 constexpr double kSameLevel = 0.0001;
+
+// Page x of the title strip's edge and of the frame's lower edge.
+constexpr int kTitleStripX = 400;
+constexpr int kFrameBottom = 4000;
 
 struct LevelList {
     LevelEntry *e;
@@ -141,37 +146,53 @@ int draw_level_column(int mode, FILE *f) {
     const int c = pzk_char_size[0];
     const int b = pzk_band_pos[1];
     const int push = trunc_unit(1.6 * c);
+    int x[LEVEL_COLUMN_ROOM], x2[LEVEL_COLUMN_ROOM], gap[LEVEL_COLUMN_ROOM];
     int p = 0;
     for (int i = 0; i < n; i++) {
-        int x = sec_page_x(e[i].elevation);
+        // A level beyond the frame (a dimension point off the section) is
+        // drawn from the frame's edge, its label giving its true elevation.
+        x[i] = std::min(std::max(sec_page_x(e[i].elevation), kTitleStripX), kFrameBottom);
         // A label closer than 1.6 characters to the previous one is pushed on.
-        int x2 = x - p < push ? p + push : x;
+        x2[i] = x[i] - p < push ? p + push : x[i];
+        p = x2[i];
+        gap[i] = push;
+    }
+    // Levels crowded at the foot of the section would push their labels on
+    // past the frame's lower edge: the column is held inside it, the labels
+    // above pulled back up along their leaders.
+    hold_column_in_frame(x2, gap, n, LABEL_COLUMN_LOWEST, kTitleStripX + push);
+    for (int i = 0; i < n; i++) {
         int y3 = e[i].kind == 1 ? b + c + (c / 2) * 17 + 150 : (e[i].kind == 2 ? b + c + (c / 2) * 11 : b + c + (c / 2) * 17);
-        p = x2;
-        pzk_level_leader(f, x, x2, b, c, y3);
+        pzk_level_leader(f, x[i], x2[i], b, c, y3);
         char text[64];
         snprintf(text, sizeof text, "%s %+8.3f", e[i].label, e[i].elevation);
-        pzk_text(f, x2 - trunc_unit(0.2 * c), b + c + (c / 2) * 15, c, c, 90, text);
-        if (e[i].kind == 1) draw_water_mark(f, x2, y3 - c / 2 - 75, 1.5707963267948966);
+        pzk_text(f, x2[i] - trunc_unit(0.2 * c), b + c + (c / 2) * 15, c, c, 90, text);
+        if (e[i].kind == 1) draw_water_mark(f, x2[i], y3 - c / 2 - 75, 1.5707963267948966);
     }
     return 0;
 }
 
-int draw_water_mark(FILE *f, int x, int y, double angle) {
+std::vector<PzkSegment> water_mark_lines(int x, int y, double angle) {
     static const int kLines[6][4] = {
         {0, 0, -25, -50}, {-25, -50, 25, -50}, {25, -50, 0, 0},     // the triangle on the level
         {-75, 10, 75, 10}, {-50, 20, 50, 20}, {-25, 30, 25, 30}};  // the bars below it
     double c = cos(angle), s = sin(angle);
+    std::vector<PzkSegment> lines;
     for (const auto &l : kLines) {
-        int x1, y1, x2, y2;
-        turn_point(x + l[0], y + l[1], x, y, c, s, &x1, &y1);
-        turn_point(x + l[2], y + l[3], x, y, c, s, &x2, &y2);
-        pzk_line(f, x1, y1, x2, y2, 0, 2);
+        PzkSegment g;
+        turn_point(x + l[0], y + l[1], x, y, c, s, &g.x1, &g.y1);
+        turn_point(x + l[2], y + l[3], x, y, c, s, &g.x2, &g.y2);
+        lines.push_back(g);
     }
+    return lines;
+}
+
+int draw_water_mark(FILE *f, int x, int y, double angle) {
+    for (const PzkSegment &l : water_mark_lines(x, y, angle)) pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
     return 0;
 }
 
-int draw_ground_mark(FILE *f, int x, int y, double angle) {
+std::vector<PzkSegment> ground_mark_lines(int x, int y, double angle) {
     double c = cos(angle), s = sin(angle);
     // Turned by the slope, then a quarter turn into the landscape sheet.
     auto put = [&](double px, double py, int *ox, int *oy) {
@@ -181,11 +202,12 @@ int draw_ground_mark(FILE *f, int x, int y, double angle) {
         *ox = trunc_unit(ux);
         *oy = trunc_unit(uy);
     };
+    std::vector<PzkSegment> lines;
     auto line = [&](double x1, double y1, double x2, double y2) {
-        int a, b, cc, dd;
-        put(x1, y1, &a, &b);
-        put(x2, y2, &cc, &dd);
-        pzk_line(f, a, b, cc, dd, 0, 2);
+        PzkSegment g;
+        put(x1, y1, &g.x1, &g.y1);
+        put(x2, y2, &g.x2, &g.y2);
+        lines.push_back(g);
     };
     for (int r = 0; r < 3; r++) {
         for (int k = 0; k < 3; k++) line(x + 100 * r + 20 * k, y, x + 100 * r + 20 * k - 20, y + 50);
@@ -201,5 +223,10 @@ int draw_ground_mark(FILE *f, int x, int y, double angle) {
             line(x1, y1, x2, y2);
         }
     }
+    return lines;
+}
+
+int draw_ground_mark(FILE *f, int x, int y, double angle) {
+    for (const PzkSegment &l : ground_mark_lines(x, y, angle)) pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
     return 0;
 }

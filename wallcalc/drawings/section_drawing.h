@@ -6,8 +6,10 @@
 // of the wall at a level. The layers append to a drawing the caller opened.
 #pragma once
 #include <cstdio>
+#include <vector>
 
 #include "common/block_outline.h"
+#include "common/drawing_file.h"
 
 // ---------------------------------------------------------------------------
 // Layout state. A drawing sets the character sizes and bands it needs, then
@@ -77,6 +79,9 @@ int fit_section_scale(int mode);
 // Outlines and letters of all used blocks at the origins (x0, y0); with
 // embank_flag 1 and an embankment outline, the embankment as an open polyline.
 int draw_section_blocks(FILE *f, int x0, int y0, int embank_flag);
+// The outer outlines of the used blocks in the section's frame (origin
+// SEC_ORIGIN_X, pzk_band_pos[2]), closed, for the labels that keep off them.
+std::vector<PzkSegment> block_outline_lines(void);
 // The level column in band 0: mode >= 0 for the external-force summary of that
 // check point, -1 for the check-conditions drawing, -2 for the conversion
 // drawings.
@@ -85,6 +90,9 @@ int draw_level_column(int mode, FILE *f);
 // angle (radians).
 int draw_water_mark(FILE *f, int x, int y, double angle);
 int draw_ground_mark(FILE *f, int x, int y, double angle);
+// The lines of the two marks, for the labels that keep clear of them.
+std::vector<PzkSegment> water_mark_lines(int x, int y, double angle);
+std::vector<PzkSegment> ground_mark_lines(int x, int y, double angle);
 
 // One entry of the level column.
 struct LevelEntry {
@@ -116,6 +124,20 @@ int scale_surcharge_arrows(void);
 // not drawn. Returns 0.
 int draw_surcharge(FILE *f);
 
+// The load block of one loaded run of the ground surface, in page units:
+// from the ground at (x1, y1) to (x2, y2), its arrows len long; a run open to
+// the rear (or going on past the drawn ground) has no end side.
+struct SurchargeBlock {
+    int x1, y1, x2, y2, len;
+    bool open;
+    double q;  // intensity (kN/m2)
+};
+// The load blocks draw_surcharge draws, once the ground line is drawn and the
+// arrow scale set; and their sides, tops and arrows as lines, for the labels
+// drawn before the load that must keep clear of it.
+std::vector<SurchargeBlock> surcharge_blocks(void);
+std::vector<PzkSegment> surcharge_lines(void);
+
 // The far end of a drawn ground line, in page units.
 struct GroundEnd {
     int x, y;
@@ -127,11 +149,62 @@ int ground_line_ceiling(void);
 // beta (radians) to page y end_y, or, for a slope that would rise above
 // ground_line_ceiling (or fall to the frame's lower edge) before it, up to
 // there; sets ground_end_x and ground_end_y to its far end and draws the
-// ground mark 300 units back from that end. Returns the far end.
-GroundEnd draw_ground_line(FILE *f, int gx, int gy, int end_y, double beta);
+// ground mark 300 units back from that end. Returns the far end; with drawn,
+// adds the line and the mark's lines to it.
+GroundEnd draw_ground_line(FILE *f, int gx, int gy, int end_y, double beta, std::vector<PzkSegment> *drawn = nullptr);
 // Fills a load block whose top runs from page point (a, c) to (b, d) with
 // arrows of length len toward larger page x, every spacing units of page y.
 int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f);
 // 0 and the largest x (m) at which the level line meets an edge of a used
 // block (the rear face of the wall at that level); 1 and x = 0 when it meets none.
 int find_section_face_x(double level, double *x);
+
+// ---------------------------------------------------------------------------
+// Labels among lines
+
+// The room of the labels of a full page: inside the frame, clear of the
+// title strip.
+constexpr PzkBox LABEL_ROOM = {400, 300, 4000, 6200};
+
+// The label rule for a label that stands among lines (dimension ticks, soil
+// boundaries, the ground line and its load): where the label asked for at
+// (x, y) covers a text already on the drawing or one of the given lines runs
+// through it, it moves by its height h at a time in the direction (dx, dy) to
+// the first place inside the room that is free of both, and, moved, keeps a
+// one-byte character's room from the texts in line with it. Where none is,
+// it stays where it was asked for. The lines may include those the drawing
+// draws after the label. Against texts, the ink of a text is taken to stand
+// on its baseline a tenth of its size inside its cell at the top and both
+// ends, so that texts whose cells only touch leave each other alone; a line
+// must keep off the whole cell. Writes nothing.
+LabelSpot place_label_among(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                            const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
+// The first free place for the label from (*x, *y) on, that place included,
+// stepping by h in the direction (dx, dy): true and the place in (*x, *y),
+// or false where none lies inside the room (or the drawing records no
+// labels).
+bool find_free_place(FILE *f, const char *text, int *x, int *y, int w, int h, int angle, int dx, int dy,
+                     const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
+// True when the label at (x, y) covers no text on the drawing and none of
+// the lines runs through it (or when the drawing records no labels).
+bool label_fits(FILE *f, const char *text, int x, int y, int w, int h, int angle, const std::vector<PzkSegment> &lines);
+// The same as place_label_among, to the nearer of the free places in the two
+// directions (dx, dy) and (-dx, -dy).
+LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                             const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
+
+// write_label, and the label's leader, where it has one, added to the lines
+// that the labels after it keep clear of.
+void write_label_among(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
+                       std::vector<PzkSegment> *lines);
+
+// The lowest page x of a column of labels pushed apart along the page (level
+// labels, pressure values): the frame's lower edge less the room of the water
+// mark's bars below a leader's end.
+constexpr int LABEL_COLUMN_LOWEST = 3970;
+// A column of n labels at page x at[0] <= at[1] <= ..., each at least gap[i]
+// before the next, which has pushed its labels on along the page: when the
+// last lies below `lowest`, it is held there and those before it are pulled
+// back up as far as their gaps need; when that brings the first above
+// `highest`, the column is spread evenly between the two.
+void hold_column_in_frame(int *at, const int *gap, int n, int lowest, int highest);

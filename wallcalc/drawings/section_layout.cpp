@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/block_table.h"
+#include "common/block_vertex.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
@@ -160,4 +161,20 @@ int draw_section_blocks(FILE *f, int x0, int y0, int embank_flag) {
         }
     }
     return 0;
+}
+
+std::vector<PzkSegment> block_outline_lines(void) {
+    std::vector<PzkSegment> lines;
+    for (int b = 0; b < 20; b++) {
+        if (!block_in_section(b)) continue;
+        int first, end;
+        blk_vertex_range(b, &first, &end);
+        for (int k = first; k < end; k++) {
+            double ax, ay, bx, by;
+            blk_vertex(b, k, &ax, &ay);
+            blk_vertex(b, k + 1 < end ? k + 1 : first, &bx, &by);
+            lines.push_back({sec_page_x(ay), sec_page_y(ax), sec_page_x(by), sec_page_y(bx)});
+        }
+    }
+    return lines;
 }

@@ -20,6 +20,9 @@ namespace {
 // within it ends on the drawn ground.
 constexpr double kGroundEndUnit = 0.001;
 
+// Page y between the arrows of a load block.
+constexpr int kArrowSpacing = 80;
+
 }  // namespace
 
 int scale_surcharge_arrows(void) {
@@ -48,14 +51,32 @@ int scale_surcharge_arrows(void) {
     return 0;
 }
 
-int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f) {
+namespace {
+
+// Page y of the arrows of a load block whose top runs from page y c to d,
+// every spacing units: the first one spacing inside the start edge, then on
+// as long as half a spacing remains before the end edge.
+std::vector<int> arrow_rows(int c, int d, int spacing) {
+    std::vector<int> rows;
     // A top that starts and ends at one page y has no room for an arrow, and
     // no slope to divide by.
-    if (d == c || spacing <= 0) return 0;
+    if (d == c || spacing <= 0) return rows;
+    for (int h = c - spacing; h >= d + spacing / 2; h -= spacing) rows.push_back(h);
+    return rows;
+}
+
+// Page x of the top of a load block from (a, c) to (b, d) at page y h.
+int top_at(int a, int b, int c, int d, int h) {
     const double g = static_cast<double>(b - a) / static_cast<double>(d - c);
+    return a + trunc_unit((h - c) * g);
+}
+
+}  // namespace
+
+int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f) {
     const int head = pzk_char_size[1] / 2;
-    for (int h = c - spacing; h >= d + spacing / 2; h -= spacing) {
-        int x = a + trunc_unit((h - c) * g);
+    for (int h : arrow_rows(c, d, spacing)) {
+        int x = top_at(a, b, c, d, h);
         if (len > head) {
             pzk_arrow(f, x, h, x + len, h, head, pzk_char_size[1] / 4, 1);
         } else {
@@ -65,8 +86,8 @@ int fill_arrows_along(int a, int b, int c, int d, int len, int spacing, FILE *f)
     return 0;
 }
 
-int draw_surcharge(FILE *f) {
-    const int c = pzk_char_size[1];
+std::vector<SurchargeBlock> surcharge_blocks(void) {
+    std::vector<SurchargeBlock> blocks;
     // Under an embankment outline the runs lie on the outline, which the
     // section takes in whole: each run is drawn to its own end, on the crest
     // where the conversion takes it, not toward the end of the sloping ground
@@ -76,34 +97,61 @@ int draw_surcharge(FILE *f) {
     const bool on_outline = embank_shape_mode == 1 && embank_outline.count >= 1;
     int n = 0;
     while (n < jsk_runs.n && (on_outline || jsk_runs.xs[n] < ground_end_x)) n++;
+    for (int i = 0; i < n; i++) {
+        SurchargeBlock k;
+        k.q = jsk_runs.q[i];
+        k.x1 = sec_page_x(jsk_runs.ys[i]);
+        k.y1 = sec_page_y(jsk_runs.xs[i]);
+        k.len = trunc_unit(surch_arrow_scale * k.q);
+        // A run open to the rear, or going on past the drawn ground, ends
+        // where the drawn ground line ends, without an end side.
+        k.open = !on_outline && (jsk_runs.xe[i] >= 999.0 || jsk_runs.xe[i] > ground_end_x + kGroundEndUnit);
+        k.x2 = k.open ? sec_page_x(ground_end_y) : sec_page_x(jsk_runs.ye[i]);
+        k.y2 = k.open ? sec_page_y(ground_end_x) : sec_page_y(jsk_runs.xe[i]);
+        blocks.push_back(k);
+    }
+    return blocks;
+}
+
+std::vector<PzkSegment> surcharge_lines(void) {
+    std::vector<PzkSegment> lines;
+    for (const SurchargeBlock &k : surcharge_blocks()) {
+        const int t1 = k.x1 - k.len, t2 = k.x2 - k.len;
+        lines.push_back({k.x1, k.y1, t1, k.y1});
+        lines.push_back({t1, k.y1, t2, k.y2});
+        if (!k.open) lines.push_back({t2, k.y2, k.x2, k.y2});
+        for (int h : arrow_rows(k.y1, k.y2, kArrowSpacing)) {
+            const int x = top_at(t1, t2, k.y1, k.y2, h);
+            lines.push_back({x, h, x + k.len, h});
+        }
+    }
+    return lines;
+}
+
+int draw_surcharge(FILE *f) {
+    const int c = pzk_char_size[1];
+    const std::vector<SurchargeBlock> blocks = surcharge_blocks();
+    const int n = static_cast<int>(blocks.size());
     int top = 9999;
     bool group_open = false;
     int group_start = 0;
     for (int i = 0; i < n; i++) {
-        const double q = jsk_runs.q[i];
-        int x1 = sec_page_x(jsk_runs.ys[i]);
-        int y1 = sec_page_y(jsk_runs.xs[i]);
-        int len = trunc_unit(surch_arrow_scale * q);
-        int t1 = x1 - len;
-        // A run open to the rear, or going on past the drawn ground, ends
-        // where the drawn ground line ends, without an end side.
-        bool open = !on_outline && (jsk_runs.xe[i] >= 999.0 || jsk_runs.xe[i] > ground_end_x + kGroundEndUnit);
-        int x2 = open ? sec_page_x(ground_end_y) : sec_page_x(jsk_runs.ye[i]);
-        int y2 = open ? sec_page_y(ground_end_x) : sec_page_y(jsk_runs.xe[i]);
-        int t2 = x2 - len;
-        pzk_line(f, x1, y1, t1, y1, 0, 2);
-        pzk_line(f, t1, y1, t2, y2, 0, 2);
-        if (!open) pzk_line(f, t2, y2, x2, y2, 0, 2);
-        fill_arrows_along(t1, t2, y1, y2, len, 80, f);
+        const SurchargeBlock &k = blocks[static_cast<size_t>(i)];
+        const double q = k.q;
+        const int t1 = k.x1 - k.len, t2 = k.x2 - k.len;
+        pzk_line(f, k.x1, k.y1, t1, k.y1, 0, 2);
+        pzk_line(f, t1, k.y1, t2, k.y2, 0, 2);
+        if (!k.open) pzk_line(f, t2, k.y2, k.x2, k.y2, 0, 2);
+        fill_arrows_along(t1, t2, k.y1, k.y2, k.len, kArrowSpacing, f);
         if (t1 < top) top = t1;
         if (t2 < top) top = t2;
         if (!group_open) {
-            group_start = y1;
+            group_start = k.y1;
             group_open = true;
         }
         // Runs of equal intensity share one label over the group; a run
         // without load joins the group after it.
-        double next = i + 1 < n ? jsk_runs.q[i + 1] : 0.0;
+        double next = i + 1 < n ? blocks[static_cast<size_t>(i) + 1].q : 0.0;
         if (q != next && q != 0.0) {
             char text[64];
             snprintf(text, sizeof text, seismic_index == 1 ? sj("ω'=%7.3fkN/m\\U2") : sj("ω =%7.3fkN/m\\U2"), q);
@@ -113,7 +161,7 @@ int draw_surcharge(FILE *f) {
             // up, away from the load, and on along the ground toward the
             // rear, away from that label; a leader goes back to the middle
             // of its top.
-            int mid = (group_start + y2) / 2;
+            int mid = (group_start + k.y2) / 2;
             int x = top - trunc_unit(0.2 * c), y = mid + (c / 2) * 8;
             LabelSpot up = place_label(f, text, x, y, c, c, 90, -1, 0);
             LabelSpot along = place_label(f, text, x, y, c, c, 90, 0, -1);
