@@ -26,12 +26,14 @@ FILE *begin_drawing(const char *name, const char *size_line) {
     int width = 0, height = 0;
     scan_values(size_line, "%d %d", &width, &height);
     drawing_labels.file = f;
+    drawing_labels.name = name;
     drawing_labels.sheet_width = width * 100;
     drawing_labels.sheet_height = height * 100;
     drawing_labels.keep_lines = false;
     drawing_labels.moves_keep_clear = false;
     drawing_labels.texts.clear();
     drawing_labels.lines.clear();
+    drawing_labels.strokes.clear();
     return f;
 }
 
@@ -77,35 +79,53 @@ void put_command(FILE *f, char letter, std::initializer_list<std::pair<int, int>
 
 namespace {
 
-void keep_line(FILE *f, int x1, int y1, int x2, int y2) {
-    if (f == drawing_labels.file && (drawing_labels.keep_lines || drawing_labels.moves_keep_clear) &&
-        !output_discarded(f)) {
-        drawing_labels.lines.push_back({x1, y1, x2, y2});
+bool recording(FILE *f) { return f == drawing_labels.file && f != nullptr && !output_discarded(f); }
+
+void record_stroke(FILE *f, const PzkStroke &s) {
+    if (!recording(f)) return;
+    drawing_labels.strokes.push_back(s);
+    if (s.kind == 'L' && (drawing_labels.keep_lines || drawing_labels.moves_keep_clear)) {
+        drawing_labels.lines.push_back({s.x1, s.y1, s.x2, s.y2});
     }
+}
+
+void write_line(FILE *f, const PzkStroke &s) {
+    put_command(f, 'L', {{s.x1, 4}, {s.y1, 4}, {s.x2, 4}, {s.y2, 4}, {s.a, s.a_width}, {s.b, s.b_width}});
+}
+
+void write_arrow(FILE *f, const PzkStroke &s) {
+    put_command(f, 'Y',
+                {{s.x1, 4}, {s.y1, 4}, {s.x2, 4}, {s.y2, 4}, {s.a, s.a_width}, {s.b, s.b_width}, {s.heads, 1}});
+}
+
+void write_text(FILE *f, int x, int y, int w, int h, int angle, const char *text, int angle_width, int pen_width,
+                bool on_lines) {
+    // A drawing whose writing is dropped places nothing that anyone reads.
+    if (output_discarded(f)) return;
+    if (f == drawing_labels.file) {
+        PzkTextInk ink = pzk_text_ink(text, x, y, w, h, angle);
+        ink.on_lines = on_lines;
+        if (ink.box.x0 < ink.box.x1 && ink.box.y0 < ink.box.y1) drawing_labels.texts.push_back(ink);
+    }
+    put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, angle_width}, {2, pen_width}});
+    fputs(text, f);
+    fputc('\n', f);
 }
 
 }  // namespace
 
 void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
-    put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, 1}, {weight, 1}});
-    keep_line(f, x1, y1, x2, y2);
+    pzk_line_fields(f, x1, y1, x2, y2, type, weight, 1, 1);
 }
 
 void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
-    put_command(f, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, type_width}, {weight, weight_width}});
-    keep_line(f, x1, y1, x2, y2);
+    PzkStroke s{'L', x1, y1, x2, y2, type, weight, 0, type_width, weight_width};
+    write_line(f, s);
+    record_stroke(f, s);
 }
 
-void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
-    // A drawing whose writing is dropped places nothing that anyone reads.
-    if (output_discarded(f)) return;
-    if (f == drawing_labels.file) {
-        PzkBox b = pzk_text_box(text, x, y, w, h, angle);
-        if (b.x0 < b.x1 && b.y0 < b.y1) drawing_labels.texts.push_back(b);
-    }
-    put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 4}}, " 2");
-    fputs(text, f);
-    fputc('\n', f);
+void pzk_text_on_lines(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
+    write_text(f, x, y, w, h, angle, text, 4, 1, true);
 }
 
 namespace {
@@ -176,6 +196,15 @@ PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle) {
     return b;
 }
 
+PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle) {
+    PzkTextInk ink;
+    ink.box = pzk_text_box(text, x, y, w, h, angle);
+    ink.w = w;
+    ink.h = h;
+    ink.along_x = ((angle % 360 + 360) % 360 + 45) / 90 % 2 == 0;
+    return ink;
+}
+
 bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
@@ -225,8 +254,8 @@ namespace {
 
 // With lines false the kept lines are passed over.
 bool label_is_free(const PzkBox &b, bool lines) {
-    for (const PzkBox &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(b, t)) return false;
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_boxes_cover(b, t.box)) return false;
     }
     if (!lines) return true;
     for (const PzkSegment &l : drawing_labels.lines) {
@@ -261,8 +290,8 @@ PzkBox lengthened(PzkBox b, int angle, int m) {
 bool moved_label_is_free(const PzkBox &b, int angle, int w) {
     if (!drawing_labels.moves_keep_clear) return label_is_free(b, drawing_labels.keep_lines);
     PzkBox room = lengthened(b, angle, w / 2);
-    for (const PzkBox &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(room, t)) return false;
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_boxes_cover(room, t.box)) return false;
     }
     return label_is_free(b, true);
 }
@@ -296,16 +325,32 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
     return spot;
 }
 
+bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h, int angle) {
+    if (!recording(f)) return false;
+    PzkBox b = pzk_text_box(text, x, y, w, h, angle);
+    PzkBox room = lengthened(b, angle, w / 2);
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_boxes_cover(room, t.box)) return false;
+    }
+    for (const PzkStroke &s : drawing_labels.strokes) {
+        if (pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return false;
+    }
+    return true;
+}
+
 LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
-                    int mark_y) {
+                    int mark_y, bool on_lines) {
     LabelSpot spot = place_label(f, text, x, y, w, h, angle, dx, dy);
-    write_label(f, text, spot, w, h, angle, mark_x, mark_y);
+    write_label(f, text, spot, w, h, angle, mark_x, mark_y, on_lines);
     return spot;
 }
 
-void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y) {
+namespace {
+
+void write_label_fields(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
+                        int angle_width, int pen_width, bool on_lines) {
     size_t before = drawing_labels.texts.size();
-    pzk_text(f, spot.x, spot.y, w, h, angle, text);
+    write_text(f, spot.x, spot.y, w, h, angle, text, angle_width, pen_width, on_lines);
     if (!spot.moved) return;
     PzkBox b = pzk_text_box(text, spot.x, spot.y, w, h, angle);
     int ex = std::min(std::max(mark_x, b.x0), b.x1);
@@ -315,7 +360,7 @@ void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int an
     // left out, so that it strikes through none of them.
     std::vector<std::pair<double, double>> inside;
     for (size_t k = 0; k < before && k < drawing_labels.texts.size(); k++) {
-        const PzkBox &t = drawing_labels.texts[k];
+        const PzkBox &t = drawing_labels.texts[k].box;
         double t0, t1;
         if (!point_inside(t, mark_x, mark_y) && !pzk_line_crosses(t, mark_x, mark_y, ex, ey)) continue;
         if (clip_to_box(t, mark_x, mark_y, ex, ey, &t0, &t1)) inside.push_back({t0, t1});
@@ -339,6 +384,193 @@ void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int an
     if (from < 1.0) draw_stretch(from, 1.0);
 }
 
+}  // namespace
+
+void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
+                 bool on_lines) {
+    write_label_fields(f, text, spot, w, h, angle, mark_x, mark_y, 4, 1, on_lines);
+}
+
+namespace {
+
+void write_plain_text(FILE *f, int x, int y, int w, int h, int angle, const char *text, int angle_width,
+                      int pen_width) {
+    write_text(f, x, y, w, h, angle, text, angle_width, pen_width, false);
+}
+
+}  // namespace
+
+void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text) {
+    write_plain_text(f, x, y, w, h, angle, text, 4, 1);
+}
+
+void pzk_text_fields(FILE *f, int x, int y, int w, int h, int angle, const char *text, int angle_width,
+                     int pen_width) {
+    write_plain_text(f, x, y, w, h, angle, text, angle_width, pen_width);
+}
+
+namespace {
+
+// The stretches of a stroke that stand clear of the texts it runs through,
+// as parameters along it (0 at its start, 1 at its end), into *keep; false
+// when it runs through none and stays whole.
+bool clear_stretches(const PzkStroke &s, std::vector<std::pair<double, double>> *keep) {
+    std::vector<std::pair<double, double>> cut;
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (t.on_lines || !pzk_line_crosses(t.box, s.x1, s.y1, s.x2, s.y2)) continue;
+        int gap = std::max(kLineBreakLeastGap, t.h / kLineBreakGapPerHeight);
+        PzkBox clear{clamp_int(static_cast<long long>(t.box.x0) - gap), clamp_int(static_cast<long long>(t.box.y0) - gap),
+                     clamp_int(static_cast<long long>(t.box.x1) + gap), clamp_int(static_cast<long long>(t.box.y1) + gap)};
+        double t0, t1;
+        if (clip_to_box(clear, s.x1, s.y1, s.x2, s.y2, &t0, &t1)) cut.push_back({t0, t1});
+    }
+    keep->clear();
+    if (cut.empty()) return false;
+    std::sort(cut.begin(), cut.end());
+    double from = 0.0;
+    for (const auto &[t0, t1] : cut) {
+        if (t0 > from) keep->push_back({from, t0});
+        from = std::max(from, t1);
+    }
+    if (from < 1.0) keep->push_back({from, 1.0});
+    return true;
+}
+
+// The pieces of a stroke broken at the texts it runs through, as the
+// commands that replace it. A piece keeps the stroke's own layout; of an
+// arrow, the first and last pieces keep the heads that stood at its ends
+// (each piece drawn toward its head), the pieces between are thin solid
+// lines.
+std::vector<PzkStroke> broken_pieces(const PzkStroke &s, const std::vector<std::pair<double, double>> &keep) {
+    auto at = [&](double t, int *x, int *y) {
+        if (t <= 0.0) {
+            *x = s.x1;
+            *y = s.y1;
+        } else if (t >= 1.0) {
+            *x = s.x2;
+            *y = s.y2;
+        } else {
+            *x = static_cast<int>(std::lround(s.x1 + (static_cast<double>(s.x2) - s.x1) * t));
+            *y = static_cast<int>(std::lround(s.y1 + (static_cast<double>(s.y2) - s.y1) * t));
+        }
+    };
+    std::vector<PzkStroke> pieces;
+    for (const auto &[t0, t1] : keep) {
+        PzkStroke p = s;
+        at(t0, &p.x1, &p.y1);
+        at(t1, &p.x2, &p.y2);
+        if (std::hypot(static_cast<double>(p.x2) - p.x1, static_cast<double>(p.y2) - p.y1) < 1.0) continue;
+        pieces.push_back(p);
+    }
+    if (s.kind != 'Y') return pieces;
+    for (size_t k = 0; k < pieces.size(); k++) {
+        PzkStroke &p = pieces[k];
+        bool head_end = k + 1 == pieces.size();           // the head at the arrow's end
+        bool head_start = k == 0 && s.heads == 2;         // and, with two, the one at its start
+        if (head_end && head_start) continue;             // one piece: both heads stay
+        if (head_end || head_start) {
+            if (head_start) {
+                std::swap(p.x1, p.x2);
+                std::swap(p.y1, p.y2);
+            }
+            p.heads = 1;
+        } else {
+            p = PzkStroke{'L', p.x1, p.y1, p.x2, p.y2, 0, 1, 0, 1, 1};
+        }
+    }
+    return pieces;
+}
+
+// The whole text of a file read back, line by line, without the newlines.
+std::vector<std::string> read_back(const char *name) {
+    std::vector<std::string> lines;
+    FILE *in = open_text_read(name);
+    if (in == nullptr) return lines;
+    std::string line;
+    int c;
+    while ((c = getc(in)) != EOF) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    fclose(in);
+    return lines;
+}
+
+// True when the command line holds the stroke's two ends.
+bool line_holds(const std::string &line, const PzkStroke &s) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    return scan_values(line.c_str() + 1, " %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && x1 == s.x1 && y1 == s.y1 &&
+           x2 == s.x2 && y2 == s.y2;
+}
+
+}  // namespace
+
+void end_drawing(FILE *f) {
+    if (!recording(f)) {
+        close_text_file(f);
+        return;
+    }
+    // The pieces of every stroke that runs through a text, by its place
+    // among the drawing's lines and arrows.
+    std::vector<std::vector<PzkStroke>> pieces(drawing_labels.strokes.size());
+    bool broken = false;
+    for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
+        const PzkStroke &s = drawing_labels.strokes[k];
+        std::vector<std::pair<double, double>> keep;
+        if (!clear_stretches(s, &keep)) continue;
+        pieces[k] = broken_pieces(s, keep);
+        broken = true;
+        pieces[k].insert(pieces[k].begin(), s);  // the stroke itself first, to find its line
+    }
+    std::string name = drawing_labels.name;
+    std::vector<PzkStroke> strokes = std::move(drawing_labels.strokes);
+    drawing_labels.file = nullptr;
+    drawing_labels.strokes.clear();
+    close_text_file(f);
+    if (!broken) return;
+
+    std::vector<std::string> lines = read_back(name.c_str());
+    // The k-th line or arrow command of the file is the k-th stroke written;
+    // a file that does not hold them so (a command written past the writer)
+    // is left as it stands.
+    std::vector<size_t> at(strokes.size());
+    size_t k = 0;
+    for (size_t n = 2; n < lines.size(); n++) {
+        char c = lines[n].empty() ? '\0' : lines[n][0];
+        if (c == 'K') {
+            n++;  // its text line, whatever it begins with
+        } else if (c == 'L' || c == 'Y') {
+            if (k >= strokes.size() || c != strokes[k].kind || !line_holds(lines[n], strokes[k])) return;
+            at[k++] = n;
+        }
+    }
+    if (k != strokes.size()) return;
+    FILE *out = create_text_file(name.c_str());
+    size_t next = 0;
+    for (size_t n = 0; n < lines.size(); n++) {
+        while (next < strokes.size() && at[next] < n) next++;
+        if (next < strokes.size() && at[next] == n && !pieces[next].empty()) {
+            for (size_t p = 1; p < pieces[next].size(); p++) {
+                const PzkStroke &piece = pieces[next][p];
+                if (piece.kind == 'Y') {
+                    write_arrow(out, piece);
+                } else {
+                    write_line(out, piece);
+                }
+            }
+            continue;
+        }
+        fputs(lines[n].c_str(), out);
+        fputc('\n', out);
+    }
+    close_text_file(out);
+}
+
 int fit_text_size(const char *text, int size, int room) {
     int s = size;
     while (s > 1 && pzk_text_width(text, s) > room) s--;
@@ -350,11 +582,15 @@ void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
-    put_command(f, 'Y', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {head_length, 4}, {head_width, 4}, {heads, 1}});
+    PzkStroke s{'Y', x1, y1, x2, y2, head_length, head_width, heads, 4, 4};
+    write_arrow(f, s);
+    record_stroke(f, s);
 }
 
 void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
-    put_command(f, 'Y', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {head_length, 1}, {head_width, 1}, {heads, 1}});
+    PzkStroke s{'Y', x1, y1, x2, y2, head_length, head_width, heads, 1, 1};
+    write_arrow(f, s);
+    record_stroke(f, s);
 }
 
 void pzk_circle(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}}); }

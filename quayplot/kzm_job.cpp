@@ -114,7 +114,7 @@ int write_kzm_drawings(void) {
         FILE *f = begin_drawing(kzm_drawing_name, PZK_FULL_PAGE);
         write_page_head(f, j);
         draw_block(j, f);
-        close_text_file(f);
+        end_drawing(f);
         free_outlines();
     }
     close_text_file(report);

@@ -240,6 +240,6 @@ int write_kusabi_pzk(void) {
     }
 
     if (in.hw > 0.0001) draw_water_line(g, x_end);
-    close_text_file(g.f);
+    end_drawing(g.f);
     return 0;
 }

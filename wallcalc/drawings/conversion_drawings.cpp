@@ -160,7 +160,7 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
     for (size_t n = labels.size(); n-- > 0;) {
         AngleLabel &a = labels[n];
         a.spot = place_label(f, a.text, a.x, a.y, c1, c1, 90, 1, 0);
-        if (held) drawing_labels.texts.push_back(pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90));
+        if (held) drawing_labels.texts.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
     }
     if (held) {
         drawing_labels.texts.resize(texts);
