@@ -205,6 +205,31 @@ PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle)
     return ink;
 }
 
+namespace {
+
+// The run along a text's baseline that another must share with it to hide
+// it: two one-byte characters (its full width w), or its whole length when
+// it is shorter; and half its height across.
+int least_run(const PzkTextInk &t) {
+    int length = t.along_x ? t.box.x1 - t.box.x0 : t.box.y1 - t.box.y0;
+    return std::min(t.w, length);
+}
+
+int least_across(const PzkTextInk &t) { return t.h / 2; }
+
+}  // namespace
+
+bool pzk_texts_clash(const PzkTextInk &a, const PzkTextInk &b) {
+    int share_x = std::min(a.box.x1, b.box.x1) - std::max(a.box.x0, b.box.x0);
+    int share_y = std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0);
+    if (share_x <= 0 || share_y <= 0) return false;
+    // What each text needs shared along page x and along page y to be
+    // unreadable; of the two texts the smaller need counts.
+    int need_x = std::min(a.along_x ? least_run(a) : least_across(a), b.along_x ? least_run(b) : least_across(b));
+    int need_y = std::min(a.along_x ? least_across(a) : least_run(a), b.along_x ? least_across(b) : least_run(b));
+    return share_x >= need_x && share_y >= need_y;
+}
+
 bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
@@ -393,8 +418,56 @@ void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int an
 
 namespace {
 
+// The nearest free place on the sheet for a text that would print over a
+// text already on its drawing: steps of its height, k = 1, 2, ... each
+// tried across its baseline first, on the side its glyphs rise and then on
+// the other, then along its baseline forward and back. Across is tried
+// first because one height there clears a neighbour of its size, where
+// along it the text must pass the neighbour's whole length; the rising
+// side first because a text that stands on its line then stays on the same
+// side of it. A place is free when it covers no text at all. Where none is
+// free on the sheet the text stays where it was asked for.
+LabelSpot free_spot(const char *text, int x, int y, int w, int h, int angle) {
+    LabelSpot spot{x, y, false};
+    if (h <= 0) return spot;
+    int quarter = ((angle % 360 + 360) % 360 + 45) / 90 % 4;
+    static const int kRise[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+    static const int kAlong[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+    const int ways[4][2] = {{kRise[quarter][0], kRise[quarter][1]},
+                            {-kRise[quarter][0], -kRise[quarter][1]},
+                            {kAlong[quarter][0], kAlong[quarter][1]},
+                            {-kAlong[quarter][0], -kAlong[quarter][1]}};
+    long long steps = (static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height) / h + 1;
+    for (long long k = 1; k <= steps; k++) {
+        for (const auto &way : ways) {
+            long long nx = x + k * way[0] * h, ny = y + k * way[1] * h;
+            if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) continue;
+            PzkBox b = pzk_text_box(text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle);
+            if (!on_sheet(b) || !label_is_free(b, false)) continue;
+            return LabelSpot{static_cast<int>(nx), static_cast<int>(ny), true};
+        }
+    }
+    return spot;
+}
+
+// A text written as asked for, unless there it would print over a text
+// already on its drawing: then at the nearest free place, with a short
+// leader back to where it was asked for. Every text of every drawing keeps
+// to the label rule so, also one whose writer placed it itself.
 void write_plain_text(FILE *f, int x, int y, int w, int h, int angle, const char *text, int angle_width,
                       int pen_width) {
+    if (recording(f)) {
+        PzkTextInk ink = pzk_text_ink(text, x, y, w, h, angle);
+        for (const PzkTextInk &t : drawing_labels.texts) {
+            if (!pzk_texts_clash(ink, t)) continue;
+            LabelSpot spot = free_spot(text, x, y, w, h, angle);
+            if (spot.moved) {
+                write_label_fields(f, text, spot, w, h, angle, x, y, angle_width, pen_width, false);
+                return;
+            }
+            break;
+        }
+    }
     write_text(f, x, y, w, h, angle, text, angle_width, pen_width, false);
 }
 

@@ -33,7 +33,11 @@ void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight);
 // widths ("%2d %2d" in the graphs), for the files whose layout wants them so.
 void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width);
 // "K x y w h a 2" and its text line (CP932; "\U"/"\D" before a character
-// make it a superscript or subscript).
+// make it a superscript or subscript). The label rule holds for it too:
+// where it would print over a text already on the drawing (pzk_texts_clash),
+// it goes to the nearest free place on the sheet, in steps of its height,
+// across its baseline before along it, with a short leader back to where it
+// was asked for (write_label).
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
 // The same text with its angle and pen written in fields of the given widths
 // ("K x y w h    0  2" in the drawn result tables).
@@ -66,6 +70,11 @@ struct PzkTextInk {
     bool on_lines = false;  // stands on lines by design: no line is broken at it
 };
 PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle);
+// True when one text prints over the other so that neither reads: their inks
+// share, along the baseline, a run of at least two one-byte characters of
+// the smaller text (the whole of a shorter text) and, across it, at least
+// half the smaller height. Less (a corner, a serif's width) still reads.
+bool pzk_texts_clash(const PzkTextInk &a, const PzkTextInk &b);
 // True when the two boxes share some area; boxes that only touch do not.
 bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b);
 // True when the line from (x1, y1) to (x2, y2) runs through the inside of the
