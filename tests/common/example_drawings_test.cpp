@@ -1,7 +1,8 @@
-// Every drawing that the engines write for the bundled examples can be read:
-// no text prints over another or leaves its sheet, no value of a drawn result
-// table runs past its cell's frame, and the wedge figure writes its water
-// depth clear of the body's lines. All engines run on every example.
+// Every drawing that the engines write can be read, for the bundled examples
+// and for a spread of inputs no example holds: no text prints over another,
+// no value is struck through by a line, none is written twice at one spot,
+// and nothing leaves its sheet. All engines run on every input, and every
+// input is one they accept.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,11 @@
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 #include "support/text_clashes.h"
+#include "support/varied_inputs.h"
 
 namespace {
 
-using ExampleTexts = ScratchFolder;
+using EveryDrawing = ScratchFolder;
 
 std::vector<std::string> names_in(const std::string &dir, bool folders) {
     std::vector<std::string> out;
@@ -37,42 +40,106 @@ std::vector<std::string> names_in(const std::string &dir, bool folders) {
     return out;
 }
 
-bool starts_with(const std::string &s, const char *head) { return s.rfind(head, 0) == 0; }
+bool starts_with(const std::string &s, const std::string &head) { return s.rfind(head, 0) == 0; }
 
-TEST_F(ExampleTexts, NoTextOverAnotherOrOffItsSheet) {
-    int drawings = 0;
-    for (const std::string &example : names_in(EXAMPLES_DIR, true)) {
-        SCOPED_TRACE(example);
-        ASSERT_EQ(mkdir(example.c_str(), 0755), 0);
-        ASSERT_EQ(chdir(example.c_str()), 0);
-        copy_folder_files(std::string(EXAMPLES_DIR) + "/" + example);
-        bool wall = file_exists("vokjkn.cal");
-        for (const char *engine : {"wallcalc", "quayplot", "blockplot", "inputlist", "wedgecalc"}) {
-            bool wedge = std::string(engine) == "wedgecalc";
-            if (wedge ? !file_exists("KUSABI.DAT") : !wall) continue;
-            EngineRun run = run_engine(std::string(ENGINE_DIR) + "/" + engine);
-            ASSERT_EQ(run.exit_code, 0) << engine << run.messages;
+// KNOWN FAULTS, each in a drawing family whose own change places its labels
+// and fits its sheet (a branch of its own): the faults of these drawings of
+// these inputs are listed but do not fail the test. Remove a mark when its
+// family's change is in; a mark that no longer matches a fault fails the
+// test, so that none stays behind.
+struct KnownFault {
+    const char *input;    // the input folder
+    const char *drawing;  // the start of the drawing's name
+    const char *why;      // the fault, as listed
+};
+const KnownFault kKnownFaults[] = {
+    // The wedge figure: on rising or broken ground loaded further out, the
+    // width dimension b with its arrows and ticks stands above the top of
+    // the sheet (y below 0).
+    {"wedge-rising", "KUSABI1", "wedge figure: dimension b above the sheet"},
+    {"wedge-rising-virtual-back", "KUSABI1", "wedge figure: dimension b above the sheet"},
+    {"wedge-broken", "KUSABI1", "wedge figure: dimension b above the sheet"},
+    {"wedge-broken-virtual-back", "KUSABI1", "wedge figure: dimension b above the sheet"},
+    {"wedge-step-far-load", "KUSABI1", "wedge figure: dimension b above the sheet"},
+    // The ground reaction drawings: with the resultant far outside the base
+    // (the seismic cases, an OUT verdict) the e dimension runs past the right
+    // edge of the sheet.
+    {"caisson-out-of-base", "M_JZM", "ground reaction: e dimension past the sheet"},
+};
+
+// Runs every engine that the folder has input for; false when one stops.
+bool run_engines(std::string *why) {
+    bool wall = file_exists("vokjkn.cal");
+    for (const char *engine : {"wallcalc", "quayplot", "blockplot", "inputlist", "wedgecalc"}) {
+        bool wedge = std::string(engine) == "wedgecalc";
+        if (wedge ? !file_exists("KUSABI.DAT") : !wall) continue;
+        EngineRun run = run_engine(std::string(ENGINE_DIR) + "/" + engine);
+        if (run.exit_code != 0) {
+            *why = std::string(engine) + " exit " + std::to_string(run.exit_code) + ": " + run.messages;
+            return false;
         }
+    }
+    return true;
+}
+
+TEST_F(EveryDrawing, ReadsOnEveryInput) {
+    struct Folder {
+        std::string name;
+        const VariedInput *varied;  // null for an example
+    };
+    std::vector<VariedInput> varied = varied_inputs();
+    std::vector<Folder> folders;
+    for (const std::string &example : names_in(EXAMPLES_DIR, true)) folders.push_back({example, nullptr});
+    for (const VariedInput &v : varied) folders.push_back({v.name, &v});
+
+    std::map<size_t, int> known_used;
+    int drawings = 0, example_drawings = 0;
+    std::vector<std::string> listed;
+    for (const Folder &folder : folders) {
+        SCOPED_TRACE(folder.name);
+        ASSERT_EQ(mkdir(folder.name.c_str(), 0755), 0);
+        ASSERT_EQ(chdir(folder.name.c_str()), 0);
+        if (folder.varied != nullptr) {
+            write_varied_input(*folder.varied, SOURCE_DIR);
+        } else {
+            copy_folder_files(std::string(EXAMPLES_DIR) + "/" + folder.name);
+        }
+        std::string why;
+        EXPECT_TRUE(run_engines(&why)) << why;
         for (const std::string &n : names_in(".", false)) {
             if (n.size() < 4 || n.compare(n.size() - 4, 4, ".PZK") != 0) continue;
             SCOPED_TRACE(n);
             drawings++;
+            if (folder.varied == nullptr) example_drawings++;
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(n, &d));
-            EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
-            std::vector<std::string> struck = pzk_texts_under_lines(d);
-            if (starts_with(n, "M_KEKKA")) {
-                EXPECT_EQ(struck, std::vector<std::string>{});
+            std::vector<std::string> faults = pzk_drawing_faults(d);
+            if (faults.empty()) continue;
+            bool known = false;
+            for (size_t k = 0; k < sizeof kKnownFaults / sizeof kKnownFaults[0]; k++) {
+                const KnownFault &m = kKnownFaults[k];
+                if (folder.name != m.input || !starts_with(n, m.drawing)) continue;
+                known = true;
+                known_used[k]++;
             }
-            if (n == "KUSABI1.PZK") {
-                for (const std::string &s : struck) EXPECT_EQ(s.find("\"Hw="), std::string::npos) << s;
+            if (known) {
+                for (const std::string &f : faults) listed.push_back(folder.name + "/" + n + ": " + f);
+                continue;
             }
+            EXPECT_EQ(faults, std::vector<std::string>{});
         }
         ASSERT_EQ(chdir(".."), 0);
     }
+    for (size_t k = 0; k < sizeof kKnownFaults / sizeof kKnownFaults[0]; k++) {
+        const KnownFault &m = kKnownFaults[k];
+        EXPECT_GT(known_used[k], 0) << "no fault left in " << m.input << "/" << m.drawing << "* (" << m.why
+                                    << "): remove its mark";
+    }
+    for (const std::string &l : listed) printf("known: %s\n", l.c_str());
     // Six examples: five walls with their calculation, conversion, dimension
     // and block-division drawings, and the deep-mixing wedge figure: 248.
-    EXPECT_GT(drawings, 240);
+    EXPECT_EQ(example_drawings, 248);
+    EXPECT_GT(drawings, 1000);
 }
 
 }  // namespace
