@@ -363,6 +363,23 @@ bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h,
     return true;
 }
 
+LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                                int max_steps) {
+    if (recording(f) && !label_place_is_clear(f, text, x, y, w, h, angle)) {
+        int sx = direction(dx), sy = direction(dy);
+        for (int k = 1; k <= max_steps && (sx != 0 || sy != 0); k++) {
+            long long nx = x + static_cast<long long>(k) * sx * h, ny = y + static_cast<long long>(k) * sy * h;
+            if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) break;
+            PzkBox b = pzk_text_box(text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle);
+            if (!on_sheet(b)) continue;
+            if (label_place_is_clear(f, text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle)) {
+                return LabelSpot{static_cast<int>(nx), static_cast<int>(ny), true};
+            }
+        }
+    }
+    return place_label(f, text, x, y, w, h, angle, dx, dy);
+}
+
 LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
                     int mark_y, bool on_lines) {
     LabelSpot spot = place_label(f, text, x, y, w, h, angle, dx, dy);

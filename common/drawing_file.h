@@ -178,6 +178,14 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
 // its ink: a place where it needs neither to move nor to break a line. False
 // for a drawing that is not the record's.
 bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h, int angle);
+// place_label for a label that keeps off the lines as well: where a line or
+// arrow already on drawing f runs through its ink at the place asked for, it
+// steps by its height in the direction (dx, dy), at most max_steps times, to
+// the first place that is clear (label_place_is_clear); where none is, the
+// rule for texts alone decides (place_label), and a line through it is
+// broken there when the drawing ends.
+LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                                int max_steps);
 // place_label, then the text command at the place found; a label that had to
 // leave its place gets a short leader (line type 0, weight 1) from its mark
 // (mark_x, mark_y) to the nearest point of its ink, drawn only outside the
