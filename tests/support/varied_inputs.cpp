@@ -48,6 +48,10 @@ std::vector<std::string> table_lines(std::vector<double> v, size_t n, size_t per
 
 void set(VariedInput &v, const char *file, int line, const std::string &text) { v.lines.push_back({file, line, text}); }
 
+void set_each(VariedInput &v, const char *file, const std::vector<std::pair<int, std::string>> &lines) {
+    for (const auto &[line, text] : lines) set(v, file, line, text);
+}
+
 void set_from(VariedInput &v, const char *file, int first, const std::vector<std::string> &texts) {
     for (size_t k = 0; k < texts.size(); k++) set(v, file, first + static_cast<int>(k), texts[k]);
 }
@@ -241,10 +245,7 @@ VariedInput caisson_out_of_base(void) {
 // (1.0 m, slope 1.5 m) and a narrow dredged bottom (0.5 m), taken as finite.
 VariedInput caisson_thin_finite(void) {
     VariedInput v = input("caisson-thin-finite", "examples/caisson-quay");
-    set(v, kJkn, 6, "2");
-    set(v, kJkn, 45, "1.5,0.5");
-    set(v, kJkn, 330, "1,1.0,1.5,0.5,1.0");
-    set(v, kJkn, 335, "0.5,0.5,0.3,0.3,0");
+    set_each(v, kJkn, {{6, "2"}, {45, "1.5,0.5"}, {330, "1,1.0,1.5,0.5,1.0"}, {335, "0.5,0.5,0.3,0.3,0"}});
     return v;
 }
 
@@ -365,14 +366,10 @@ VariedInput cellular_footing(int subtype) {
 // The wave-receding study at two tide levels 3 cm apart.
 VariedInput caisson_close_tides(void) {
     VariedInput v = input("caisson-wave-close-tides", "examples/caisson-quay");
-    set(v, kJkn, 124, "1");
-    set(v, kJkn, 125, "1");
-    set(v, kJkn, 126, "1,1,2,2");
-    set(v, kJkn, 127, joined({1.8, 1.77, 0.0, 0.0}));
-    set(v, kJkn, 142, joined({2.5, 2.5, 0.0, 0.0}));
-    set(v, kJkn, 143, joined({7.0, 7.0, 0.0, 0.0}));
-    set(v, kJkn, 145, joined({-13.0, -13.0, 0.0, 0.0}));
-    set(v, kJkn, 146, joined({-12.0, -12.0, 0.0, 0.0}));
+    set_each(v, kJkn,
+             {{124, "1"}, {125, "1"}, {126, "1,1,2,2"}, {127, joined({1.8, 1.77, 0.0, 0.0})},
+              {142, joined({2.5, 2.5, 0.0, 0.0})}, {143, joined({7.0, 7.0, 0.0, 0.0})},
+              {145, joined({-13.0, -13.0, 0.0, 0.0})}, {146, joined({-12.0, -12.0, 0.0, 0.0})}});
     return v;
 }
 
