@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -25,7 +26,9 @@ FILE *begin_drawing(const char *name, const char *size_line) {
     fprintf(f, "%s\n%s\n", name, size_line);
     int width = 0, height = 0;
     scan_values(size_line, "%d %d", &width, &height);
-    drawing_labels.file = f;
+    // A drawing whose writing is dropped keeps no record: nothing placed on
+    // it is read, and none of its lines is broken.
+    drawing_labels.file = output_discarded(f) ? nullptr : f;
     drawing_labels.name = name;
     drawing_labels.sheet_width = width * 100;
     drawing_labels.sheet_height = height * 100;
@@ -79,7 +82,7 @@ void put_command(FILE *f, char letter, std::initializer_list<std::pair<int, int>
 
 namespace {
 
-bool recording(FILE *f) { return f == drawing_labels.file && f != nullptr && !output_discarded(f); }
+bool recording(FILE *f) { return f == drawing_labels.file && f != nullptr; }
 
 void record_stroke(FILE *f, const PzkStroke &s) {
     if (!recording(f)) return;
@@ -506,7 +509,12 @@ namespace {
 // when it runs through none and stays whole.
 bool clear_stretches(const PzkStroke &s, std::vector<std::pair<double, double>> *keep) {
     std::vector<std::pair<double, double>> cut;
+    const int lx0 = std::min(s.x1, s.x2), lx1 = std::max(s.x1, s.x2);
+    const int ly0 = std::min(s.y1, s.y2), ly1 = std::max(s.y1, s.y2);
     for (const PzkTextInk &t : drawing_labels.texts) {
+        // Most texts lie well away from a given line: its extent alone
+        // tells them apart before the line is clipped to the text.
+        if (lx1 <= t.box.x0 || lx0 >= t.box.x1 || ly1 <= t.box.y0 || ly0 >= t.box.y1) continue;
         if (t.on_lines || !pzk_line_crosses(t.box, s.x1, s.y1, s.x2, s.y2)) continue;
         int gap = std::max(kLineBreakLeastGap, t.h / kLineBreakGapPerHeight);
         PzkBox clear{clamp_int(static_cast<long long>(t.box.x0) - gap), clamp_int(static_cast<long long>(t.box.y0) - gap),
@@ -571,31 +579,46 @@ std::vector<PzkStroke> broken_pieces(const PzkStroke &s, const std::vector<std::
     return pieces;
 }
 
-// The whole text of a file read back, line by line, without the newlines.
-std::vector<std::string> read_back(const char *name) {
-    std::vector<std::string> lines;
+// The whole text of a file read back, and where each of its lines starts
+// and ends (without the newline).
+struct ReadBack {
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> lines;
+};
+
+ReadBack read_back(const char *name) {
+    ReadBack r;
     FILE *in = open_text_read(name);
-    if (in == nullptr) return lines;
-    std::string line;
-    int c;
-    while ((c = getc(in)) != EOF) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
+    if (in == nullptr) return r;
+    char chunk[1 << 14];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) r.text.append(chunk, n);
     fclose(in);
-    return lines;
+    size_t from = 0;
+    while (from < r.text.size()) {
+        size_t nl = r.text.find('\n', from);
+        if (nl == std::string::npos) nl = r.text.size();
+        r.lines.push_back({from, nl});
+        from = nl + 1;
+    }
+    return r;
 }
 
-// True when the command line holds the stroke's two ends.
-bool line_holds(const std::string &line, const PzkStroke &s) {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    return scan_values(line.c_str() + 1, " %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && x1 == s.x1 && y1 == s.y1 &&
-           x2 == s.x2 && y2 == s.y2;
+// True when the command line (starting at p, its letter) holds the stroke's
+// two ends: its first four numbers, each blanks, an optional minus sign and
+// digits, as the writer itself printed them.
+bool line_holds(const char *p, const PzkStroke &s) {
+    p++;
+    for (int want : {s.x1, s.y1, s.x2, s.y2}) {
+        while (*p == ' ') p++;
+        bool minus = *p == '-';
+        if (minus) p++;
+        if (*p < '0' || *p > '9') return false;
+        long long v = 0;
+        while (*p >= '0' && *p <= '9' && v <= INT_MAX) v = v * 10 + (*p++ - '0');
+        if ((minus ? -v : v) != want) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -624,40 +647,43 @@ void end_drawing(FILE *f) {
     close_text_file(f);
     if (!broken) return;
 
-    std::vector<std::string> lines = read_back(name.c_str());
+    ReadBack back = read_back(name.c_str());
+    const size_t count = back.lines.size();
     // The k-th line or arrow command of the file is the k-th stroke written;
     // a file that does not hold them so (a command written past the writer)
     // is left as it stands.
     std::vector<size_t> at(strokes.size());
     size_t k = 0;
-    for (size_t n = 2; n < lines.size(); n++) {
-        char c = lines[n].empty() ? '\0' : lines[n][0];
+    for (size_t n = 2; n < count; n++) {
+        const char *p = back.text.c_str() + back.lines[n].first;
+        char c = back.lines[n].second > back.lines[n].first ? *p : '\0';
         if (c == 'K') {
             n++;  // its text line, whatever it begins with
         } else if (c == 'L' || c == 'Y') {
-            if (k >= strokes.size() || c != strokes[k].kind || !line_holds(lines[n], strokes[k])) return;
+            if (k >= strokes.size() || c != strokes[k].kind || !line_holds(p, strokes[k])) return;
             at[k++] = n;
         }
     }
     if (k != strokes.size()) return;
+    // The file as read, but for the broken commands: the text between two
+    // of them goes over in one piece.
     FILE *out = create_text_file(name.c_str());
-    size_t next = 0;
-    for (size_t n = 0; n < lines.size(); n++) {
-        while (next < strokes.size() && at[next] < n) next++;
-        if (next < strokes.size() && at[next] == n && !pieces[next].empty()) {
-            for (size_t p = 1; p < pieces[next].size(); p++) {
-                const PzkStroke &piece = pieces[next][p];
-                if (piece.kind == 'Y') {
-                    write_arrow(out, piece);
-                } else {
-                    write_line(out, piece);
-                }
+    size_t from = 0;
+    for (size_t j = 0; j < strokes.size(); j++) {
+        if (pieces[j].empty()) continue;
+        const std::pair<size_t, size_t> &l = back.lines[at[j]];
+        fwrite(back.text.data() + from, 1, l.first - from, out);
+        for (size_t p = 1; p < pieces[j].size(); p++) {
+            const PzkStroke &piece = pieces[j][p];
+            if (piece.kind == 'Y') {
+                write_arrow(out, piece);
+            } else {
+                write_line(out, piece);
             }
-            continue;
         }
-        fputs(lines[n].c_str(), out);
-        fputc('\n', out);
+        from = std::min(l.second + 1, back.text.size());
     }
+    fwrite(back.text.data() + from, 1, back.text.size() - from, out);
     close_text_file(out);
 }
 
