@@ -19,12 +19,12 @@
 FILE *begin_drawing(const char *name, const char *size_line);
 // Closes the drawing begun by begin_drawing. A line or arrow of it that runs
 // through a text is broken there: the drawing is read back and written again
-// with that command in pieces that keep a small gap (kLineBreakGap of the
-// text's height) clear of the text's ink, whatever order the line and the text
-// were written in. A piece shorter than a unit is left out; an arrow keeps its
-// head on the piece at its head end (one head, pointing the way it did), and
-// its other pieces become thin solid lines. A drawing with no such line is
-// closed exactly as written.
+// with that command in pieces that keep a small gap (a fifth of the text's
+// height, kLineBreakGapPerHeight) clear of the text's ink, whatever order the
+// line and the text were written in. A piece shorter than a unit is left out;
+// an arrow keeps its head on the piece at its head end (one head, pointing
+// the way it did), and its other pieces become thin solid lines. A drawing
+// with no such line is closed exactly as written.
 void end_drawing(FILE *f);
 
 // "L x1 y1 x2 y2 t w": a straight line of line type t and weight w.
