@@ -226,7 +226,7 @@ int draw_piece_number(FILE *f, double x, double z, int number) {
     // number moves beside it along its line of text, with a short leader back
     // to the piece's centre.
     int px = bdv_page_x(z), py = bdv_page_y(x);
-    pzk_label(f, text, px + c / 2, py + (len * c) / 4, c, c, 90, 0, -1, px, py);
+    pzk_label(f, text, px + c / 2, py + (len * c) / 4, c, c, 90, 0, -1, px, py, true);
     return 0;
 }
 

@@ -131,7 +131,7 @@ int write_blkdv_drawing(int kind, int water_case) {
         // file of its head lines, as for a section without polygon blocks.
         write_empty_division_points(kind);
     }
-    close_text_file(f);
+    end_drawing(f);
     if (option == 1) turn_pzk_180(name, kFrameX, kFrameWidth, kFrameY, kFrameHeight);
     return 0;
 }

@@ -199,7 +199,7 @@ int draw_block_letter(FILE *f, const SectionFrame &fr, int b) {
     char text[2] = {block_drawing_letter(b), '\0'};
     int c = fr.letter_size;
     int length = 1;
-    pzk_text(f, frame_page_x(fr, r.label_y) + c / 2, frame_page_y(fr, r.label_x) + (length * c) / 4, c, c, 90, text);
+    pzk_text_on_lines(f, frame_page_x(fr, r.label_y) + c / 2, frame_page_y(fr, r.label_x) + (length * c) / 4, c, c, 90, text);
     return 0;
 }
 

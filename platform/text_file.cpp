@@ -407,11 +407,17 @@ FILE *open_text_read(const char *name, ReadFailure *failure) {
 
     ReadCookie *rc = new ReadCookie;
     rc->data.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); i++) {
-        char ch = bytes[i];
-        if (ch == '\x1a') break;                                                   // Ctrl-Z ends the file
-        if (ch == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;  // CR LF reads as "\n"
-        rc->data.push_back(ch);
+    // Ctrl-Z ends the file; CR LF reads as "\n". The runs between CRs go
+    // over whole.
+    size_t end = bytes.find('\x1a');
+    if (end == std::string::npos) end = bytes.size();
+    for (size_t i = 0; i < end;) {
+        size_t cr = bytes.find('\r', i);
+        if (cr == std::string::npos || cr >= end) cr = end;
+        rc->data.append(bytes, i, cr - i);
+        if (cr == end) break;
+        if (!(cr + 1 < end && bytes[cr + 1] == '\n')) rc->data.push_back('\r');
+        i = cr + 1;
     }
     cookie_io_functions_t io = {read_cookie_read, nullptr, nullptr, read_cookie_close};
     FILE *f = fopencookie(rc, "r", io);

@@ -49,8 +49,8 @@ bool runs_into_text(const PzkBox &ink, int angle, int room) {
         b.x0 -= room;
         b.x1 += room;
     }
-    for (const PzkBox &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(b, t)) return true;
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_boxes_cover(b, t.box)) return true;
     }
     return false;
 }

@@ -116,7 +116,7 @@ int write_kzm_drawings(void) {
         keep_kzm_values_clear(f);
         write_page_head(f, j);
         draw_block(j, f);
-        close_text_file(f);
+        end_drawing(f);
         free_outlines();
     }
     close_text_file(report);

@@ -294,7 +294,7 @@ bool draw_figure(Figure &g, int margin) {
     }
 
     if (in.hw > 0.0001) draw_water_line(g, x_end);
-    close_text_file(g.f);
+    end_drawing(g.f);
     return g.drawn.x0 >= margin && g.drawn.y0 >= margin && g.drawn.x1 <= kSheetWidth - margin &&
            g.drawn.y1 <= kSheetHeight - margin;
 }

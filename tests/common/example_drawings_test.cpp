@@ -1,7 +1,8 @@
-// Every drawing that the engines write for the bundled examples can be read:
-// no text prints over another or leaves its sheet, no value of a drawn result
-// table runs past its cell's frame, and the wedge figure writes its water
-// depth clear of the body's lines. All engines run on every example.
+// Every drawing that the engines write can be read, for the bundled examples
+// and for a spread of inputs no example holds: no text prints over another,
+// no value is struck through by a line, none is written twice at one spot,
+// and nothing leaves its sheet. All engines run on every input, and every
+// input is one they accept.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +17,11 @@
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 #include "support/text_clashes.h"
+#include "support/varied_inputs.h"
 
 namespace {
 
-using ExampleTexts = ScratchFolder;
+using EveryDrawing = ScratchFolder;
 
 std::vector<std::string> names_in(const std::string &dir, bool folders) {
     std::vector<std::string> out;
@@ -37,42 +39,58 @@ std::vector<std::string> names_in(const std::string &dir, bool folders) {
     return out;
 }
 
-bool starts_with(const std::string &s, const char *head) { return s.rfind(head, 0) == 0; }
-
-TEST_F(ExampleTexts, NoTextOverAnotherOrOffItsSheet) {
-    int drawings = 0;
-    for (const std::string &example : names_in(EXAMPLES_DIR, true)) {
-        SCOPED_TRACE(example);
-        ASSERT_EQ(mkdir(example.c_str(), 0755), 0);
-        ASSERT_EQ(chdir(example.c_str()), 0);
-        copy_folder_files(std::string(EXAMPLES_DIR) + "/" + example);
-        bool wall = file_exists("vokjkn.cal");
-        for (const char *engine : {"wallcalc", "quayplot", "blockplot", "inputlist", "wedgecalc"}) {
-            bool wedge = std::string(engine) == "wedgecalc";
-            if (wedge ? !file_exists("KUSABI.DAT") : !wall) continue;
-            EngineRun run = run_engine(std::string(ENGINE_DIR) + "/" + engine);
-            ASSERT_EQ(run.exit_code, 0) << engine << run.messages;
+// Runs every engine that the folder has input for; false when one stops.
+bool run_engines(std::string *why) {
+    bool wall = file_exists("vokjkn.cal");
+    for (const char *engine : {"wallcalc", "quayplot", "blockplot", "inputlist", "wedgecalc"}) {
+        bool wedge = std::string(engine) == "wedgecalc";
+        if (wedge ? !file_exists("KUSABI.DAT") : !wall) continue;
+        EngineRun run = run_engine(std::string(ENGINE_DIR) + "/" + engine);
+        if (run.exit_code != 0) {
+            *why = std::string(engine) + " exit " + std::to_string(run.exit_code) + ": " + run.messages;
+            return false;
         }
+    }
+    return true;
+}
+
+TEST_F(EveryDrawing, ReadsOnEveryInput) {
+    struct Folder {
+        std::string name;
+        const VariedInput *varied;  // null for an example
+    };
+    std::vector<VariedInput> varied = varied_inputs();
+    std::vector<Folder> folders;
+    for (const std::string &example : names_in(EXAMPLES_DIR, true)) folders.push_back({example, nullptr});
+    for (const VariedInput &v : varied) folders.push_back({v.name, &v});
+
+    int drawings = 0, example_drawings = 0;
+    for (const Folder &folder : folders) {
+        SCOPED_TRACE(folder.name);
+        ASSERT_EQ(mkdir(folder.name.c_str(), 0755), 0);
+        ASSERT_EQ(chdir(folder.name.c_str()), 0);
+        if (folder.varied != nullptr) {
+            write_varied_input(*folder.varied, SOURCE_DIR);
+        } else {
+            copy_folder_files(std::string(EXAMPLES_DIR) + "/" + folder.name);
+        }
+        std::string why;
+        EXPECT_TRUE(run_engines(&why)) << why;
         for (const std::string &n : names_in(".", false)) {
             if (n.size() < 4 || n.compare(n.size() - 4, 4, ".PZK") != 0) continue;
             SCOPED_TRACE(n);
             drawings++;
+            if (folder.varied == nullptr) example_drawings++;
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(n, &d));
-            EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
-            std::vector<std::string> struck = pzk_texts_under_lines(d);
-            if (starts_with(n, "M_KEKKA")) {
-                EXPECT_EQ(struck, std::vector<std::string>{});
-            }
-            if (n == "KUSABI1.PZK") {
-                for (const std::string &s : struck) EXPECT_EQ(s.find("\"Hw="), std::string::npos) << s;
-            }
+            EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
         }
         ASSERT_EQ(chdir(".."), 0);
     }
     // Six examples: five walls with their calculation, conversion, dimension
     // and block-division drawings, and the deep-mixing wedge figure: 248.
-    EXPECT_GT(drawings, 240);
+    EXPECT_EQ(example_drawings, 248);
+    EXPECT_GT(drawings, 1000);
 }
 
 }  // namespace

@@ -217,3 +217,65 @@ TEST(FitTextSize, LargestSizeThatFitsTheRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every plain text keeps to the rule. "1.000" inks 1000..1150 by 940..1000
+// (size 60); a second text of the same size asked for at (1000, 1000)
+// would print over it and goes to the nearest free place in steps of 60:
+// across its baseline on the side its glyphs rise (up the page at angle 0),
+// then the other side, then along its baseline forward and back; with a
+// leader from where it was asked for to the nearest point of its ink.
+TEST_F(LabelRule, PlainTextOverAnotherGoesToTheNearestFreePlace) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, int>> others;  // texts "9.999" already written, anchors
+        std::vector<std::string> want;            // the last lines written
+    } cases[] = {
+        // One step up: 880..940, free; the leader runs up the first text's
+        // left edge, which it does not cross.
+        {"up", {}, {"K 1000  940   60   60    0 2", "2.000", "L 1000 1000 1000  940 0 1"}},
+        // Up is taken by a text at 940: one step down, 1000..1060; the
+        // leader from (1000, 1000) to the ink's corner is no line at all.
+        {"down", {{1000, 940}}, {"K 1000 1060   60   60    0 2", "2.000"}},
+        // Up and down taken, and one step along either way still covers
+        // "1.000": two steps up, 820..880, the leader from the mark up the
+        // edges of the two texts.
+        {"two up", {{1000, 940}, {1000, 1060}},
+         {"K 1000  880   60   60    0 2", "2.000", "L 1000 1000 1000  880 0 1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+        pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
+        for (auto [x, y] : c.others) pzk_text(f, x, y, 60, 60, 0, "9.999");
+        pzk_text(f, 1000, 1000, 60, 60, 0, "2.000");
+        close_text_file(f);
+        EXPECT_EQ(last_lines(c.want.size()), c.want);
+    }
+}
+
+// Texts that do not print over each other by the rule stay: "2.000" at
+// (1120, 1000) shares 30 along, one character, with "1.000" (two are
+// needed). A text across the page at 90 degrees over a one-character text
+// needs only the whole of that character: "A" at (1209, 3112), size 70, inks
+// 1139..1209 by 3077..3112; "1" asked for at (1199, 3107), size 50, inks
+// 1149..1199 by 3082..3107 and prints over it. A step of 50 across either
+// way still covers the letter (1099..1149, 1199..1249); one along, toward
+// smaller y, inks 3032..3057, free. The leader from (1199, 3107) up to the
+// number starts where it leaves the letter. The text keeps the widths of
+// its command's fields.
+TEST_F(LabelRule, PlainTextMovesOnlyWhenItPrintsOverAnother) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
+    pzk_text(f, 1120, 1000, 60, 60, 0, "2.000");
+    pzk_text(f, 1209, 3112, 70, 70, 90, "A");
+    pzk_text_fields(f, 1199, 3107, 50, 50, 90, "1", 3, 2);
+    close_text_file(f);
+    EXPECT_EQ(last_lines(7), (std::vector<std::string>{"K 1120 1000   60   60    0 2", "2.000",
+                                                       "K 1209 3112   70   70   90 2", "A",
+                                                       "K 1199 3057   50   50  90  2", "1",
+                                                       "L 1199 3077 1199 3057 0 1"}));
+}
+
+}  // namespace

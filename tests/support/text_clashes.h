@@ -1,6 +1,7 @@
-// The texts of a drawing that a reader cannot read: printed over one another
-// or off their sheet, or struck through by a line. Built on the drawing reader
-// and on the drawing writer's own measure of a text's ink.
+// The faults that make a drawing hard to read: texts printed over one
+// another, a value struck through by a line, a text written twice at one
+// spot, and anything off the sheet. Built on the drawing reader and on the
+// drawing writer's own measure of a text's ink and of two texts' clash.
 #pragma once
 #include <string>
 #include <vector>
@@ -15,7 +16,26 @@
 // the sheet`.
 std::vector<std::string> pzk_text_clashes(const PzkDrawing &d);
 
-// The texts whose ink a line command of the drawing runs through (not only
-// along its edge), one entry per text with the first such line:
-// `line 9 "Hw=13.000" under line 5 (500,2000)-(500,510)`.
+// True for a text that stands on lines by design, as the file shows it: a
+// block letter (one capital letter across the page, at 90 degrees or turned
+// to 270) in a drawing of the wall's section (the conversion, pressure,
+// external-force, check-condition and block-division drawings), and a piece
+// number (digits only, likewise across the page) in a block-division
+// drawing. The writer breaks no line at them; the scan passes them over.
+bool pzk_text_stands_on_lines(const PzkDrawing &d, const PzkCommand &k);
+
+// The texts whose ink a line or the shaft of an arrow runs through (not only
+// along its edge, as a text's own leader ends there and its underline runs
+// there), one entry per text with the first such command:
+// `line 9 "Hw=13.000" under line 5 (500,2000)-(500,510)`. Texts that stand
+// on lines by design are passed over.
 std::vector<std::string> pzk_texts_under_lines(const PzkDrawing &d);
+
+// The lines, arrows, triangles and circles that leave 0..width by 0..height
+// of the size line (a circle by its radius):
+// `line 40 L (3309,5255)-(3229,-20) off the sheet`.
+std::vector<std::string> pzk_commands_off_sheet(const PzkDrawing &d);
+
+// Every fault above, and every text written a second time at the same spot
+// (`"2.000" twice at 1000,1200`), in that order.
+std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d);

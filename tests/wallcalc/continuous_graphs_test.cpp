@@ -131,8 +131,13 @@ TEST_F(GraphRun, ReportPlacesOneGraphPerPointAndVariant) {
     EXPECT_EQ(lines[7], "$E");
     for (const char *name : {"M_GRP000.PZK", "M_GRP010.PZK", "M_GRP001.PZK", "M_GRP011.PZK"}) {
         EXPECT_TRUE(pzk_is_valid(name));
-        // Four series, each joined once between its two steps.
-        EXPECT_EQ(connecting_lines(name), 4) << name;
+        // Four series, each joined once between its two steps. The
+        // overturning ordinary minimum 2.000 at level 0 shares its point
+        // (x 2550) with the sliding ordinary 1.6 there; before the point its
+        // label lies on the sliding curve leaving it up to the left, after it
+        // on the overturning curve leaving up to the right: it stays before
+        // the point, and the sliding curve is broken at it, in two pieces.
+        EXPECT_EQ(connecting_lines(name), 5) << name;
     }
     std::vector<std::string> graph = read_utf8_lines("M_GRP011.PZK");
     EXPECT_TRUE(has_line(graph, "検討点 b (-12.000m)   壁体上の上載荷重を考慮した場合"));
@@ -218,10 +223,15 @@ TEST_F(GraphRun, GraphMatchesTheCheckedFile) {
 // at 450 + trunc(0.1 x 5600) = 1009 (0.09999... x 5600 truncates to 559),
 // 1.29 at 450 + 503 = 953. The ordinary minimum's label "1.300" stands at
 // 1009 - 6 x 30 = 829, inking 829..979 by 710..770; the seismic one's asked
-// at 773 would ink 773..923 over it. The point lies in the upper half of the
+// at 773 would ink 773..923 over it, and after its point, from 983, it would
+// stand end to end with it (4 units apart, less than a character). The point
+// lies in the upper half of the
 // box (770 < 1520), so the label moves down one size, 60, to 830, its
 // underline with it, and a leader joins 953 at 770 to 953 at 830. The
-// overturning minima (1.6 and 2.0 at +0.25, y 2270) stand clear.
+// overturning minima (1.6 and 2.0 at +0.25, y 2270) stand clear; the
+// seismic one, 1.6, lies on the left edge of the box (x 450), where a label
+// before it would start at 270, outside the box: it stands after the point,
+// at 450 + 30 = 480.
 TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     stability_with_wall_surch = 0;
     set_step(0, 0.25, 1.6, 1.5, 2.0, 1.6);
@@ -239,7 +249,7 @@ TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     EXPECT_EQ(std::vector<std::string>(second, second + 4),
               (std::vector<std::string>{"K  773  830   60   60    0 2", "1.290", "L  953  830  773  830 0 2",
                                         "L  953  770  953  830 0 2"}));
-    EXPECT_NE(at("K  270 2270   60   60    0 2"), lines.end());
+    EXPECT_NE(at("K  480 2270   60   60    0 2"), lines.end());
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("M_GRP000.PZK", &d));
     EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});

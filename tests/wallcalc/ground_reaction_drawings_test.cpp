@@ -202,17 +202,24 @@ TEST_F(ReactionDrawing, SpreadFollowsTheBearingStepsAngle) {
     draw_jzm_all(areas);
     ASSERT_TRUE(pzk_is_valid("M_JZM0A0.PZK"));
     // The base's left ordinate starts at (856, 1800); the spread plane lies
-    // trunc(2 x 226.6018) = 453 lower, and its front edge runs up to the base.
+    // trunc(2 x 226.6018) = 453 lower, and its front edge runs up to the base
+    // (from (405, 2253), 451 across and 453 up, about 639 long; broken where
+    // the base's intensity is written over it, each piece within a unit of
+    // the edge: |cross product| <= 639).
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("M_JZM0A0.PZK", &d));
     std::vector<PzkCommand> lines = pzk_commands(d, 'L');
-    bool base_left = false, front_edge = false;
+    auto on_edge = [](int x, int y) { return std::abs((x - 405) * (1800 - 2253) - (y - 2253) * (856 - 405)) <= 639; };
+    bool base_left = false, edge_from = false, edge_to = false;
     for (const PzkCommand &c : lines) {
-        if (c.fields[0] == 856 && c.fields[1] == 1800 && c.fields[2] == 856 && c.fields[3] > 1800) base_left = true;
-        if (c.fields[0] == 405 && c.fields[1] == 2253 && c.fields[2] == 856 && c.fields[3] == 1800) front_edge = true;
+        const std::vector<int> &f = c.fields;
+        if (f[0] == 856 && f[1] == 1800 && f[2] == 856 && f[3] > 1800) base_left = true;
+        if (f[0] == 405 && f[1] == 2253 && on_edge(f[2], f[3]) && f[3] < 2253) edge_from = true;
+        if (f[2] == 856 && f[3] == 1800 && on_edge(f[0], f[1]) && f[1] > 1800) edge_to = true;
     }
     EXPECT_TRUE(base_left);
-    EXPECT_TRUE(front_edge);
+    EXPECT_TRUE(edge_from);
+    EXPECT_TRUE(edge_to);
     std::vector<std::string> t = texts("M_JZM0A0.PZK");
     EXPECT_TRUE(has_line(t, "《 地盤反力図 》〈 Ａ断面 〉"));
     EXPECT_TRUE(has_line(t, "12.533 m"));

@@ -92,6 +92,24 @@ void draw_marker(FILE *f, int r, int x, int y) {
     pzk_line(f, x - m, y + m, x - m, y - m, 0, 2);
 }
 
+// Where the label of a minimum at (x, y), len units long, starts: on the
+// point's level, a character's room before the point, as the graphs have
+// always shown it; or as far after it, where before it the label would
+// leave the data box or lie over a curve, a marker or a text that after it
+// it clears. A label that is clear on neither side stays on the side that
+// keeps it in the box.
+int min_label_start(FILE *f, const char *text, int x, int y, int len) {
+    const int c = kPage.min_text / 2;
+    int starts[2] = {x - len - c, x + c};
+    bool in_box[2], clear[2];
+    for (int s = 0; s < 2; s++) {
+        in_box[s] = starts[s] >= kPage.box_left && starts[s] + len <= kPage.box_right;
+        clear[s] = in_box[s] && label_place_is_clear(f, text, starts[s], y, kPage.min_text, kPage.min_text, 0);
+    }
+    if (clear[0] || (!clear[1] && (in_box[0] || !in_box[1]))) return starts[0];
+    return starts[1];
+}
+
 struct SeriesMin {
     double value, level;
 };
@@ -184,7 +202,7 @@ int draw_grp(int j, FILE *report, int v) {
     scale_grp_axes(j, v);
     draw_grp_ticks(j, f, v);
     draw_grp_curves(j, f, v);
-    close_text_file(f);
+    end_drawing(f);
     return 0;
 }
 
@@ -298,7 +316,9 @@ int draw_grp_curves(int j, FILE *f, int v) {
         snprintf(text, sizeof text, "%1.3f", mins[r].value);
         int x = factor_x(r / 2, mins[r].value);
         int y = level_y(mins[r].level);
-        int left = x - (text_length(text) + 1) * 30;
+        int len = text_length(text) * 30;
+        int left = min_label_start(f, text, x, y, len);
+        int far = left < x ? left : left + len;
         // A label that would print over a text already drawn (the minimum of
         // another curve at the same level, a tick label) moves off it,
         // toward the middle of the data box so that it stays among the
@@ -307,7 +327,7 @@ int draw_grp_curves(int j, FILE *f, int v) {
         int toward = y < (kPage.box_top + kPage.box_bottom) / 2 ? 1 : -1;
         LabelSpot at = place_label(f, text, left, y, kPage.min_text, kPage.min_text, 0, 0, toward);
         pzk_text(f, at.x, at.y, kPage.min_text, kPage.min_text, 0, text);
-        pzk_line(f, x, at.y, left, at.y, 0, 2);
+        pzk_line(f, x, at.y, far, at.y, 0, 2);
         if (at.moved) pzk_line(f, x, y, x, at.y, 0, 2);
     }
     static const char *const names[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};

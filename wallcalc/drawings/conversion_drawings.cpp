@@ -98,11 +98,18 @@ void draw_label(FILE *f, int x, int y, const char *text) {
     pzk_text(f, x, y, pzk_char_size[1], pzk_char_size[1], 90, text);
 }
 
-// The same text where it prints over nothing already on the drawing, else
-// moved by the label rule in the direction (dx, dy) with a leader back to
-// its mark (mark_x, mark_y).
+// How far (in label heights) a label steps off the lines it would stand
+// across before it lets them be broken at it.
+constexpr int kLabelStepsOffLines = 3;
+
+// The same text where it prints over nothing already on the drawing and no
+// line runs through it, else moved in the direction (dx, dy), off the lines
+// within a few steps or else off the texts by the label rule, with a leader
+// back to its mark (mark_x, mark_y).
 void draw_label_clear(FILE *f, int x, int y, const char *text, int dx, int dy, int mark_x, int mark_y) {
-    pzk_label(f, text, x, y, pzk_char_size[1], pzk_char_size[1], 90, dx, dy, mark_x, mark_y);
+    int c1 = pzk_char_size[1];
+    LabelSpot spot = place_label_off_lines(f, text, x, y, c1, c1, 90, dx, dy, kLabelStepsOffLines);
+    write_label(f, text, spot, c1, c1, 90, mark_x, mark_y);
 }
 
 int text_bytes(const char *text) { return static_cast<int>(strlen(text)); }
@@ -159,8 +166,11 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
     }
     for (size_t n = labels.size(); n-- > 0;) {
         AngleLabel &a = labels[n];
-        a.spot = place_label(f, a.text, a.x, a.y, c1, c1, 90, 1, 0);
-        if (held) drawing_labels.texts.push_back(pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90));
+        // A label that would stand across a block's outline or a level line
+        // drawn before it steps on down, a few heights at most, to a place
+        // clear of them, rather than have the outline broken at it.
+        a.spot = place_label_off_lines(f, a.text, a.x, a.y, c1, c1, 90, 1, 0, kLabelStepsOffLines);
+        if (held) drawing_labels.texts.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
     }
     if (held) {
         drawing_labels.texts.resize(texts);
@@ -224,13 +234,32 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     return 0;
 }
 
+// The label of a level at the far end of its line. Where a mark drawn there
+// (the ground's hatching, a level line close above) would run through it, it
+// slides along its own line toward the wall, a one-byte character at a time
+// and at most its own length, to the first place clear of every line and
+// text; it stays on its line, so it needs no leader. Where none is clear it
+// stays, and the mark is broken at it.
+void draw_level_label(FILE *f, int x, int y, const char *text) {
+    int c1 = pzk_char_size[1];
+    int step = c1 / 2, steps = text_bytes(text);
+    if (step > 0 && !label_place_is_clear(f, text, x, y, c1, c1, 90)) {
+        for (int k = 1; k <= steps; k++) {
+            if (!label_place_is_clear(f, text, x, y + k * step, c1, c1, 90)) continue;
+            draw_label(f, x, y + k * step, text);
+            return;
+        }
+    }
+    draw_label(f, x, y, text);
+}
+
 // A level line from the rear face of the wall (or the start of band 3) to the
 // far end of band 4, with its label.
 void draw_level_line(FILE *f, double level, int start_y, int type, const char *text, int label_offset) {
     int c1 = pzk_char_size[1];
     int px = sec_page_x(level);
     pzk_line(f, px, start_y, px, pzk_band_pos[4], type, 2);
-    draw_label(f, px - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text);
+    draw_level_label(f, px - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text);
 }
 
 int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {

@@ -121,7 +121,7 @@ int draw_dsu_pressure(int i, FILE *f) {
     // The direction in which the pressure acts: away from the wall.
     int xa = xb + trunc_unit(1.6 * 60);
     pzk_arrow(f, xa, ya, xa, ya + 300, 50, 30, 1);
-    fprintf(f, "K %4d %4d %4d %4d  90  2\n%s\n", xa - trunc_unit(0.2 * 60), ya + 300 - 30, 60, 60, sj("作用方向"));
+    pzk_text_fields(f, xa - trunc_unit(0.2 * 60), ya + 300 - 30, 60, 60, 90, sj("作用方向"), 3, 2);
 
     // The height of the diagram on the wall side of the zero line.
     int d = xb - xt;

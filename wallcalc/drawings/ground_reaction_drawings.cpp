@@ -659,7 +659,7 @@ int draw_jzm_all(BearingWork *areas) {
             layout_jzm(-1, a);
             int xr, yr;
             draw_jzm_base(f, x0, y0, &xr, &yr, a);
-            close_text_file(f);
+            end_drawing(f);
             continue;
         }
         for (int s = 0; s < section_count && s < 5; s++) {
@@ -681,7 +681,7 @@ int draw_jzm_all(BearingWork *areas) {
             } else {
                 draw_section_spreads(f, s, a);
             }
-            close_text_file(f);
+            end_drawing(f);
         }
     }
     return 0;

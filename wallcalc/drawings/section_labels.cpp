@@ -41,8 +41,8 @@ PzkBox ink_of(const char *text, int x, int y, int w, int h, int angle) {
 // breaks a line at every cell it runs through, so a label keeps its cell off
 // the lines.
 bool free_of(const PzkBox &room, const PzkBox &cell, const std::vector<PzkSegment> &lines) {
-    for (const PzkBox &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(room, t)) return false;
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_boxes_cover(room, t.box)) return false;
     }
     for (const PzkSegment &l : lines) {
         if (pzk_line_crosses(cell, l.x1, l.y1, l.x2, l.y2)) return false;

@@ -76,7 +76,7 @@ FILE *begin_section_drawing(const char *name, const char *title, bool small_titl
 }
 
 void finish_section_drawing(FILE *f, const char *name, int option) {
-    close_text_file(f);
+    end_drawing(f);
     if (option == 1) turn_pzk_180(name, 100, 3900, 300, 5900);
 }
 

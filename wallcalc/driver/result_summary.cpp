@@ -38,12 +38,10 @@ int column_x(int c) {
 }
 
 // The drawn tables write their codes in two columns.
-void table_line(FILE *f, int x1, int y1, int x2, int y2) {
-    fprintf(f, "L %4d %4d %4d %4d %2d %2d\n", x1, y1, x2, y2, 0, 1);
-}
+void table_line(FILE *f, int x1, int y1, int x2, int y2) { pzk_line_fields(f, x1, y1, x2, y2, 0, 1, 2, 2); }
 
 void table_text(FILE *f, int x, int y, int size, const std::string &text) {
-    fprintf(f, "K %4d %4d %4d %4d %4d %2d\n%s\n", x, y, size, size, 0, 2, text.c_str());
+    pzk_text_fields(f, x, y, size, size, 0, text.c_str(), 4, 2);
 }
 
 // A value in a cell whose frame stands at page x `right`: written 10 in from
@@ -348,7 +346,7 @@ void draw_result_table(const char *name, int k, const CaseResult &r) {
     draw_case_title(f, k, r, t);
     draw_point_rows(f, k, r, t);
     draw_bearing(f, r, t);
-    close_text_file(f);
+    end_drawing(f);
 }
 
 }  // namespace
