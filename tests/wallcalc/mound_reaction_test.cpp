@@ -199,4 +199,17 @@ TEST_F(MoundReaction, SpreadWidthOfZeroOrLessStopsTheRun) {
     }
 }
 
+TEST_F(MoundReaction, LoadInclinedSoFarThatTheSpreadRunsLevelStopsTheRun) {
+    // At a load inclination of 60 degrees the front spread line leaves the
+    // base at 30 + 60 = 90 degrees: b1 = (tan 90 + tan -30) x DS1 + b is no
+    // width of any ground (tan 90 is 1.6e16 in floating point). The run stops
+    // naming the section and the inclination, not a report field.
+    set_trapezoid(&area);
+    area.theta = 60.0;
+    remove("mode.flg");
+    EXPECT_EXIT(calc_mound_reaction(open_report(), 0, 0, &area, 0), ::testing::ExitedWithCode(1),
+                "\\[error\\] Ａ断面の支持力検討：荷重の傾斜角 θ = 60\\.0° では荷重の分散線が水平になり、");
+    EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+}
+
 }  // namespace

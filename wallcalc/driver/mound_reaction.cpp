@@ -50,11 +50,21 @@ const char *second_layer_label(int type) { return type == 2 ? sj("[粘性土地�
 
 // The reaction spread from width `from` over width `to` scales by from / to. A
 // spread width of zero or less (a load inclined so far that the spread lines
-// cross, or a zero base) has no reaction to spread: the run stops rather than
-// print an infinite or negative intensity.
-double spread_ratio(int s, double from, double to) {
+// cross, or a zero base) has no reaction to spread, and neither has one wider
+// than any ground (at a load inclination of 60 degrees a spread line runs
+// level, 30 degrees plus the inclination): the run stops rather than print an
+// infinite, vanishing or negative intensity.
+double spread_ratio(int s, double theta, double from, double to) {
+    constexpr double kWidestSpread = 100000.0;  // beyond any length of a wall or its ground
+    char text[512];
+    if (to >= kWidestSpread) {
+        snprintf(text, sizeof text,
+                 sj("%s断面の支持力検討：荷重の傾斜角 θ = %.1f° では荷重の分散線が水平になり、地盤反力を分散できません。\n"
+                    "処理を中止します。入力データを確認してください。"),
+                 section_letter(s), theta);
+        fatal_error(text);
+    }
     if (!(to > 0.0)) {
-        char text[512];
         snprintf(text, sizeof text,
                  sj("%s断面の支持力検討：荷重の分散幅が %.3f (m) になり、地盤反力を分散できません。\n"
                     "処理を中止します。入力データを確認してください。"),
@@ -78,7 +88,7 @@ int calc_mound_reaction(FILE *report, int point, int s, BearingWork *area, int v
     area->b1[s] = round_to_unit(a.t * ds1 + area->b, 0.001, 0);
     WaterSplit w = split_water(y, ds1, water_levels[2]);
     double column = w.hw * gs.gamma_a[0] + w.hs * gs.gamma_a[1];
-    double ratio = spread_ratio(s, area->b, area->b1[s]);
+    double ratio = spread_ratio(s, area->theta, area->b, area->b1[s]);
     area->p11[s] = round_to_unit(ratio * area->p1 + column, 0.001, 2);
     area->p21[s] = round_to_unit(ratio * area->p2 + column, 0.001, 2);
     area->ang_front[s] = kPi6 + a.front;
@@ -133,7 +143,7 @@ int calc_layer2_reaction(FILE *report, int point, int s, BearingWork *area, int 
     area->b2[s] = round_to_unit(a.t * dn1 + area->b1[s], 0.001, 0);
     WaterSplit w = split_water(z1, dn1, water_levels[2]);
     double column = w.hw * gs.gamma_b[0] + w.hs * gs.gamma_b[1];
-    double ratio = spread_ratio(s, area->b1[s], area->b2[s]);
+    double ratio = spread_ratio(s, area->theta, area->b1[s], area->b2[s]);
     area->p12[s] = round_to_unit(ratio * area->p11[s] + column, 0.001, 2);
     area->p22[s] = round_to_unit(ratio * area->p21[s] + column, 0.001, 2);
 
@@ -217,7 +227,7 @@ int calc_layer2_reaction_base(FILE *report, int point, int s, BearingWork *area,
     for (int i = 0; i < nt; i++) column += terms[i].h * terms[i].gamma;
 
     area->b2[s] = round_to_unit(a.t * (ds1 + dn1) + area->b, 0.001, 0);
-    double ratio = spread_ratio(s, area->b, area->b2[s]);
+    double ratio = spread_ratio(s, area->theta, area->b, area->b2[s]);
     area->p12[s] = round_to_unit(ratio * area->p1 + column, 0.001, 2);
     area->p22[s] = round_to_unit(ratio * area->p2 + column, 0.001, 2);
 
