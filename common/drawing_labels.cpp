@@ -53,94 +53,199 @@ void keep_moved_labels_clear(FILE *f) {
 
 namespace {
 
-// With lines false the kept lines are passed over.
-bool label_is_free(const PzkBox &b, bool lines) {
-    for (const PzkTextInk &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(b, t.box)) return false;
+// The rule applies on the drawing whose texts the record holds, and not on
+// one whose writing is dropped.
+bool rule_applies(FILE *f) { return drawing_is_recorded(f) && !output_discarded(f); }
+
+// The part of a label's cell that is weighed against the texts: the whole
+// cell, or its glyphs' area, which stands on the baseline but keeps a tenth
+// of the size clear of the cell's top and of both its ends.
+PzkBox text_part(const PzkBox &cell, int h, int angle, bool glyph_area) {
+    const int m = h / 10;
+    if (!glyph_area || cell.x1 - cell.x0 <= 2 * m || cell.y1 - cell.y0 <= 2 * m) return cell;
+    switch (((angle % 360 + 360) % 360 + 45) / 90 % 4) {
+        case 1:  // glyphs toward smaller x, the text toward smaller y
+            return {cell.x0 + m, cell.y0 + m, cell.x1, cell.y1 - m};
+        case 2:  // glyphs toward larger y, the text toward smaller x
+            return {cell.x0 + m, cell.y0, cell.x1 - m, cell.y1 - m};
+        case 3:  // glyphs toward larger x, the text toward larger y
+            return {cell.x0, cell.y0 + m, cell.x1 - m, cell.y1 - m};
+        default:  // glyphs toward smaller y, the text toward larger x
+            return {cell.x0 + m, cell.y0 + m, cell.x1 - m, cell.y1};
     }
-    if (!lines) return true;
-    for (const PzkSegment &l : drawing_labels.lines) {
-        if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
+}
+
+bool covers_a_text(const PzkBox &b, const std::vector<PzkTextInk> &texts) {
+    for (const PzkTextInk &t : texts) {
+        if (pzk_boxes_cover(b, t.box)) return true;
+    }
+    return false;
+}
+
+// True when the label's cell at (x, y) is clear by the rule: of the texts
+// (with the rule's spacing when moved), and of the lines where they count.
+bool clear_by_rule(const char *text, int x, int y, int w, int h, int angle, const LabelRule &rule, bool moved) {
+    const PzkBox cell = pzk_text_box(text, x, y, w, h, angle);
+    PzkBox part = text_part(cell, h, angle, rule.glyph_area);
+    if (moved) part = pzk_box_lengthened(part, angle, rule.spacing);
+    if (covers_a_text(part, drawing_labels.texts)) return false;
+    if (rule.ahead != nullptr && covers_a_text(part, *rule.ahead)) return false;
+    if (!moved && !rule.lines_where_asked) return true;
+    if (rule.lines != nullptr) {
+        for (const PzkSegment &l : *rule.lines) {
+            if (pzk_line_crosses(cell, l.x1, l.y1, l.x2, l.y2)) return false;
+        }
+    }
+    if (rule.strokes) {
+        for (const PzkStroke &s : drawing_labels.strokes) {
+            if (pzk_line_crosses(cell, s.x1, s.y1, s.x2, s.y2)) return false;
+        }
     }
     return true;
 }
 
-bool on_sheet(const PzkBox &b) {
-    return b.x0 >= 0 && b.y0 >= 0 && b.x1 <= drawing_labels.sheet_width && b.y1 <= drawing_labels.sheet_height;
-}
+bool is_empty(const PzkBox &b) { return b.x0 >= b.x1 && b.y0 >= b.y1; }
 
 int direction(int d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
-// A moved label's place on a drawing whose moved labels keep clear: free of
-// the lines and of every text, with a one-byte character's room between it
-// and the texts in line with it, so that two labels moved end to end never
-// read as one number.
-bool moved_label_is_free(const PzkBox &b, int angle, int w) {
-    if (!drawing_labels.moves_keep_clear) return label_is_free(b, drawing_labels.keep_lines);
-    PzkBox room = pzk_box_lengthened(b, angle, w / 2);
-    for (const PzkTextInk &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(room, t.box)) return false;
+// The walk of a moved label from (x, y) on, that place included, by its
+// height h at a time in the direction (dx, dy): the first place inside the
+// room that is clear by the rule. False where none is, or where the first
+// lies outside the rule's frame.
+bool walk_to_clear_place(const char *text, int x, int y, int w, int h, int angle, int dx, int dy, const LabelRule &rule,
+                         LabelSpot *spot) {
+    dx = direction(dx);
+    dy = direction(dy);
+    if (h <= 0 || (dx == 0 && dy == 0)) return false;
+    const PzkBox room = is_empty(rule.room) ? PzkBox{0, 0, drawing_labels.sheet_width, drawing_labels.sheet_height}
+                                            : rule.room;
+    // Every step moves the label by its height; past as many steps as the
+    // sheet is long, no place along the way is on the sheet any more.
+    const long long steps =
+        rule.steps > 0 ? rule.steps
+                       : (static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height) / h + 1;
+    for (long long k = 0; k < steps; k++) {
+        long long nx = x + k * dx * h, ny = y + k * dy * h;
+        if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) break;
+        const int px = static_cast<int>(nx), py = static_cast<int>(ny);
+        const PzkBox cell = pzk_text_box(text, px, py, w, h, angle);
+        if (!pzk_box_inside(cell, room) || !clear_by_rule(text, px, py, w, h, angle, rule, true)) continue;
+        if (!is_empty(rule.frame) && !pzk_box_inside(cell, rule.frame)) return false;
+        *spot = LabelSpot{px, py, true};
+        return true;
     }
-    return label_is_free(b, true);
+    return false;
+}
+
+// The nearest place that the walks along the n ways find, each walk from
+// one step away from (x, y): the fewest steps along page x and y, the
+// earlier way where two are as near.
+bool nearest_clear_place(const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways, int n,
+                         const LabelRule &rule, LabelSpot *spot) {
+    bool found = false;
+    long long best = 0;
+    for (int k = 0; k < n; k++) {
+        const long long sx = x + static_cast<long long>(direction(ways[k].dx)) * h;
+        const long long sy = y + static_cast<long long>(direction(ways[k].dy)) * h;
+        if (sx < INT_MIN || sx > INT_MAX || sy < INT_MIN || sy > INT_MAX) continue;
+        LabelSpot s;
+        if (!walk_to_clear_place(text, static_cast<int>(sx), static_cast<int>(sy), w, h, angle, ways[k].dx, ways[k].dy,
+                                 rule, &s)) {
+            continue;
+        }
+        const long long far = std::llabs(static_cast<long long>(s.x) - x) + std::llabs(static_cast<long long>(s.y) - y);
+        if (!found || far < best) {
+            *spot = s;
+            best = far;
+            found = true;
+        }
+    }
+    return found;
 }
 
 }  // namespace
 
-LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy) {
+LabelRule drawing_label_rule(int w) {
+    LabelRule rule;
+    rule.lines = &drawing_labels.lines;
+    rule.lines_where_asked = drawing_labels.keep_lines;
+    rule.spacing = drawing_labels.moves_keep_clear ? w / 2 : 0;
+    return rule;
+}
+
+bool label_is_clear(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelRule &rule,
+                    bool moved) {
+    return !rule_applies(f) || clear_by_rule(text, x, y, w, h, angle, rule, moved);
+}
+
+bool find_label_place(FILE *f, const char *text, int *x, int *y, int w, int h, int angle, int dx, int dy,
+                      const LabelRule &rule) {
     LabelSpot spot;
-    spot.x = x;
-    spot.y = y;
-    if (f == nullptr || f != drawing_labels.file || output_discarded(f)) return spot;
-    if (label_is_free(pzk_text_box(text, x, y, w, h, angle), drawing_labels.keep_lines)) return spot;
-    dx = direction(dx);
-    dy = direction(dy);
-    if (h <= 0 || (dx == 0 && dy == 0)) return spot;
-    // Every step moves the label by its height; past as many steps as the
-    // sheet is long, no place along the way is on the sheet any more.
-    long long steps = (static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height) / h + 1;
-    for (long long k = 1; k <= steps; k++) {
-        long long nx = x + k * dx * h, ny = y + k * dy * h;
-        if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) break;
-        PzkBox b = pzk_text_box(text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle);
-        if (!on_sheet(b)) continue;
-        if (moved_label_is_free(b, angle, w)) {
-            spot.x = static_cast<int>(nx);
-            spot.y = static_cast<int>(ny);
-            spot.moved = true;
-            return spot;
-        }
-    }
+    if (!rule_applies(f) || !walk_to_clear_place(text, *x, *y, w, h, angle, dx, dy, rule, &spot)) return false;
+    *x = spot.x;
+    *y = spot.y;
+    return true;
+}
+
+LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                      const LabelRule &rule) {
+    const LabelWay way{dx, dy};
+    return place_label_nearest(f, text, x, y, w, h, angle, &way, 1, rule);
+}
+
+LabelSpot place_label_nearest(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                              int n, const LabelRule &rule) {
+    LabelSpot spot{x, y, false};
+    if (!rule_applies(f) || clear_by_rule(text, x, y, w, h, angle, rule, false)) return spot;
+    nearest_clear_place(text, x, y, w, h, angle, ways, n, rule, &spot);
     return spot;
 }
 
+LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy) {
+    return place_label(f, text, x, y, w, h, angle, dx, dy, drawing_label_rule(w));
+}
+
+namespace {
+
+// What a label clear of everything keeps clear of: every text, with a
+// one-byte character's room from those in line with it, and every line and
+// arrow on the drawing.
+LabelRule clear_of_all(int w, const std::vector<PzkTextInk> *ahead) {
+    LabelRule rule;
+    rule.spacing = w / 2;
+    rule.strokes = true;
+    rule.ahead = ahead;
+    return rule;
+}
+
+}  // namespace
+
 bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h, int angle) {
-    if (!drawing_is_recorded(f)) return false;
-    PzkBox b = pzk_text_box(text, x, y, w, h, angle);
-    PzkBox room = pzk_box_lengthened(b, angle, w / 2);
-    for (const PzkTextInk &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(room, t.box)) return false;
+    return drawing_is_recorded(f) && clear_by_rule(text, x, y, w, h, angle, clear_of_all(w, nullptr), true);
+}
+
+LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                                int max_steps, const LabelRule &rule) {
+    LabelRule clear = clear_of_all(w, rule.ahead);
+    clear.steps = max_steps;
+    if (drawing_is_recorded(f) && !clear_by_rule(text, x, y, w, h, angle, clear, true) && max_steps > 0) {
+        LabelSpot spot;
+        if (walk_to_clear_place(text, x + direction(dx) * h, y + direction(dy) * h, w, h, angle, dx, dy, clear,
+                                &spot)) {
+            return spot;
+        }
     }
-    for (const PzkStroke &s : drawing_labels.strokes) {
-        if (pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return false;
-    }
-    return true;
+    return place_label(f, text, x, y, w, h, angle, dx, dy, rule);
 }
 
 LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                                 int max_steps) {
-    if (drawing_is_recorded(f) && !label_place_is_clear(f, text, x, y, w, h, angle)) {
-        int sx = direction(dx), sy = direction(dy);
-        for (int k = 1; k <= max_steps && (sx != 0 || sy != 0); k++) {
-            long long nx = x + static_cast<long long>(k) * sx * h, ny = y + static_cast<long long>(k) * sy * h;
-            if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) break;
-            PzkBox b = pzk_text_box(text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle);
-            if (!on_sheet(b)) continue;
-            if (label_place_is_clear(f, text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle)) {
-                return LabelSpot{static_cast<int>(nx), static_cast<int>(ny), true};
-            }
-        }
-    }
-    return place_label(f, text, x, y, w, h, angle, dx, dy);
+    return place_label_off_lines(f, text, x, y, w, h, angle, dx, dy, max_steps, drawing_label_rule(w));
+}
+
+PzkSegment label_leader(const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y) {
+    const PzkBox b = pzk_text_box(text, spot.x, spot.y, w, h, angle);
+    return {mark_x, mark_y, std::min(std::max(mark_x, b.x0), b.x1), std::min(std::max(mark_y, b.y0), b.y1)};
 }
 
 LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
@@ -157,9 +262,8 @@ void write_label_fields(FILE *f, const char *text, LabelSpot spot, int w, int h,
     size_t before = drawing_labels.texts.size();
     write_text_command(f, spot.x, spot.y, w, h, angle, text, angle_width, pen_width, on_lines);
     if (!spot.moved) return;
-    PzkBox b = pzk_text_box(text, spot.x, spot.y, w, h, angle);
-    int ex = std::min(std::max(mark_x, b.x0), b.x1);
-    int ey = std::min(std::max(mark_y, b.y0), b.y1);
+    const PzkSegment leader = label_leader(text, spot, w, h, angle, mark_x, mark_y);
+    const int ex = leader.x2, ey = leader.y2;
     // The stretches of the leader inside the texts written before the label
     // (those over the mark, and any it would run through on its way) are
     // left out, so that it strikes through none of them.
@@ -209,24 +313,12 @@ namespace {
 // free on the sheet the text stays where it was asked for.
 LabelSpot free_spot(const char *text, int x, int y, int w, int h, int angle) {
     LabelSpot spot{x, y, false};
-    if (h <= 0) return spot;
     int quarter = ((angle % 360 + 360) % 360 + 45) / 90 % 4;
-    static const int kRise[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
-    static const int kAlong[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
-    const int ways[4][2] = {{kRise[quarter][0], kRise[quarter][1]},
-                            {-kRise[quarter][0], -kRise[quarter][1]},
-                            {kAlong[quarter][0], kAlong[quarter][1]},
-                            {-kAlong[quarter][0], -kAlong[quarter][1]}};
-    long long steps = (static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height) / h + 1;
-    for (long long k = 1; k <= steps; k++) {
-        for (const auto &way : ways) {
-            long long nx = x + k * way[0] * h, ny = y + k * way[1] * h;
-            if (nx < INT_MIN || nx > INT_MAX || ny < INT_MIN || ny > INT_MAX) continue;
-            PzkBox b = pzk_text_box(text, static_cast<int>(nx), static_cast<int>(ny), w, h, angle);
-            if (!on_sheet(b) || !label_is_free(b, false)) continue;
-            return LabelSpot{static_cast<int>(nx), static_cast<int>(ny), true};
-        }
-    }
+    static const LabelWay kRise[4] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+    static const LabelWay kAlong[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+    const LabelWay ways[4] = {kRise[quarter], {-kRise[quarter].dx, -kRise[quarter].dy}, kAlong[quarter],
+                              {-kAlong[quarter].dx, -kAlong[quarter].dy}};
+    nearest_clear_place(text, x, y, w, h, angle, ways, 4, LabelRule(), &spot);
     return spot;
 }
 

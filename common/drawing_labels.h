@@ -74,9 +74,84 @@ struct LabelSpot {
     bool moved = false;
 };
 
-// The label rule. A label of the given text, size w by h and angle is asked
-// for at (x, y). Where its ink there covers a text already written on the
-// drawing f (or crosses a kept line), it moves by its height h at a time in
+// One direction a label steps in to leave its place: dx and dy each -1, 0 or
+// 1 (along its own leader, beside its mark, out of its row).
+struct LabelWay {
+    int dx = 0, dy = 0;
+};
+
+// What a label keeps clear of, and where a label that has to leave its place
+// may go. A drawing family names its own: the lines it keeps its labels off
+// (those it draws after them too), the room they stay in, the texts test and
+// the spacing. The defaults are the rule for plain texts: texts by their
+// cells, no lines, anywhere on the sheet.
+struct LabelRule {
+    // Against texts, the label's glyphs' area rather than its whole cell: the
+    // glyphs stand on the baseline a tenth of the size inside the cell at the
+    // top and both ends, so that texts whose cells only touch leave each
+    // other alone. The other texts count with their whole cells.
+    bool glyph_area = false;
+    // The room a moved label keeps along its baseline from the texts in line
+    // with it, so that two labels end to end never read as one number.
+    int spacing = 0;
+    // The lines no label may stand across (its whole cell kept off them);
+    // none when null.
+    const std::vector<PzkSegment> *lines = nullptr;
+    // The lines count at the place asked for as well; without, a label asked
+    // for across a line stays there and only a moved one keeps off them.
+    bool lines_where_asked = true;
+    // Every line and arrow already on the drawing counts as a line too.
+    bool strokes = false;
+    // Texts placed ahead but not written yet, kept clear of like the texts
+    // on the drawing; none when null.
+    const std::vector<PzkTextInk> *ahead = nullptr;
+    // The box a moved label's cell stays inside: places outside it are passed
+    // over. An empty box stands for the sheet.
+    PzkBox room;
+    // A bound beyond which a moved label may not stay: a walk whose first
+    // clear place lies outside it finds no place. An empty box sets none.
+    PzkBox frame;
+    // How many places a walk tries; 0: as many as the sheet is long in steps
+    // of the label's height.
+    int steps = 0;
+};
+
+// The rule the drawing has set for its labels by keep_drawing_lines and
+// keep_moved_labels_clear, for a label of character width w: its kept lines
+// (where they count), and with moved labels kept clear a one-byte
+// character's spacing.
+LabelRule drawing_label_rule(int w);
+
+// True when a label at (x, y) is clear by the rule: as a label asked for
+// there, or, with moved, as one that moved there (its spacing, every line).
+// True on a drawing that is not the record's, where nothing is read.
+bool label_is_clear(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelRule &rule,
+                    bool moved);
+// The walk of a moved label: from (*x, *y) on, that place included, by its
+// height h at a time in the direction (dx, dy), the first place inside the
+// rule's room that is clear by the rule. True and the place in (*x, *y);
+// false where none is (or the drawing is not the record's).
+bool find_label_place(FILE *f, const char *text, int *x, int *y, int w, int h, int angle, int dx, int dy,
+                      const LabelRule &rule);
+// The label rule with a rule of its own: the place asked for where the label
+// is clear there, else the first place the walk finds from one step away in
+// the direction (dx, dy), else (none found, or a drawing that is not the
+// record's) the place asked for. Writes nothing.
+LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                      const LabelRule &rule);
+// The same along each of the n ways: of the places their walks find, the
+// nearest to the place asked for (steps along page x and y added), the
+// earlier way where two are as near.
+LabelSpot place_label_nearest(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                              int n, const LabelRule &rule);
+// The leader that write_label draws to a moved label: from its mark to the
+// nearest point of its ink (its breaks at texts aside).
+PzkSegment label_leader(const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y);
+
+// The label rule as the drawing has set it (drawing_label_rule). A label of
+// the given text, size w by h and angle is asked for at (x, y). Where its
+// ink there covers a text already written on the drawing f (or crosses a
+// kept line), it moves by its height h at a time in
 // the direction (dx, dy) (each -1, 0 or 1: along its own leader or beside its
 // mark) to the first place that is free and lies on the sheet. Where none is
 // free along the way, or f is not the drawing the record belongs to, it stays
@@ -97,6 +172,10 @@ bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h,
 // broken there when the drawing ends.
 LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                                 int max_steps);
+// The same with the rule the texts alone are placed by where no clear place
+// is near; the texts it places ahead (rule.ahead) count in both.
+LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                                int max_steps, const LabelRule &rule);
 // place_label, then the text command at the place found; a label that had to
 // leave its place gets a short leader (line type 0, weight 1) from its mark
 // (mark_x, mark_y) to the nearest point of its ink, drawn only outside the
