@@ -201,6 +201,12 @@ LabelSpot place_label_nearest(FILE *f, const char *text, int x, int y, int w, in
     return spot;
 }
 
+LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                             const LabelRule &rule) {
+    const LabelWay ways[2] = {{dx, dy}, {-dx, -dy}};
+    return place_label_nearest(f, text, x, y, w, h, angle, ways, 2, rule);
+}
+
 LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy) {
     return place_label(f, text, x, y, w, h, angle, dx, dy, drawing_label_rule(w));
 }

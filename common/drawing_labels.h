@@ -144,6 +144,10 @@ LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int
 // earlier way where two are as near.
 LabelSpot place_label_nearest(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
                               int n, const LabelRule &rule);
+// The nearer of the places found along (dx, dy) and (-dx, -dy), the first
+// where they lie as far.
+LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                             const LabelRule &rule);
 // The leader that write_label draws to a moved label: from its mark to the
 // nearest point of its ink (its breaks at texts aside).
 PzkSegment label_leader(const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y);
