@@ -63,7 +63,7 @@ bool rule_applies(FILE *f) { return drawing_is_recorded(f) && !output_discarded(
 PzkBox text_part(const PzkBox &cell, int h, int angle, bool glyph_area) {
     const int m = h / 10;
     if (!glyph_area || cell.x1 - cell.x0 <= 2 * m || cell.y1 - cell.y0 <= 2 * m) return cell;
-    switch (((angle % 360 + 360) % 360 + 45) / 90 % 4) {
+    switch (pzk_text_quarter(angle)) {
         case 1:  // glyphs toward smaller x, the text toward smaller y
             return {cell.x0 + m, cell.y0 + m, cell.x1, cell.y1 - m};
         case 2:  // glyphs toward larger y, the text toward smaller x
@@ -319,7 +319,7 @@ namespace {
 // free on the sheet the text stays where it was asked for.
 LabelSpot free_spot(const char *text, int x, int y, int w, int h, int angle) {
     LabelSpot spot{x, y, false};
-    int quarter = ((angle % 360 + 360) % 360 + 45) / 90 % 4;
+    int quarter = pzk_text_quarter(angle);
     static const LabelWay kRise[4] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
     static const LabelWay kAlong[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
     const LabelWay ways[4] = {kRise[quarter], {-kRise[quarter].dx, -kRise[quarter].dy}, kAlong[quarter],

@@ -40,10 +40,6 @@ long long count_halves(const char *text, long long *lead, long long *ink) {
 
 int clamp_int(long long v) { return static_cast<int>(std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX)); }
 
-// The quarter turn nearest the angle: 0 for 0 degrees, 1 for 90, 2 for 180,
-// 3 for 270.
-int quarter_of(int angle) { return ((angle % 360 + 360) % 360 + 45) / 90 % 4; }
-
 }  // namespace
 
 int pzk_text_width(const char *text, int w) {
@@ -67,7 +63,7 @@ PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle) {
     if (ink == 0) a1 = a0;
     long long bx = x, by = y;
     PzkBox b;
-    switch (quarter_of(angle)) {
+    switch (pzk_text_quarter(angle)) {
         case 1:
             b = {clamp_int(bx - h), clamp_int(by - a1), x, clamp_int(by - a0)};
             break;
@@ -84,7 +80,9 @@ PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle) {
     return b;
 }
 
-bool pzk_text_upright(int angle) { return quarter_of(angle) % 2 == 1; }
+int pzk_text_quarter(int angle) { return ((angle % 360 + 360) % 360 + 45) / 90 % 4; }
+
+bool pzk_text_upright(int angle) { return pzk_text_quarter(angle) % 2 == 1; }
 
 PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle) {
     PzkTextInk ink;

@@ -32,7 +32,9 @@ struct PzkTextInk {
     bool on_lines = false;  // stands on lines by design: no line is broken at it
 };
 PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle);
-// True when a text at the angle runs across the page (90 and 270 degrees).
+// The quarter turn nearest a text's angle: 0 for 0 degrees, 1 for 90, 2 for
+// 180, 3 for 270; and whether the text runs across the page (90 and 270).
+int pzk_text_quarter(int angle);
 bool pzk_text_upright(int angle);
 // True when one text prints over the other so that neither reads: their inks
 // share, along the baseline, a run of at least two one-byte characters of
