@@ -252,7 +252,8 @@ void draw_embankment_layers(FILE *f, const CheckPoint &cp, Lines *lines) {
         const int xn = i + 1 < layers ? sec_page_x(embank_layers[i + 1].top) : sec_page_x(cp.ep_y[0]);
         std::string text = format_text(sj("γ=%5.2f,γ'=%5.2f"), embank_layers[i].gamma, embank_layers[i].gamma_sub);
         const int gy = b4 + (c / 2) * 18;
-        LabelSpot g = place_label_nearer(f, text.c_str(), (xi + xn) / 2 + trunc_unit(0.5 * c), gy, c, c, 90, 1, 0, rule);
+        LabelSpot g =
+            place_label_nearer(f, text.c_str(), (xi + xn) / 2 + trunc_unit(0.5 * c), gy, c, c, 90, 1, 0, rule);
         write_label_among(f, text.c_str(), g, c, c, 90, (xi + xn) / 2, gy, lines);
     }
 }

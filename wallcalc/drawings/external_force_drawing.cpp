@@ -345,7 +345,8 @@ int draw_gzm_residual_water(int point, FILE *f) {
     for (size_t v = 0; v < values.size(); v++) {
         at[v] = v > 0 && values[v].x - at[v - 1] < push ? at[v - 1] + push : values[v].x;
     }
-    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST, PZK_LABEL_ROOM.x0 + push);
+    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST,
+                         PZK_LABEL_ROOM.x0 + push);
     size_t next_value = 0;
     auto value = [&]() {
         const Value &v = values[next_value];
@@ -407,7 +408,8 @@ void force_label(FILE *f, const char *value, int vx, int vy, const char *name, i
     const int size = kForceTextSize;
     const LabelRule texts_only = section_label_rule(size, nullptr);
     LabelSpot v = place_label(f, value, vx, vy, size, size, 90, dx, 0, texts_only);
-    if (across && !v.moved && !label_is_clear(f, value, vx, vy, size, size, 90, section_label_rule(size, &outlines), false)) {
+    const LabelRule off_outlines = section_label_rule(size, &outlines);
+    if (across && !v.moved && !label_is_clear(f, value, vx, vy, size, size, 90, off_outlines, false)) {
         const int length = pzk_text_width(value, size);
         const PzkBox near = {vx - 2 * length, vy - 2 * length, vx + 2 * length, vy + length};
         // Aside either way or on past the tip, whichever is nearest.
