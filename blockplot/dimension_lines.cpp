@@ -139,9 +139,6 @@ PzkBox label_box(const LaidChain &c, const std::string &text, int row, int along
     return pzk_text_box(text.c_str(), x, y, kText, kText, text_angle(c));
 }
 
-// The frame of the page below the title strip.
-bool inside_frame(const PzkBox &b) { return b.x0 >= 400 && b.x1 <= 4000 && b.y0 >= 300 && b.y1 <= 6200; }
-
 // True when a label would stand where a chain runs: its line (an arrow,
 // which the label rule does not see, or a line drawn after the label) or
 // ticks would strike it through. The rules place no label on its own chain.
@@ -160,7 +157,7 @@ bool chain_reads(FILE *f, const LaidChain &c) {
     for (size_t k = 0; k < c.labels.size(); k++) boxes.push_back(label_box(c, c.labels[k], c.rows[k], c.mids[k]));
     if (c.overall) boxes.push_back(label_box(c, c.overall_label, c.overall_line - kNearRow, c.overall_mid));
     for (size_t k = 0; k < boxes.size(); k++) {
-        if (!inside_frame(boxes[k]) || on_a_chain(c, boxes[k])) return false;
+        if (!pzk_box_inside(boxes[k], PZK_LABEL_ROOM) || on_a_chain(c, boxes[k])) return false;
         for (size_t j = 0; j < k; j++) {
             if (pzk_boxes_cover(boxes[k], boxes[j])) return false;
         }
@@ -212,7 +209,7 @@ void write_moved_label(FILE *f, const LaidChain &c, const std::string &text, int
             s = place_label(f, text.c_str(), s.x + dx * kText, s.y + dy * kText, kText, kText, angle, dx, dy);
             s.moved = true;
         }
-        if (inside_frame(pzk_text_box(text.c_str(), s.x, s.y, kText, kText, angle))) {
+        if (pzk_box_inside(pzk_text_box(text.c_str(), s.x, s.y, kText, kText, angle), PZK_LABEL_ROOM)) {
             spot = s;
             break;
         }
@@ -241,7 +238,7 @@ void write_chain_lines_first(FILE *f, const LaidChain &c) {
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
         const PzkBox box = label_box(c, text, c.rows[k], c.mids[k]);
-        if (inside_frame(box) && !on_a_chain(c, box) &&
+        if (pzk_box_inside(box, PZK_LABEL_ROOM) && !on_a_chain(c, box) &&
             !place_label(f, text.c_str(), x, y, kText, kText, text_angle(c), dx, dy).moved) {
             pzk_text(f, x, y, kText, kText, text_angle(c), text.c_str());
             continue;

@@ -15,7 +15,17 @@
 namespace {
 
 // The page frame below the title band: no value may leave it.
-constexpr int kFrameLeft = 100, kFrameRight = 4000, kBandBottom = 500, kFrameBottom = 6200;
+constexpr PzkBox kValueRoom = {100, 500, 4000, 6200};
+
+// A text asked for on the drawing: its drawing, text, size and angle, the
+// side it steps out to, its view and whether it may stand within it.
+struct TextAsk {
+    FILE *f;
+    const char *text;
+    int size, angle, out_dx, out_dy;
+    const KzmView *view;
+    bool within;
+};
 
 PzkBox view_box(const KzmView &v) { return {v.origin_x, view_top(v), view_right(v), v.origin_y}; }
 
@@ -37,26 +47,13 @@ std::vector<PzkBox> chain_runs(const KzmView &v) {
     return runs;
 }
 
-// True when a text already on the drawing stands in line with the value
-// closer than `room` end to end, or over it: the two would read as one
-// number.
-bool runs_into_text(const PzkBox &ink, int angle, int room) {
-    PzkBox b = ink;
-    if (((angle % 360 + 360) % 360 + 45) / 90 % 2 == 1) {
-        b.y0 -= room;
-        b.y1 += room;
-    } else {
-        b.x0 -= room;
-        b.x1 += room;
-    }
-    for (const PzkTextInk &t : drawing_labels.texts) {
-        if (pzk_boxes_cover(b, t.box)) return true;
-    }
-    return false;
-}
-
-bool inside_frame(const PzkBox &b) {
-    return b.x0 >= kFrameLeft && b.x1 <= kFrameRight && b.y0 >= kBandBottom && b.y1 <= kFrameBottom;
+// True when the value at (x, y) stands over a text already on the drawing,
+// or in line with one closer than `room` end to end: the two would read as
+// one number.
+bool runs_into_text(const TextAsk &a, int x, int y, int room) {
+    LabelRule apart;
+    apart.spacing = room;
+    return !label_is_clear(a.f, a.text, x, y, a.size, a.size, a.angle, apart, true);
 }
 
 // Around a view its chains and their values: 5.6u below it and above it
@@ -93,16 +90,6 @@ bool on_a_chain_run(const PzkBox &b) {
     return false;
 }
 
-// A text asked for on the drawing: its drawing, text, size and angle, the
-// side it steps out to, its view and whether it may stand within it.
-struct TextAsk {
-    FILE *f;
-    const char *text;
-    int size, angle, out_dx, out_dy;
-    const KzmView *view;
-    bool within;
-};
-
 PzkBox ink_at(const TextAsk &a, int x, int y) { return pzk_text_box(a.text, x, y, a.size, a.size, a.angle); }
 
 // Free by the drawing's label rule (no text under it, no line through it):
@@ -131,9 +118,9 @@ bool find_place(const TextAsk &a, int x, int y, int slide, bool zones, LabelSpot
                 if (ended[i + slide]) continue;
                 const int cx = x + (i * along_dx + j * a.out_dx) * step, cy = y + (i * along_dy + j * a.out_dy) * step;
                 const PzkBox b = ink_at(a, cx, cy);
-                if (!inside_frame(b) || off_limits(b, a.view, a.within, zones)) {
+                if (!pzk_box_inside(b, kValueRoom) || off_limits(b, a.view, a.within, zones)) {
                     ended[i + slide] = true;
-                } else if (!on_a_chain_run(b) && !runs_into_text(b, a.angle, a.size / 2) && is_free(a, cx, cy)) {
+                } else if (!on_a_chain_run(b) && !runs_into_text(a, cx, cy, a.size / 2) && is_free(a, cx, cy)) {
                     *spot = {cx, cy, true};
                     return true;
                 }
@@ -157,7 +144,7 @@ LabelSpot place_kzm_text(FILE *f, const char *text, int x, int y, int size, int 
     // Two texts less than half a one-byte character apart end to end read
     // as one; further apart they read as two.
     if (f != drawing_labels.file ||
-        (is_free(a, x, y) && !runs_into_text(ink_at(a, x, y), angle, size / 4) && inside_frame(ink_at(a, x, y)))) {
+        (is_free(a, x, y) && !runs_into_text(a, x, y, size / 4) && pzk_box_inside(ink_at(a, x, y), kValueRoom))) {
         return {x, y, false};
     }
     // A text slides by no more than its own length: further on it would

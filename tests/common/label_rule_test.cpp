@@ -1,7 +1,8 @@
 // The label rule of the drawing writer: the ink a text command covers, where
 // a label goes when that ink would cover a text already drawn (or a line the
 // drawing keeps), the leader back to its mark, and the size at which a value
-// fits its cell.
+// fits its cell; and what a drawing family gives the rule: its own lines,
+// room, frame, texts test, spacing and ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -276,6 +277,98 @@ TEST_F(LabelRule, PlainTextMovesOnlyWhenItPrintsOverAnother) {
                                                        "K 1209 3112   70   70   90 2", "A",
                                                        "K 1199 3057   50   50  90  2", "1",
                                                        "L 1199 3077 1199 3057 0 1"}));
+}
+
+}  // namespace
+
+namespace {
+
+using LabelRuleArguments = ScratchFolder;
+
+// On a full page (4600 by 6500 units) "AB" of size 100 written at (1000,
+// 1000) inks 1000..1100 by 900..1000 (2 x 50 along, 100 above); so does the
+// label "CD" asked for there. One step of 100 to either side only touches it.
+LabelSpot placed_beside_ab(const ::LabelRule &rule, int x, const LabelWay *ways, int n, bool written = true) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    if (written) pzk_text(f, 1000, 1000, 100, 100, 0, "AB");
+    LabelSpot s = place_label_nearest(f, "CD", x, 1000, 100, 100, 0, ways, n, rule);
+    close_text_file(f);
+    return s;
+}
+
+TEST_F(LabelRuleArguments, WhatALabelKeepsClearOfAndWhereItMayGo) {
+    const LabelWay right[1] = {{1, 0}}, left_or_right[2] = {{-1, 0}, {1, 0}};
+    const std::vector<PzkSegment> later = {{1050, 0, 1050, 2000}};  // a line drawn after the label, through AB
+    const std::vector<PzkTextInk> ahead = {pzk_text_ink("AB", 1000, 1000, 100, 100, 0)};
+    ::LabelRule plain, glyphs, spaced, lines, lines_moved_only, small_room, room, frame, placed_ahead, one_step;
+    glyphs.glyph_area = true;
+    spaced.spacing = 50;
+    lines.lines = &later;
+    lines_moved_only.lines = &later;
+    lines_moved_only.lines_where_asked = false;
+    small_room.room = {900, 800, 1150, 1100};
+    room.room = {900, 800, 1200, 1100};
+    frame.frame = {950, 0, 4600, 6500};
+    placed_ahead.ahead = &ahead;
+    one_step.steps = 1;
+    struct Case {
+        const char *name;
+        const ::LabelRule &rule;
+        int x;
+        const LabelWay *ways;
+        int n;
+        bool written;
+        int want_x;
+        bool moved;
+    } cases[] = {
+        {"one step right touches AB", plain, 1000, right, 1, true, 1100, true},
+        // Asked at 1095 the cell overlaps AB by 5, less than the tenth (10)
+        // that the glyph area keeps clear of the cell's ends.
+        {"cell over AB's end", plain, 1095, right, 1, true, 1195, true},
+        {"glyphs clear of AB's end", glyphs, 1095, right, 1, true, 1095, false},
+        // Moved, 50 more at each end: at 1100 it reaches back to 1050, at
+        // 1200 to 1150, clear. Asked for touching AB it needs no room.
+        {"spacing when moved", spaced, 1000, right, 1, true, 1200, true},
+        {"no spacing where asked", spaced, 1100, right, 1, true, 1100, false},
+        // The line at x 1050 runs through the cell at 1000..1100, not at 1100..1200.
+        {"a line not drawn yet", lines, 1000, right, 1, false, 1100, true},
+        {"asked across a line", lines_moved_only, 1000, right, 1, false, 1000, false},
+        {"room ends before the free place", small_room, 1000, right, 1, true, 1000, false},
+        {"free place inside the room", room, 1000, right, 1, true, 1100, true},
+        // Left and right are as near, the earlier way wins; the first free
+        // place to the left (900..1000) leaves the frame, which ends that way.
+        {"nearer way, earlier on a tie", plain, 1000, left_or_right, 2, true, 900, true},
+        {"way ended by the frame", frame, 1000, left_or_right, 2, true, 1100, true},
+        {"a text placed ahead", placed_ahead, 1000, right, 1, false, 1100, true},
+        // Asked at 950 it covers AB by 50, and one step on, at 1050, too;
+        // the second step, 1150, is free.
+        {"two steps", plain, 950, right, 1, true, 1150, true},
+        {"one step at most", one_step, 950, right, 1, true, 950, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelSpot s = placed_beside_ab(c.rule, c.x, c.ways, c.n, c.written);
+        EXPECT_EQ(s.x, c.want_x);
+        EXPECT_EQ(s.y, 1000);
+        EXPECT_EQ(s.moved, c.moved);
+    }
+}
+
+// The walk includes the place it starts from; asked on another drawing, the
+// label stays.
+TEST_F(LabelRuleArguments, WalkFromThePlaceItself) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_text(f, 1000, 1000, 100, 100, 0, "AB");
+    int x = 1000, y = 1000;
+    EXPECT_TRUE(find_label_place(f, "CD", &x, &y, 100, 100, 0, 1, 0, ::LabelRule()));
+    EXPECT_EQ(x, 1100);
+    x = 1200;
+    EXPECT_TRUE(find_label_place(f, "CD", &x, &y, 100, 100, 0, 1, 0, ::LabelRule()));
+    EXPECT_EQ(x, 1200);
+    FILE *other = begin_drawing("U.PZK", PZK_FULL_PAGE);
+    EXPECT_FALSE(place_label(f, "CD", 1000, 1000, 100, 100, 0, 1, 0, ::LabelRule()).moved);
+    close_text_file(other);
+    close_text_file(f);
 }
 
 }  // namespace

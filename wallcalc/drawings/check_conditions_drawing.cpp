@@ -56,7 +56,7 @@ int behind_face(double z, int y, int lead, int length) {
     if (find_section_face_x(z, &x) != 0) return y;
     const int c = pzk_char_size[1];
     const int clear = sec_page_y(x) - c / 10 + lead;
-    return std::max(std::min(y, clear), LABEL_ROOM.y0 + length);
+    return std::max(std::min(y, clear), PZK_LABEL_ROOM.y0 + length);
 }
 
 // The lines at the far end of the section, where the level and soil texts
@@ -136,13 +136,14 @@ void soil_label(FILE *f, const SoilGroup &g, Lines *lines, int *below) {
     LabelSpot spot;
     spot.x = xm;
     spot.y = y;
-    if (!label_fits(f, text.c_str(), xm, y, c, c, 90, *lines)) {
+    const LabelRule rule = section_label_rule(c, lines);
+    if (!label_is_clear(f, text.c_str(), xm, y, c, c, 90, rule, false)) {
         int x = std::max(xm, *below) + c, at_y = y;
-        if (find_free_place(f, text.c_str(), &x, &at_y, c, c, 90, 1, 0, *lines)) {
+        if (find_label_place(f, text.c_str(), &x, &at_y, c, c, 90, 1, 0, rule)) {
             spot.x = x;
             spot.moved = true;
         } else {
-            spot = place_label_among(f, text.c_str(), xm, y, c, c, 90, -1, 0, *lines);
+            spot = place_label(f, text.c_str(), xm, y, c, c, 90, -1, 0, rule);
         }
     }
     write_label_among(f, text.c_str(), spot, c, c, 90, xm - c / 2, y, lines);
@@ -177,7 +178,7 @@ void draw_rwl(FILE *f, Lines *lines) {
     pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
     std::string text = format_text("R.W.L %+8.3f", rwl);
     const int x = l.x1 - trunc_unit(0.2 * c), y = behind_face(rwl, b4 + (c / 2) * 16, 0, pzk_text_width(text.c_str(), c));
-    LabelSpot spot = place_label_among(f, text.c_str(), x, y, c, c, 90, 1, 0, *lines);
+    LabelSpot spot = place_label(f, text.c_str(), x, y, c, c, 90, 1, 0, section_label_rule(c, lines));
     write_label_among(f, text.c_str(), spot, c, c, 90, l.x1, y, lines);
     draw_water_mark(f, l.x1, b4 + (c / 2) * 17 + 75, 1.5707963267948966);
 }
@@ -237,6 +238,7 @@ Lines embankment_outline(void) {
 void draw_embankment_layers(FILE *f, const CheckPoint &cp, Lines *lines) {
     const int c = pzk_char_size[1], b4 = pzk_band_pos[4];
     const int layers = embankment_layers();
+    const LabelRule rule = section_label_rule(c, lines);
     for (int i = 0; i < layers; i++) {
         const double t = embank_layers[i].top;
         const PzkSegment l = embankment_line(i);
@@ -244,13 +246,14 @@ void draw_embankment_layers(FILE *f, const CheckPoint &cp, Lines *lines) {
         pzk_line(f, l.x1, l.y1, l.x2, l.y2, 1, 2);
         std::string level = format_text("%+8.3f", t);
         const int ly = b4 + (c / 2) * 10;
-        LabelSpot at = place_label_among(f, level.c_str(), xi - trunc_unit(0.2 * c), ly, c, c, 90, 0, -1, *lines);
+        LabelSpot at = place_label(f, level.c_str(), xi - trunc_unit(0.2 * c), ly, c, c, 90, 0, -1, rule);
         at.moved = false;
         write_label(f, level.c_str(), at, c, c, 90, xi, ly);
         const int xn = i + 1 < layers ? sec_page_x(embank_layers[i + 1].top) : sec_page_x(cp.ep_y[0]);
         std::string text = format_text(sj("γ=%5.2f,γ'=%5.2f"), embank_layers[i].gamma, embank_layers[i].gamma_sub);
         const int gy = b4 + (c / 2) * 18;
-        LabelSpot g = place_label_nearer(f, text.c_str(), (xi + xn) / 2 + trunc_unit(0.5 * c), gy, c, c, 90, 1, 0, *lines);
+        LabelSpot g =
+            place_label_nearer(f, text.c_str(), (xi + xn) / 2 + trunc_unit(0.5 * c), gy, c, c, 90, 1, 0, rule);
         write_label_among(f, text.c_str(), g, c, c, 90, (xi + xn) / 2, gy, lines);
     }
 }
@@ -320,10 +323,11 @@ int draw_check_point_table(FILE *f) {
                                                   : std::string(1, static_cast<char>('a' + i));
         const int lx = point_label_mode != 0 ? px + c / 2 : px + c / 4;
         const int ly = point_label_mode != 0 ? py + trunc_unit(2.8 * c) : py + trunc_unit(1.3 * c);
-        const PzkBox sea = {LABEL_ROOM.x0, LABEL_ROOM.y0, LABEL_ROOM.x1, pzk_band_pos[1]};
-        LabelSpot spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, 0, 1, {}, sea);
-        if (!spot.moved) spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, 1, 0, {}, sea);
-        if (!spot.moved) spot = place_label_among(f, label.c_str(), lx, ly, c, c, 90, -1, 0, {}, sea);
+        const PzkBox sea = {PZK_LABEL_ROOM.x0, PZK_LABEL_ROOM.y0, PZK_LABEL_ROOM.x1, pzk_band_pos[1]};
+        const LabelRule rule = section_label_rule(c, nullptr, sea);
+        LabelSpot spot = place_label(f, label.c_str(), lx, ly, c, c, 90, 0, 1, rule);
+        if (!spot.moved) spot = place_label(f, label.c_str(), lx, ly, c, c, 90, 1, 0, rule);
+        if (!spot.moved) spot = place_label(f, label.c_str(), lx, ly, c, c, 90, -1, 0, rule);
         write_label(f, label.c_str(), spot, c, c, 90, px, py);
     }
     pzk_line(f, 400, y, x, y, 0, 2);

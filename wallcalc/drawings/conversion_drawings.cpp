@@ -139,14 +139,13 @@ struct AngleLabel {
 // down: a label that would print over a text already drawn (a level's label)
 // or over the label of a thin layer above it steps down the page by its
 // height, so that the labels stay in the order of their layers, each
-// leaving only its own mark. While they are placed, the labels placed and
-// the lines and marks of the pieces, not yet drawn, stand in the drawing's
-// label record; then they are let go, to be written with their pieces.
+// leaving only its own mark. The labels placed so far and the lines and
+// marks of the pieces, not yet drawn, count as if they were on the drawing.
 std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece> &pieces) {
     int c0 = pzk_char_size[0], c1 = pzk_char_size[1];
     std::vector<AngleLabel> labels;
-    size_t texts = drawing_labels.texts.size(), lines = drawing_labels.lines.size();
-    bool held = f == drawing_labels.file;
+    std::vector<PzkSegment> lines = drawing_labels.lines;
+    std::vector<PzkTextInk> placed;
     for (const TracePiece &p : pieces) {
         PieceMarks m = piece_marks(p);
         AngleLabel a;
@@ -158,23 +157,21 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
         a.y = m.p1y - 80 - c1 / 4;
         a.spot = {a.x, a.y, false};
         labels.push_back(a);
-        if (!held) continue;
         for (PzkSegment l : {PzkSegment{m.p1x, m.p1y, m.p2x, m.p2y}, PzkSegment{m.p1x, m.p1y, m.p1x, m.p1y - 120},
                              PzkSegment{m.p1x, m.p1y - 80, m.tip_x, m.tip_y}, PzkSegment{m.tip_x, m.tip_y, m.p1x, m.p1y}}) {
-            drawing_labels.lines.push_back(l);
+            lines.push_back(l);
         }
     }
+    LabelRule rule = drawing_label_rule(c1);
+    rule.lines = &lines;
+    rule.ahead = &placed;
     for (size_t n = labels.size(); n-- > 0;) {
         AngleLabel &a = labels[n];
         // A label that would stand across a block's outline or a level line
         // drawn before it steps on down, a few heights at most, to a place
         // clear of them, rather than have the outline broken at it.
-        a.spot = place_label_off_lines(f, a.text, a.x, a.y, c1, c1, 90, 1, 0, kLabelStepsOffLines);
-        if (held) drawing_labels.texts.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
-    }
-    if (held) {
-        drawing_labels.texts.resize(texts);
-        drawing_labels.lines.resize(lines);
+        a.spot = place_label_off_lines(f, a.text, a.x, a.y, c1, c1, 90, 1, 0, kLabelStepsOffLines, rule);
+        placed.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
     }
     return labels;
 }

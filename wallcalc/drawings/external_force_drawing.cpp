@@ -113,9 +113,10 @@ void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int b
     snprintf(num, sizeof num, "%d", n);
     const int len = static_cast<int>(strlen(num));
     const int x = cx + c / 2, y = cy + (len * c) / 4;
-    const PzkBox band = {LABEL_ROOM.x0, band_from, LABEL_ROOM.x1, band_to};
-    LabelSpot spot = place_label_among(f, num, x, y, c, c, 90, 0, -1, {}, band);
-    if (!spot.moved) spot = place_label_nearer(f, num, x, y, c, c, 90, 1, 0, {}, band);
+    const PzkBox band = {PZK_LABEL_ROOM.x0, band_from, PZK_LABEL_ROOM.x1, band_to};
+    const LabelRule rule = section_label_rule(c, nullptr, band);
+    LabelSpot spot = place_label(f, num, x, y, c, c, 90, 0, -1, rule);
+    if (!spot.moved) spot = place_label_nearer(f, num, x, y, c, c, 90, 1, 0, rule);
     write_label(f, num, spot, c, c, 90, cx, cy);
 }
 
@@ -176,7 +177,7 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         q = g;
     }
     hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST,
-                         LABEL_ROOM.x0 + push);
+                         PZK_LABEL_ROOM.x0 + push);
 
     // The ticks of the thickness dimensions: long ones at both ends of the
     // chain, short ones between its layers (tick i at the top of drawn layer
@@ -267,14 +268,15 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         LabelSpot spot;
         spot.x = anchor;
         spot.y = row;
-        if (!label_fits(f, h_text, anchor, row, c4, c4, 180, ticks)) {
-            if (row == row1 && label_fits(f, h_text, anchor, row2, c4, c4, 180, ticks)) {
+        const LabelRule rule = section_label_rule(c4, &ticks);
+        if (!label_is_clear(f, h_text, anchor, row, c4, c4, 180, rule, false)) {
+            if (row == row1 && label_is_clear(f, h_text, anchor, row2, c4, c4, 180, rule, false)) {
                 spot.y = row2;
             } else {
                 const int out = n == 1 ? 0 : (i == 0 ? -1 : (i == n - 1 ? 1 : 0));
                 LabelSpot along;
-                if (out != 0) along = place_label_among(f, h_text, anchor, row2, c4, c4, 180, out, 0, ticks);
-                if (!along.moved) along = place_label_nearer(f, h_text, anchor, row2, c4, c4, 180, 1, 0, ticks);
+                if (out != 0) along = place_label(f, h_text, anchor, row2, c4, c4, 180, out, 0, rule);
+                if (!along.moved) along = place_label_nearer(f, h_text, anchor, row2, c4, c4, 180, 1, 0, rule);
                 if (along.moved) spot = along;
             }
         }
@@ -343,7 +345,8 @@ int draw_gzm_residual_water(int point, FILE *f) {
     for (size_t v = 0; v < values.size(); v++) {
         at[v] = v > 0 && values[v].x - at[v - 1] < push ? at[v - 1] + push : values[v].x;
     }
-    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST, LABEL_ROOM.x0 + push);
+    hold_column_in_frame(at.data(), gap.data(), static_cast<int>(at.size()), LABEL_COLUMN_LOWEST,
+                         PZK_LABEL_ROOM.x0 + push);
     size_t next_value = 0;
     auto value = [&]() {
         const Value &v = values[next_value];
@@ -403,18 +406,20 @@ namespace {
 void force_label(FILE *f, const char *value, int vx, int vy, const char *name, int nx, int ny, int dx, bool across,
                  int px, int py, const std::vector<PzkSegment> &outlines) {
     const int size = kForceTextSize;
-    LabelSpot v = place_label_among(f, value, vx, vy, size, size, 90, dx, 0, {});
-    if (across && !v.moved && !label_fits(f, value, vx, vy, size, size, 90, outlines)) {
+    const LabelRule texts_only = section_label_rule(size, nullptr);
+    LabelSpot v = place_label(f, value, vx, vy, size, size, 90, dx, 0, texts_only);
+    const LabelRule off_outlines = section_label_rule(size, &outlines);
+    if (across && !v.moved && !label_is_clear(f, value, vx, vy, size, size, 90, off_outlines, false)) {
         const int length = pzk_text_width(value, size);
         const PzkBox near = {vx - 2 * length, vy - 2 * length, vx + 2 * length, vy + length};
-        LabelSpot aside = place_label_nearer(f, value, vx, vy, size, size, 90, 0, 1, outlines, near);
-        LabelSpot on = place_label_among(f, value, vx, vy, size, size, 90, dx, 0, outlines, near);
-        auto far = [&](const LabelSpot &s) { return std::abs(s.x - vx) + std::abs(s.y - vy); };
-        if (on.moved && (!aside.moved || far(on) < far(aside))) aside = on;
+        // Aside either way or on past the tip, whichever is nearest.
+        const LabelWay ways[3] = {{0, 1}, {0, -1}, {dx, 0}};
+        LabelSpot aside = place_label_nearest(f, value, vx, vy, size, size, 90, ways, 3,
+                                              section_label_rule(size, &outlines, near));
         if (aside.moved) v = aside;
     }
     write_label(f, value, v, size, size, 90, px, py);
-    LabelSpot n = place_label_among(f, name, nx + (v.x - vx), ny + (v.y - vy), size, size, 90, dx, 0, {});
+    LabelSpot n = place_label(f, name, nx + (v.x - vx), ny + (v.y - vy), size, size, 90, dx, 0, texts_only);
     write_label(f, name, n, size, size, 90, px, py);
 }
 

@@ -65,13 +65,16 @@ double wall_bottom_level(void) { return check_points[jzm_last_point].y; }
 
 int into_room(int x) { return std::min(std::max(x, kJzm.room_left), kJzm.room_right); }
 
-// True when the ink of the text at the spot lies within the frame, under
-// the title strip.
+// The frame a text's ink stays within: under the title strip, and a
+// character beyond the room at either side.
+PzkBox text_frame(void) {
+    int c = jzm_char_size;
+    return {kJzm.room_left - c, kJzm.title_foot, kJzm.room_right + c, kJzm.frame_bottom};
+}
+
 bool text_in_frame(const char *text, LabelSpot p, int angle) {
     int c = jzm_char_size;
-    PzkBox t = pzk_text_box(text, p.x, p.y, c, c, angle);
-    return t.x0 >= kJzm.room_left - c && t.x1 <= kJzm.room_right + c && t.y0 >= kJzm.title_foot &&
-           t.y1 <= kJzm.frame_bottom;
+    return pzk_box_inside(pzk_text_box(text, p.x, p.y, c, c, angle), text_frame());
 }
 
 // A value text standing up beside the ordinate at (mark_x, mark_y), on its
@@ -429,41 +432,25 @@ void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight)
 
 namespace {
 
-// The label rule tried along each of the n ways (dx, dy) in turn: the
-// nearest place it finds within the frame (beyond it, on the sheet's
-// margin, is no place), the earlier way where two are as near; the place
-// asked for where it is free or no way has room. With `outlines` the
-// drawing's outlines stand in for its kept lines for this one text.
-LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const int (*ways)[2], int n,
+// The label rule tried along each of the n ways in turn: the nearest place
+// it finds within the frame (beyond it, on the sheet's margin, is no place),
+// the earlier way where two are as near; the place asked for where it is
+// free or no way has room. With `outlines` the drawing's outlines stand in
+// for its kept lines for this one text.
+LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const LabelWay *ways, int n,
                         bool outlines) {
     int c = jzm_char_size;
     // A text asked for beyond the frame's side comes back inside it.
     PzkBox b = pzk_text_box(text, x, y, c, c, angle);
     if (b.x1 > kJzm.room_right + c) x -= b.x1 - (kJzm.room_right + c);
     if (b.x0 < kJzm.room_left - c) x += (kJzm.room_left - c) - b.x0;
-    std::vector<PzkSegment> lines;
-    bool keep = drawing_labels.keep_lines;
+    LabelRule rule = drawing_label_rule(c);
     if (outlines) {
-        lines = jzm_outlines;
-        std::swap(lines, drawing_labels.lines);
-        drawing_labels.keep_lines = true;
+        rule.lines = &jzm_outlines;
+        rule.lines_where_asked = true;
     }
-    LabelSpot best{x, y, false};
-    long long best_steps = 0;
-    for (int k = 0; k < n; k++) {
-        LabelSpot spot = place_label(f, text, x, y, c, c, angle, ways[k][0], ways[k][1]);
-        if (!spot.moved || !text_in_frame(text, spot, angle)) continue;
-        long long steps = std::abs(static_cast<long long>(spot.x) - x) + std::abs(static_cast<long long>(spot.y) - y);
-        if (!best.moved || steps < best_steps) {
-            best = spot;
-            best_steps = steps;
-        }
-    }
-    if (outlines) {
-        drawing_labels.keep_lines = keep;
-        std::swap(lines, drawing_labels.lines);
-    }
-    return best;
+    rule.frame = text_frame();
+    return place_label_nearest(f, text, x, y, c, c, angle, ways, n, rule);
 }
 
 }  // namespace
@@ -471,7 +458,7 @@ LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, cons
 LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend) {
     // Out, or up beside its ordinate; never into its diagram, and down the
     // page only where no diagram hangs under it.
-    const int ways[3][2] = {{dx, dy}, {0, -1}, {0, 1}};
+    const LabelWay ways[3] = {{dx, dy}, {0, -1}, {0, 1}};
     return place_nearest(f, text, x, y, angle, ways, descend ? 3 : 2, true);
 }
 
@@ -479,7 +466,7 @@ LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int
                          bool descend) {
     int c = jzm_char_size;
     // Along its row either way, then off the row, up first.
-    const int ways[4][2] = {{dx, dy}, {-dx, -dy}, {-std::abs(dy), -std::abs(dx)}, {std::abs(dy), std::abs(dx)}};
+    const LabelWay ways[4] = {{dx, dy}, {-dx, -dy}, {-std::abs(dy), -std::abs(dx)}, {std::abs(dy), std::abs(dx)}};
     LabelSpot spot = place_nearest(f, text, x, y, angle, ways, descend ? 4 : 3, false);
     write_label(f, text, spot, c, c, angle, mark_x, mark_y);
     return spot;
@@ -487,14 +474,14 @@ LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int
 
 LabelSpot place_mark(FILE *f, const char *text, int x, int y) {
     // Up, or aside.
-    const int ways[3][2] = {{0, -1}, {1, 0}, {-1, 0}};
+    const LabelWay ways[3] = {{0, -1}, {1, 0}, {-1, 0}};
     return place_nearest(f, text, x, y, 0, ways, 3, false);
 }
 
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
     int c = jzm_char_size;
     // Along its line away from the drawing, or off it.
-    const int ways[3][2] = {{1, 0}, {0, -1}, {0, 1}};
+    const LabelWay ways[3] = {{1, 0}, {0, -1}, {0, 1}};
     LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false);
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
     return spot;

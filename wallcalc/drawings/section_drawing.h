@@ -162,36 +162,14 @@ int find_section_face_x(double level, double *x);
 // ---------------------------------------------------------------------------
 // Labels among lines
 
-// The room of the labels of a full page: inside the frame, clear of the
-// title strip.
-constexpr PzkBox LABEL_ROOM = {400, 300, 4000, 6200};
-
-// The label rule for a label that stands among lines (dimension ticks, soil
-// boundaries, the ground line and its load): where the label asked for at
-// (x, y) covers a text already on the drawing or one of the given lines runs
-// through it, it moves by its height h at a time in the direction (dx, dy) to
-// the first place inside the room that is free of both, and, moved, keeps a
-// one-byte character's room from the texts in line with it. Where none is,
-// it stays where it was asked for. The lines may include those the drawing
-// draws after the label. Against texts, the ink of a text is taken to stand
-// on its baseline a tenth of its size inside its cell at the top and both
-// ends, so that texts whose cells only touch leave each other alone; a line
-// must keep off the whole cell. Writes nothing.
-LabelSpot place_label_among(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
-                            const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
-// The first free place for the label from (*x, *y) on, that place included,
-// stepping by h in the direction (dx, dy): true and the place in (*x, *y),
-// or false where none lies inside the room (or the drawing records no
-// labels).
-bool find_free_place(FILE *f, const char *text, int *x, int *y, int w, int h, int angle, int dx, int dy,
-                     const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
-// True when the label at (x, y) covers no text on the drawing and none of
-// the lines runs through it (or when the drawing records no labels).
-bool label_fits(FILE *f, const char *text, int x, int y, int w, int h, int angle, const std::vector<PzkSegment> &lines);
-// The same as place_label_among, to the nearer of the free places in the two
-// directions (dx, dy) and (-dx, -dy).
-LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
-                             const std::vector<PzkSegment> &lines, const PzkBox &room = LABEL_ROOM);
+// The rule for a label of size c that stands among lines (dimension ticks,
+// soil boundaries, the ground line and its load): it keeps off the texts on
+// the drawing and the given lines (those the drawing draws after the label
+// included; none when null), and, moved, stays inside the room and keeps a
+// one-byte character's room from the texts in line with it. Against texts,
+// the glyphs' area of the label counts, so that texts whose cells only touch
+// leave each other alone; a line must keep off its whole cell.
+LabelRule section_label_rule(int c, const std::vector<PzkSegment> *lines, const PzkBox &room = PZK_LABEL_ROOM);
 
 // write_label, and the label's leader, where it has one, added to the lines
 // that the labels after it keep clear of.

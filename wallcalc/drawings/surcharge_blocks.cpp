@@ -163,10 +163,9 @@ int draw_surcharge(FILE *f) {
             // of its top.
             int mid = (group_start + k.y2) / 2;
             int x = top - trunc_unit(0.2 * c), y = mid + (c / 2) * 8;
-            LabelSpot up = place_label(f, text, x, y, c, c, 90, -1, 0);
-            LabelSpot along = place_label(f, text, x, y, c, c, 90, 0, -1);
-            bool nearer_along = along.moved && (!up.moved || y - along.y < x - up.x);
-            write_label(f, text, nearer_along ? along : up, c, c, 90, top, mid);
+            const LabelWay up_or_along[2] = {{-1, 0}, {0, -1}};
+            LabelSpot spot = place_label_nearest(f, text, x, y, c, c, 90, up_or_along, 2, drawing_label_rule(c));
+            write_label(f, text, spot, c, c, 90, top, mid);
             top = 9999;
             group_open = false;
         }

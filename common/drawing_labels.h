@@ -1,0 +1,207 @@
+// The label record of the drawing being written (the ink of its texts, its
+// lines and arrows) and the label rule built on it: a label stands where it
+// is asked for when it covers no text there, else at the nearest free place,
+// with a short leader back to its mark. Every text of every drawing keeps to
+// the rule; the drawing's end breaks its lines at the texts it recorded.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/text_ink.h"
+
+// A line or arrow as written, with the field widths of its command, so that a
+// piece of it can be written as the line was.
+struct PzkStroke {
+    char kind;              // 'L' or 'Y'
+    int x1, y1, x2, y2;
+    int a, b;               // L: line type and weight; Y: head length and width
+    int heads;              // Y: 1 or 2
+    int a_width, b_width;   // the widths of the fields of a and b
+};
+
+// The label record of the drawing being written: the ink of every text
+// written on it so far, every line and arrow, and, where the drawing keeps
+// them for its labels, its lines once more. The label rule keeps a new label
+// clear of them, and the drawing's end breaks its lines at its texts. One
+// drawing is written at a time; begin_drawing opens the record for it. A
+// drawing whose writing is dropped keeps no record.
+struct PzkSegment {
+    int x1, y1, x2, y2;
+};
+struct DrawingLabels {
+    FILE *file = nullptr;                    // the drawing the record belongs to
+    std::string name;                        // its file name
+    int sheet_width = 0, sheet_height = 0;   // the size line in drawing units (hundreds)
+    bool keep_lines = false;                 // lines count as well as texts
+    bool moves_keep_clear = false;           // a moved label keeps off the lines and apart from texts
+    std::vector<PzkTextInk> texts;
+    std::vector<PzkSegment> lines;           // the lines the label rule keeps off
+    std::vector<PzkStroke> strokes;          // every line and arrow, in file order
+};
+extern DrawingLabels drawing_labels;
+
+// Opens the record afresh for drawing f, just created with its name and a
+// sheet of the given size (in hundreds of units); a drawing whose writing is
+// dropped gets none: nothing placed on it is read, and none of its lines is
+// broken.
+void open_drawing_labels(FILE *f, const char *name, int width, int height);
+// True when drawing f is the one the record belongs to (and is not dropped).
+bool drawing_is_recorded(FILE *f);
+// Adds a line or arrow just written on drawing f to its record.
+void record_stroke(FILE *f, const PzkStroke &s);
+// Adds a text just written on drawing f to its record.
+void record_text(FILE *f, const PzkTextInk &ink);
+
+// From now on the lines written on drawing f are kept in its record too: a
+// drawing whose labels stand among the lines they describe (the wedge
+// figure) keeps its labels off them.
+void keep_drawing_lines(FILE *f);
+// From now on a label on drawing f that has to leave its place goes only to
+// a place that no line written from now on runs through and that leaves a
+// one-byte character's room between it and the texts in line with it: it
+// does not step onto the level or outline line next to it, nor end to end
+// with another label so that the two read as one number (the conversion
+// drawings, whose labels stand among their level lines and dimension
+// chains). A label asked for across a line still stays where it was asked
+// for.
+void keep_moved_labels_clear(FILE *f);
+
+// Where the label rule put a label: the anchor of its text command, and
+// whether that is another place than the one asked for.
+struct LabelSpot {
+    int x = 0, y = 0;
+    bool moved = false;
+};
+
+// One direction a label steps in to leave its place: dx and dy each -1, 0 or
+// 1 (along its own leader, beside its mark, out of its row).
+struct LabelWay {
+    int dx = 0, dy = 0;
+};
+
+// What a label keeps clear of, and where a label that has to leave its place
+// may go. A drawing family names its own: the lines it keeps its labels off
+// (those it draws after them too), the room they stay in, the texts test and
+// the spacing. The defaults are the rule for plain texts: texts by their
+// cells, no lines, anywhere on the sheet.
+struct LabelRule {
+    // Against texts, the label's glyphs' area rather than its whole cell: the
+    // glyphs stand on the baseline a tenth of the size inside the cell at the
+    // top and both ends, so that texts whose cells only touch leave each
+    // other alone. The other texts count with their whole cells.
+    bool glyph_area = false;
+    // The room a moved label keeps along its baseline from the texts in line
+    // with it, so that two labels end to end never read as one number.
+    int spacing = 0;
+    // The lines no label may stand across (its whole cell kept off them);
+    // none when null.
+    const std::vector<PzkSegment> *lines = nullptr;
+    // The lines count at the place asked for as well; without, a label asked
+    // for across a line stays there and only a moved one keeps off them.
+    bool lines_where_asked = true;
+    // Every line and arrow already on the drawing counts as a line too.
+    bool strokes = false;
+    // Texts placed ahead but not written yet, kept clear of like the texts
+    // on the drawing; none when null.
+    const std::vector<PzkTextInk> *ahead = nullptr;
+    // The box a moved label's cell stays inside: places outside it are passed
+    // over. An empty box stands for the sheet.
+    PzkBox room;
+    // A bound beyond which a moved label may not stay: a walk whose first
+    // clear place lies outside it finds no place. An empty box sets none.
+    PzkBox frame;
+    // How many places a walk tries; 0: as many as the sheet is long in steps
+    // of the label's height.
+    int steps = 0;
+};
+
+// The rule the drawing has set for its labels by keep_drawing_lines and
+// keep_moved_labels_clear, for a label of character width w: its kept lines
+// (where they count), and with moved labels kept clear a one-byte
+// character's spacing.
+LabelRule drawing_label_rule(int w);
+
+// True when a label at (x, y) is clear by the rule: as a label asked for
+// there, or, with moved, as one that moved there (its spacing, every line).
+// True on a drawing that is not the record's, where nothing is read.
+bool label_is_clear(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelRule &rule,
+                    bool moved);
+// The walk of a moved label: from (*x, *y) on, that place included, by its
+// height h at a time in the direction (dx, dy), the first place inside the
+// rule's room that is clear by the rule. True and the place in (*x, *y);
+// false where none is (or the drawing is not the record's).
+bool find_label_place(FILE *f, const char *text, int *x, int *y, int w, int h, int angle, int dx, int dy,
+                      const LabelRule &rule);
+// The label rule with a rule of its own: the place asked for where the label
+// is clear there, else the first place the walk finds from one step away in
+// the direction (dx, dy), else (none found, or a drawing that is not the
+// record's) the place asked for. Writes nothing.
+LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                      const LabelRule &rule);
+// The same along each of the n ways: of the places their walks find, the
+// nearest to the place asked for (steps along page x and y added), the
+// earlier way where two are as near.
+LabelSpot place_label_nearest(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                              int n, const LabelRule &rule);
+// The nearer of the places found along (dx, dy) and (-dx, -dy), the first
+// where they lie as far.
+LabelSpot place_label_nearer(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                             const LabelRule &rule);
+// The leader that write_label draws to a moved label: from its mark to the
+// nearest point of its ink (its breaks at texts aside).
+PzkSegment label_leader(const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y);
+
+// The label rule as the drawing has set it (drawing_label_rule). A label of
+// the given text, size w by h and angle is asked for at (x, y). Where its
+// ink there covers a text already written on the drawing f (or crosses a
+// kept line), it moves by its height h at a time in
+// the direction (dx, dy) (each -1, 0 or 1: along its own leader or beside its
+// mark) to the first place that is free and lies on the sheet. Where none is
+// free along the way, or f is not the drawing the record belongs to, it stays
+// where it was asked for. Writes nothing.
+LabelSpot place_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy);
+// True when a text of the given size and angle at (x, y) on drawing f would
+// cover no text already written there, nor stand end to end with one in line
+// with it (a one-byte character's room between them, so that the two never
+// read as one number), and no line or arrow of the drawing would run through
+// its ink: a place where it needs neither to move nor to break a line. False
+// for a drawing that is not the record's.
+bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h, int angle);
+// place_label for a label that keeps off the lines as well: where a line or
+// arrow already on drawing f runs through its ink at the place asked for, it
+// steps by its height in the direction (dx, dy), at most max_steps times, to
+// the first place that is clear (label_place_is_clear); where none is, the
+// rule for texts alone decides (place_label), and a line through it is
+// broken there when the drawing ends.
+LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                                int max_steps);
+// The same with the rule the texts alone are placed by where no clear place
+// is near; the texts it places ahead (rule.ahead) count in both.
+LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
+                                int max_steps, const LabelRule &rule);
+// place_label, then the text command at the place found; a label that had to
+// leave its place gets a short leader (line type 0, weight 1) from its mark
+// (mark_x, mark_y) to the nearest point of its ink, drawn only outside the
+// texts that cover the mark, so that it strikes through none of them.
+LabelSpot pzk_label(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy, int mark_x,
+                    int mark_y, bool on_lines = false);
+// The writing half of pzk_label, for labels placed ahead: the text command
+// at the spot and, when the spot is not the place asked for, the leader
+// from the mark.
+// A label that stands on lines by design (a piece number) is written with
+// on_lines, as pzk_text_on_lines writes it.
+void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
+                 bool on_lines = false);
+
+// "K x y w h a 2" and its text line (CP932; "\U"/"\D" before a character
+// make it a superscript or subscript). The label rule holds for it too:
+// where it would print over a text already on the drawing (pzk_texts_clash),
+// it goes to the nearest free place on the sheet, in steps of its height,
+// across its baseline before along it, with a short leader back to where it
+// was asked for (write_label).
+void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
+// The same text with its angle and pen written in fields of the given widths
+// ("K x y w h    0  2" in the drawn result tables).
+void pzk_text_fields(FILE *f, int x, int y, int w, int h, int angle, const char *text, int angle_width,
+                     int pen_width);

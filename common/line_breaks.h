@@ -1,0 +1,25 @@
+// The breaking of a drawing's lines at its texts, when the drawing ends: a
+// line or arrow that runs through a text is written again in pieces that
+// keep clear of it, so that no value is struck through.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/drawing_labels.h"
+
+// The gap a line keeps from the ink of a text it is broken at, as a fraction
+// of the text's height: enough that the broken ends read as stopping short of
+// the text, not as touching it.
+constexpr int kLineBreakGapPerHeight = 5;  // the gap is h / 5
+constexpr int kLineBreakLeastGap = 2;      // and never less than this, whatever the rounding
+
+// The pieces of each stroke that runs through one of the texts, by its place
+// among the strokes: the stroke itself first, then the commands that replace
+// it; none for a stroke that stays whole. *broken tells whether any is.
+std::vector<std::vector<PzkStroke>> strokes_broken_at_texts(const std::vector<PzkStroke> &strokes,
+                                                            const std::vector<PzkTextInk> &texts, bool *broken);
+// Writes the closed drawing `name` again with each broken stroke's command
+// replaced by its pieces, the rest as it stands; a file whose line and arrow
+// commands are not the strokes, in order, is left as it stands.
+void rewrite_broken_strokes(const std::string &name, const std::vector<PzkStroke> &strokes,
+                            const std::vector<std::vector<PzkStroke>> &pieces);

@@ -1,0 +1,60 @@
+// Where a text's ink stands on a drawing's page and what meets it: the length
+// of a text along its baseline, the box its glyphs fill, whether two texts
+// print over each other, and whether a line runs through a box. The label
+// rule and the breaking of lines at texts are built on these tests.
+#pragma once
+
+// The length along the baseline of a text drawn at character width w: a
+// one-byte character is w/2 wide and a two-byte one w; the "\U" and "\D"
+// marks take no room, and the raised or lowered character is counted at full
+// size so that a layout built on it never falls short. Rounded up.
+int pzk_text_width(const char *text, int w);
+// The character size for a text that must end within `room` units along its
+// baseline: `size` when it fits there, else the largest smaller size at which
+// it does (at least 1).
+int fit_text_size(const char *text, int size, int room);
+// The ink of a text command on the page: along the baseline from its first to
+// its last character that is not a one-byte blank (lengths as
+// pzk_text_width counts them), and across it the character height h on the
+// side the glyphs rise: above the baseline at angle 0, left of it at 90 (the
+// text runs toward smaller y), below it at 180 and right of it at 270. A text
+// of blanks only has no ink (x0 == x1).
+struct PzkBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x0 <= x1, y0 <= y1
+};
+PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle);
+// A text's ink with what the label rule and the line breaks weigh it by: its
+// character size and the direction of its baseline.
+struct PzkTextInk {
+    PzkBox box;
+    int w = 0, h = 0;
+    bool along_x = true;    // the baseline runs along page x (angles 0 and 180)
+    bool on_lines = false;  // stands on lines by design: no line is broken at it
+};
+PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle);
+// The quarter turn nearest a text's angle: 0 for 0 degrees, 1 for 90, 2 for
+// 180, 3 for 270; and whether the text runs across the page (90 and 270).
+int pzk_text_quarter(int angle);
+bool pzk_text_upright(int angle);
+// True when one text prints over the other so that neither reads: their inks
+// share, along the baseline, a run of at least two one-byte characters of
+// the smaller text (the whole of a shorter text) and, across it, at least
+// half the smaller height. Less (a corner, a serif's width) still reads.
+bool pzk_texts_clash(const PzkTextInk &a, const PzkTextInk &b);
+// True when the two boxes share some area; boxes that only touch do not.
+bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b);
+// True when the box lies wholly within the room (its edges may touch).
+bool pzk_box_inside(const PzkBox &b, const PzkBox &room);
+// True when the point lies strictly inside the box.
+bool pzk_point_inside(const PzkBox &b, double x, double y);
+// The box of a text at the angle lengthened by m at both ends of its
+// baseline, and the box grown by m on every side.
+PzkBox pzk_box_lengthened(PzkBox b, int angle, int m);
+PzkBox pzk_box_grown(PzkBox b, int m);
+// True when the line from (x1, y1) to (x2, y2) runs through the inside of the
+// box; a line along its edge or through a corner only does not.
+bool pzk_line_crosses(const PzkBox &b, int x1, int y1, int x2, int y2);
+// The part of the line from (x1, y1) to (x2, y2) within the closed box, as
+// the parameters t0 <= t1 along it (0 at the start, 1 at the end); false when
+// the line misses the box.
+bool pzk_clip_line(const PzkBox &b, double x1, double y1, double x2, double y2, double *t0, double *t1);
