@@ -14,18 +14,25 @@
 
 DrawingLabels drawing_labels;
 
-void open_drawing_labels(FILE *f, const char *name, int width, int height) {
+void open_drawing_labels(FILE *f, const char *name, int width, int height, const PzkBox &room) {
     // A drawing whose writing is dropped keeps no record: nothing placed on
     // it is read, and none of its lines is broken.
     drawing_labels.file = output_discarded(f) ? nullptr : f;
     drawing_labels.name = name;
     drawing_labels.sheet_width = width * 100;
     drawing_labels.sheet_height = height * 100;
+    drawing_labels.room = room;
     drawing_labels.keep_lines = false;
     drawing_labels.moves_keep_clear = false;
     drawing_labels.texts.clear();
     drawing_labels.lines.clear();
     drawing_labels.strokes.clear();
+}
+
+void narrow_drawing_room(FILE *f, const PzkBox &part) {
+    if (f != drawing_labels.file) return;
+    PzkBox &r = drawing_labels.room;
+    r = {std::max(r.x0, part.x0), std::max(r.y0, part.y0), std::min(r.x1, part.x1), std::min(r.y1, part.y1)};
 }
 
 bool drawing_is_recorded(FILE *f) { return f == drawing_labels.file && f != nullptr; }
@@ -110,15 +117,14 @@ int direction(int d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
 // The walk of a moved label from (x, y) on, that place included, by its
 // height h at a time in the direction (dx, dy): the first place inside the
-// room that is clear by the rule. False where none is, or where the first
-// lies outside the rule's frame.
+// room (the rule's, else the drawing's) that is clear by the rule. False
+// where none is, or where the first lies outside the rule's frame.
 bool walk_to_clear_place(const char *text, int x, int y, int w, int h, int angle, int dx, int dy, const LabelRule &rule,
                          LabelSpot *spot) {
     dx = direction(dx);
     dy = direction(dy);
     if (h <= 0 || (dx == 0 && dy == 0)) return false;
-    const PzkBox room = is_empty(rule.room) ? PzkBox{0, 0, drawing_labels.sheet_width, drawing_labels.sheet_height}
-                                            : rule.room;
+    const PzkBox room = is_empty(rule.room) ? drawing_labels.room : rule.room;
     // Every step moves the label by its height; past as many steps as the
     // sheet is long, no place along the way is on the sheet any more.
     const long long steps =
@@ -308,8 +314,8 @@ void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int an
 
 namespace {
 
-// The nearest free place on the sheet for a text that would print over a
-// text already on its drawing: steps of its height, k = 1, 2, ... each
+// The nearest free place in the drawing's room for a text that would print
+// over a text already on its drawing: steps of its height, k = 1, 2, ... each
 // tried across its baseline first, on the side its glyphs rise and then on
 // the other, then along its baseline forward and back. Across is tried
 // first because one height there clears a neighbour of its size, where

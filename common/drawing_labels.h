@@ -18,10 +18,11 @@ struct PzkStroke {
     int a, b;               // L: line type and weight; Y: head length and width
     int heads;              // Y: 1 or 2
     int a_width, b_width;   // the widths of the fields of a and b
+    bool frame = false;     // a line of the page frame, title strip or title band: never broken
 };
 
-// The label record of the drawing being written: the ink of every text
-// written on it so far, every line and arrow, and, where the drawing keeps
+// The label record of the drawing being written: the room its texts stay in,
+// the ink of every text written on it so far, every line and arrow, and, where the drawing keeps
 // them for its labels, its lines once more. The label rule keeps a new label
 // clear of them, and the drawing's end breaks its lines at its texts. One
 // drawing is written at a time; begin_drawing opens the record for it. A
@@ -33,6 +34,7 @@ struct DrawingLabels {
     FILE *file = nullptr;                    // the drawing the record belongs to
     std::string name;                        // its file name
     int sheet_width = 0, sheet_height = 0;   // the size line in drawing units (hundreds)
+    PzkBox room;                             // where its texts stay (drawing_file.h)
     bool keep_lines = false;                 // lines count as well as texts
     bool moves_keep_clear = false;           // a moved label keeps off the lines and apart from texts
     std::vector<PzkTextInk> texts;
@@ -41,11 +43,14 @@ struct DrawingLabels {
 };
 extern DrawingLabels drawing_labels;
 
-// Opens the record afresh for drawing f, just created with its name and a
-// sheet of the given size (in hundreds of units); a drawing whose writing is
-// dropped gets none: nothing placed on it is read, and none of its lines is
-// broken.
-void open_drawing_labels(FILE *f, const char *name, int width, int height);
+// Opens the record afresh for drawing f, just created with its name, a sheet
+// of the given size (in hundreds of units) and the room its texts stay in
+// until its frame narrows it; a drawing whose writing is dropped gets none:
+// nothing placed on it is read, and none of its lines is broken.
+void open_drawing_labels(FILE *f, const char *name, int width, int height, const PzkBox &room);
+// Narrows the room of drawing f to its part within `part`: the page frame,
+// the side of the title strip or title band away from the title.
+void narrow_drawing_room(FILE *f, const PzkBox &part);
 // True when drawing f is the one the record belongs to (and is not dropped).
 bool drawing_is_recorded(FILE *f);
 // Adds a line or arrow just written on drawing f to its record.
@@ -84,7 +89,7 @@ struct LabelWay {
 // may go. A drawing family names its own: the lines it keeps its labels off
 // (those it draws after them too), the room they stay in, the texts test and
 // the spacing. The defaults are the rule for plain texts: texts by their
-// cells, no lines, anywhere on the sheet.
+// cells, no lines, anywhere in the drawing's room.
 struct LabelRule {
     // Against texts, the label's glyphs' area rather than its whole cell: the
     // glyphs stand on the baseline a tenth of the size inside the cell at the
@@ -106,7 +111,8 @@ struct LabelRule {
     // on the drawing; none when null.
     const std::vector<PzkTextInk> *ahead = nullptr;
     // The box a moved label's cell stays inside: places outside it are passed
-    // over. An empty box stands for the sheet.
+    // over. An empty box stands for the drawing's room (its page frame less
+    // its title strip or band; drawing_file.h).
     PzkBox room;
     // A bound beyond which a moved label may not stay: a walk whose first
     // clear place lies outside it finds no place. An empty box sets none.
@@ -197,9 +203,9 @@ void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int an
 // "K x y w h a 2" and its text line (CP932; "\U"/"\D" before a character
 // make it a superscript or subscript). The label rule holds for it too:
 // where it would print over a text already on the drawing (pzk_texts_clash),
-// it goes to the nearest free place on the sheet, in steps of its height,
-// across its baseline before along it, with a short leader back to where it
-// was asked for (write_label).
+// it goes to the nearest free place in the drawing's room, in steps of its
+// height, across its baseline before along it, with a short leader back to
+// where it was asked for (write_label).
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
 // The same text with its angle and pen written in fields of the given widths
 // ("K x y w h    0  2" in the drawn result tables).

@@ -1,13 +1,14 @@
 // The scan for the faults that make a drawing hard to read, on hand-made
 // drawings: a value struck through by a line or an arrow's shaft (a text's
 // own leader and underline, and the letters and numbers that stand on lines
-// by design, aside), a command off the sheet, a text written twice at one
-// spot.
+// by design, aside), a text outside its drawing's room, a command off the
+// sheet, a text written twice at one spot.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/drawing_file.h"
 #include "support/drawing_reader.h"
 #include "support/scratch_folder.h"
 #include "support/text_clashes.h"
@@ -16,8 +17,8 @@ namespace {
 
 using DrawingFaults = ScratchFolder;
 
-PzkDrawing drawing(const std::string &name, const std::string &body) {
-    write_bytes("T.PZK", name + "\r\n46  65\r\n" + body);
+PzkDrawing drawing(const std::string &name, const std::string &body, const std::string &size = "46  65") {
+    write_bytes("T.PZK", name + "\r\n" + size + "\r\n" + body);
     PzkDrawing d;
     EXPECT_TRUE(read_pzk("T.PZK", &d));
     return d;
@@ -96,6 +97,67 @@ TEST_F(DrawingFaults, CommandsOffTheSheet) {
                                              "line 6 P (100,100)-(200,100)-(150,6501) off the sheet",
                                              "line 8 A (5,3000) r 10 off the sheet",
                                          }));
+}
+
+// The page frame and the lines that cut the title off it, as the writer
+// draws them.
+const std::string kFrame = "L  100  300 4000  300 0 3\r\nL 4000  300 4000 6200 0 3\r\n"
+                           "L 4000 6200  100 6200 0 3\r\nL  100 6200  100  300 0 3\r\n";
+const std::string kStrip = "L  400  300  400 6200 0 3\r\nK  325 6000  150  150   90 2\r\nTITLE\r\n";
+const std::string kBand = "L  100  600 4000  600 0 3\r\nK  200  510  120  120    0 2\r\nTITLE\r\n";
+
+// Each drawing's room, and a text in it, across its edge or outside it:
+// a landscape page 400..4000 by 300..6200 (its title, at x 175..325 in the
+// strip, by design), a portrait page below its band at 600 (the title at
+// y 390..510 above it), a result table without a frame 0..4235 wide, a
+// graph 10..4240 by 10..2850 on a sheet 3100 high, the wedge figure its
+// whole sheet. "1.000" of size 60 inks 150 along and 60 above its anchor.
+TEST_F(DrawingFaults, TextsOutsideTheirRoom) {
+    struct Case {
+        const char *name;
+        std::string size, frame, text;
+        bool outside;
+    } cases[] = {
+        {"inside the frame", "46  65", kFrame + kStrip, "K 1000 1000   60   60    0 2\r\n1.000\r\n", false},
+        // "  +0.550" at 90 degrees anchored at (2410, 540): y 260..470.
+        {"across the frame's top", "46  65", kFrame + kStrip, "K 2410  540   70   70   90 2\r\n  +0.550\r\n", true},
+        {"left of the frame", "46  65", kFrame, "K   20 1000   60   60    0 2\r\n1.000\r\n", true},
+        {"across the strip line", "46  65", kFrame + kStrip, "K  430 2000   60   60   90 2\r\n1.000\r\n", true},
+        {"in the strip besides the title", "46  65", kFrame + kStrip, "K  390 3000   50   50   90 2\r\n35.000\r\n",
+         true},
+        {"below the band", "46  65", kFrame + kBand, "K  200  720  120  120    0 2\r\n1.000\r\n", false},
+        {"across the band line", "46  65", kFrame + kBand, "K  200  660  120  120    0 2\r\n1.000\r\n", true},
+        {"in the table", "46  65", "", "K 4085 1000   60   60    0 2\r\n1.000\r\n", false},
+        {"past the table's edge", "46  65", "", "K 4086 1000   60   60    0 2\r\n1.000\r\n", true},
+        {"below the graph's frame", "45  31", "", "K  100 2851   60   60    0 2\r\n1.000\r\n", true},
+        {"on the wedge figure's sheet", "45 30", "", "K    5   60   60   60    0 2\r\n1.000\r\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PzkDrawing d = drawing("T.PZK", c.frame + c.text, c.size);
+        EXPECT_EQ(pzk_texts_outside_room(d).size(), c.outside ? 1u : 0u);
+    }
+    PzkDrawing d = drawing("T.PZK", kFrame + kStrip + "K 2410  540   70   70   90 2\r\n  +0.550\r\n");
+    EXPECT_EQ(pzk_texts_outside_room(d),
+              std::vector<std::string>{"line 10 \"  +0.550\" outside the room (400,300)-(4000,6200)"});
+    // The text is named as out of its room, not as struck through by the
+    // frame line it stands across.
+    EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});
+}
+
+// Turned by 180 degrees for the printer, the strip and its title stand on
+// the right: the frame runs from x 99 (the turn leaves a unit's slant), the
+// strip line from (3699, 6200) to (3700, 300), and the room is 99..3699.
+TEST_F(DrawingFaults, RoomOfATurnedDrawing) {
+    write_bytes("T.PZK", "T.PZK\r\n46  65\r\n" + kFrame + kStrip + "K 1000 1000   60   60    0 2\r\n1.000\r\n" +
+                             "K  430 2000   60   60   90 2\r\n1.000\r\n");
+    turn_pzk_180("T.PZK", 100, 3900, 300, 5900);
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("T.PZK", &d));
+    PzkBox title;
+    PzkBox room = pzk_drawing_room(d, &title);
+    EXPECT_EQ(std::vector<int>({room.x0, room.x1, title.x0, title.x1}), std::vector<int>({99, 3699, 3699, 4000}));
+    EXPECT_EQ(pzk_texts_outside_room(d).size(), 1u);
 }
 
 // Every fault of a drawing in one list: a text over another or off the

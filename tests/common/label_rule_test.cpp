@@ -279,6 +279,47 @@ TEST_F(LabelRule, PlainTextMovesOnlyWhenItPrintsOverAnother) {
                                                        "L 1199 3077 1199 3057 0 1"}));
 }
 
+// A text that must move goes only where it stays in its drawing's room. Of
+// two "1.000", size 60, asked for at one spot just inside the room's top,
+// the second cannot rise by a step (the rising side is tried first) past
+// the page frame (y 300), the title band of a portrait drawing (600) or a
+// graph's frame (10): it steps down. Across the page at 90 degrees, 60 to
+// the right of the title strip (x 400), it cannot step left over the strip
+// line: it steps right.
+TEST_F(LabelRule, MovedTextStaysInTheDrawingsRoom) {
+    struct Case {
+        const char *name;
+        const char *size;
+        void (*frame)(FILE *);
+        int x, y, angle;
+        std::string want;
+    } cases[] = {
+        {"page frame", PZK_FULL_PAGE, [](FILE *f) { pzk_page_frame(f); }, 1000, 360, 0, "K 1000  420   60   60    0 2"},
+        {"title band", PZK_FULL_PAGE,
+         [](FILE *f) {
+             pzk_page_frame(f);
+             pzk_title_band(f, 600);
+         },
+         1000, 660, 0, "K 1000  720   60   60    0 2"},
+        {"title strip", PZK_FULL_PAGE,
+         [](FILE *f) {
+             pzk_page_frame(f);
+             pzk_title_strip(f, "T", false);
+         },
+         470, 2000, 90, "K  530 2000   60   60   90 2"},
+        {"graph frame", PZK_GRAPH, [](FILE *) {}, 1000, 70, 0, "K 1000  130   60   60    0 2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE *f = begin_drawing("T.PZK", c.size);
+        c.frame(f);
+        pzk_text(f, c.x, c.y, 60, 60, c.angle, "1.000");
+        pzk_text(f, c.x, c.y, 60, 60, c.angle, "2.000");
+        close_text_file(f);
+        EXPECT_EQ(last_lines(2), (std::vector<std::string>{c.want, "2.000"}));
+    }
+}
+
 }  // namespace
 
 namespace {
