@@ -130,6 +130,7 @@ void pzk_text_on_lines(FILE *f, int x, int y, int w, int h, int angle, const cha
 
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
     put_command(f, 'P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}}, " 2");
+    record_mark(f, PzkMark{'P', {x1, x2, x3}, {y1, y2, y3}, 0});
 }
 
 void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
@@ -144,9 +145,15 @@ void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length,
     record_stroke(f, s);
 }
 
-void pzk_circle(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}}); }
+void pzk_circle(FILE *f, int x, int y, int r, int pen) {
+    put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}});
+    record_mark(f, PzkMark{'A', {x, 0, 0}, {y, 0, 0}, r});
+}
 
-void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 4}}); }
+void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) {
+    put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 4}});
+    record_mark(f, PzkMark{'A', {x, 0, 0}, {y, 0, 0}, r});
+}
 
 void pzk_dot(FILE *f, int x, int y) {
     for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);

@@ -58,14 +58,14 @@ void write_text_command(FILE *f, int x, int y, int w, int h, int angle, const ch
 // The command of a line or arrow as laid out in s, not recorded: a piece of
 // a line broken at a text.
 void write_stroke(FILE *f, const PzkStroke &s);
-// "P x1 y1 x2 y2 x3 y3 2": a filled triangle.
+// "P x1 y1 x2 y2 x3 y3 2": a filled triangle, a mark in the drawing's record.
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3);
 // "Y x1 y1 x2 y2 l w n": an arrow with head length l, head width w, n heads.
 void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
 // The same with the head sizes written without padding, "Y x1 y1 x2 y2 l w n"
 // ("... 35 20 2"): the inclined dimensions of the dimension drawings.
 void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
-// "A x y r p": a circle.
+// "A x y r p": a circle, a mark in the drawing's record.
 void pzk_circle(FILE *f, int x, int y, int r, int pen);
 // The same circle with its pen in a four-wide field ("A x y r    2"), as the graphs write it.
 void pzk_circle_wide(FILE *f, int x, int y, int r, int pen);

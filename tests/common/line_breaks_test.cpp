@@ -153,8 +153,11 @@ TEST_F(LineBreaks, DroppedDrawingKeepsNoRecord) {
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text(f, 1000, 1030, 60, 60, 0, "1.000");
     pzk_line(f, 500, 1000, 2000, 1000, 0, 2);
+    pzk_triangle(f, 1000, 1100, 1100, 1100, 1050, 1000);
+    pzk_dot(f, 1050, 1000);
     EXPECT_TRUE(drawing_labels.texts.empty());
     EXPECT_TRUE(drawing_labels.strokes.empty());
+    EXPECT_TRUE(drawing_labels.marks.empty());
     end_drawing(f);
     discard_output({});
     EXPECT_EQ(release_output(), nullptr);

@@ -66,6 +66,19 @@ std::vector<std::string> pzk_text_clashes(const PzkDrawing &d) {
     return out;
 }
 
+std::vector<std::string> pzk_texts_running_together(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    std::vector<Ink> inks = text_inks(d);
+    for (size_t a = 0; a < inks.size(); a++) {
+        for (size_t b = a + 1; b < inks.size(); b++) {
+            if (pzk_texts_run_together(inks[a].ink, inks[b].ink)) {
+                out.push_back(describe(*inks[b].k) + " runs into " + describe(*inks[a].k));
+            }
+        }
+    }
+    return out;
+}
+
 namespace {
 
 // The room of a drawing (pzk_drawing_room), its title's part, and the line
@@ -150,6 +163,31 @@ std::vector<std::string> pzk_texts_outside_room(const PzkDrawing &d) {
     return out;
 }
 
+std::vector<std::string> pzk_texts_under_marks(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    std::vector<const PzkCommand *> marks;
+    for (const PzkCommand &c : d.commands) {
+        if (c.kind == 'P' || c.kind == 'A') marks.push_back(&c);
+    }
+    for (const Ink &i : text_inks(d)) {
+        if (pzk_text_stands_on_lines(d, *i.k)) continue;
+        for (const PzkCommand *m : marks) {
+            const std::vector<int> &f = m->fields;
+            bool under = false;
+            if (m->kind == 'P') {
+                const int x[3] = {f[0], f[2], f[4]}, y[3] = {f[1], f[3], f[5]};
+                under = pzk_triangle_covers(i.ink.box, x, y);
+            } else {
+                under = pzk_circle_crosses(i.ink.box, f[0], f[1], f[2]);
+            }
+            if (!under) continue;
+            out.push_back(describe(*i.k) + " under " + m->kind + " line " + std::to_string(m->line));
+            break;
+        }
+    }
+    return out;
+}
+
 bool pzk_text_stands_on_lines(const PzkDrawing &d, const PzkCommand &k) {
     if (k.kind != 'K' || (k.fields[4] != 90 && k.fields[4] != 270)) return false;
     bool division = starts_with(d.name, "M_BLKDV") || starts_with(d.name, "M_FRKDV");
@@ -213,8 +251,10 @@ std::vector<std::string> pzk_commands_off_sheet(const PzkDrawing &d) {
 
 std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d) {
     std::vector<std::string> out = pzk_text_clashes(d);
+    for (const std::string &s : pzk_texts_running_together(d)) out.push_back(s);
     for (const std::string &s : pzk_texts_outside_room(d)) out.push_back(s);
     for (const std::string &s : pzk_texts_under_lines(d)) out.push_back(s);
+    for (const std::string &s : pzk_texts_under_marks(d)) out.push_back(s);
     for (const std::string &s : pzk_commands_off_sheet(d)) out.push_back(s);
     for (const std::string &r : pzk_repeated_texts(d)) {
         size_t blank = r.find(' ');
