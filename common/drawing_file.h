@@ -33,8 +33,9 @@ constexpr PzkBox PZK_LABEL_ROOM = {PZK_TITLE_STRIP_X, PZK_PAGE_FRAME.y0, PZK_PAG
 // drawing's label record afresh. A drawing that cannot be created stops the run.
 FILE *begin_drawing(const char *name, const char *size_line);
 // Closes the drawing begun by begin_drawing. A line or arrow of it that runs
-// through a text (but a line of the frame, strip or band) is broken there: the drawing is read back and written again
-// with that command in pieces that keep a small gap (a fifth of the text's
+// through a text is broken there (a line of the page frame, title strip or
+// title band never is): the drawing is read back and written again with
+// that command in pieces that keep a small gap (a fifth of the text's
 // height, kLineBreakGapPerHeight) clear of the text's ink, whatever order the
 // line and the text were written in. A piece shorter than a unit is left out;
 // an arrow keeps its head on the piece at its head end (one head, pointing

@@ -55,13 +55,6 @@ void record_mark(FILE *f, const PzkMark &m) {
     if (drawing_is_recorded(f)) drawing_labels.marks.push_back(m);
 }
 
-bool covers_a_mark(const PzkBox &b) {
-    for (const PzkMark &m : drawing_labels.marks) {
-        if (m.kind == 'P' ? pzk_triangle_covers(b, m.x, m.y) : pzk_circle_crosses(b, m.x[0], m.y[0], m.r)) return true;
-    }
-    return false;
-}
-
 void keep_drawing_lines(FILE *f) {
     if (f == drawing_labels.file) drawing_labels.keep_lines = true;
 }
@@ -92,6 +85,14 @@ PzkBox text_part(const PzkBox &cell, int h, int angle, bool glyph_area) {
         default:  // glyphs toward smaller y, the text toward larger x
             return {cell.x0 + m, cell.y0 + m, cell.x1 - m, cell.y1};
     }
+}
+
+// True when the cell b stands over one of the drawing's marks.
+bool covers_a_mark(const PzkBox &b) {
+    for (const PzkMark &m : drawing_labels.marks) {
+        if (m.kind == 'P' ? pzk_triangle_covers(b, m.x, m.y) : pzk_circle_crosses(b, m.x[0], m.y[0], m.r)) return true;
+    }
+    return false;
 }
 
 bool covers_a_text(const PzkBox &b, const std::vector<PzkTextInk> &texts) {

@@ -70,9 +70,6 @@ void record_stroke(FILE *f, const PzkStroke &s);
 void record_text(FILE *f, const PzkTextInk &ink);
 // Adds a filled triangle or circle just written on drawing f to its record.
 void record_mark(FILE *f, const PzkMark &m);
-// True when the cell b stands over one of the drawing's marks
-// (pzk_triangle_covers, pzk_circle_crosses).
-bool covers_a_mark(const PzkBox &b);
 
 // From now on the lines written on drawing f are kept in its record too: a
 // drawing whose labels stand among the lines they describe (the wedge
@@ -205,7 +202,8 @@ bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h,
 LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                                 int max_steps);
 // The same with the rule the texts alone are placed by where no clear place
-// is near; the texts it places ahead (rule.ahead) count in both.
+// is near; the texts it places ahead (rule.ahead) count in both, and so do
+// the marks where the rule keeps off them (rule.marks).
 LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                                 int max_steps, const LabelRule &rule);
 // place_label, then the text command at the place found; a label that had to

@@ -1,7 +1,8 @@
 // The scan for texts a reader cannot read and commands off the sheet, over
-// the commands the drawing reader parsed; the ink of a text and the clash of
-// two texts are measured as the drawing writer measures them when it places
-// a label.
+// the commands the drawing reader parsed: texts over texts or running into
+// them, out of the drawing's room, under lines and under marks. The ink of a
+// text, the clash of two texts and the marks' reach are measured as the
+// drawing writer measures them when it places a label.
 #include "support/text_clashes.h"
 
 #include <algorithm>
