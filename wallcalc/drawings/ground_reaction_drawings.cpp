@@ -163,7 +163,7 @@ void take_smaller(double *scale, double room, double p) {
 
 void draw_jzm_frame(int s, FILE *f, int v, bool surch_variant) {
     pzk_page_frame(f);
-    pzk_line(f, 100, 600, 4000, 600, 0, 3);
+    pzk_title_band(f, 600);
     const char *tail = "";
     if (v == 1) {
         tail = sj("壁体上の上載荷重を考慮した場合");
