@@ -93,9 +93,26 @@ TEST_F(CrowdedValues, ValuesWithNoRoomInTheirRowStepOutWithALeader) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(CrowdedValues, ValuesTwelveApartEndToEndSlideApart) {
+    // Intervals 1.12, 1.12, every label above (flip 1): the inner tick at
+    // 1000 + 112, the end at 1224. Both spans (112) hold their labels (lw
+    // 100): centred at (1000 + 1112) / 2 - 50 = 1006, inked to 1106, and
+    // (1112 + 1224) / 2 - 50 = 1118. The two would stand 12 apart, less
+    // than a quarter of the size (12.5): "1.121.12". The second slides one
+    // step of 50 along its row to 1168, 62 clear of the first and still
+    // over the middle of its interval (1168), so without a leader.
+    std::vector<std::string> lines = chain_below({1.12, 1.12}, 1);
+    const std::vector<std::string> expected = {
+        "L 1000 3090 1000 3110 0 2", "L 1224 3090 1224 3110 0 2", "L 1000 3100 1224 3100 0 2",
+        "L 1112 3090 1112 3110 0 2", "K 1006 3080   50   50    0 2", "1.12",
+        "K 1168 3080   50   50    0 2", "1.12",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 // Texts in line (the same angle, sharing half the smaller height across)
-// that stand less than half a one-byte character apart end to end, or over
-// each other: they read as one number.
+// that stand less than half a one-byte character (a quarter of the smaller
+// size) apart end to end, or over each other: they read as one number.
 std::vector<std::string> values_run_together(const PzkDrawing &d) {
     std::vector<std::string> out;
     std::vector<PzkCommand> texts = pzk_commands(d, 'K');
@@ -112,7 +129,7 @@ std::vector<std::string> values_run_together(const PzkDrawing &d) {
             }
             int across = std::min(i.y1, j.y1) - std::max(i.y0, j.y0);
             int gap = std::max(i.x0, j.x0) - std::min(i.x1, j.x1);
-            if (across * 2 >= std::min(p[3], q[3]) && gap < std::min(p[2], q[2]) / 4) {
+            if (across * 2 >= std::min(p[3], q[3]) && 4 * gap < std::min(p[2], q[2])) {
                 out.push_back("line " + std::to_string(texts[b].line) + " runs into line " +
                               std::to_string(texts[a].line));
             }
