@@ -85,6 +85,20 @@ void text(Figure &g, int x, int y, int size, int angle, const char *format, ...)
     cover_text(g, buf, x, y, size, angle);
 }
 
+// Where an intensity label of size 50 asked for at (x, y) stands: there
+// when it covers no text, keeps a quarter of a character (rounded up) from
+// the texts in line with it and lies on no line of the figure; else at the
+// first such place above it, steps of its height up; else, where none is on
+// the sheet, where it was asked for.
+LabelSpot rise_to_clear_place(Figure &g, const char *text, int x, int y) {
+    LabelRule rule = drawing_label_rule(50);
+    rule.spacing = (50 + 3) / 4;
+    if (label_is_clear(g.f, text, x, y, 50, 50, 0, rule, true)) return {x, y, false};
+    int free_x = x, free_y = y - 50;
+    if (find_label_place(g.f, text, &free_x, &free_y, 50, 50, 0, 0, -1, rule)) return {free_x, free_y, true};
+    return {x, y, false};
+}
+
 // The load block of segment i: its top 0.1 m per kN/m2 above the surface, the
 // intensity, and arrows every 50 units pointing down onto the surface.
 void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top) {
@@ -95,17 +109,20 @@ void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top)
     if (yb < *top) *top = yb;
     line(g, x1, ya, x2, yb, 0, 2);
     // The intensity over the higher end of the block. Short segments side
-    // by side would print theirs over one another: a label that would cover
-    // one written before (or a line) rises above it, with a leader down to
-    // the middle of its block's top, and the dimension b stands above it.
+    // by side would print theirs over one another, or end to end so close
+    // that two read as one ("q=5.000kN/m2q=10.000kN/m2"): a label that
+    // would cover one written before, stand within a quarter of a character
+    // of one in line with it, or lie on a line rises above them, with a
+    // leader down to the middle of its block's top, and the dimension b
+    // stands above it.
     char text[80];
     snprintf(text, sizeof text, "q=%1.3lfkN/m\\U2", q);
     int x = units((x1 + x2) * 0.5 - 112);
-    LabelSpot spot = place_label(g.f, text, x, yb < ya ? yb : ya, 50, 50, 0, 0, -1);
+    LabelSpot spot = rise_to_clear_place(g, text, x, yb < ya ? yb : ya);
     // A virtual back's beta' text comes later, just over the back's top; a
     // label that would stand on it (a thin block there) rises from above it.
     if (g.beta[0] != 0 && pzk_boxes_cover(pzk_text_box(text, spot.x, spot.y, 50, 50, 0), g.beta_box)) {
-        spot = place_label(g.f, text, x, g.beta_box.y0, 50, 50, 0, 0, -1);
+        spot = rise_to_clear_place(g, text, x, g.beta_box.y0);
         spot.moved = true;
     }
     int mark_x = units((x1 + x2) * 0.5);
