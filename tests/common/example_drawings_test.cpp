@@ -118,11 +118,6 @@ const KnownFault kKnownFaults[] = {
     {"thin-tiers", "M_MRD", kRunsInto},
     {"thin-tiers", "M_MRD", kUnderTriangle},
     {"wave-thin-thickness", "M_MRD", kUnderTriangle},
-    // Block-division drawings: a piece number end to end with its block letter.
-    {"point-names-close-planes", "M_BLKDV", kRunsInto},
-    {"point-names-close-planes", "M_FRKDV", kRunsInto},
-    {"root-of-negative-continued", "M_BLKDV", kRunsInto},
-    {"root-of-negative-continued", "M_FRKDV", kRunsInto},
 };
 
 bool starts_with(const std::string &s, const std::string &head) { return s.rfind(head, 0) == 0; }
