@@ -374,6 +374,23 @@ TEST_F(WedgeRun, FigureKeepsIntensitiesEndToEndApart) {
     EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  999  534  999  484 0 1"), pzk.end());
 }
 
+TEST_F(WedgeRun, FigureKeepsTheWaterLabelApartFromHw) {
+    // Water 28.5 m up a 30 m virtual back, and surcharge blocks up to 10 m
+    // high (100 kN/m2) that make the figure small: the label of Hw, moved
+    // out past the dimension H, and "W.L." at the water line end up in one
+    // row, and "W.L." steps down from it rather than stand end to end with
+    // it ("Hw=28.500W.L.").
+    write_bytes("KUSABI.DAT",
+                kusabi_dat({"30", "5", "0", "0", "1", "28", "18", "10", "28.5", "0.25"},
+                           {"0,-30,0", "0,0,0", "0.1,0,20", "3.1,-0.113,40", "6.1,-1.204,0", "7.6,-1.42,20",
+                            "10.1,-0.324,0", "10.2,-0.324,100", "70.2,-0.324,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+    EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
+}
+
 TEST_F(WedgeRun, FigureDrawsOnlyTheSurfaceGiven) {
     // Surface to x = 8 m only; adopted 60 deg with the cut at 5.774, so the
     // figure would run to 10.774 m. The surface ends at 8 m: the heavy lines
