@@ -19,6 +19,7 @@
 #include "common/block_vertex.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 #include "common/geometry.h"
 #include "common/level_cut.h"
 #include "common/run_end.h"
@@ -212,25 +213,25 @@ NumberAsk ask_piece_number(double x, double z, int number) {
 
 // Where the piece numbers stand. First each number that is free where it is
 // asked for, in the order of the pieces: it covers no text written or number
-// placed before it, and keeps a quarter of its size (rounded up) along its
-// line from those in line with it, so that it never reads as one with its
-// block's letter or a neighbour's number ("A1", "12"). Then each of the
-// others at the nearest place so free, stepping along its line either way or
-// across it, with a leader back to its piece; a number that moves comes
-// after those that did not, so that it takes no other piece's own place.
-// Where none is free it stays where it was asked for.
+// placed before it and runs into none in line with it end to end, so that
+// it never reads as one with its block's letter or a neighbour's number
+// ("A1", "12"). Then each of the others at the nearest place so free,
+// stepping along its line either way or across it, with a leader back to
+// its piece; a number that moves comes after those that did not, so that it
+// takes no other piece's own place. Where none is free it stays where it
+// was asked for.
 std::vector<LabelSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk> &asks) {
     const int c = bdv_char_size[1];
     std::vector<PzkTextInk> placed;
     LabelRule rule;
-    rule.spacing = (c + 3) / 4;
     rule.ahead = &placed;
     std::vector<LabelSpot> spots(asks.size());
     std::vector<bool> moves(asks.size(), false);
     for (size_t k = 0; k < asks.size(); k++) {
         const NumberAsk &a = asks[k];
         spots[k] = {a.x, a.y, false};
-        moves[k] = !label_is_clear(f, a.text, a.x, a.y, c, c, 90, rule, true);
+        moves[k] = !label_is_clear(f, a.text, a.x, a.y, c, c, 90, rule, false) ||
+                   label_runs_into_text(f, a.text, a.x, a.y, c, c, 90, &placed);
         if (!moves[k]) placed.push_back(pzk_text_ink(a.text, a.x, a.y, c, c, 90));
     }
     // Along its line forward first: beside its block's letter it then
@@ -242,7 +243,7 @@ std::vector<LabelSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk>
         long best = -1;
         for (const LabelWay &way : kWays) {
             int x = a.x + way.dx * c, y = a.y + way.dy * c;
-            if (!find_label_place(f, a.text, &x, &y, c, c, 90, way.dx, way.dy, rule)) continue;
+            if (!find_label_place_apart(f, a.text, &x, &y, c, c, 90, way.dx, way.dy, rule)) continue;
             const long far = std::labs(static_cast<long>(x) - a.x) + std::labs(static_cast<long>(y) - a.y);
             if (best < 0 || far < best) {
                 spots[k] = {x, y, true};

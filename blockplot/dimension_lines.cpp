@@ -16,6 +16,7 @@
 #include "blockplot/section_base.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 
 namespace {
 
@@ -149,18 +150,13 @@ bool on_a_chain(const LaidChain &c, const PzkBox &b) {
     return false;
 }
 
-// What a chain's label keeps clear of: the texts on the drawing, by a
-// quarter of its size (rounded up) end to end, so that two values in line
-// never read as one number ("0.0500.050"), and the lines drawn so far.
-LabelRule value_rule(void) {
-    LabelRule rule = drawing_label_rule(kText);
-    rule.spacing = (kText + 3) / 4;
-    return rule;
-}
-
-// True when a label at (x, y) is free by that rule.
+// True when a label at (x, y) is free by the drawing's rule (no text under
+// it, no line through it) and runs into no text in line with it end to end,
+// so that two values never read as one number ("0.0500.050").
 bool reads_at(FILE *f, const LaidChain &c, const std::string &text, int x, int y) {
-    return label_is_clear(f, text.c_str(), x, y, kText, kText, text_angle(c), value_rule(), true);
+    const int angle = text_angle(c);
+    return label_is_clear(f, text.c_str(), x, y, kText, kText, angle, drawing_label_rule(kText), false) &&
+           !label_runs_into_text(f, text.c_str(), x, y, kText, kText, angle);
 }
 
 // A label as the rules place it is readable when it stands inside the frame,
@@ -210,8 +206,8 @@ void write_chain_in_turn(FILE *f, const LaidChain &c) {
 // first.
 bool walk_to_free_place(FILE *f, const LaidChain &c, const std::string &text, int *x, int *y, int dx, int dy) {
     const int angle = text_angle(c);
-    const LabelRule rule = value_rule();
-    while (find_label_place(f, text.c_str(), x, y, kText, kText, angle, dx, dy, rule)) {
+    const LabelRule rule = drawing_label_rule(kText);
+    while (find_label_place_apart(f, text.c_str(), x, y, kText, kText, angle, dx, dy, rule)) {
         if (!on_a_chain(c, pzk_text_box(text.c_str(), *x, *y, kText, kText, angle))) return true;
         *x += dx * kText;
         *y += dy * kText;

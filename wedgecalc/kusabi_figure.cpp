@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wedgecalc/kusabi_records.h"
@@ -86,17 +87,19 @@ void text(Figure &g, int x, int y, int size, int angle, const char *format, ...)
 }
 
 // Where a label of the figure of the given size asked for at (x, y) stands:
-// there when it covers no text, keeps a quarter of its size (rounded up)
-// from the texts in line with it, so that the two never read as one
-// ("q=5.000kN/m2q=10.000kN/m2"), and lies on no line of the figure; else at
-// the first such place stepping from there by its size in the direction
-// (dx, dy); else, where none is on the sheet, where it was asked for.
+// there when it covers no text, runs into none end to end, so that the two
+// never read as one ("q=5.000kN/m2q=10.000kN/m2"), and lies on no line of
+// the figure; else at the first such place stepping from there by its size
+// in the direction (dx, dy); else, where none is on the sheet, where it was
+// asked for.
 LabelSpot place_figure_label(Figure &g, const char *text, int x, int y, int size, int dx, int dy) {
-    LabelRule rule = drawing_label_rule(size);
-    rule.spacing = (size + 3) / 4;
-    if (label_is_clear(g.f, text, x, y, size, size, 0, rule, true)) return {x, y, false};
+    const LabelRule rule = drawing_label_rule(size);
+    if (label_is_clear(g.f, text, x, y, size, size, 0, rule, false) &&
+        !label_runs_into_text(g.f, text, x, y, size, size, 0)) {
+        return {x, y, false};
+    }
     int free_x = x + dx * size, free_y = y + dy * size;
-    if (find_label_place(g.f, text, &free_x, &free_y, size, size, 0, dx, dy, rule)) return {free_x, free_y, true};
+    if (find_label_place_apart(g.f, text, &free_x, &free_y, size, size, 0, dx, dy, rule)) return {free_x, free_y, true};
     return {x, y, false};
 }
 
