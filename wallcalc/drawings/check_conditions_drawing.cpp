@@ -314,21 +314,33 @@ int draw_check_point_table(FILE *f) {
         pzk_text(f, x - 5, y - c / 2, size, size, 90, row.c_str());
         const int px = sec_page_x(cp.y), py = sec_page_y(cp.x);
         pzk_circle(f, px, py, c / 4, 2);
-        // The point's name beside its mark, on the sea side. Marks close
+        // The point's name beside its mark, on the sea side, short of the
+        // level column. A numbered name that reaches into the column's
+        // leaders there (a narrow gap before the column) takes the largest
+        // smaller size down to half at which it ends before them. Marks close
         // together (check planes a few centimetres apart) would print their
-        // names over one another: a later one moves on out to sea, short of
-        // the level column, or else down along the wall (up where no room is
-        // left below), with a leader back to its mark.
+        // names over one another: a later one moves on out to sea, or else
+        // down along the wall (up where no room is left below), with a leader
+        // back to its mark.
         std::string label = point_label_mode != 0 ? format_text("%s%d", point_prefix, i + 1)
                                                   : std::string(1, static_cast<char>('a' + i));
-        const int lx = point_label_mode != 0 ? px + c / 2 : px + c / 4;
-        const int ly = point_label_mode != 0 ? py + trunc_unit(2.8 * c) : py + trunc_unit(1.3 * c);
         const PzkBox sea = {PZK_LABEL_ROOM.x0, PZK_LABEL_ROOM.y0, PZK_LABEL_ROOM.x1, pzk_band_pos[1]};
-        const LabelRule rule = section_label_rule(c, nullptr, sea);
-        LabelSpot spot = place_label(f, label.c_str(), lx, ly, c, c, 90, 0, 1, rule);
-        if (!spot.moved) spot = place_label(f, label.c_str(), lx, ly, c, c, 90, 1, 0, rule);
-        if (!spot.moved) spot = place_label(f, label.c_str(), lx, ly, c, c, 90, -1, 0, rule);
-        write_label(f, label.c_str(), spot, c, c, 90, px, py);
+        // A smaller name starts where the name of its size would, clear of
+        // the mark.
+        const int asked_y = point_label_mode != 0 ? py + trunc_unit(2.8 * c) : py + trunc_unit(1.3 * c);
+        const int start = asked_y - pzk_text_width(label.c_str(), c);
+        int s = c;
+        while (s > c / 2 && start + pzk_text_width(label.c_str(), s) > sea.y1) s--;
+        const int lx = point_label_mode != 0 ? px + s / 2 : px + s / 4;
+        const int ly = s == c ? asked_y : start + pzk_text_width(label.c_str(), s);
+        const LabelRule rule = section_label_rule(s, nullptr, sea);
+        static const LabelWay kOutDownUp[3] = {{0, 1}, {1, 0}, {-1, 0}};
+        LabelSpot spot;
+        for (const LabelWay &way : kOutDownUp) {
+            spot = place_label_in_room(f, label.c_str(), lx, ly, s, s, 90, &way, 1, rule);
+            if (label_is_clear(f, label.c_str(), spot.x, spot.y, s, s, 90, rule, spot.moved)) break;
+        }
+        write_label(f, label.c_str(), spot, s, s, 90, px, py);
     }
     pzk_line(f, 400, y, x, y, 0, 2);
     return 0;

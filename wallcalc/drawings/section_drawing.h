@@ -171,6 +171,27 @@ int find_section_face_x(double level, double *x);
 // leave each other alone; a line must keep off its whole cell.
 LabelRule section_label_rule(int c, const std::vector<PzkSegment> *lines, const PzkBox &room = PZK_LABEL_ROOM);
 
+// The label rule along the n ways (place_label_nearest) for a label asked
+// for at (x, y) whose cell may lie partly outside the rule's room (a force
+// beside the title strip, a triangle's centroid on its diagram's base line):
+// the walk starts from the place asked for brought into the room by the least
+// shift along the page, which counts as a move, leader and all.
+LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                              int n, const LabelRule &rule);
+
+// A mark the drawing draws (a filled angle mark, a force's dot, an
+// arrowhead) as a box that labels keep clear of, passed to the rule as a text
+// placed ahead; and the box of a filled triangle.
+PzkTextInk mark_ink(const PzkBox &b);
+PzkTextInk triangle_mark(int x1, int y1, int x2, int y2, int x3, int y3);
+// A filled triangle as drawn ("P"), its box as a mark, and whether the
+// glyphs of a text at (x, y) would cover it.
+struct FilledTriangle {
+    int x[3], y[3];
+};
+PzkTextInk triangle_mark(const FilledTriangle &t);
+bool text_covers_triangle(const char *text, int x, int y, int w, int h, int angle, const FilledTriangle &t);
+
 // write_label, and the label's leader, where it has one, added to the lines
 // that the labels after it keep clear of.
 void write_label_among(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
@@ -186,3 +207,7 @@ constexpr int LABEL_COLUMN_LOWEST = 3970;
 // back up as far as their gaps need; when that brings the first above
 // `highest`, the column is spread evenly between the two.
 void hold_column_in_frame(int *at, const int *gap, int n, int lowest, int highest);
+// The places at[] of a column of n labels whose marks lie at page x x[0] <=
+// x[1] <= ...: each at its mark, or pushed on to `push` past the one before
+// where closer; then held inside the frame between `highest` and `lowest`.
+void spread_label_column(const int *x, int *at, int n, int push, int lowest, int highest);

@@ -1,9 +1,12 @@
 // Labels of the section drawings that stand among lines (dimension ticks,
 // soil boundaries, the ground line and its load): the rule they are placed
 // by, whose moved label also keeps off the lines the drawing names, those it
-// draws after the label included, and inside the page frame. A column of
-// labels pushed apart along the page is held inside the frame.
+// draws after the label included, and inside the page frame; a label asked
+// for outside that room is brought into it first. A column of labels pushed
+// apart along the page is held inside the frame. The marks a drawing draws
+// (filled angle marks, force dots, arrowheads) count as texts placed ahead.
 #include <algorithm>
+#include <vector>
 
 #include "common/drawing_file.h"
 #include "wallcalc/drawings/section_drawing.h"
@@ -34,4 +37,70 @@ void hold_column_in_frame(int *at, const int *gap, int n, int lowest, int highes
     // More labels than the frame holds apart: spread evenly from the top.
     const int span = lowest - highest;
     for (int i = 0; i < n; i++) at[i] = n == 1 ? lowest : highest + static_cast<int>(static_cast<long long>(span) * i / (n - 1));
+}
+
+namespace {
+
+// The least shift along one page axis that brings [lo, hi] inside [from, to];
+// a span longer than the room keeps its start edge at the room's.
+int shift_into(int lo, int hi, int from, int to) {
+    if (lo < from || hi - lo > to - from) return from - lo;
+    return hi > to ? to - hi : 0;
+}
+
+}  // namespace
+
+LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                              int n, const LabelRule &rule) {
+    const PzkBox cell = pzk_text_box(text, x, y, w, h, angle);
+    const PzkBox &room = rule.room;
+    const bool has_room = room.x0 < room.x1 && room.y0 < room.y1;
+    const int hx = has_room ? x + shift_into(cell.x0, cell.x1, room.x0, room.x1) : x;
+    const int hy = has_room ? y + shift_into(cell.y0, cell.y1, room.y0, room.y1) : y;
+    LabelSpot spot = place_label_nearest(f, text, hx, hy, w, h, angle, ways, n, rule);
+    if (spot.x != x || spot.y != y) spot.moved = true;
+    return spot;
+}
+
+PzkTextInk mark_ink(const PzkBox &b) {
+    PzkTextInk ink;
+    ink.box = b;
+    return ink;
+}
+
+PzkTextInk triangle_mark(int x1, int y1, int x2, int y2, int x3, int y3) {
+    return mark_ink({std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3})});
+}
+
+PzkTextInk triangle_mark(const FilledTriangle &t) { return triangle_mark(t.x[0], t.y[0], t.x[1], t.y[1], t.x[2], t.y[2]); }
+
+bool text_covers_triangle(const char *text, int x, int y, int w, int h, int angle, const FilledTriangle &t) {
+    const PzkBox b = pzk_text_box(text, x, y, w, h, angle);
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) return false;
+    for (int k = 0; k < 3; k++) {
+        const int n = (k + 1) % 3;
+        if (pzk_point_inside(b, t.x[k], t.y[k]) || pzk_line_crosses(b, t.x[k], t.y[k], t.x[n], t.y[n])) return true;
+    }
+    // A box wholly inside the triangle: its centre on the inner side of
+    // every edge.
+    const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
+    bool below = false, above = false;
+    for (int k = 0; k < 3; k++) {
+        const int n = (k + 1) % 3;
+        const double side = (t.x[n] - t.x[k]) * (cy - t.y[k]) - (t.y[n] - t.y[k]) * (cx - t.x[k]);
+        below = below || side < 0;
+        above = above || side > 0;
+    }
+    return !(below && above);
+}
+
+void spread_label_column(const int *x, int *at, int n, int push, int lowest, int highest) {
+    std::vector<int> gap(n > 0 ? static_cast<size_t>(n) : 0, push);
+    int p = 0;
+    for (int i = 0; i < n; i++) {
+        // A label closer than the push to the one before is pushed on.
+        at[i] = x[i] - p < push ? p + push : x[i];
+        p = at[i];
+    }
+    hold_column_in_frame(at, gap.data(), n, lowest, highest);
 }
