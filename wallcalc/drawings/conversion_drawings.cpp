@@ -112,7 +112,7 @@ constexpr int kLabelStepsOffLines = 3;
 // and the text goes to the nearest place in the frame clear of them and of
 // the texts, whichever way it lies.
 LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int dy, LabelRule rule,
-                            const std::vector<FilledTriangle> &marks) {
+                            std::vector<FilledTriangle> marks, const FilledTriangle *own = nullptr) {
     int c1 = pzk_char_size[1];
     rule.room = PZK_LABEL_ROOM;
     LabelSpot spot = place_label_off_lines(f, text, x, y, c1, c1, 90, dx, dy, kLabelStepsOffLines, rule);
@@ -122,8 +122,11 @@ LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int
     texts.strokes = false;
     bool reads = pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), PZK_LABEL_ROOM) &&
                  label_is_clear(f, text, spot.x, spot.y, c1, c1, 90, texts, spot.moved);
+    // A label asked for across from its own mark keeps off it once moved.
+    if (own != nullptr && spot.moved) marks.push_back(*own);
     for (const FilledTriangle &t : marks) reads = reads && !text_covers_triangle(text, spot.x, spot.y, c1, c1, 90, t);
     if (reads) return spot;
+    if (own != nullptr && !spot.moved) marks.push_back(*own);
     std::vector<PzkTextInk> ahead;
     if (rule.ahead != nullptr) ahead = *rule.ahead;
     for (const FilledTriangle &t : marks) ahead.push_back(triangle_mark(t));
@@ -221,7 +224,7 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
         // A label that would stand across a block's outline or a level line
         // drawn before it steps on down, a few heights at most, to a place
         // clear of them, rather than have the outline broken at it.
-        a.spot = place_clear_label(f, a.text, a.x, a.y, 1, 0, rule, others);
+        a.spot = place_clear_label(f, a.text, a.x, a.y, 1, 0, rule, others, &marks[n]);
         placed.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
     }
     return labels;
@@ -283,32 +286,42 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     return 0;
 }
 
-// The filled angle marks of the traced line of the drawing being made,
-// known before its levels are labelled: a level label at the far end keeps
-// off the marks of a line that reaches there.
-std::vector<FilledTriangle> drawing_angle_marks;
-
 // The label of a level at the far end of its line. Where a mark drawn there
 // (the ground's hatching, a level line close above; only with off_lines) or
-// an angle mark of the traced line would run through it, it slides along its
-// own line toward the wall, a one-byte character at a time and at most its
-// own length, to the first place clear of them and of every text; it stays
-// on its line, so it needs no leader. Where none is clear it stays, and the
-// mark is broken at it.
-void draw_level_label(FILE *f, int x, int y, const char *text, bool off_lines = true) {
+// an angle mark of the traced line (marks_ahead) would run through it, it
+// slides along its own line toward the wall, a one-byte character at a time
+// and at most its own length, to the first place clear of them and of every
+// text; it stays on its line, so it needs no leader. Where none is clear it
+// stays, and the mark is broken at it; but off an angle mark, which cannot
+// be broken, it slides on as far as its line runs (to page y `line_from`),
+// and failing that goes to the nearest free place with a leader back to the
+// line's end.
+void draw_level_label(FILE *f, int x, int y, const char *text, int line_from, bool off_lines = true) {
     int c1 = pzk_char_size[1];
     int step = c1 / 2, steps = text_bytes(text);
+    auto on_marks = [&](int at_y) { return text_covers_marks_ahead(text, x, at_y, c1, c1, 90); };
     auto clear = [&](int at_y) {
-        if (off_lines && !label_place_is_clear(f, text, x, at_y, c1, c1, 90)) return false;
-        for (const FilledTriangle &t : drawing_angle_marks) {
-            if (text_covers_triangle(text, x, at_y, c1, c1, 90, t)) return false;
-        }
-        return true;
+        return !(off_lines && !label_place_is_clear(f, text, x, at_y, c1, c1, 90)) && !on_marks(at_y);
     };
     if (step > 0 && !clear(y)) {
         for (int k = 1; k <= steps; k++) {
             if (!clear(y + k * step)) continue;
             draw_label(f, x, y + k * step, text);
+            return;
+        }
+        if (on_marks(y)) {
+            const LabelRule texts;
+            for (int at_y = y + (steps + 1) * step; at_y <= line_from; at_y += step) {
+                if (on_marks(at_y) || !label_is_clear(f, text, x, at_y, c1, c1, 90, texts, false)) continue;
+                draw_label(f, x, at_y, text);
+                return;
+            }
+            const std::vector<PzkTextInk> marks = marks_ahead_inks();
+            LabelRule rule = section_label_rule(c1, nullptr);
+            rule.ahead = &marks;
+            static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+            const LabelSpot spot = place_label_in_room(f, text, x, y, c1, c1, 90, kAround, 4, rule);
+            write_label(f, text, spot, c1, c1, 90, x + trunc_unit(0.2 * c1), pzk_band_pos[4]);
             return;
         }
     }
@@ -344,6 +357,15 @@ void place_far_levels(std::vector<FarLevel *> levels) {
     for (int k = 0; k < n; k++) levels[k]->at = at[k];
 }
 
+// Page y where a level line steps to its label's place in the column.
+int far_step_y(const FarLevel &l) {
+    const int c1 = pzk_char_size[1], end_y = pzk_band_pos[4];
+    return std::max(std::min(l.start_y, end_y + far_step(c1)), end_y + c1);
+}
+
+// Page y where the stretch of a level line under its label's place begins.
+int far_line_from(const FarLevel &l) { return l.at == l.x ? l.start_y : far_step_y(l) - pzk_char_size[1]; }
+
 // A level line from start_y to the far end of band 4, at its label's place
 // there: straight, or stepping to the place before the labels' room.
 void draw_far_line(FILE *f, const FarLevel &l, int type) {
@@ -353,7 +375,7 @@ void draw_far_line(FILE *f, const FarLevel &l, int type) {
         pzk_line(f, l.x, l.start_y, l.x, end_y, type, 2);
         return;
     }
-    const int b = std::max(std::min(l.start_y, end_y + far_step(c1)), end_y + c1);
+    const int b = far_step_y(l);
     if (l.start_y > b) pzk_line(f, l.x, l.start_y, l.x, b, type, 2);
     // The leader runs toward smaller page y: its steps are taken with -c1.
     pzk_level_leader(f, l.x, l.at, b, -c1, end_y);
@@ -364,7 +386,7 @@ void draw_far_line(FILE *f, const FarLevel &l, int type) {
 void draw_level_line(FILE *f, const FarLevel &l, int type, const char *text, int label_offset) {
     int c1 = pzk_char_size[1];
     draw_far_line(f, l, type);
-    draw_level_label(f, l.at - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text);
+    draw_level_label(f, l.at - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text, far_line_from(l));
 }
 
 // Page y where the soil level e starts: the rear face of the wall, or the
@@ -440,7 +462,7 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
         if (spot.moved) {
             write_label(f, text, spot, c1, c1, 90, end.x, end.y);
         } else {
-            draw_level_label(f, spot.x, spot.y, text, false);
+            draw_level_label(f, spot.x, spot.y, text, spot.y, false);
         }
     }
 
@@ -456,8 +478,8 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
     for (int e = 0; e < layers; e++) {
         draw_far_line(f, layer_lines[static_cast<size_t>(e)], 1);
         snprintf(text, sizeof text, "%+8.3f", embank_layers[e].top);
-        draw_level_label(f, layer_lines[static_cast<size_t>(e)].at - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text,
-                         false);
+        const FarLevel &l = layer_lines[static_cast<size_t>(e)];
+        draw_level_label(f, l.at - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text, far_line_from(l), false);
     }
     return 0;
 }
@@ -504,7 +526,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
     }
     FILE *f = begin_section_drawing(name, title.c_str(), false);
     keep_moved_labels_clear(f);
-    drawing_angle_marks = angle_marks(i, j);
+    marks_ahead = angle_marks(i, j);
     if (sec_box_usable == 1) {
         int n = check_point_count - 1;
         draw_section_blocks(f, 3800, pzk_band_pos[2], fam.embank_flag);
@@ -533,6 +555,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         }
     }
     finish_section_drawing(f, name, turn);
+    marks_ahead.clear();
 }
 
 int draw_family(const Family &fam, FILE *report) {

@@ -457,11 +457,13 @@ void force_label(FILE *f, const char *value, int vx, int vy, const char *name, i
 }
 
 // A force's dot, and the head of an arrow from (x1, y1) to its tip (x2, y2)
-// along page x or y, as boxes the texts of the other forces keep clear of.
-constexpr int kDotRadius = 10;
+// along page x or y, as boxes the texts of the forces keep clear of. A dot
+// counts by its core, half its radius: a glyph's corner on its rim still
+// lets both read.
+constexpr int kDotCore = 5;
 constexpr int kHeadLength = 50, kHeadWidth = 30;
 
-PzkTextInk dot_mark(int x, int y) { return mark_ink({x - kDotRadius, y - kDotRadius, x + kDotRadius, y + kDotRadius}); }
+PzkTextInk dot_mark(int x, int y) { return mark_ink({x - kDotCore, y - kDotCore, x + kDotCore, y + kDotCore}); }
 
 PzkTextInk head_mark(int x1, int y1, int x2, int y2) {
     const int back = std::min(kHeadLength, std::abs(x2 - x1) + std::abs(y2 - y1));
@@ -511,12 +513,16 @@ int draw_other_forces(FILE *f) {
         snprintf(name, sizeof name, "%.23s", e.name);
         const int len = static_cast<int>(strlen(name));
         const int x = at[k].x, y = at[k].y;
-        // The dots and arrowheads of the other forces, drawn before or after;
-        // a dot on this force's own point is its own.
+        // The force's own dot (a four-digit value asked for beside the
+        // arrow reaches back over it) and the dots and arrowheads of the
+        // forces at other points, drawn before or after. The arrows of
+        // forces at one point run along one line, their values beside it
+        // over the heads by design, as each over its own.
         std::vector<PzkTextInk> marks;
+        if (at[k].h || at[k].v) marks.push_back(dot_mark(x, y));
         for (int o = 0; o < n; o++) {
-            if (o == k || !(at[o].h || at[o].v)) continue;
-            if (at[o].x != x || at[o].y != y) marks.push_back(dot_mark(at[o].x, at[o].y));
+            if (o == k || !(at[o].h || at[o].v) || (at[o].x == x && at[o].y == y)) continue;
+            marks.push_back(dot_mark(at[o].x, at[o].y));
             if (at[o].h) marks.push_back(head_mark(at[o].x, at[o].y, at[o].x, at[o].h_tip));
             if (at[o].v) marks.push_back(head_mark(at[o].x, at[o].y, at[o].v_tip, at[o].y));
         }

@@ -220,7 +220,19 @@ int draw_zhat_uplift(int i, FILE *f) {
     pzk_line(f, bx, ay, cx, cy, 0, 1);
     char text[64];
     snprintf(text, sizeof text, "%7.3f kN/m\\U2", pu);
-    pzk_text(f, bx - trunc_unit(0.1 * c), ay + trunc_unit(0.2 * c), c, c, 180, text);
+    // The intensity runs from the tip of the triangle toward the section; on
+    // a section drawn close under the title strip it would run into the
+    // strip: it is brought inside the frame, the nearest free place there,
+    // with a leader back to the tip.
+    const int tx = bx - trunc_unit(0.1 * c), ty = ay + trunc_unit(0.2 * c);
+    if (pzk_box_inside(pzk_text_box(text, tx, ty, c, c, 180), PZK_LABEL_ROOM)) {
+        pzk_text(f, tx, ty, c, c, 180, text);
+    } else {
+        static const LabelWay kAround[4] = {{1, 0}, {0, 1}, {0, -1}, {-1, 0}};
+        const LabelSpot spot =
+            place_label_in_room(f, text, tx, ty, c, c, 180, kAround, 4, section_label_rule(c, nullptr));
+        write_label(f, text, spot, c, c, 180, bx, ay);
+    }
     return 0;
 }
 

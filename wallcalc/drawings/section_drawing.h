@@ -191,6 +191,15 @@ struct FilledTriangle {
 };
 PzkTextInk triangle_mark(const FilledTriangle &t);
 bool text_covers_triangle(const char *text, int x, int y, int w, int h, int angle, const FilledTriangle &t);
+// The filled marks the drawing being made draws after its labels (the angle
+// marks of a conversion drawing's traced line), known before its first
+// label: every label of the drawing keeps off them. Empty for a drawing that
+// draws none; the drawing that sets them empties them when it ends.
+extern std::vector<FilledTriangle> marks_ahead;
+// Whether a text at (x, y) would cover one of them, and their boxes as texts
+// placed ahead.
+bool text_covers_marks_ahead(const char *text, int x, int y, int w, int h, int angle);
+std::vector<PzkTextInk> marks_ahead_inks(void);
 
 // write_label, and the label's leader, where it has one, added to the lines
 // that the labels after it keep clear of.

@@ -72,6 +72,21 @@ PzkTextInk triangle_mark(int x1, int y1, int x2, int y2, int x3, int y3) {
     return mark_ink({std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3})});
 }
 
+std::vector<FilledTriangle> marks_ahead;
+
+bool text_covers_marks_ahead(const char *text, int x, int y, int w, int h, int angle) {
+    for (const FilledTriangle &t : marks_ahead) {
+        if (text_covers_triangle(text, x, y, w, h, angle, t)) return true;
+    }
+    return false;
+}
+
+std::vector<PzkTextInk> marks_ahead_inks(void) {
+    std::vector<PzkTextInk> inks;
+    for (const FilledTriangle &t : marks_ahead) inks.push_back(triangle_mark(t));
+    return inks;
+}
+
 PzkTextInk triangle_mark(const FilledTriangle &t) { return triangle_mark(t.x[0], t.y[0], t.x[1], t.y[1], t.x[2], t.y[2]); }
 
 bool text_covers_triangle(const char *text, int x, int y, int w, int h, int angle, const FilledTriangle &t) {
