@@ -679,6 +679,83 @@ TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
     EXPECT_TRUE(has_text(dr, 2590, 5130, "F2"));
 }
 
+TEST_F(SectionDrawing, NegativeIntensityIsDrawnToTheScaleOfTheLargestMagnitude) {
+    // Layers +2.0 / +1.0 / -3.0 (page x 2600, 2700, 3100) with 10 .. 20 |
+    // 20 .. -40: the largest magnitude 40 sets the scale, 800 / 40 = 20 units
+    // per kN/m2, and the negative bottom is drawn 800 beyond the base line,
+    // 2835 + 800 = 3635, inside the frame.
+    set_earth_pressure_layers({2.0, 1.0, -3.0}, {{10.0, 20.0}, {20.0, -40.0}}, {1.0, 4.0});
+    EXPECT_EQ(gzm_pres_max, 40.0);
+    EXPECT_DOUBLE_EQ(gzm_pres_scale, 20.0);
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
+    EXPECT_TRUE(has_line(dr, {3100, 3635, 3100, 2835, 0, 1}));
+    EXPECT_EQ(pzk_commands_off_sheet(dr), std::vector<std::string>{});
+}
+
+TEST_F(SectionDrawing, ForceTextsBesideTheTitleStripComeInsideTheFrame) {
+    reset_drawing_state();
+    set_gzm_layout();  // the section band at pzk_band_pos[2] = 5255
+    pzk_scale = 100.0;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    // A horizontal force of 10 at (2.0, +23.75): page x 3800 - 3375 = 425,
+    // page y 5255 - 200 = 5055, its arrow 200 long toward larger page y.
+    force_counts[0] = 1;
+    set_force(0, 0, "F1", 0.0, 10.0, 2.0, 23.75);
+    PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // Its value, asked at (425, 5355) with its cell x 375..425, would reach
+    // over the title strip's edge at 400: brought in by 25, cell 400..450,
+    // free there. Its leader from the point (425, 5055) to its cell's edge
+    // is no length.
+    EXPECT_TRUE(has_text(dr, 450, 5355, " 10.000 kN/m"));
+    // Its name beside it, asked at (365 + 25, 5055 + 25 x 3), cell x
+    // 340..390: brought in to 450 it would cover the value; the nearest
+    // free place is one step (50) down the page, cell 450..500, up the page
+    // lies the strip, along it the value's length or the dot. Its leader to
+    // the cell's corner (450, 5080) runs inside the value's cell, so none
+    // is drawn.
+    EXPECT_TRUE(has_text(dr, 500, 5130, "F1"));
+    EXPECT_EQ(pzk_commands(dr, 'L').size(), 0u);
+}
+
+TEST_F(SectionDrawing, CheckPointNamesInANarrowGapTakeASmallerSize) {
+    reset_drawing_state();
+    // The section's nearest x at page y 5185, the level column's band from
+    // 5285: 100 units between them (the layout with the soil texts behind
+    // the wall). Elevation z at page x 3800 - (z + 10) x 100.
+    pzk_band_pos[2] = 5185;
+    pzk_band_pos[1] = 5285;
+    pzk_scale = 100.0;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_char_size[0] = 70;
+    point_label_mode = 1;
+    snprintf(point_prefix, sizeof point_prefix, "Sec.");
+    // Three planes 0.25 m apart, their marks at x 0.55: page y 5130, page x
+    // 2800, 2825, 2850.
+    check_point_count = 3;
+    for (int i = 0; i < 3; i++) {
+        check_points[i] = check_points[0];
+        check_points[i].x = 0.55;
+        check_points[i].y = -0.25 * i;
+    }
+    PzkDrawing dr = draw([](FILE *f) { draw_check_point_table(f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // "Sec.1" at 70 ends at 5130 + 196 = 5326, past 5285; it starts at
+    // 5326 - 175 = 5151. The largest size that ends by 5285: (5s + 1) / 2
+    // <= 134, s = 53, ending at 5151 + 133 = 5284, across at 2800 + 26.
+    EXPECT_TRUE(has_text(dr, 2826, 5284, "Sec.1"));
+    // "Sec.2" at 2851 covers it (its glyphs from 2803, "Sec.1" to 2826): out
+    // to sea there is no room, down the page by 53 it is free at 2904; its
+    // leader from its mark to its cell's corner (2851, 5151).
+    EXPECT_TRUE(has_text(dr, 2904, 5284, "Sec.2"));
+    EXPECT_TRUE(has_line(dr, {2825, 5130, 2851, 5151, 0, 1}));
+    // "Sec.3" at 2876 and at 2929 covers "Sec.2" (to 2904): free at 2982.
+    EXPECT_TRUE(has_text(dr, 2982, 5284, "Sec.3"));
+    EXPECT_TRUE(has_line(dr, {2850, 5130, 2929, 5151, 0, 1}));
+}
+
 TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel) {
     reset_drawing_state();
     calc_section_bbox(1);
