@@ -11,6 +11,7 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/text_ink.h"
 #include "earth_pressure_fixture.h"
 #include "support/drawing_reader.h"
 #include "wallcalc/driver/case_state.h"
@@ -203,6 +204,44 @@ TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayer
     }
     EXPECT_TRUE(continuation);
     EXPECT_TRUE(width_arrow);
+}
+
+TEST_F(ConversionDrawing, WidthLabelKeepsOffTheAngleMarks) {
+    // Page frame as above. Wall back (10, +2) - (10, +1.5) - (10, -4) at a
+    // failure angle of 80 deg: from layer end 2 the line reaches x 10 + 5.5 /
+    // tan 80 = 10.970 at +1.5, page (2650, 3904), where the upper layer's
+    // angle mark stands: (2650, 3824), (2650, 3904) and its tip 78 up the
+    // page. The width 1.058 m (page y 3895 .. 4000) is asked at page x 2600
+    // + 91, its cell 2621..2691 across, 3824..4069 along: over the mark.
+    set_wall_back(0, {10, 10, 10}, {2, 1.5, -4}, 0, -4);
+    d[0].zeta[0][1] = d[0].zeta[1][1] = 80.0;
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_scale = 100.0;
+    pzk_char_size[0] = pzk_char_size[1] = 70;
+    MrdConv &c = mrd_conv[0][1][1];
+    c.ray_x = 11.2;
+    c.ray_z = 2.5;
+    c.width = 1.0583;
+    int result = -1;
+    std::vector<PzkCommand> cmds = layer_commands(draw_mrd_load, 0, 2, &result);
+    std::vector<std::vector<int>> marks;
+    const PzkCommand *width = nullptr;
+    for (const PzkCommand &k : cmds) {
+        if (k.kind == 'P') marks.push_back(k.fields);
+        if (k.kind == 'K' && k.text == "1.0583m") width = &k;
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    ASSERT_NE(width, nullptr);
+    // It moved from (2691, (3895 + 4000) / 2 + trunc(7 x 70 / 4) = 4069),
+    // inside the frame, with no corner of a mark inside its cell.
+    EXPECT_FALSE(width->fields[0] == 2691 && width->fields[1] == 4069);
+    const PzkBox box = pzk_text_box(width->text.c_str(), width->fields[0], width->fields[1], 70, 70, 90);
+    EXPECT_TRUE(pzk_box_inside(box, PzkBox{400, 300, 4000, 6200}));
+    for (const std::vector<int> &m : marks) {
+        for (int v = 0; v < 3; v++) EXPECT_FALSE(pzk_point_inside(box, m[2 * v], m[2 * v + 1])) << v;
+    }
 }
 
 TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
