@@ -207,13 +207,17 @@ TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayer
 }
 
 TEST_F(ConversionDrawing, WidthLabelKeepsOffTheAngleMarks) {
-    // Page frame as above. Wall back (10, +2) - (10, +1.5) - (10, -4) at a
-    // failure angle of 80 deg: from layer end 2 the line reaches x 10 + 5.5 /
-    // tan 80 = 10.970 at +1.5, page (2650, 3904), where the upper layer's
-    // angle mark stands: (2650, 3824), (2650, 3904) and its tip 78 up the
-    // page. The width 1.058 m (page y 3895 .. 4000) is asked at page x 2600
-    // + 91, its cell 2621..2691 across, 3824..4069 along: over the mark.
-    set_wall_back(0, {10, 10, 10}, {2, 1.5, -4}, 0, -4);
+    // Page frame as above. Wall back (10, +2) - (10, +1) - (10, -4) at a
+    // failure angle of 80 deg: from layer end 2 the line reaches x 10 + 5 /
+    // tan 80 = 10.882 at +1, page (2700, 3912), where the upper layer's
+    // angle mark stands: (2700, 3832), (2700, 3912) and its tip (2700 - 78,
+    // 3912 - 13) = (2622, 3899); on to x 11.058 at +2, page y 3895. The
+    // width 1.0579 m (page y 3895 .. 4000) is asked at page x 2600 + 91, its
+    // cell 2621..2691 across, 3824..4069 along: over the mark's tip. A level
+    // line at page x 2650 runs through it and through every place a few
+    // steps along its arrow, so it stays across the line (which is broken at
+    // it) but not over the mark.
+    set_wall_back(0, {10, 10, 10}, {2, 1, -4}, 0, -4);
     d[0].zeta[0][1] = d[0].zeta[1][1] = 80.0;
     pzk_band_pos[2] = 5000;
     sec_min_x = 0.0;
@@ -223,14 +227,19 @@ TEST_F(ConversionDrawing, WidthLabelKeepsOffTheAngleMarks) {
     MrdConv &c = mrd_conv[0][1][1];
     c.ray_x = 11.2;
     c.ray_z = 2.5;
-    c.width = 1.0583;
-    int result = -1;
-    std::vector<PzkCommand> cmds = layer_commands(draw_mrd_load, 0, 2, &result);
+    c.width = 1.0579;
+    FILE *f = begin_drawing("layer.PZK", PZK_FULL_PAGE);
+    pzk_line(f, 2650, 5000, 2650, 3000, 1, 2);
+    draw_mrd_load(0, 2, f);
+    fclose(f);
+    PzkDrawing dr;
+    ASSERT_TRUE(read_pzk("layer.PZK", &dr));
+    const std::vector<PzkCommand> &cmds = dr.commands;
     std::vector<std::vector<int>> marks;
     const PzkCommand *width = nullptr;
     for (const PzkCommand &k : cmds) {
         if (k.kind == 'P') marks.push_back(k.fields);
-        if (k.kind == 'K' && k.text == "1.0583m") width = &k;
+        if (k.kind == 'K' && k.text == "1.0579m") width = &k;
     }
     ASSERT_EQ(marks.size(), 2u);
     ASSERT_NE(width, nullptr);
