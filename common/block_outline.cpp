@@ -257,7 +257,9 @@ int draw_block_letter(FILE *f, const SectionFrame &fr, int b) {
     // smaller size down to half at which it does neither.
     for (int s = c; s >= c / kLeastLetterShare && s > 0; s--) {
         const int x = px + s / 2, y = py + (length * s) / 4;
-        if (measured && !pzk_box_inside(pzk_text_box(text, x, y, s, s, 90), block)) continue;
+        // Its glyphs, a tenth of the size inside its cell, within the block.
+        const PzkBox glyphs = pzk_box_grown(pzk_text_box(text, x, y, s, s, 90), -(s / 10));
+        if (measured && !pzk_box_inside(glyphs, block)) continue;
         if (!label_is_clear(f, text, x, y, s, s, 90, among_letters, false)) continue;
         pzk_text_on_lines(f, x, y, s, s, 90, text);
         return 0;

@@ -106,7 +106,7 @@ TEST_F(BlockOutline, DrawsOnlyBlocksInUseAndLettersThemByOrder) {
 }
 
 // A block over a tier 0..4 x 0..3 m: 1.5 m of it takes the letter at a
-// smaller size, 1.0 m none it reads at; the letter then stands beside it.
+// smaller size, 0.5 m none it reads at; the letter then stands beside it.
 TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
     struct Case {
         double thickness;  // of the upper tier (m)
@@ -114,21 +114,23 @@ TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
         std::vector<int> leader;  // none when empty
     };
     // At 30 units a metre the lower tier spans page x 3710..3800 and y
-    // 4880..5000; its letter 'A' at (3755 + 35, 4940 + 17) fits: ink x
-    // 3720..3790, y 4922..4957. The upper tier's letter point is at
-    // its middle, page y 4940, page x 3800 - trunc((3 + t / 2) x 30).
+    // 4880..5000; its letter 'A' at (3755 + 35, 4940 + 17) fits: cell x
+    // 3720..3790, y 4922..4957. The upper tier's letter point is at its
+    // middle, page y 4940, page x 3800 - trunc((3 + t / 2) x 30). A letter
+    // of size s fits where its glyphs, s / 10 inside its cell, do.
     // t = 1.5: the tier spans page x 3665..3710, the point 3688. At size s
-    // the letter's ink runs x from 3688 + s/2 - s to 3688 + s/2: inside the
-    // tier while s/2 <= 22 and s - s/2 <= 23, so at 45, anchored at
-    // (3688 + 22, 4940 + 45/4 = 11).
-    // t = 1.0: the tier spans 3680..3710, the point 3695; a letter of 35
-    // (half size) would reach 3695 - 18 = 3677. Beside it at 70, from its
-    // place (3730, 4957) by 70 at a time: along page y the tier's long
-    // sides at 4880 and 5000 cross it one step either way; up (page x 3660,
-    // ink 3590..3660) it clears the tier's top at 3680 at once, the nearest.
-    // The leader runs from the point (3695, 4940) to the ink's edge at 3660.
-    const Case cases[2] = {{1.5, {3710, 4951, 45, 45, 90, 2}, {}},
-                           {1.0, {3660, 4957, 70, 70, 90, 2}, {3695, 4940, 3660, 4940, 0, 1}}};
+    // the cell runs x from 3688 + s/2 - s to 3688 + s/2: its glyphs inside
+    // the tier while s/2 - s/10 <= 22 and s - s/2 - s/10 <= 23, so at 55,
+    // anchored at (3688 + 27, 4940 + 55/4 = 13).
+    // t = 0.5: the tier spans 3695..3710, the point 3703; a letter of 35
+    // (half size) would reach 3703 + 17 - 3 = 3717. Beside it at 70, from
+    // its place (3738, 4957) by 70 at a time: along page y the tiers' long
+    // sides at 4880 and 5000 cross it one step either way; up (page x 3668,
+    // cell 3598..3668) it clears the tier's top at 3695 at once, the
+    // nearest. The leader runs from the point (3703, 4940) to the cell's
+    // edge at 3668.
+    const Case cases[2] = {{1.5, {3715, 4953, 55, 55, 90, 2}, {}},
+                           {0.5, {3668, 4957, 70, 70, 90, 2}, {3703, 4940, 3668, 4940, 0, 1}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.thickness);
         clear_blocks();
