@@ -175,6 +175,16 @@ TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
     jsk_runs = kept;
 }
 
+// The page frame of the load tests: x 0 at page y 5000, elevation -10 at
+// page x 3800, 100 units a metre, characters of 70.
+void set_page_frame(void) {
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_scale = 100.0;
+    pzk_char_size[0] = pzk_char_size[1] = 70;
+}
+
 TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayerHasNoAngle) {
     // Page frame: x 0 at page y 5000, elevation -10 at page x 3800, 100 units
     // a metre. Wall back (10, +2) - (10, 0) - (10, -4); the top layer has no
@@ -186,11 +196,7 @@ TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayer
     set_wall_back(0, {10, 10, 10}, {2, 0, -4}, 0, -4);
     d[0].zeta[0][1] = 0.0;
     d[0].zeta[1][1] = 45.0;
-    pzk_band_pos[2] = 5000;
-    sec_min_x = 0.0;
-    sec_min_y = -10.0;
-    pzk_scale = 100.0;
-    pzk_char_size[0] = pzk_char_size[1] = 70;
+    set_page_frame();
     MrdConv &c = mrd_conv[0][1][1];
     c.ray_x = 15.0;
     c.ray_z = 3.0;
@@ -219,11 +225,7 @@ TEST_F(ConversionDrawing, WidthLabelKeepsOffTheAngleMarks) {
     // it) but not over the mark.
     set_wall_back(0, {10, 10, 10}, {2, 1, -4}, 0, -4);
     d[0].zeta[0][1] = d[0].zeta[1][1] = 80.0;
-    pzk_band_pos[2] = 5000;
-    sec_min_x = 0.0;
-    sec_min_y = -10.0;
-    pzk_scale = 100.0;
-    pzk_char_size[0] = pzk_char_size[1] = 70;
+    set_page_frame();
     MrdConv &c = mrd_conv[0][1][1];
     c.ray_x = 11.2;
     c.ray_z = 2.5;
@@ -260,11 +262,7 @@ TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
     // line, and nothing off the sheet.
     set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
     d[0].zeta[0][1] = 45.0;
-    pzk_band_pos[2] = 5000;
-    sec_min_x = 0.0;
-    sec_min_y = -10.0;
-    pzk_scale = 100.0;
-    pzk_char_size[0] = pzk_char_size[1] = 70;
+    set_page_frame();
     MrdConv &c = mrd_conv[0][0][1];
     c.ray_x = 16.0;
     c.ray_z = 2.0;
@@ -332,13 +330,9 @@ TEST_F(ConversionDrawing, FarEndLevelsStandInLevelOrderApart) {
     backfill_single = 0;
     water_levels[2] = -3.0;
     backfill.beta = 10.0;
-    pzk_band_pos[2] = 5000;
+    set_page_frame();
     pzk_band_pos[3] = 2500;
     pzk_band_pos[4] = 1000;
-    sec_min_x = 0.0;
-    sec_min_y = -10.0;
-    pzk_scale = 100.0;
-    pzk_char_size[0] = pzk_char_size[1] = 70;
     const std::vector<PzkCommand> cmds = mrd_levels_commands();
     // The ground rises at 10 degrees from the wall-back top (10, +2.0), page
     // (2600, 4000), 3000 units to the far end: 2600 - trunc(0.17633 x 3000)

@@ -652,12 +652,18 @@ TEST_F(SectionDrawing, ResidualWaterValuesCloseTogetherArePushedApart) {
     EXPECT_TRUE(has_line(dr, {2912, 820, 2912, 365, 0, 2}));
 }
 
-TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+// The external-force summary's page with the section drawn at 100 units a
+// metre: x 0 at page y pzk_band_pos[2] = 5255, elevation -10.0 at page x 3800.
+void set_force_page(void) {
     reset_drawing_state();
-    set_gzm_layout();  // the section band at pzk_band_pos[2] = 5255
+    set_gzm_layout();
     pzk_scale = 100.0;
     sec_min_x = 0.0;
     sec_min_y = -10.0;
+}
+
+TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+    set_force_page();
     // Two horizontal forces of the L.W.L. ordinary case at (2.0, 0.0): page
     // x 3800 - 1000 = 2800, page y 5255 - 200 = 5055.
     force_counts[0] = 2;
@@ -693,11 +699,7 @@ TEST_F(SectionDrawing, NegativeIntensityIsDrawnToTheScaleOfTheLargestMagnitude) 
 }
 
 TEST_F(SectionDrawing, ForceTextsBesideTheTitleStripComeInsideTheFrame) {
-    reset_drawing_state();
-    set_gzm_layout();  // the section band at pzk_band_pos[2] = 5255
-    pzk_scale = 100.0;
-    sec_min_x = 0.0;
-    sec_min_y = -10.0;
+    set_force_page();
     // A horizontal force of 10 at (2.0, +23.75): page x 3800 - 3375 = 425,
     // page y 5255 - 200 = 5055, its arrow 200 long toward larger page y.
     force_counts[0] = 1;
