@@ -301,7 +301,7 @@ void draw_level_label(FILE *f, int x, int y, const char *text, int line_from, bo
     int step = c1 / 2, steps = text_bytes(text);
     auto on_marks = [&](int at_y) { return text_covers_marks_ahead(text, x, at_y, c1, c1, 90); };
     auto clear = [&](int at_y) {
-        return !(off_lines && !label_place_is_clear(f, text, x, at_y, c1, c1, 90)) && !on_marks(at_y);
+        return (!off_lines || label_place_is_clear(f, text, x, at_y, c1, c1, 90)) && !on_marks(at_y);
     };
     if (step > 0 && !clear(y)) {
         for (int k = 1; k <= steps; k++) {
