@@ -71,6 +71,18 @@ protected:
         a.computed = 1;
         return a;
     }
+    // A triangle reaction by hand on the same base: the resultant x from the
+    // toe, the reaction 3 x wide at the toe (case 1) or 3 (B - x) at the
+    // heel (case 4), e = B / 2 - x, P2 0.
+    static BearingWork hand_triangle(int reaction_case, double x) {
+        BearingWork a = hand_trapezoid(reaction_case);
+        a.x = x;
+        a.x_rev = 10.0 - x;
+        a.b = 3.0 * (reaction_case == 4 ? a.x_rev : x);
+        a.e = a.e_reaction = 5.0 - x;
+        a.p2 = 0.0;
+        return a;
+    }
     // Text lines of a drawing in UTF-8.
     static std::vector<std::string> texts(const std::string &name) {
         PzkDrawing d;
@@ -110,19 +122,10 @@ TEST_F(ReactionDrawing, BaseDiagramsWithoutSectionMirroredForTheHeelCases) {
         std::vector<int> resultant;    // the resultant's arrow
         const char *x_text;
     };
-    BearingWork heel = hand_trapezoid(4);
     // Triangle at the heel: x = 8, x' = B - x = 2, b = 3 x' = 6, e = -3, P2 0.
-    heel.x = 8.0;
-    heel.x_rev = 2.0;
-    heel.b = 6.0;
-    heel.e = heel.e_reaction = -3.0;
-    heel.p2 = 0.0;
-    BearingWork toe = hand_trapezoid(1);
+    BearingWork heel = hand_triangle(4, 8.0);
     // Triangle at the toe: x = 2, b = 6, e = 3, P2 0.
-    toe.x = 2.0;
-    toe.b = 6.0;
-    toe.e = toe.e_reaction = 3.0;
-    toe.p2 = 0.0;
+    BearingWork toe = hand_triangle(1, 2.0);
     const Row rows[] = {
         // P1 at the toe: 250 x 2 = 500 units, P2 200; xr = 405 + 2840 = 3245;
         // the resultant at 405 + 4.5 x 284 = 1683, its arrow 4c = 280 above.
@@ -906,11 +909,7 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
     seaward.b1[0] = 12.0;
     seaward.p11[0] = 180.0;
     seaward.p21[0] = 60.0;
-    BearingWork toe = hand_trapezoid(1);
-    toe.x = 0.9;
-    toe.b = 2.7;
-    toe.e = toe.e_reaction = 4.1;
-    toe.p2 = 0.0;
+    BearingWork toe = hand_triangle(1, 0.9);
     const Row rows[] = {
         {"spread value", true, seaward, "M_JZM0A0.PZK",
          {"K  170 2678   70   70   90 2", "180.000 kN/m\\U2", "L  405 2545  170 2545 0 1"}},
