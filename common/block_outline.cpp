@@ -227,6 +227,16 @@ std::vector<PzkSegment> drawn_outlines(const SectionFrame &fr) {
     return lines;
 }
 
+// True when a letter's ink would run into a text on drawing f end to end,
+// the two read as one.
+bool runs_into_a_text(FILE *f, const PzkTextInk &ink) {
+    if (!drawing_is_recorded(f)) return false;
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_texts_run_together(ink, t)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int draw_block_outline(FILE *f, const SectionFrame &fr, int b) {
@@ -249,30 +259,36 @@ int draw_block_letter(FILE *f, const SectionFrame &fr, int b) {
     const int px = frame_page_x(fr, r.label_y), py = frame_page_y(fr, r.label_x);
     const PzkBox block = block_page_box(fr, b);
     const bool measured = block.x0 < block.x1 && block.y0 < block.y1;
+    // Clear of the texts by its glyphs.
     LabelRule among_letters;
     among_letters.glyph_area = true;
     // In its block at its size, or, where it is larger than its block or
-    // would print over a letter already drawn (thin tiers, a wall a few
-    // millimetres tall on a sheet scaled to a long load), at the largest
-    // smaller size down to half at which it does neither.
+    // would print over or run into a letter already drawn (thin tiers, a wall
+    // a few millimetres tall on a sheet scaled to a long load), at the
+    // largest smaller size down to half at which it does neither.
     for (int s = c; s >= c / kLeastLetterShare && s > 0; s--) {
         const int x = px + s / 2, y = py + (length * s) / 4;
         // Its glyphs, a tenth of the size inside its cell, within the block.
         const PzkBox glyphs = pzk_box_grown(pzk_text_box(text, x, y, s, s, 90), -(s / 10));
         if (measured && !pzk_box_inside(glyphs, block)) continue;
         if (!label_is_clear(f, text, x, y, s, s, 90, among_letters, false)) continue;
+        if (runs_into_a_text(f, pzk_text_ink(text, x, y, s, s, 90))) continue;
         pzk_text_on_lines(f, x, y, s, s, 90, text);
         return 0;
     }
     // Else beside its block at its size, clear of every outline, line and
     // text, inside the frame, with a leader back to its point. Off its block
     // it is a label like any other: a line drawn later is broken at it.
+    // Its own place counts as taken (where it fits and prints over nothing,
+    // it still runs into a letter): it has to leave it.
     const std::vector<PzkSegment> outlines = drawn_outlines(fr);
+    const std::vector<PzkTextInk> own = {pzk_text_ink(text, px + c / 2, py + (length * c) / 4, c, c, 90)};
     LabelRule beside;
     beside.glyph_area = true;
     beside.spacing = c / 2;
     beside.lines = &outlines;
     beside.strokes = true;
+    beside.ahead = &own;
     beside.room = PZK_LABEL_ROOM;
     static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
     const LabelSpot spot =

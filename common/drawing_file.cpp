@@ -4,6 +4,7 @@
 // printers that feed them the other way round ("ZUMEN.DAT").
 #include "common/drawing_file.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +25,11 @@ FILE *begin_drawing(const char *name, const char *size_line) {
     fprintf(f, "%s\n%s\n", name, size_line);
     int width = 0, height = 0;
     scan_values(size_line, "%d %d", &width, &height);
-    open_drawing_labels(f, name, width, height);
+    // A full page is a drawn result table until its page frame is drawn.
+    PzkBox room = {0, 0, width * 100, height * 100};
+    if (strcmp(size_line, PZK_FULL_PAGE) == 0) room = PZK_TABLE_ROOM;
+    if (strcmp(size_line, PZK_GRAPH) == 0) room = PZK_GRAPH_ROOM;
+    open_drawing_labels(f, name, width, height, room);
     return f;
 }
 
@@ -125,6 +130,7 @@ void pzk_text_on_lines(FILE *f, int x, int y, int w, int h, int angle, const cha
 
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
     put_command(f, 'P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}}, " 2");
+    record_mark(f, PzkMark{'P', {x1, x2, x3}, {y1, y2, y3}, 0});
 }
 
 void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
@@ -139,9 +145,15 @@ void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length,
     record_stroke(f, s);
 }
 
-void pzk_circle(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}}); }
+void pzk_circle(FILE *f, int x, int y, int r, int pen) {
+    put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 1}});
+    record_mark(f, PzkMark{'A', {x, 0, 0}, {y, 0, 0}, r});
+}
 
-void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) { put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 4}}); }
+void pzk_circle_wide(FILE *f, int x, int y, int r, int pen) {
+    put_command(f, 'A', {{x, 4}, {y, 4}, {r, 4}, {pen, 4}});
+    record_mark(f, PzkMark{'A', {x, 0, 0}, {y, 0, 0}, r});
+}
 
 void pzk_dot(FILE *f, int x, int y) {
     for (int r = 10; r >= 2; r -= 2) pzk_circle(f, x, y, r, 1);
@@ -159,20 +171,42 @@ void pzk_level_leader(FILE *f, int x, int x2, int b, int c, int y3) {
 
 void pzk_comment(FILE *f, const char *text) { fprintf(f, "#%s\n", text); }
 
+namespace {
+
+// A line of the page frame, title strip or title band (weight 3). No line
+// break touches it: a text across it is out of its room, a fault of its
+// placing that breaking the frame would only hide.
+void frame_line(FILE *f, int x1, int y1, int x2, int y2) {
+    PzkStroke s{'L', x1, y1, x2, y2, 0, 3, 0, 1, 1};
+    s.frame = true;
+    write_line(f, s);
+    record_stroke(f, s);
+}
+
+}  // namespace
+
 void pzk_page_frame(FILE *f) {
-    pzk_line(f, 100, 300, 4000, 300, 0, 3);
-    pzk_line(f, 4000, 300, 4000, 6200, 0, 3);
-    pzk_line(f, 4000, 6200, 100, 6200, 0, 3);
-    pzk_line(f, 100, 6200, 100, 300, 0, 3);
+    const PzkBox &p = PZK_PAGE_FRAME;
+    frame_line(f, p.x0, p.y0, p.x1, p.y0);
+    frame_line(f, p.x1, p.y0, p.x1, p.y1);
+    frame_line(f, p.x1, p.y1, p.x0, p.y1);
+    frame_line(f, p.x0, p.y1, p.x0, p.y0);
+    narrow_drawing_room(f, p);
 }
 
 void pzk_title_strip(FILE *f, const char *title, bool small_title) {
-    pzk_line(f, 400, 300, 400, 6200, 0, 3);
+    frame_line(f, PZK_TITLE_STRIP_X, PZK_PAGE_FRAME.y0, PZK_TITLE_STRIP_X, PZK_PAGE_FRAME.y1);
+    narrow_drawing_room(f, {PZK_TITLE_STRIP_X, 0, INT_MAX, INT_MAX});
     if (small_title) {
         pzk_text(f, 310, 6000, 120, 120, 90, title);
     } else {
         pzk_text(f, 325, 6000, 150, 150, 90, title);
     }
+}
+
+void pzk_title_band(FILE *f, int y) {
+    frame_line(f, PZK_PAGE_FRAME.x0, y, PZK_PAGE_FRAME.x1, y);
+    narrow_drawing_room(f, {0, y, INT_MAX, INT_MAX});
 }
 
 int rotate_point(double x, double y, double cx, double cy, double c, double s, double k, double nx, double ny,

@@ -15,16 +15,27 @@
 #define PZK_GRAPH "45  31"
 #define PZK_WEDGE_FIGURE "45 30"
 
-// The room of the labels of a full page: inside the page frame, clear of the
-// title strip.
-constexpr PzkBox PZK_LABEL_ROOM = {400, 300, 4000, 6200};
+// The rooms the texts of a drawing stay in, the default room of every label
+// rule: a full page inside its page frame, less the title strip of a
+// landscape drawing (left of x 400) or the title band of a portrait one
+// (above its band line); a drawn result table, which has no frame, from x 0
+// to 4235 down the whole page; a graph inside its frame; the wedge figure
+// on its whole sheet.
+constexpr PzkBox PZK_PAGE_FRAME = {100, 300, 4000, 6200};
+constexpr int PZK_TITLE_STRIP_X = 400;
+constexpr PzkBox PZK_TABLE_ROOM = {0, 0, 4235, 6500};
+constexpr PzkBox PZK_GRAPH_ROOM = {10, 10, 4240, 2850};
+// The room of the labels of a landscape full page: inside the page frame,
+// clear of the title strip.
+constexpr PzkBox PZK_LABEL_ROOM = {PZK_TITLE_STRIP_X, PZK_PAGE_FRAME.y0, PZK_PAGE_FRAME.x1, PZK_PAGE_FRAME.y1};
 
 // Creates the drawing, writes its own name and the size line, and opens the
 // drawing's label record afresh. A drawing that cannot be created stops the run.
 FILE *begin_drawing(const char *name, const char *size_line);
 // Closes the drawing begun by begin_drawing. A line or arrow of it that runs
-// through a text is broken there: the drawing is read back and written again
-// with that command in pieces that keep a small gap (a fifth of the text's
+// through a text is broken there (a line of the page frame, title strip or
+// title band never is): the drawing is read back and written again with
+// that command in pieces that keep a small gap (a fifth of the text's
 // height, kLineBreakGapPerHeight) clear of the text's ink, whatever order the
 // line and the text were written in. A piece shorter than a unit is left out;
 // an arrow keeps its head on the piece at its head end (one head, pointing
@@ -48,14 +59,14 @@ void write_text_command(FILE *f, int x, int y, int w, int h, int angle, const ch
 // The command of a line or arrow as laid out in s, not recorded: a piece of
 // a line broken at a text.
 void write_stroke(FILE *f, const PzkStroke &s);
-// "P x1 y1 x2 y2 x3 y3 2": a filled triangle.
+// "P x1 y1 x2 y2 x3 y3 2": a filled triangle, a mark in the drawing's record.
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3);
 // "Y x1 y1 x2 y2 l w n": an arrow with head length l, head width w, n heads.
 void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
 // The same with the head sizes written without padding, "Y x1 y1 x2 y2 l w n"
 // ("... 35 20 2"): the inclined dimensions of the dimension drawings.
 void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
-// "A x y r p": a circle.
+// "A x y r p": a circle, a mark in the drawing's record.
 void pzk_circle(FILE *f, int x, int y, int r, int pen);
 // The same circle with its pen in a four-wide field ("A x y r    2"), as the graphs write it.
 void pzk_circle_wide(FILE *f, int x, int y, int r, int pen);
@@ -67,11 +78,16 @@ void pzk_dot(FILE *f, int x, int y);
 void pzk_level_leader(FILE *f, int x, int x2, int b, int c, int y3);
 // "#text": a comment naming the part that follows.
 void pzk_comment(FILE *f, const char *text);
-// The page frame of the full-page drawings (weight 3).
+// The page frame of the full-page drawings (weight 3); the drawing's room
+// becomes the frame's inside.
 void pzk_page_frame(FILE *f);
 // The title strip of a landscape drawing: its line and the title running up
-// the left edge; small titles for the dynamic water and negative wave drawings.
+// the left edge; small titles for the dynamic water and negative wave
+// drawings. The room keeps right of the line.
 void pzk_title_strip(FILE *f, const char *title, bool small_title);
+// The line of the title band of a portrait drawing across the page frame at
+// y (weight 3); the room keeps below it. The drawing writes its title above.
+void pzk_title_band(FILE *f, int y);
 
 // Turns (x, y) about (cx, cy) by an angle of cosine c and sine s (clockwise in
 // a y-up frame), scales it by k and moves the centre to (nx, ny).

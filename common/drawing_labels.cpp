@@ -14,18 +14,26 @@
 
 DrawingLabels drawing_labels;
 
-void open_drawing_labels(FILE *f, const char *name, int width, int height) {
+void open_drawing_labels(FILE *f, const char *name, int width, int height, const PzkBox &room) {
     // A drawing whose writing is dropped keeps no record: nothing placed on
     // it is read, and none of its lines is broken.
     drawing_labels.file = output_discarded(f) ? nullptr : f;
     drawing_labels.name = name;
     drawing_labels.sheet_width = width * 100;
     drawing_labels.sheet_height = height * 100;
+    drawing_labels.room = room;
     drawing_labels.keep_lines = false;
     drawing_labels.moves_keep_clear = false;
     drawing_labels.texts.clear();
     drawing_labels.lines.clear();
     drawing_labels.strokes.clear();
+    drawing_labels.marks.clear();
+}
+
+void narrow_drawing_room(FILE *f, const PzkBox &part) {
+    if (f != drawing_labels.file) return;
+    PzkBox &r = drawing_labels.room;
+    r = {std::max(r.x0, part.x0), std::max(r.y0, part.y0), std::min(r.x1, part.x1), std::min(r.y1, part.y1)};
 }
 
 bool drawing_is_recorded(FILE *f) { return f == drawing_labels.file && f != nullptr; }
@@ -41,6 +49,10 @@ void record_stroke(FILE *f, const PzkStroke &s) {
 void record_text(FILE *f, const PzkTextInk &ink) {
     if (f != drawing_labels.file) return;
     if (ink.box.x0 < ink.box.x1 && ink.box.y0 < ink.box.y1) drawing_labels.texts.push_back(ink);
+}
+
+void record_mark(FILE *f, const PzkMark &m) {
+    if (drawing_is_recorded(f)) drawing_labels.marks.push_back(m);
 }
 
 void keep_drawing_lines(FILE *f) {
@@ -75,6 +87,14 @@ PzkBox text_part(const PzkBox &cell, int h, int angle, bool glyph_area) {
     }
 }
 
+// True when the cell b stands over one of the drawing's marks.
+bool covers_a_mark(const PzkBox &b) {
+    for (const PzkMark &m : drawing_labels.marks) {
+        if (m.kind == 'P' ? pzk_triangle_covers(b, m.x, m.y) : pzk_circle_crosses(b, m.x[0], m.y[0], m.r)) return true;
+    }
+    return false;
+}
+
 bool covers_a_text(const PzkBox &b, const std::vector<PzkTextInk> &texts) {
     for (const PzkTextInk &t : texts) {
         if (pzk_boxes_cover(b, t.box)) return true;
@@ -90,6 +110,7 @@ bool clear_by_rule(const char *text, int x, int y, int w, int h, int angle, cons
     if (moved) part = pzk_box_lengthened(part, angle, rule.spacing);
     if (covers_a_text(part, drawing_labels.texts)) return false;
     if (rule.ahead != nullptr && covers_a_text(part, *rule.ahead)) return false;
+    if (rule.marks && covers_a_mark(cell)) return false;
     if (!moved && !rule.lines_where_asked) return true;
     if (rule.lines != nullptr) {
         for (const PzkSegment &l : *rule.lines) {
@@ -110,15 +131,14 @@ int direction(int d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
 // The walk of a moved label from (x, y) on, that place included, by its
 // height h at a time in the direction (dx, dy): the first place inside the
-// room that is clear by the rule. False where none is, or where the first
-// lies outside the rule's frame.
+// room (the rule's, else the drawing's) that is clear by the rule. False
+// where none is, or where the first lies outside the rule's frame.
 bool walk_to_clear_place(const char *text, int x, int y, int w, int h, int angle, int dx, int dy, const LabelRule &rule,
                          LabelSpot *spot) {
     dx = direction(dx);
     dy = direction(dy);
     if (h <= 0 || (dx == 0 && dy == 0)) return false;
-    const PzkBox room = is_empty(rule.room) ? PzkBox{0, 0, drawing_labels.sheet_width, drawing_labels.sheet_height}
-                                            : rule.room;
+    const PzkBox room = is_empty(rule.room) ? drawing_labels.room : rule.room;
     // Every step moves the label by its height; past as many steps as the
     // sheet is long, no place along the way is on the sheet any more.
     const long long steps =
@@ -234,6 +254,7 @@ LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, 
                                 int max_steps, const LabelRule &rule) {
     LabelRule clear = clear_of_all(w, rule.ahead);
     clear.steps = max_steps;
+    clear.marks = rule.marks;
     if (drawing_is_recorded(f) && !clear_by_rule(text, x, y, w, h, angle, clear, true) && max_steps > 0) {
         LabelSpot spot;
         if (walk_to_clear_place(text, x + direction(dx) * h, y + direction(dy) * h, w, h, angle, dx, dy, clear,
@@ -308,15 +329,16 @@ void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int an
 
 namespace {
 
-// The nearest free place on the sheet for a text that would print over a
-// text already on its drawing: steps of its height, k = 1, 2, ... each
-// tried across its baseline first, on the side its glyphs rise and then on
-// the other, then along its baseline forward and back. Across is tried
-// first because one height there clears a neighbour of its size, where
-// along it the text must pass the neighbour's whole length; the rising
-// side first because a text that stands on its line then stays on the same
-// side of it. A place is free when it covers no text at all. Where none is
-// free on the sheet the text stays where it was asked for.
+// The nearest free place in the drawing's room for a text that would print
+// over a text or a mark already on its drawing: steps of its height, k = 1,
+// 2, ... each tried across its baseline first, on the side its glyphs rise
+// and then on the other, then along its baseline forward and back. Across is
+// tried first because one height there clears a neighbour of its size, where
+// along it the text must pass the neighbour's whole length; the rising side
+// first because a text that stands on its line then stays on the same side
+// of it. A place is free when it covers no text and no mark, and keeps a
+// quarter of a character from the texts in line with it so that it runs
+// into none. Where none is free the text stays where it was asked for.
 LabelSpot free_spot(const char *text, int x, int y, int w, int h, int angle) {
     LabelSpot spot{x, y, false};
     int quarter = pzk_text_quarter(angle);
@@ -324,26 +346,34 @@ LabelSpot free_spot(const char *text, int x, int y, int w, int h, int angle) {
     static const LabelWay kAlong[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
     const LabelWay ways[4] = {kRise[quarter], {-kRise[quarter].dx, -kRise[quarter].dy}, kAlong[quarter],
                               {-kAlong[quarter].dx, -kAlong[quarter].dy}};
-    nearest_clear_place(text, x, y, w, h, angle, ways, 4, LabelRule(), &spot);
+    LabelRule rule;
+    rule.marks = true;
+    rule.spacing = w / 4;
+    nearest_clear_place(text, x, y, w, h, angle, ways, 4, rule, &spot);
     return spot;
 }
 
-// A text written as asked for, unless there it would print over a text
-// already on its drawing: then at the nearest free place, with a short
-// leader back to where it was asked for. Every text of every drawing keeps
-// to the label rule so, also one whose writer placed it itself.
+// True when a plain text's ink where it was asked for cannot stay there: it
+// prints over a text already on its drawing, runs into one end to end, or
+// stands over a filled triangle or circle.
+bool plain_text_hidden(const PzkTextInk &ink) {
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_texts_clash(ink, t) || pzk_texts_run_together(ink, t)) return true;
+    }
+    return covers_a_mark(ink.box);
+}
+
+// A text written as asked for, unless there it would be hidden
+// (plain_text_hidden): then at the nearest free place, with a short leader
+// back to where it was asked for. Every text of every drawing keeps to the
+// label rule so, also one whose writer placed it itself.
 void write_plain_text(FILE *f, int x, int y, int w, int h, int angle, const char *text, int angle_width,
                       int pen_width) {
-    if (drawing_is_recorded(f)) {
-        PzkTextInk ink = pzk_text_ink(text, x, y, w, h, angle);
-        for (const PzkTextInk &t : drawing_labels.texts) {
-            if (!pzk_texts_clash(ink, t)) continue;
-            LabelSpot spot = free_spot(text, x, y, w, h, angle);
-            if (spot.moved) {
-                write_label_fields(f, text, spot, w, h, angle, x, y, angle_width, pen_width, false);
-                return;
-            }
-            break;
+    if (drawing_is_recorded(f) && plain_text_hidden(pzk_text_ink(text, x, y, w, h, angle))) {
+        LabelSpot spot = free_spot(text, x, y, w, h, angle);
+        if (spot.moved) {
+            write_label_fields(f, text, spot, w, h, angle, x, y, angle_width, pen_width, false);
+            return;
         }
     }
     write_text_command(f, x, y, w, h, angle, text, angle_width, pen_width, false);

@@ -18,14 +18,25 @@ struct PzkStroke {
     int a, b;               // L: line type and weight; Y: head length and width
     int heads;              // Y: 1 or 2
     int a_width, b_width;   // the widths of the fields of a and b
+    bool frame = false;     // a line of the page frame, title strip or title band: never broken
 };
 
-// The label record of the drawing being written: the ink of every text
-// written on it so far, every line and arrow, and, where the drawing keeps
-// them for its labels, its lines once more. The label rule keeps a new label
-// clear of them, and the drawing's end breaks its lines at its texts. One
-// drawing is written at a time; begin_drawing opens the record for it. A
-// drawing whose writing is dropped keeps no record.
+// A filled triangle ('P', its three corners) or a circle ('A', its centre in
+// x[0], y[0] and its radius r) on the drawing: a mark that hides a value under
+// it as a line would, and that no line break can clear.
+struct PzkMark {
+    char kind;
+    int x[3], y[3];
+    int r;
+};
+
+// The label record of the drawing being written: the room its texts stay in,
+// the ink of every text written on it so far, every line and arrow, every
+// filled triangle and circle, and, where the drawing keeps them for its
+// labels, its lines once more. The label rule keeps a new label clear of
+// them, and the drawing's end breaks its lines at its texts. One drawing is
+// written at a time; begin_drawing opens the record for it. A drawing whose
+// writing is dropped keeps no record.
 struct PzkSegment {
     int x1, y1, x2, y2;
 };
@@ -33,25 +44,32 @@ struct DrawingLabels {
     FILE *file = nullptr;                    // the drawing the record belongs to
     std::string name;                        // its file name
     int sheet_width = 0, sheet_height = 0;   // the size line in drawing units (hundreds)
+    PzkBox room;                             // where its texts stay (drawing_file.h)
     bool keep_lines = false;                 // lines count as well as texts
     bool moves_keep_clear = false;           // a moved label keeps off the lines and apart from texts
     std::vector<PzkTextInk> texts;
     std::vector<PzkSegment> lines;           // the lines the label rule keeps off
     std::vector<PzkStroke> strokes;          // every line and arrow, in file order
+    std::vector<PzkMark> marks;              // every filled triangle and circle
 };
 extern DrawingLabels drawing_labels;
 
-// Opens the record afresh for drawing f, just created with its name and a
-// sheet of the given size (in hundreds of units); a drawing whose writing is
-// dropped gets none: nothing placed on it is read, and none of its lines is
-// broken.
-void open_drawing_labels(FILE *f, const char *name, int width, int height);
+// Opens the record afresh for drawing f, just created with its name, a sheet
+// of the given size (in hundreds of units) and the room its texts stay in
+// until its frame narrows it; a drawing whose writing is dropped gets none:
+// nothing placed on it is read, and none of its lines is broken.
+void open_drawing_labels(FILE *f, const char *name, int width, int height, const PzkBox &room);
+// Narrows the room of drawing f to its part within `part`: the page frame,
+// the side of the title strip or title band away from the title.
+void narrow_drawing_room(FILE *f, const PzkBox &part);
 // True when drawing f is the one the record belongs to (and is not dropped).
 bool drawing_is_recorded(FILE *f);
 // Adds a line or arrow just written on drawing f to its record.
 void record_stroke(FILE *f, const PzkStroke &s);
 // Adds a text just written on drawing f to its record.
 void record_text(FILE *f, const PzkTextInk &ink);
+// Adds a filled triangle or circle just written on drawing f to its record.
+void record_mark(FILE *f, const PzkMark &m);
 
 // From now on the lines written on drawing f are kept in its record too: a
 // drawing whose labels stand among the lines they describe (the wedge
@@ -82,9 +100,9 @@ struct LabelWay {
 
 // What a label keeps clear of, and where a label that has to leave its place
 // may go. A drawing family names its own: the lines it keeps its labels off
-// (those it draws after them too), the room they stay in, the texts test and
-// the spacing. The defaults are the rule for plain texts: texts by their
-// cells, no lines, anywhere on the sheet.
+// (those it draws after them too), the marks, the room they stay in, the
+// texts test and the spacing. The defaults: texts by their cells, no lines,
+// no marks, anywhere in the drawing's room.
 struct LabelRule {
     // Against texts, the label's glyphs' area rather than its whole cell: the
     // glyphs stand on the baseline a tenth of the size inside the cell at the
@@ -102,11 +120,18 @@ struct LabelRule {
     bool lines_where_asked = true;
     // Every line and arrow already on the drawing counts as a line too.
     bool strokes = false;
+    // The filled triangles and circles already on the drawing count as the
+    // texts do, where asked for and where moved to: a label over an
+    // arrowhead or a dot is hidden by it. A mark drawn after the label
+    // cannot count: a family that draws one near a label places the label
+    // ahead, knowing the mark's place.
+    bool marks = false;
     // Texts placed ahead but not written yet, kept clear of like the texts
     // on the drawing; none when null.
     const std::vector<PzkTextInk> *ahead = nullptr;
     // The box a moved label's cell stays inside: places outside it are passed
-    // over. An empty box stands for the sheet.
+    // over. An empty box stands for the drawing's room (its page frame less
+    // its title strip or band; drawing_file.h).
     PzkBox room;
     // A bound beyond which a moved label may not stay: a walk whose first
     // clear place lies outside it finds no place. An empty box sets none.
@@ -177,7 +202,8 @@ bool label_place_is_clear(FILE *f, const char *text, int x, int y, int w, int h,
 LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                                 int max_steps);
 // The same with the rule the texts alone are placed by where no clear place
-// is near; the texts it places ahead (rule.ahead) count in both.
+// is near; the texts it places ahead (rule.ahead) count in both, and so do
+// the marks where the rule keeps off them (rule.marks).
 LabelSpot place_label_off_lines(FILE *f, const char *text, int x, int y, int w, int h, int angle, int dx, int dy,
                                 int max_steps, const LabelRule &rule);
 // place_label, then the text command at the place found; a label that had to
@@ -197,9 +223,10 @@ void write_label(FILE *f, const char *text, LabelSpot spot, int w, int h, int an
 // "K x y w h a 2" and its text line (CP932; "\U"/"\D" before a character
 // make it a superscript or subscript). The label rule holds for it too:
 // where it would print over a text already on the drawing (pzk_texts_clash),
-// it goes to the nearest free place on the sheet, in steps of its height,
-// across its baseline before along it, with a short leader back to where it
-// was asked for (write_label).
+// run into one end to end (pzk_texts_run_together) or stand over a filled
+// triangle or circle, it goes to the nearest free place in the drawing's
+// room, in steps of its height, across its baseline before along it, with a
+// short leader back to where it was asked for (write_label).
 void pzk_text(FILE *f, int x, int y, int w, int h, int angle, const char *text);
 // The same text with its angle and pen written in fields of the given widths
 // ("K x y w h    0  2" in the drawn result tables).

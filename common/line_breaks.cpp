@@ -21,6 +21,8 @@ namespace {
 // when it runs through none and stays whole.
 bool clear_stretches(const PzkStroke &s, const std::vector<PzkTextInk> &texts,
                      std::vector<std::pair<double, double>> *keep) {
+    keep->clear();
+    if (s.frame) return false;
     std::vector<std::pair<double, double>> cut;
     const int lx0 = std::min(s.x1, s.x2), lx1 = std::max(s.x1, s.x2);
     const int ly0 = std::min(s.y1, s.y2), ly1 = std::max(s.y1, s.y2);
@@ -34,7 +36,6 @@ bool clear_stretches(const PzkStroke &s, const std::vector<PzkTextInk> &texts,
         double t0, t1;
         if (pzk_clip_line(clear, s.x1, s.y1, s.x2, s.y2, &t0, &t1)) cut.push_back({t0, t1});
     }
-    keep->clear();
     if (cut.empty()) return false;
     std::sort(cut.begin(), cut.end());
     double from = 0.0;

@@ -15,7 +15,8 @@ constexpr int kLineBreakLeastGap = 2;      // and never less than this, whatever
 
 // The pieces of each stroke that runs through one of the texts, by its place
 // among the strokes: the stroke itself first, then the commands that replace
-// it; none for a stroke that stays whole. *broken tells whether any is.
+// it; none for a stroke that stays whole, as a line of the frame, title strip
+// or title band always does. *broken tells whether any is.
 std::vector<std::vector<PzkStroke>> strokes_broken_at_texts(const std::vector<PzkStroke> &strokes,
                                                             const std::vector<PzkTextInk> &texts, bool *broken);
 // Writes the closed drawing `name` again with each broken stroke's command

@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
 // The half-widths of a text along its baseline: a one-byte character is one,
 // a two-byte one two; "\U" and "\D" take none. *lead counts the one-byte
 // blanks before the first other character and *ink the half-widths up to the
-// last other character (both 0 for a text of blanks only).
-long long count_halves(const char *text, long long *lead, long long *ink) {
+// last other character (both 0 for a text of blanks only); *first_narrow
+// and *last_narrow tell whether those two characters are one-byte ones.
+long long count_halves(const char *text, long long *lead, long long *ink, bool *first_narrow = nullptr,
+                       bool *last_narrow = nullptr) {
     long long halves = 0, first = -1, last = 0;
+    bool narrow_first = false, narrow_last = false;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c != 0; c++) {
         // A CP932 lead byte takes its trail byte along; the trail may be 0x5C,
         // which is then part of the character, not a mark.
@@ -21,20 +25,27 @@ long long count_halves(const char *text, long long *lead, long long *ink) {
             if (first < 0) first = halves;
             halves += 2;
             last = halves;
+            narrow_last = false;
             if (c[1] == 0) break;
             c++;
         } else if (*c == '\\' && (c[1] == 'U' || c[1] == 'D')) {
             c++;
         } else {
             if (*c != ' ') {
-                if (first < 0) first = halves;
+                if (first < 0) {
+                    first = halves;
+                    narrow_first = true;
+                }
                 last = halves + 1;
+                narrow_last = true;
             }
             halves += 1;
         }
     }
     if (lead != nullptr) *lead = first < 0 ? 0 : first;
     if (ink != nullptr) *ink = last;
+    if (first_narrow != nullptr) *first_narrow = first >= 0 && narrow_first;
+    if (last_narrow != nullptr) *last_narrow = first >= 0 && narrow_last;
     return halves;
 }
 
@@ -89,21 +100,30 @@ PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle)
     ink.box = pzk_text_box(text, x, y, w, h, angle);
     ink.w = w;
     ink.h = h;
+    ink.quarter = pzk_text_quarter(angle);
     ink.along_x = !pzk_text_upright(angle);
+    bool first = false, last = false;
+    count_halves(text, nullptr, nullptr, &first, &last);
+    // At 0 and 270 degrees the text runs toward larger page coordinates, its
+    // first character at the lower end; at 90 and 180 the other way.
+    bool forward = ink.quarter == 0 || ink.quarter == 3;
+    ink.narrow_low = forward ? first : last;
+    ink.narrow_high = forward ? last : first;
     return ink;
 }
 
 namespace {
 
 // The run along a text's baseline that another must share with it to hide
-// it: two one-byte characters (its full width w), or its whole length when
-// it is shorter; and half its height across.
+// part of it: more than a one-byte character (half its width w), or its
+// whole length when it is shorter; and across, more than the tenth of its
+// height that a cell leaves empty above its glyphs.
 int least_run(const PzkTextInk &t) {
     int length = t.along_x ? t.box.x1 - t.box.x0 : t.box.y1 - t.box.y0;
-    return std::min(t.w, length);
+    return std::min(t.w / 2 + 1, length);
 }
 
-int least_across(const PzkTextInk &t) { return t.h / 2; }
+int least_across(const PzkTextInk &t) { return t.h / 10 + 1; }
 
 }  // namespace
 
@@ -116,6 +136,74 @@ bool pzk_texts_clash(const PzkTextInk &a, const PzkTextInk &b) {
     int need_x = std::min(a.along_x ? least_run(a) : least_across(a), b.along_x ? least_run(b) : least_across(b));
     int need_y = std::min(a.along_x ? least_across(a) : least_run(a), b.along_x ? least_across(b) : least_run(b));
     return share_x >= need_x && share_y >= need_y;
+}
+
+bool pzk_texts_run_together(const PzkTextInk &a, const PzkTextInk &b) {
+    if (a.quarter != b.quarter) return false;
+    const bool x = a.along_x;
+    // Across: the two must stand in line, sharing half the smaller height.
+    const int across = x ? std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0)
+                         : std::min(a.box.x1, b.box.x1) - std::max(a.box.x0, b.box.x0);
+    if (2 * across < std::min(a.h, b.h)) return false;
+    // Along: the earlier along the page, then the later.
+    const int a0 = x ? a.box.x0 : a.box.y0, a1 = x ? a.box.x1 : a.box.y1;
+    const int b0 = x ? b.box.x0 : b.box.y0, b1 = x ? b.box.x1 : b.box.y1;
+    const bool a_first = a0 < b0 || (a0 == b0 && a1 <= b1);
+    const PzkTextInk &early = a_first ? a : b, &late = a_first ? b : a;
+    const int e0 = a_first ? a0 : b0, e1 = a_first ? a1 : b1, l0 = a_first ? b0 : a0, l1 = a_first ? b1 : a1;
+    // End to end: the later begins past the middle of the earlier and ends
+    // past its end (one over the other is a clash, not a run).
+    if (2 * (l0 - e0) < e1 - e0 || l1 <= e1) return false;
+    if (4 * (l0 - e1) >= std::min(a.w, b.w)) return false;
+    return early.narrow_high && late.narrow_low;
+}
+
+namespace {
+
+// The separation of a box and a triangle along one direction (nx, ny): true
+// when their projections on it overlap by no more than nothing.
+bool apart_along(double nx, double ny, const double bx[4], const double by[4], const int x[3], const int y[3]) {
+    double b0 = 1e300, b1 = -1e300, t0 = 1e300, t1 = -1e300;
+    for (int k = 0; k < 4; k++) {
+        double p = nx * bx[k] + ny * by[k];
+        b0 = std::min(b0, p);
+        b1 = std::max(b1, p);
+    }
+    for (int k = 0; k < 3; k++) {
+        double p = nx * x[k] + ny * y[k];
+        t0 = std::min(t0, p);
+        t1 = std::max(t1, p);
+    }
+    return b1 <= t0 || t1 <= b0;
+}
+
+}  // namespace
+
+bool pzk_triangle_covers(const PzkBox &b, const int x[3], const int y[3]) {
+    // The box less a unit on every side: a triangle that only reaches its
+    // edge, as an arrowhead drawn to a value's foot does, leaves it alone.
+    const double bx[4] = {b.x0 + 1.0, b.x1 - 1.0, b.x1 - 1.0, b.x0 + 1.0};
+    const double by[4] = {b.y0 + 1.0, b.y0 + 1.0, b.y1 - 1.0, b.y1 - 1.0};
+    if (bx[0] >= bx[1] || by[0] >= by[2]) return false;
+    // Two convex figures share an inside unless the axes of the box or a
+    // normal of a side of the triangle hold them apart.
+    if (apart_along(1, 0, bx, by, x, y) || apart_along(0, 1, bx, by, x, y)) return false;
+    for (int k = 0; k < 3; k++) {
+        const int j = (k + 1) % 3;
+        if (apart_along(static_cast<double>(y[j]) - y[k], static_cast<double>(x[k]) - x[j], bx, by, x, y)) return false;
+    }
+    return true;
+}
+
+bool pzk_circle_crosses(const PzkBox &b, int cx, int cy, int r) {
+    // Nearest and farthest points of the box from the centre: the
+    // circumference runs through the box when it lies between them.
+    const double nx = std::max<double>(b.x0, std::min<double>(cx, b.x1)) - cx;
+    const double ny = std::max<double>(b.y0, std::min<double>(cy, b.y1)) - cy;
+    const double fx = std::max(std::abs(static_cast<double>(b.x0) - cx), std::abs(static_cast<double>(b.x1) - cx));
+    const double fy = std::max(std::abs(static_cast<double>(b.y0) - cy), std::abs(static_cast<double>(b.y1) - cy));
+    const double rr = static_cast<double>(r) * r;
+    return nx * nx + ny * ny < rr && rr < fx * fx + fy * fy;
 }
 
 bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b) {

@@ -24,23 +24,47 @@ struct PzkBox {
 };
 PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle);
 // A text's ink with what the label rule and the line breaks weigh it by: its
-// character size and the direction of its baseline.
+// character size, the direction of its baseline, and whether the characters
+// at the two ends of its ink along the page (the lower page coordinate, the
+// higher) are one-byte ones, which print narrow and close up to a neighbour.
 struct PzkTextInk {
     PzkBox box;
     int w = 0, h = 0;
-    bool along_x = true;    // the baseline runs along page x (angles 0 and 180)
-    bool on_lines = false;  // stands on lines by design: no line is broken at it
+    int quarter = 0;           // pzk_text_quarter of its angle
+    bool along_x = true;       // the baseline runs along page x (angles 0 and 180)
+    bool on_lines = false;     // stands on lines by design: no line is broken at it
+    bool narrow_low = false;   // a one-byte character at the lower end along the page
+    bool narrow_high = false;  // and at the higher end
 };
 PzkTextInk pzk_text_ink(const char *text, int x, int y, int w, int h, int angle);
 // The quarter turn nearest a text's angle: 0 for 0 degrees, 1 for 90, 2 for
 // 180, 3 for 270; and whether the text runs across the page (90 and 270).
 int pzk_text_quarter(int angle);
 bool pzk_text_upright(int angle);
-// True when one text prints over the other so that neither reads: their inks
-// share, along the baseline, a run of at least two one-byte characters of
-// the smaller text (the whole of a shorter text) and, across it, at least
-// half the smaller height. Less (a corner, a serif's width) still reads.
+// True when one text prints over the other, wholly or in part, so that they
+// no longer read: their inks share, along the baseline, more than a one-byte
+// character of the smaller text (the whole of a shorter text) and, across
+// it, more than a tenth of the smaller height, the empty top of a cell. Less
+// still reads: a corner or a serif's width, the cell of a raised "\U" mark
+// (one one-byte character) over another's, the top of one cell over the
+// foot of the next row.
 bool pzk_texts_clash(const PzkTextInk &a, const PzkTextInk &b);
+// True when two texts at the same angle, in line (sharing across at least
+// half the smaller height), stand end to end less than a quarter of a
+// character (w/4 of the smaller) apart along their baseline, or run a little
+// into each other, so that they read as one ("0.650" and "0.350" as
+// "0.6500.350"): the later begins past the middle of the earlier and ends
+// past its end. Only where the two characters that meet are one-byte ones:
+// a two-byte character keeps its own room about its glyph.
+bool pzk_texts_run_together(const PzkTextInk &a, const PzkTextInk &b);
+// The marks a label must stay off as it stays off a text: a filled triangle
+// (an arrowhead of a load diagram, an angle mark) whose inside reaches more
+// than a unit into the box, and a circle (a force dot, a check point mark, a
+// graph marker, a piece number's ring) whose circumference runs through the
+// box's inside (also a small one wholly inside it); a ring that holds the
+// whole box, as about a piece number, does not.
+bool pzk_triangle_covers(const PzkBox &b, const int x[3], const int y[3]);
+bool pzk_circle_crosses(const PzkBox &b, int cx, int cy, int r);
 // True when the two boxes share some area; boxes that only touch do not.
 bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b);
 // True when the box lies wholly within the room (its edges may touch).

@@ -44,7 +44,7 @@ void remove_earlier_outputs(void) {
 void write_page_head(FILE *f, int slot) {
     const BlockRec &b = block_table[slot];
     pzk_page_frame(f);
-    pzk_line(f, 100, 500, 4000, 500, 0, 3);
+    pzk_title_band(f, 500);
     const char *format = b.shape == 2   ? "《 ケーソン各部の寸法 》  〈 %s 〉"
                          : b.shape == 3 ? "《 セルラー各部の寸法 》  〈 %s 〉"
                                         : "《 Ｌ型ブロック各部の寸法 》〈 %s 〉";

@@ -55,17 +55,17 @@ TEST_F(DrawingReaderTest, NamesTheLineOfEachBreak) {
     EXPECT_FALSE(pzk_is_valid("T.PZK"));
 }
 
-// The scan for unreadable texts: two texts clash from two one-byte
-// characters' run shared along the baseline (the whole of a one-character
-// text) and half a height across; less is no clash.
+// The scan for unreadable texts: two texts clash from more than a one-byte
+// character's run shared along the baseline (the whole of a one-character
+// text) and more than a tenth of the height across; less is no clash.
 TEST_F(DrawingReaderTest, FindsTextsOverEachOtherOffTheSheetAndUnderLines) {
     write_bytes("T.PZK", std::string(kHead) +
                              "K 1000 1000   60   60    0 2\r\n37.394\r\n"  // 3: inks 1000..1180 by 940..1000
                              "K 1120 1000   60   60    0 2\r\n2.359\r\n"   // 5: shares 60, two characters
                              "K 1000 1200   60   60    0 2\r\n1.118\r\n"   // 7: 1000..1150
-                             "K 1100 1200   60   60    0 2\r\n2.641\r\n"   // 9: shares 50 only
+                             "K 1120 1200   60   60    0 2\r\n2.641\r\n"   // 9: shares 30 only, one character
                              "K 2000 1000   60   60    0 2\r\n1.000\r\n"   // 11: 940..1000 across
-                             "K 2000 1031   60   60    0 2\r\n2.000\r\n"   // 13: 971..1031, shares 29 < 30
+                             "K 2000 1054   60   60    0 2\r\n2.000\r\n"   // 13: 994..1054, shares 6, a tenth
                              "K 1209 3112   70   70   90 2\r\nA\r\n"       // 15: 1139..1209 by 3077..3112
                              "K 1199 3107   50   50   90 2\r\n1\r\n"       // 17: all of its 25 under the letter
                              "K 4550  500  100  100    0 2\r\nOFF\r\n"     // 19: runs to 4700 on a 4600 sheet

@@ -257,26 +257,103 @@ TEST_F(LabelRule, PlainTextOverAnotherGoesToTheNearestFreePlace) {
 }
 
 // Texts that do not print over each other by the rule stay: "2.000" at
-// (1120, 1000) shares 30 along, one character, with "1.000" (two are
-// needed). A text across the page at 90 degrees over a one-character text
-// needs only the whole of that character: "A" at (1209, 3112), size 70, inks
-// 1139..1209 by 3077..3112; "1" asked for at (1199, 3107), size 50, inks
-// 1149..1199 by 3082..3107 and prints over it. A step of 50 across either
-// way still covers the letter (1099..1149, 1199..1249); one along, toward
-// smaller y, inks 3032..3057, free. The leader from (1199, 3107) up to the
-// number starts where it leaves the letter. The text keeps the widths of
-// its command's fields.
+// (1135, 1045), inking 1135..1285 by 985..1045, shares a corner of 15 by 15
+// with "1.000" (more than a one-byte character, 30, along is needed, and it
+// stands out of line with it). A text across the page at 90 degrees over a
+// one-character text needs only the whole of that character: "A" at (1209,
+// 3112), size 70, inks 1139..1209 by 3077..3112; "1" asked for at (1199,
+// 3107), size 50, inks 1149..1199 by 3082..3107 and prints over it. A step
+// of 50 across either way still covers the letter (1099..1149, 1199..1249);
+// one along, toward smaller y, inks 3032..3057, free. The leader from
+// (1199, 3107) up to the number starts where it leaves the letter. The text
+// keeps the widths of its command's fields.
 TEST_F(LabelRule, PlainTextMovesOnlyWhenItPrintsOverAnother) {
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
-    pzk_text(f, 1120, 1000, 60, 60, 0, "2.000");
+    pzk_text(f, 1135, 1045, 60, 60, 0, "2.000");
     pzk_text(f, 1209, 3112, 70, 70, 90, "A");
     pzk_text_fields(f, 1199, 3107, 50, 50, 90, "1", 3, 2);
     close_text_file(f);
-    EXPECT_EQ(last_lines(7), (std::vector<std::string>{"K 1120 1000   60   60    0 2", "2.000",
+    EXPECT_EQ(last_lines(7), (std::vector<std::string>{"K 1135 1045   60   60    0 2", "2.000",
                                                        "K 1209 3112   70   70   90 2", "A",
                                                        "K 1199 3057   50   50  90  2", "1",
                                                        "L 1199 3077 1199 3057 0 1"}));
+}
+
+// A plain text also leaves a filled triangle or a circle that would hide it,
+// and a text it would run into end to end. "2.000" asked for at (2000,
+// 1000) inks 2000..2150 by 940..1000: an arrowhead with its tip at (2075,
+// 960) reaches into it, and so does a dot at its end (2150, 1000); a ring
+// about it (radius 100, its corners 81 from the centre) does not. One step
+// up, 880..940, is clear of both, and the leader runs from the asked anchor
+// up to the text's corner. "1.000" at (1000, 1000) inks 1000..1150; "2.000"
+// asked at (1155, 1000) would stand 5 after it, less than a quarter of a
+// character (15): it goes up too, where it only touches "1.000".
+TEST_F(LabelRule, PlainTextKeepsOffMarksAndRunsIntoNoText) {
+    struct Case {
+        const char *name;
+        void (*mark)(FILE *);
+        int x;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"arrowhead", [](FILE *f) { pzk_triangle(f, 2050, 1000, 2100, 1000, 2075, 960); }, 2000,
+         {"K 2000  940   60   60    0 2", "2.000", "L 2000 1000 2000  940 0 1"}},
+        {"dot", [](FILE *f) { pzk_dot(f, 2150, 1000); }, 2000,
+         {"K 2000  940   60   60    0 2", "2.000", "L 2000 1000 2000  940 0 1"}},
+        {"ring", [](FILE *f) { pzk_circle(f, 2075, 970, 100, 2); }, 2000,
+         {"A 2075  970  100 2", "K 2000 1000   60   60    0 2", "2.000"}},
+        {"end to end", [](FILE *) {}, 1155, {"K 1155  940   60   60    0 2", "2.000", "L 1155 1000 1155  940 0 1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+        pzk_text(f, 1000, 1000, 60, 60, 0, "1.000");
+        c.mark(f);
+        pzk_text(f, c.x, 1000, 60, 60, 0, "2.000");
+        close_text_file(f);
+        EXPECT_EQ(last_lines(c.want.size()), c.want);
+    }
+}
+
+// A text that must move goes only where it stays in its drawing's room. Of
+// two "1.000", size 60, asked for at one spot just inside the room's top,
+// the second cannot rise by a step (the rising side is tried first) past
+// the page frame (y 300), the title band of a portrait drawing (600) or a
+// graph's frame (10): it steps down. Across the page at 90 degrees, 60 to
+// the right of the title strip (x 400), it cannot step left over the strip
+// line: it steps right.
+TEST_F(LabelRule, MovedTextStaysInTheDrawingsRoom) {
+    struct Case {
+        const char *name;
+        const char *size;
+        void (*frame)(FILE *);
+        int x, y, angle;
+        std::string want;
+    } cases[] = {
+        {"page frame", PZK_FULL_PAGE, [](FILE *f) { pzk_page_frame(f); }, 1000, 360, 0, "K 1000  420   60   60    0 2"},
+        {"title band", PZK_FULL_PAGE,
+         [](FILE *f) {
+             pzk_page_frame(f);
+             pzk_title_band(f, 600);
+         },
+         1000, 660, 0, "K 1000  720   60   60    0 2"},
+        {"title strip", PZK_FULL_PAGE,
+         [](FILE *f) {
+             pzk_page_frame(f);
+             pzk_title_strip(f, "T", false);
+         },
+         470, 2000, 90, "K  530 2000   60   60   90 2"},
+        {"graph frame", PZK_GRAPH, [](FILE *) {}, 1000, 70, 0, "K 1000  130   60   60    0 2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE *f = begin_drawing("T.PZK", c.size);
+        c.frame(f);
+        pzk_text(f, c.x, c.y, 60, 60, c.angle, "1.000");
+        pzk_text(f, c.x, c.y, 60, 60, c.angle, "2.000");
+        close_text_file(f);
+        EXPECT_EQ(last_lines(2), (std::vector<std::string>{c.want, "2.000"}));
+    }
 }
 
 }  // namespace
@@ -351,6 +428,24 @@ TEST_F(LabelRuleArguments, WhatALabelKeepsClearOfAndWhereItMayGo) {
         EXPECT_EQ(s.x, c.want_x);
         EXPECT_EQ(s.y, 1000);
         EXPECT_EQ(s.moved, c.moved);
+    }
+}
+
+// The filled triangles and circles on the drawing count where the rule says
+// so: "CD" asked for at (1000, 1000), inking 1000..1100 by 900..1000, over
+// an arrowhead at 1030..1070 stays there by the plain rule and moves one
+// step right, clear of it, by a rule that keeps off marks.
+TEST_F(LabelRuleArguments, MarksCountWhereTheRuleSaysSo) {
+    ::LabelRule plain, marks;
+    marks.marks = true;
+    const LabelWay right = {1, 0};
+    for (const ::LabelRule *rule : {&plain, &marks}) {
+        FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+        pzk_triangle(f, 1030, 1000, 1070, 1000, 1050, 950);
+        LabelSpot s = place_label_nearest(f, "CD", 1000, 1000, 100, 100, 0, &right, 1, *rule);
+        close_text_file(f);
+        EXPECT_EQ(s.x, rule == &marks ? 1100 : 1000);
+        EXPECT_EQ(s.moved, rule == &marks);
     }
 }
 

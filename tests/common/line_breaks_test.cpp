@@ -118,6 +118,33 @@ TEST_F(LineBreaks, HeldOutputAndTheTurnSeeTheBrokenDrawing) {
     EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});
 }
 
+// The lines of the page frame, the title strip and the title band stay
+// whole under a text that stands across them (a fault of its placing, which
+// the scan names), while another line through the same text is broken.
+// "1.000" at (50, 1030) inks 50..200 across the frame's left edge (x 100);
+// at (370, 2000) turned up the page, 310..370 by 1850..2000 across the
+// strip line (x 400); at (1000, 640), 580..640 across a band at 600.
+TEST_F(LineBreaks, FrameStripAndBandLinesStayWhole) {
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_page_frame(f);
+    pzk_title_strip(f, "T", false);
+    pzk_title_band(f, 600);
+    pzk_text(f, 50, 1030, 60, 60, 0, "1.000");
+    pzk_text(f, 370, 2000, 60, 60, 90, "1.000");
+    pzk_text(f, 1000, 640, 60, 60, 0, "1.000");
+    pzk_line(f, 0, 1000, 300, 1000, 0, 1);
+    end_drawing(f);
+    std::vector<std::string> lines = body();
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::string>{"L  100  300 4000  300 0 3", "L 4000  300 4000 6200 0 3",
+                                        "L 4000 6200  100 6200 0 3", "L  100 6200  100  300 0 3",
+                                        "L  400  300  400 6200 0 3"}));
+    EXPECT_TRUE(has_line(lines, "L  100  600 4000  600 0 3"));
+    // The gap is 60 / 5 = 12: the ordinary line stops at 38 and starts again at 212.
+    EXPECT_TRUE(has_line(lines, "L    0 1000   38 1000 0 1"));
+    EXPECT_TRUE(has_line(lines, "L  212 1000  300 1000 0 1"));
+}
+
 // A drawing whose writing is dropped (a level of the continuous calculation
 // that a later level writes again) keeps no record to break.
 TEST_F(LineBreaks, DroppedDrawingKeepsNoRecord) {
@@ -126,8 +153,11 @@ TEST_F(LineBreaks, DroppedDrawingKeepsNoRecord) {
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text(f, 1000, 1030, 60, 60, 0, "1.000");
     pzk_line(f, 500, 1000, 2000, 1000, 0, 2);
+    pzk_triangle(f, 1000, 1100, 1100, 1100, 1050, 1000);
+    pzk_dot(f, 1050, 1000);
     EXPECT_TRUE(drawing_labels.texts.empty());
     EXPECT_TRUE(drawing_labels.strokes.empty());
+    EXPECT_TRUE(drawing_labels.marks.empty());
     end_drawing(f);
     discard_output({});
     EXPECT_EQ(release_output(), nullptr);

@@ -6,15 +6,40 @@
 #include <string>
 #include <vector>
 
+#include "common/text_ink.h"
 #include "support/drawing_reader.h"
 
-// Two texts clash when their inks share, along the baseline, a run of at least
-// two one-byte characters of the smaller text (the whole of a shorter text)
-// and, across it, at least half the smaller height; a text is off its sheet
-// when its ink leaves 0..width by 0..height of the size line. One entry per
-// clash, in UTF-8: `line 12 "2.359" over line 10 "37.394"`, `line 7 "A" off
-// the sheet`.
+// Two texts clash when one prints over the other, wholly or in part
+// (pzk_texts_clash: more than a one-byte character along, more than a tenth
+// of the height across); a text is off its sheet when its ink leaves
+// 0..width by 0..height of the size line. One entry per clash, in UTF-8:
+// `line 12 "2.359" over line 10 "37.394"`, `line 7 "A" off the sheet`.
 std::vector<std::string> pzk_text_clashes(const PzkDrawing &d);
+
+// Texts in line that stand end to end so close, or run so little into each
+// other, that they read as one (pzk_texts_run_together):
+// `line 115 "0.650" runs into line 103 "0.350"`.
+std::vector<std::string> pzk_texts_running_together(const PzkDrawing &d);
+
+// The room a drawing's texts stay in, as the file shows it: for a full page
+// the rectangle of its page frame (its first four lines, weight 3), less
+// the title strip or title band that a weight-3 line across the whole frame
+// cuts off (the smaller part, where the title stands); a full page without
+// a frame is a drawn result table; a graph's frame and the wedge figure's
+// sheet by their size lines. *title gets the strip or band (empty for none).
+PzkBox pzk_drawing_room(const PzkDrawing &d, PzkBox *title);
+
+// The texts whose ink leaves the drawing's room, across a frame line or
+// outside it (a text off the sheet is named by pzk_text_clashes): the first
+// text wholly in the title strip or band is the title and stands there by
+// design. `line 117 "+0.550" outside the room (400,300)-(4000,6200)`.
+std::vector<std::string> pzk_texts_outside_room(const PzkDrawing &d);
+
+// The texts that a filled triangle reaches into or a circle's circumference
+// runs through (pzk_triangle_covers, pzk_circle_crosses), one entry per text
+// with the first such mark: `line 9 "1.0142m" under P line 40`. Texts that
+// stand on lines by design are passed over.
+std::vector<std::string> pzk_texts_under_marks(const PzkDrawing &d);
 
 // True for a text that stands on lines by design, as the file shows it: a
 // block letter (one capital letter across the page, at 90 degrees or turned
@@ -28,7 +53,8 @@ bool pzk_text_stands_on_lines(const PzkDrawing &d, const PzkCommand &k);
 // along its edge, as a text's own leader ends there and its underline runs
 // there), one entry per text with the first such command:
 // `line 9 "Hw=13.000" under line 5 (500,2000)-(500,510)`. Texts that stand
-// on lines by design are passed over.
+// on lines by design are passed over, and so are the page frame and the
+// title's line, across which a text is outside its room.
 std::vector<std::string> pzk_texts_under_lines(const PzkDrawing &d);
 
 // The lines, arrows, triangles and circles that leave 0..width by 0..height
@@ -37,5 +63,7 @@ std::vector<std::string> pzk_texts_under_lines(const PzkDrawing &d);
 std::vector<std::string> pzk_commands_off_sheet(const PzkDrawing &d);
 
 // Every fault above, and every text written a second time at the same spot
-// (`"2.000" twice at 1000,1200`), in that order.
+// (`"2.000" twice at 1000,1200`), in that order: texts over texts and off
+// the sheet, texts running together, texts outside the room, texts under
+// lines, texts under marks, commands off the sheet, texts twice.
 std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d);

@@ -435,11 +435,28 @@ std::vector<VariedInput> varied_inputs(void) {
     // A step up to a high plateau far out, loaded beyond it.
     out.push_back(wedge("wedge-step-far-load", {{8.0, 0.0, 0.0}, {9.0, 3.0, 0.0}, {20.0, 3.0, 0.0}, {60.0, 3.0, 30.0}},
                         0, 13.0, 0.15));
+
+    // Sweep inputs, whole walls of their own or an example's wall under
+    // conditions of their own (its block file kept).
+    for (const char *name : {"thin-tiers", "point-names-close-planes", "root-of-negative-continued", "force-at-crown",
+                             "wave-thin-thickness", "embankment-falling-ground"}) {
+        out.push_back(input(name, std::string("tests/fixtures/varied/") + name));
+    }
+    const std::pair<const char *, const char *> over[] = {{"embankment-thin-layers", "caisson-embankment"},
+                                                          {"thin-layers-many-triangles", "caisson-partial-surcharge"},
+                                                          {"reaction-pull-1500", "cellular-wave"},
+                                                          {"reaction-pull-600", "block-wall-lblock"}};
+    for (const auto &[name, example] : over) {
+        VariedInput v = input(name, std::string("examples/") + example);
+        v.over = std::string("tests/fixtures/varied/") + name;
+        out.push_back(v);
+    }
     return out;
 }
 
 void write_varied_input(const VariedInput &v, const std::string &source_dir) {
     copy_folder_files(source_dir + "/" + v.from);
+    if (!v.over.empty()) copy_folder_files(source_dir + "/" + v.over);
     if (!v.wedge && !file_exists("DT_PATH")) write_bytes("DT_PATH", "VARIED\r\n");
     for (const InputLine &l : v.lines) set_input_line(l.file, l.line, l.text);
 }

@@ -3,10 +3,15 @@
 // toe variant, thin and many soil layers, levels a few centimetres apart,
 // steep and falling ground, narrow surcharge zones, a resultant outside the
 // base, thin finite foundation layers, several ground sections, and wedges
-// on rising, falling and broken ground under surcharge. Each starts from a
+// on rising, falling and broken ground under surcharge; and inputs of a
+// sweep of thousands of random walls whose drawings showed a fault of their
+// own (tiers of 0.3 m, check planes 0.3 m apart, a square root of a
+// negative number continued past its warning, forces at the crown, thin
+// layers under an embankment or with many triangle numbers, a pull that
+// sends the resultant far out, thin wave thicknesses). Each starts from a
 // copy of an example (or a test fixture) and sets the lines that make it
-// differ, by the line maps of the input files; every one is an input the
-// engines accept.
+// differ, by the line maps of the input files, or takes a sweep input's
+// files over it; every one is an input the engines accept.
 #pragma once
 #include <string>
 #include <vector>
@@ -22,6 +27,7 @@ struct VariedInput {
     std::string name;               // the folder's name, saying what it varies
     std::string from;               // the folder it copies, under the source tree
     std::vector<InputLine> lines;   // the lines it sets, in order
+    std::string over;               // a folder whose files replace the copied ones (none when empty)
     bool wedge = false;             // a wedgecalc input ("KUSABI.DAT") rather than a wall
 };
 
@@ -29,5 +35,6 @@ struct VariedInput {
 std::vector<VariedInput> varied_inputs(void);
 
 // Writes the input into the current folder: the files of its folder under
-// source_dir, a data path file where the folder has none, then its lines.
+// source_dir, those of the folder it takes over them, a data path file where
+// the folders have none, then its lines.
 void write_varied_input(const VariedInput &v, const std::string &source_dir);

@@ -221,17 +221,16 @@ TEST_F(GraphRun, GraphMatchesTheCheckedFile) {
 // to 0), 1000 units a metre, +1.75 at y 2520 - 1750 = 770. Sliding factors
 // 1.29 .. 1.6: s 0.1, top 1.7, low 1.2001, five steps, 5600 units each; 1.30
 // at 450 + trunc(0.1 x 5600) = 1009 (0.09999... x 5600 truncates to 559),
-// 1.29 at 450 + 503 = 953. The ordinary minimum's label "1.300" stands at
-// 1009 - 6 x 30 = 829, inking 829..979 by 710..770; the seismic one's asked
-// at 773 would ink 773..923 over it, and after its point, from 983, it would
-// stand end to end with it (4 units apart, less than a character). The point
-// lies in the upper half of the
-// box (770 < 1520), so the label moves down one size, 60, to 830, its
-// underline with it, and a leader joins 953 at 770 to 953 at 830. The
-// overturning minima (1.6 and 2.0 at +0.25, y 2270) stand clear; the
-// seismic one, 1.6, lies on the left edge of the box (x 450), where a label
-// before it would start at 270, outside the box: it stands after the point,
-// at 450 + 30 = 480.
+// 1.29 at 450 + 503 = 953. The ordinary minimum's label "1.300" (150 long)
+// before its point, at 1009 - 6 x 30 = 829, would ink 829..979 by 710..770
+// over the seismic point's marker (943..963 by 760..780): it stands after
+// its point, at 1009 + 30 = 1039, its underline from 1009 to 1189. The
+// seismic one's before its point, at 953 - 180 = 773 (773..923), clears its
+// own marker by 20 and every text and line: it stays there, underlined from
+// 953 to 773, with no leader. The overturning minima (1.6 and 2.0 at +0.25,
+// y 2270) stand clear; the seismic one, 1.6, lies on the left edge of the
+// box (x 450), where a label before it would start at 270, outside the box:
+// it stands after the point, at 450 + 30 = 480.
 TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     stability_with_wall_surch = 0;
     set_step(0, 0.25, 1.6, 1.5, 2.0, 1.6);
@@ -240,15 +239,15 @@ TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     write_trsg_pdt();
     std::vector<std::string> lines = read_crlf_lines("M_GRP000.PZK");
     auto at = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line); };
-    auto first = at("K  829  770   60   60    0 2");
+    auto first = at("K 1039  770   60   60    0 2");
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(std::vector<std::string>(first, first + 3),
-              (std::vector<std::string>{"K  829  770   60   60    0 2", "1.300", "L 1009  770  829  770 0 2"}));
-    auto second = at("K  773  830   60   60    0 2");
+              (std::vector<std::string>{"K 1039  770   60   60    0 2", "1.300", "L 1009  770 1189  770 0 2"}));
+    auto second = at("K  773  770   60   60    0 2");
     ASSERT_NE(second, lines.end());
     EXPECT_EQ(std::vector<std::string>(second, second + 4),
-              (std::vector<std::string>{"K  773  830   60   60    0 2", "1.290", "L  953  830  773  830 0 2",
-                                        "L  953  770  953  830 0 2"}));
+              (std::vector<std::string>{"K  773  770   60   60    0 2", "1.290", "L  953  770  773  770 0 2",
+                                        "K 1669 2270   60   60    0 2"}));
     EXPECT_NE(at("K  480 2270   60   60    0 2"), lines.end());
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("M_GRP000.PZK", &d));

@@ -672,17 +672,22 @@ TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
     PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
     EXPECT_TRUE(pzk_text_clashes(dr).empty());
     // Size 50, a character 25 along the line. F1's value (12 characters,
-    // the first a blank) at (2800, 5055 + 300), its cell x 2750..2800, y
-    // 5055..5330; its name at (2800 - 60, 5055 + 25 x 3), cell x 2690..2740.
-    EXPECT_TRUE(has_text(dr, 2800, 5355, " 10.000 kN/m"));
-    EXPECT_TRUE(has_text(dr, 2740, 5130, "F1"));
+    // the first a blank) asked at (2800, 5055 + 300), its ink x 2750..2800,
+    // y 5055..5330, ends on the centre of the forces' dot (radius 10): it
+    // moves up by 50, ink 2700..2750, clear of the dot, a leader from the
+    // point to its ink's corner (2750, 5055). Its name with it at (2800 - 60
+    // - 50, 5055 + 25 x 3), ink x 2640..2690.
+    EXPECT_TRUE(has_text(dr, 2750, 5355, " 10.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {2800, 5055, 2750, 5055, 0, 1}));
+    EXPECT_TRUE(has_text(dr, 2690, 5130, "F1"));
     // F2's value asked at the same place moves up by 50 at a time: at 2750
-    // and 2700 its ink (5 inside the cell at the top) meets F1's name, at
-    // 2650 it is free; a leader from the point (2800, 5055) to its cell's
-    // edge (2650, 5055); its name 150 up with it, at (2590, 5130).
-    EXPECT_TRUE(has_text(dr, 2650, 5355, " 20.000 kN/m"));
-    EXPECT_TRUE(has_line(dr, {2800, 5055, 2650, 5055, 0, 1}));
-    EXPECT_TRUE(has_text(dr, 2590, 5130, "F2"));
+    // it covers F1's value, at 2700 and 2650 its glyphs (5 inside the cell
+    // at the top, a half character on at either end) meet F1's name, at
+    // 2600 it is free; a leader along the cells' edges from the point to
+    // (2600, 5055); its name 200 up with it, at (2540, 5130).
+    EXPECT_TRUE(has_text(dr, 2600, 5355, " 20.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {2800, 5055, 2600, 5055, 0, 1}));
+    EXPECT_TRUE(has_text(dr, 2540, 5130, "F2"));
 }
 
 TEST_F(SectionDrawing, NegativeIntensityIsDrawnToTheScaleOfTheLargestMagnitude) {
@@ -707,18 +712,19 @@ TEST_F(SectionDrawing, ForceTextsBesideTheTitleStripComeInsideTheFrame) {
     PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
     EXPECT_TRUE(pzk_text_clashes(dr).empty());
     // Its value, asked at (425, 5355) with its cell x 375..425, would reach
-    // over the title strip's edge at 400: brought in by 25, cell 400..450,
-    // free there. Its leader from the point (425, 5055) to its cell's edge
-    // is no length.
-    EXPECT_TRUE(has_text(dr, 450, 5355, " 10.000 kN/m"));
-    // Its name beside it, asked at (365 + 25, 5055 + 25 x 3), cell x
-    // 340..390: brought in to 450 it would cover the value; the nearest
-    // free place is one step (50) down the page, cell 450..500, up the page
-    // lies the strip, along it the value's length or the dot. Its leader to
-    // the cell's corner (450, 5080) runs inside the value's cell, so none
-    // is drawn.
-    EXPECT_TRUE(has_text(dr, 500, 5130, "F1"));
-    EXPECT_EQ(pzk_commands(dr, 'L').size(), 0u);
+    // over the title strip's edge at 400 and ends on its dot (radius 10 at
+    // (425, 5055)); brought in by 25 (cell 400..450) it still meets the dot.
+    // One step (50) on, down the page (cell 450..500, the dot 25 off) or
+    // along it (cell y 5105..5380, the dot 50 off), it is free: down the page
+    // is tried first. A leader from the point to its cell's corner.
+    EXPECT_TRUE(has_text(dr, 500, 5355, " 10.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {425, 5055, 450, 5055, 0, 1}));
+    // Its name beside it, asked at (365 + 75, 5055 + 25 x 3), cell x
+    // 390..440: brought in to 450 (cell 400..450, y 5080..5130) it is free,
+    // 25 off the dot and beside the value, not in line with it. A leader
+    // from the point to its cell's edge (425, 5080).
+    EXPECT_TRUE(has_text(dr, 450, 5130, "F1"));
+    EXPECT_TRUE(has_line(dr, {425, 5055, 425, 5080, 0, 1}));
 }
 
 TEST_F(SectionDrawing, CheckPointNamesInANarrowGapTakeASmallerSize) {

@@ -116,12 +116,14 @@ LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int
     int c1 = pzk_char_size[1];
     rule.room = PZK_LABEL_ROOM;
     LabelSpot spot = place_label_off_lines(f, text, x, y, c1, c1, 90, dx, dy, kLabelStepsOffLines, rule);
-    // A line through it is broken there; a text under it is not read.
+    // A line through it is broken there; a text under it, or run into end
+    // to end, is not read.
     LabelRule texts = rule;
     texts.lines = nullptr;
     texts.strokes = false;
     bool reads = pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), PZK_LABEL_ROOM) &&
-                 label_is_clear(f, text, spot.x, spot.y, c1, c1, 90, texts, spot.moved);
+                 label_is_clear(f, text, spot.x, spot.y, c1, c1, 90, texts, spot.moved) &&
+                 !label_runs_into_a_text(f, text, spot.x, spot.y, c1, c1, 90);
     // A label asked for across from its own mark keeps off it once moved.
     if (own != nullptr && spot.moved) marks.push_back(*own);
     for (const FilledTriangle &t : marks) reads = reads && !text_covers_triangle(text, spot.x, spot.y, c1, c1, 90, t);
@@ -132,7 +134,7 @@ LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int
     for (const FilledTriangle &t : marks) ahead.push_back(triangle_mark(t));
     rule.ahead = &ahead;
     const LabelWay around[4] = {{dx, dy}, {-dx, -dy}, {dy, dx}, {-dy, -dx}};
-    return place_label_in_room(f, text, x, y, c1, c1, 90, around, 4, rule);
+    return walk_label_in_room(f, text, x, y, c1, c1, 90, around, 4, rule);
 }
 
 // The text placed so, with a leader back to its mark (mark_x, mark_y).

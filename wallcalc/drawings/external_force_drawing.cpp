@@ -17,6 +17,7 @@
 #include "platform/shift_jis.h"
 #include "wallcalc/drawings/drawing_steps.h"
 #include "wallcalc/drawings/external_force_drawing.h"
+#include "wallcalc/drawings/label_apart.h"
 #include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/case_summary.h"
@@ -120,14 +121,15 @@ void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int b
     const int x = cx + c / 2, y = cy + (len * c) / 4;
     const PzkBox band = {PZK_LABEL_ROOM.x0, band_from, PZK_LABEL_ROOM.x1, band_to};
     const LabelRule rule = section_label_rule(c, nullptr, band);
-    // A number on a centroid at the base line of the band (a sliver of a
-    // triangle) walks from its place brought inside the band.
+    // A number that would run into another end to end, the two read as one,
+    // moves too. A number on a centroid at the base line of the band (a
+    // sliver of a triangle) walks from its place brought inside the band.
     static const LabelWay kToLine[1] = {{0, -1}}, kAlongWall[2] = {{1, 0}, {-1, 0}};
     LabelSpot spot{x, y, false};
-    if (!label_is_clear(f, num, x, y, c, c, 90, rule, false)) {
-        spot = place_label_in_room(f, num, x, y, c, c, 90, kToLine, 1, rule);
-        if (!label_is_clear(f, num, spot.x, spot.y, c, c, 90, rule, spot.moved)) {
-            spot = place_label_in_room(f, num, x, y, c, c, 90, kAlongWall, 2, rule);
+    if (!label_is_clear(f, num, x, y, c, c, 90, rule, false) || label_runs_into_a_text(f, num, x, y, c, c, 90)) {
+        spot = walk_label_in_room(f, num, x, y, c, c, 90, kToLine, 1, rule);
+        if (!spot.moved || !label_is_clear(f, num, spot.x, spot.y, c, c, 90, rule, true)) {
+            spot = walk_label_in_room(f, num, x, y, c, c, 90, kAlongWall, 2, rule);
         }
     }
     write_label(f, num, spot, c, c, 90, cx, cy);
@@ -281,15 +283,22 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         LabelSpot spot;
         spot.x = anchor;
         spot.y = row;
+        // A text that would run into another end to end reads as one number
+        // with it: it moves the same way.
         const LabelRule rule = section_label_rule(c4, &ticks);
-        if (!label_is_clear(f, h_text, anchor, row, c4, c4, 180, rule, false)) {
-            if (row == row1 && label_is_clear(f, h_text, anchor, row2, c4, c4, 180, rule, false)) {
+        auto reads = [&](int at_y) {
+            return label_is_clear(f, h_text, anchor, at_y, c4, c4, 180, rule, false) &&
+                   !label_runs_into_a_text(f, h_text, anchor, at_y, c4, c4, 180);
+        };
+        if (!reads(row)) {
+            if (row == row1 && reads(row2)) {
                 spot.y = row2;
             } else {
                 const int out = n == 1 ? 0 : (i == 0 ? -1 : (i == n - 1 ? 1 : 0));
+                const LabelWay outward[1] = {{out, 0}}, either[2] = {{1, 0}, {-1, 0}};
                 LabelSpot along;
-                if (out != 0) along = place_label(f, h_text, anchor, row2, c4, c4, 180, out, 0, rule);
-                if (!along.moved) along = place_label_nearer(f, h_text, anchor, row2, c4, c4, 180, 1, 0, rule);
+                if (out != 0) along = walk_label_in_room(f, h_text, anchor, row2, c4, c4, 180, outward, 1, rule);
+                if (!along.moved) along = walk_label_in_room(f, h_text, anchor, row2, c4, c4, 180, either, 2, rule);
                 if (along.moved) spot = along;
             }
         }
@@ -408,7 +417,8 @@ int draw_gzm_residual_water(int point, FILE *f) {
 namespace {
 
 // The text of a force at the place asked for where it prints over no text
-// or mark there and lies inside the frame clear of the title strip; else at
+// or mark there, runs into none end to end and lies inside the frame clear
+// of the title strip; else at
 // the first free place in the direction dx (up above the section, or on past
 // the tip of a vertical arrow); else, where none is (forces crowded at the
 // top of the frame, beside the title strip or the level column), at the
@@ -417,7 +427,8 @@ LabelSpot place_force_text(FILE *f, const char *text, int x, int y, int dx, cons
     const int size = kForceTextSize;
     LabelSpot spot = place_label(f, text, x, y, size, size, 90, dx, 0, rule);
     if (pzk_box_inside(pzk_text_box(text, spot.x, spot.y, size, size, 90), rule.room) &&
-        label_is_clear(f, text, spot.x, spot.y, size, size, 90, rule, spot.moved)) {
+        label_is_clear(f, text, spot.x, spot.y, size, size, 90, rule, spot.moved) &&
+        !label_runs_into_a_text(f, text, spot.x, spot.y, size, size, 90)) {
         return spot;
     }
     const LabelWay around[4] = {{dx, 0}, {-dx, 0}, {0, 1}, {0, -1}};
@@ -457,13 +468,11 @@ void force_label(FILE *f, const char *value, int vx, int vy, const char *name, i
 }
 
 // A force's dot, and the head of an arrow from (x1, y1) to its tip (x2, y2)
-// along page x or y, as boxes the texts of the forces keep clear of. A dot
-// counts by its core, half its radius: a glyph's corner on its rim still
-// lets both read.
-constexpr int kDotCore = 5;
+// along page x or y, as boxes the texts of the other forces keep clear of.
+constexpr int kDotRadius = 10;
 constexpr int kHeadLength = 50, kHeadWidth = 30;
 
-PzkTextInk dot_mark(int x, int y) { return mark_ink({x - kDotCore, y - kDotCore, x + kDotCore, y + kDotCore}); }
+PzkTextInk dot_mark(int x, int y) { return mark_ink({x - kDotRadius, y - kDotRadius, x + kDotRadius, y + kDotRadius}); }
 
 PzkTextInk head_mark(int x1, int y1, int x2, int y2) {
     const int back = std::min(kHeadLength, std::abs(x2 - x1) + std::abs(y2 - y1));
@@ -513,13 +522,12 @@ int draw_other_forces(FILE *f) {
         snprintf(name, sizeof name, "%.23s", e.name);
         const int len = static_cast<int>(strlen(name));
         const int x = at[k].x, y = at[k].y;
-        // The force's own dot (a four-digit value asked for beside the
-        // arrow reaches back over it) and the dots and arrowheads of the
-        // forces at other points, drawn before or after. The arrows of
-        // forces at one point run along one line, their values beside it
-        // over the heads by design, as each over its own.
+        // The dots and arrowheads of the forces at other points, drawn
+        // before or after (a dot drawn before, the force's own included,
+        // counts by the rule itself). The arrows of forces at one point run
+        // along one line, their values beside it over the heads by design,
+        // as each over its own.
         std::vector<PzkTextInk> marks;
-        if (at[k].h || at[k].v) marks.push_back(dot_mark(x, y));
         for (int o = 0; o < n; o++) {
             if (o == k || !(at[o].h || at[o].v) || (at[o].x == x && at[o].y == y)) continue;
             marks.push_back(dot_mark(at[o].x, at[o].y));

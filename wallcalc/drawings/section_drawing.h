@@ -168,21 +168,31 @@ int find_section_face_x(double level, double *x);
 // included; none when null), and, moved, stays inside the room and keeps a
 // one-byte character's room from the texts in line with it. Against texts,
 // the glyphs' area of the label counts, so that texts whose cells only touch
-// leave each other alone; a line must keep off its whole cell.
+// leave each other alone; a line must keep off its whole cell, and so must a
+// filled triangle or circle already drawn.
 LabelRule section_label_rule(int c, const std::vector<PzkSegment> *lines, const PzkBox &room = PZK_LABEL_ROOM);
+// True when a text at (x, y) would run into a text on drawing f end to end
+// (pzk_texts_run_together): the two would read as one number.
+bool label_runs_into_a_text(FILE *f, const char *text, int x, int y, int w, int h, int angle);
 
 // The label rule along the n ways (place_label_nearest) for a label asked
 // for at (x, y) whose cell may lie partly outside the rule's room (a force
 // beside the title strip, a triangle's centroid on its diagram's base line):
-// the walk starts from the place asked for brought into the room by the least
-// shift along the page, which counts as a move, leader and all.
+// the place asked for brought into the room by the least shift along the
+// page, which counts as a move, leader and all, where it is clear and runs
+// into no text end to end; else the walk from there.
 LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
                               int n, const LabelRule &rule);
+// The walk alone, for a label whose place asked for is not to be kept
+// whatever the rule finds there (a number end to end with another): from the
+// place brought into the room, the nearest place the walks along the ways
+// find from one step away, else that place.
+LabelSpot walk_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                             int n, const LabelRule &rule);
 
-// A mark the drawing draws (a filled angle mark, a force's dot, an
-// arrowhead) as a box that labels keep clear of, passed to the rule as a text
-// placed ahead; and the box of a filled triangle.
-PzkTextInk mark_ink(const PzkBox &b);
+// The box of a filled triangle the drawing draws (an angle mark, an
+// arrowhead) as a mark that labels keep clear of (mark_ink, label_apart.h),
+// passed to the rule as a text placed ahead.
 PzkTextInk triangle_mark(int x1, int y1, int x2, int y2, int x3, int y3);
 // A filled triangle as drawn ("P"), its box as a mark, and whether the
 // glyphs of a text at (x, y) would cover it.

@@ -6,9 +6,11 @@
 // apart along the page is held inside the frame. The marks a drawing draws
 // (filled angle marks, force dots, arrowheads) count as texts placed ahead.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "common/drawing_file.h"
+#include "wallcalc/drawings/label_apart.h"
 #include "wallcalc/drawings/section_drawing.h"
 
 LabelRule section_label_rule(int c, const std::vector<PzkSegment> *lines, const PzkBox &room) {
@@ -16,6 +18,7 @@ LabelRule section_label_rule(int c, const std::vector<PzkSegment> *lines, const 
     rule.glyph_area = true;
     rule.spacing = c / 2;
     rule.lines = lines;
+    rule.marks = true;
     rule.room = room;
     // Past as many steps as the frame is long no place lies inside the room;
     // the walk tries one more.
@@ -50,22 +53,47 @@ int shift_into(int lo, int hi, int from, int to) {
 
 }  // namespace
 
-LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
-                              int n, const LabelRule &rule) {
-    const PzkBox cell = pzk_text_box(text, x, y, w, h, angle);
+namespace {
+
+// The place asked for brought into the rule's room by the least shift along
+// the page.
+void hold_in_room(const char *text, int *x, int *y, int w, int h, int angle, const LabelRule &rule) {
+    const PzkBox cell = pzk_text_box(text, *x, *y, w, h, angle);
     const PzkBox &room = rule.room;
-    const bool has_room = room.x0 < room.x1 && room.y0 < room.y1;
-    const int hx = has_room ? x + shift_into(cell.x0, cell.x1, room.x0, room.x1) : x;
-    const int hy = has_room ? y + shift_into(cell.y0, cell.y1, room.y0, room.y1) : y;
-    LabelSpot spot = place_label_nearest(f, text, hx, hy, w, h, angle, ways, n, rule);
-    if (spot.x != x || spot.y != y) spot.moved = true;
+    if (room.x0 >= room.x1 || room.y0 >= room.y1) return;
+    *x += shift_into(cell.x0, cell.x1, room.x0, room.x1);
+    *y += shift_into(cell.y0, cell.y1, room.y0, room.y1);
+}
+
+}  // namespace
+
+LabelSpot walk_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                             int n, const LabelRule &rule) {
+    int hx = x, hy = y;
+    hold_in_room(text, &hx, &hy, w, h, angle, rule);
+    LabelSpot spot{hx, hy, hx != x || hy != y};
+    long long best = -1;
+    for (int k = 0; k < n; k++) {
+        const int dx = ways[k].dx > 0 ? 1 : (ways[k].dx < 0 ? -1 : 0), dy = ways[k].dy > 0 ? 1 : (ways[k].dy < 0 ? -1 : 0);
+        int sx = hx + dx * h, sy = hy + dy * h;
+        if (!find_label_place(f, text, &sx, &sy, w, h, angle, dx, dy, rule)) continue;
+        const long long far = std::llabs(static_cast<long long>(sx) - hx) + std::llabs(static_cast<long long>(sy) - hy);
+        if (best < 0 || far < best) {
+            spot = LabelSpot{sx, sy, true};
+            best = far;
+        }
+    }
     return spot;
 }
 
-PzkTextInk mark_ink(const PzkBox &b) {
-    PzkTextInk ink;
-    ink.box = b;
-    return ink;
+LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                              int n, const LabelRule &rule) {
+    int hx = x, hy = y;
+    hold_in_room(text, &hx, &hy, w, h, angle, rule);
+    if (label_is_clear(f, text, hx, hy, w, h, angle, rule, false) && !label_runs_into_a_text(f, text, hx, hy, w, h, angle)) {
+        return LabelSpot{hx, hy, hx != x || hy != y};
+    }
+    return walk_label_in_room(f, text, x, y, w, h, angle, ways, n, rule);
 }
 
 PzkTextInk triangle_mark(int x1, int y1, int x2, int y2, int x3, int y3) {
@@ -118,4 +146,13 @@ void spread_label_column(const int *x, int *at, int n, int push, int lowest, int
         p = at[i];
     }
     hold_column_in_frame(at, gap.data(), n, lowest, highest);
+}
+
+bool label_runs_into_a_text(FILE *f, const char *text, int x, int y, int w, int h, int angle) {
+    if (!drawing_is_recorded(f)) return false;
+    const PzkTextInk ink = pzk_text_ink(text, x, y, w, h, angle);
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_texts_run_together(ink, t)) return true;
+    }
+    return false;
 }
