@@ -662,15 +662,27 @@ void set_force_page(void) {
     sec_min_y = -10.0;
 }
 
-TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+// Horizontal forces of the L.W.L. ordinary case (name, h, x, elevation)
+// drawn on the force page; no text prints over another.
+struct HorizontalForce {
+    const char *name;
+    double h, x, y;
+};
+PzkDrawing draw_horizontal_forces(const std::vector<HorizontalForce> &forces) {
     set_force_page();
-    // Two horizontal forces of the L.W.L. ordinary case at (2.0, 0.0): page
-    // x 3800 - 1000 = 2800, page y 5255 - 200 = 5055.
-    force_counts[0] = 2;
-    set_force(0, 0, "F1", 0.0, 10.0, 2.0, 0.0);
-    set_force(1, 0, "F2", 0.0, 20.0, 2.0, 0.0);
+    force_counts[0] = static_cast<int>(forces.size());
+    for (size_t k = 0; k < forces.size(); k++) {
+        set_force(static_cast<int>(k), 0, forces[k].name, 0.0, forces[k].h, forces[k].x, forces[k].y);
+    }
     PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
     EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    return dr;
+}
+
+TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+    // Two forces at (2.0, 0.0): page x 3800 - 1000 = 2800, page y 5255 -
+    // 200 = 5055.
+    PzkDrawing dr = draw_horizontal_forces({{"F1", 10.0, 2.0, 0.0}, {"F2", 20.0, 2.0, 0.0}});
     // Size 50, a character 25 along the line. F1's value (12 characters,
     // the first a blank) asked at (2800, 5055 + 300), its ink x 2750..2800,
     // y 5055..5330, ends on the centre of the forces' dot (radius 10): it
@@ -704,13 +716,9 @@ TEST_F(SectionDrawing, NegativeIntensityIsDrawnToTheScaleOfTheLargestMagnitude) 
 }
 
 TEST_F(SectionDrawing, ForceTextsBesideTheTitleStripComeInsideTheFrame) {
-    set_force_page();
-    // A horizontal force of 10 at (2.0, +23.75): page x 3800 - 3375 = 425,
-    // page y 5255 - 200 = 5055, its arrow 200 long toward larger page y.
-    force_counts[0] = 1;
-    set_force(0, 0, "F1", 0.0, 10.0, 2.0, 23.75);
-    PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
-    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // A force of 10 at (2.0, +23.75): page x 3800 - 3375 = 425, page y 5255
+    // - 200 = 5055, its arrow 200 long toward larger page y.
+    PzkDrawing dr = draw_horizontal_forces({{"F1", 10.0, 2.0, 23.75}});
     // Its value, asked at (425, 5355) with its cell x 375..425, would reach
     // over the title strip's edge at 400 and ends on its dot (radius 10 at
     // (425, 5055)); brought in by 25 (cell 400..450) it still meets the dot.
