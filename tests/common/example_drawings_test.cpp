@@ -68,56 +68,6 @@ struct KnownFault {
     FaultKind kind;
 };
 const KnownFault kKnownFaults[] = {
-    // Ground reaction drawings: x, θ and values under the angle marks, texts
-    // out of the frame with the resultant far out, values over each other.
-    {"block-wall-lblock", "M_JZM", kUnderTriangle},
-    {"lblock-inclined", "M_JZM", kUnderTriangle},
-    {"lblock-thin-layers", "M_JZM", kUnderTriangle},
-    {"lblock-toe-1", "M_JZM", kUnderTriangle},
-    {"lblock-toe-2", "M_JZM", kUnderTriangle},
-    {"force-at-crown", "M_JZM", kRunsInto},
-    {"reaction-pull-1500", "M_JZM", kOver},
-    {"reaction-pull-1500", "M_JZM", kRunsInto},
-    {"reaction-pull-1500", "M_JZM", kOutsideRoom},
-    {"reaction-pull-1500", "M_JZM", kUnderTriangle},
-    {"reaction-pull-600", "M_JZM", kOutsideRoom},
-    {"reaction-pull-600", "M_JZM", kUnderTriangle},
-    // Check-point and check-condition drawings: force values under their
-    // dots, triangle numbers and thickness values end to end, names over
-    // each other and over the title, the pressure diagram off the sheet
-    // after the square root of a negative number.
-    {"cellular-wave", "M_GZM", kUnderCircle},
-    {"cellular-footing-2", "M_GZM", kUnderCircle},
-    {"cellular-footing-3", "M_GZM", kUnderCircle},
-    {"caisson-out-of-base", "M_GZM", kUnderCircle},
-    {"caisson-thin-layers", "M_GZM", kRunsInto},
-    {"lblock-inclined", "M_GZM", kRunsInto},
-    {"lblock-thin-layers", "M_GZM", kRunsInto},
-    {"embankment-falling-ground", "M_GZM", kRunsInto},
-    {"embankment-thin-layers", "M_GZM", kRunsInto},
-    {"force-at-crown", "M_GZM", kOver},
-    {"force-at-crown", "M_GZM", kOutsideRoom},
-    {"force-at-crown", "M_GZM", kUnderCircle},
-    {"point-names-close-planes", "M_GZM", kOver},
-    {"reaction-pull-1500", "M_GZM", kRunsInto},
-    {"root-of-negative-continued", "M_GZM", kRunsInto},
-    {"root-of-negative-continued", "M_GZM", kOffSheet},
-    {"thin-layers-many-triangles", "M_GZM", kOver},
-    {"thin-layers-many-triangles", "M_GZM", kRunsInto},
-    {"thin-tiers", "M_GZM", kOver},
-    {"thin-tiers", "M_GZM", kRunsInto},
-    {"thin-tiers", "M_GZM", kUnderCircle},
-    // Conversion drawings: widths under the angle triangles, block letters
-    // and far-end levels over each other or end to end.
-    {"embankment-falling-ground", "M_MRD", kOver},
-    {"embankment-falling-ground", "M_MRD", kUnderTriangle},
-    {"embankment-thin-layers", "M_MRD", kUnderTriangle},
-    {"point-names-close-planes", "M_MRD", kRunsInto},
-    {"point-names-close-planes", "M_MRD", kUnderTriangle},
-    {"thin-tiers", "M_MRD", kOver},
-    {"thin-tiers", "M_MRD", kRunsInto},
-    {"thin-tiers", "M_MRD", kUnderTriangle},
-    {"wave-thin-thickness", "M_MRD", kUnderTriangle},
     // Block-division drawings: a piece number end to end with its block letter.
     {"point-names-close-planes", "M_BLKDV", kRunsInto},
     {"point-names-close-planes", "M_FRKDV", kRunsInto},
