@@ -4,6 +4,8 @@
 // letter, appended to a drawing the caller has opened, in the caller's frame.
 #include "common/block_outline.h"
 
+#include <vector>
+
 #include "common/block_table.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -15,20 +17,31 @@ constexpr int kOutlineWeight = 3;
 
 int clamp_count(int n, int high) { return n < 0 ? 0 : (n > high ? high : n); }
 
-void frame_line(FILE *f, const SectionFrame &fr, double x1, double z1, double x2, double z2, int type) {
-    pzk_line(f, frame_page_x(fr, z1), frame_page_y(fr, x1), frame_page_x(fr, z2), frame_page_y(fr, x2), type,
-             kOutlineWeight);
+// Where the outline lines go: onto the drawing f, or, with `into`, into a
+// list of the lines a block letter moved off its block keeps clear of.
+struct OutlinePen {
+    FILE *f;
+    std::vector<PzkSegment> *into;
+};
+
+void frame_line(const OutlinePen &f, const SectionFrame &fr, double x1, double z1, double x2, double z2, int type) {
+    const int ax = frame_page_x(fr, z1), ay = frame_page_y(fr, x1), bx = frame_page_x(fr, z2), by = frame_page_y(fr, x2);
+    if (f.into != nullptr) {
+        f.into->push_back({ax, ay, bx, by});
+    } else {
+        pzk_line(f.f, ax, ay, bx, by, type, kOutlineWeight);
+    }
 }
 
 // A closed polygon through n points of the lists, back to the first.
-void closed_polygon(FILE *f, const SectionFrame &fr, const double *x, const double *z, int n) {
+void closed_polygon(const OutlinePen &f, const SectionFrame &fr, const double *x, const double *z, int n) {
     for (int j = 0; j < n; j++) {
         int k = (j + 1) % n;
         frame_line(f, fr, x[j], z[j], x[k], z[k], 0);
     }
 }
 
-void draw_polygon(FILE *f, const SectionFrame &fr, const BlockRec &r) {
+void draw_polygon(const OutlinePen &f, const SectionFrame &fr, const BlockRec &r) {
     double x[118], z[118];
     int n = clamp_count(r.poly.n, 118);
     for (int j = 0; j < n; j++) {
@@ -46,7 +59,7 @@ void draw_polygon(FILE *f, const SectionFrame &fr, const BlockRec &r) {
 // Caisson (6 points per cell: a polyline round the cell's haunches) and
 // cellular block (4 points per cell: two walls); then the single segments of
 // the outline list, drawn as hidden lines.
-void draw_cellular(FILE *f, const SectionFrame &fr, const CaissonBody &c, bool caisson) {
+void draw_cellular(const OutlinePen &f, const SectionFrame &fr, const CaissonBody &c, bool caisson) {
     double x[148], z[148];
     for (int j = 0; j < 148; j++) {
         x[j] = static_cast<double>(c.ox[j]);
@@ -75,7 +88,7 @@ void draw_cellular(FILE *f, const SectionFrame &fr, const CaissonBody &c, bool c
 // L-shaped block: the outline, then its inner lines (the wall's joints with
 // the base and the counterfort), from points stored after the outline or, for
 // the block with an inclined front wall, from fixed outline points.
-void draw_lblock(FILE *f, const SectionFrame &fr, const BlockRec &r) {
+void draw_lblock(const OutlinePen &f, const SectionFrame &fr, const BlockRec &r) {
     const LBlockBody &c = r.lblock;
     int n = clamp_count(c.outline_n, 74);
     closed_polygon(f, fr, c.ox, c.oy, n);
@@ -92,7 +105,7 @@ void draw_lblock(FILE *f, const SectionFrame &fr, const BlockRec &r) {
 
 // Catalogue shape: its segments placed at the block's origin, mirrored within
 // the width when the block faces right.
-void draw_catalog(FILE *f, const SectionFrame &fr, const BlockRec &r) {
+void draw_catalog(const OutlinePen &f, const SectionFrame &fr, const BlockRec &r) {
     int index = r.catalog.catalog_index;
     if (index < 0 || index >= 20) return;
     const CatalogShape &s = catalog_shapes[index];
@@ -159,7 +172,10 @@ void widen_box_by_block(int b, double *min_x, double *max_x, double *min_y, doub
     }
 }
 
-int draw_block_outline(FILE *f, const SectionFrame &fr, int b) {
+namespace {
+
+// The outline of block b through the pen.
+void outline_block(const OutlinePen &f, const SectionFrame &fr, int b) {
     const BlockRec &r = block_table[b];
     switch (r.shape) {
     case 0:
@@ -186,6 +202,45 @@ int draw_block_outline(FILE *f, const SectionFrame &fr, int b) {
     default:
         break;
     }
+}
+
+// The smallest share of its size a block letter is written at in its block
+// before it moves beside it: half.
+constexpr int kLeastLetterShare = 2;
+
+// The page box of the points that measure block b; empty (x0 == x1) for a
+// shape that has none.
+PzkBox block_page_box(const SectionFrame &fr, int b) {
+    double min_x = 1e300, max_x = -1e300, min_z = 1e300, max_z = -1e300;
+    widen_box_by_block(b, &min_x, &max_x, &min_z, &max_z);
+    if (min_x > max_x || min_z > max_z) return PzkBox{};
+    return {frame_page_x(fr, max_z), frame_page_y(fr, max_x), frame_page_x(fr, min_z), frame_page_y(fr, min_x)};
+}
+
+// The outlines of every drawn block, as lines.
+std::vector<PzkSegment> drawn_outlines(const SectionFrame &fr) {
+    std::vector<PzkSegment> lines;
+    const OutlinePen pen{nullptr, &lines};
+    for (int b = 0; b < 20; b++) {
+        if (block_in_section(b)) outline_block(pen, fr, b);
+    }
+    return lines;
+}
+
+// True when a letter's ink would run into a text on drawing f end to end,
+// the two read as one.
+bool runs_into_a_text(FILE *f, const PzkTextInk &ink) {
+    if (!drawing_is_recorded(f)) return false;
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_texts_run_together(ink, t)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int draw_block_outline(FILE *f, const SectionFrame &fr, int b) {
+    outline_block(OutlinePen{f, nullptr}, fr, b);
     return 0;
 }
 
@@ -197,9 +252,48 @@ char block_drawing_letter(int b) {
 int draw_block_letter(FILE *f, const SectionFrame &fr, int b) {
     const BlockRec &r = block_table[b];
     char text[2] = {block_drawing_letter(b), '\0'};
-    int c = fr.letter_size;
-    int length = 1;
-    pzk_text_on_lines(f, frame_page_x(fr, r.label_y) + c / 2, frame_page_y(fr, r.label_x) + (length * c) / 4, c, c, 90, text);
+    const int c = fr.letter_size;
+    const int length = 1;
+    // The letter's point: the letter stands centred on it, on the block's
+    // lines by design.
+    const int px = frame_page_x(fr, r.label_y), py = frame_page_y(fr, r.label_x);
+    const PzkBox block = block_page_box(fr, b);
+    const bool measured = block.x0 < block.x1 && block.y0 < block.y1;
+    // Clear of the texts by its glyphs.
+    LabelRule among_letters;
+    among_letters.glyph_area = true;
+    // In its block at its size, or, where it is larger than its block or
+    // would print over or run into a letter already drawn (thin tiers, a wall
+    // a few millimetres tall on a sheet scaled to a long load), at the
+    // largest smaller size down to half at which it does neither.
+    for (int s = c; s >= c / kLeastLetterShare && s > 0; s--) {
+        const int x = px + s / 2, y = py + (length * s) / 4;
+        // Its glyphs, a tenth of the size inside its cell, within the block.
+        const PzkBox glyphs = pzk_box_grown(pzk_text_box(text, x, y, s, s, 90), -(s / 10));
+        if (measured && !pzk_box_inside(glyphs, block)) continue;
+        if (!label_is_clear(f, text, x, y, s, s, 90, among_letters, false)) continue;
+        if (runs_into_a_text(f, pzk_text_ink(text, x, y, s, s, 90))) continue;
+        pzk_text_on_lines(f, x, y, s, s, 90, text);
+        return 0;
+    }
+    // Else beside its block at its size, clear of every outline, line and
+    // text, inside the frame, with a leader back to its point. Off its block
+    // it is a label like any other: a line drawn later is broken at it.
+    // Its own place counts as taken (where it fits and prints over nothing,
+    // it still runs into a letter): it has to leave it.
+    const std::vector<PzkSegment> outlines = drawn_outlines(fr);
+    const std::vector<PzkTextInk> own = {pzk_text_ink(text, px + c / 2, py + (length * c) / 4, c, c, 90)};
+    LabelRule beside;
+    beside.glyph_area = true;
+    beside.spacing = c / 2;
+    beside.lines = &outlines;
+    beside.strokes = true;
+    beside.ahead = &own;
+    beside.room = PZK_LABEL_ROOM;
+    static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    const LabelSpot spot =
+        place_label_nearest(f, text, px + c / 2, py + (length * c) / 4, c, c, 90, kAround, 4, beside);
+    write_label(f, text, spot, c, c, 90, px, py, !spot.moved);
     return 0;
 }
 

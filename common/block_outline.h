@@ -43,6 +43,12 @@ int draw_block_outlines(FILE *f, const SectionFrame &fr);
 // lists of blockplot name their blocks by it too.
 char block_drawing_letter(int b);
 
-// The outline lines of one block, and its letter alone.
+// The outline lines of one block, and its letter alone. The letter stands
+// centred on the block's letter point, on the block's lines by design; where
+// at its size it is larger than the block or would print over a text already
+// on the drawing (thin tiers), it takes the largest smaller size down to half
+// at which it does neither, else it stands beside the block at its size,
+// clear of every outline, line and text and inside the frame, with a leader
+// back to its point.
 int draw_block_outline(FILE *f, const SectionFrame &fr, int b);
 int draw_block_letter(FILE *f, const SectionFrame &fr, int b);

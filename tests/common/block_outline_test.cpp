@@ -30,6 +30,13 @@ SectionFrame test_frame() {
     return fr;
 }
 
+// The same at 30 units a metre.
+SectionFrame letter_frame() {
+    SectionFrame fr = test_frame();
+    fr.scale = 30.0;
+    return fr;
+}
+
 void clear_blocks() {
     for (int b = 0; b < 20; b++) {
         block_table[b] = BlockRec{};
@@ -83,18 +90,76 @@ TEST_F(BlockOutline, DrawsOnlyBlocksInUseAndLettersThemByOrder) {
     // Slot 2: a code with no outline, in use: its letter alone ('C', order 2).
     block_table[2].shape = 6;
     use_block(2);
-    PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, test_frame()); });
+    // 30 units a metre, so that the letters fit their blocks.
+    PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
     std::vector<PzkCommand> lines = pzk_commands(d, 'L');
     std::vector<PzkCommand> texts = pzk_commands(d, 'K');
     ASSERT_EQ(lines.size(), 4u);
-    // Corner (0, 5) -> page x 3800 - 15, page y 5000; corner (10, 5) -> y 4970.
-    EXPECT_EQ(lines[0].fields, (std::vector<int>{3800, 5000, 3785, 5000, 0, 3}));
-    EXPECT_EQ(lines[1].fields, (std::vector<int>{3785, 5000, 3785, 4970, 0, 3}));
+    // Corner (0, 5) -> page x 3800 - 150, page y 5000; corner (10, 5) -> y 4700.
+    EXPECT_EQ(lines[0].fields, (std::vector<int>{3800, 5000, 3650, 5000, 0, 3}));
+    EXPECT_EQ(lines[1].fields, (std::vector<int>{3650, 5000, 3650, 4700, 0, 3}));
     ASSERT_EQ(texts.size(), 2u);
-    // Letter at (3800 - 7 + 35, 5000 - 15 + 70 / 4 = 17).
+    // Letter at (3800 - 75 + 35, 5000 - 150 + 70 / 4 = 17).
     EXPECT_EQ(texts[0].text, "B");
-    EXPECT_EQ(texts[0].fields, (std::vector<int>{3828, 5002, 70, 70, 90, 2}));
+    EXPECT_EQ(texts[0].fields, (std::vector<int>{3760, 4867, 70, 70, 90, 2}));
     EXPECT_EQ(texts[1].text, "C");
+}
+
+// A block over a tier 0..4 x 0..3 m: 1.5 m of it takes the letter at a
+// smaller size, 0.5 m none it reads at; the letter then stands beside it.
+TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
+    struct Case {
+        double thickness;  // of the upper tier (m)
+        std::vector<int> letter;
+        std::vector<int> leader;  // none when empty
+    };
+    // At 30 units a metre the lower tier spans page x 3710..3800 and y
+    // 4880..5000; its letter 'A' at (3755 + 35, 4940 + 17) fits: cell x
+    // 3720..3790, y 4922..4957. The upper tier's letter point is at its
+    // middle, page y 4940, page x 3800 - trunc((3 + t / 2) x 30). A letter
+    // of size s fits where its glyphs, s / 10 inside its cell, do.
+    // t = 1.5: the tier spans page x 3665..3710, the point 3688. At size s
+    // the cell runs x from 3688 + s/2 - s to 3688 + s/2: its glyphs inside
+    // the tier while s/2 - s/10 <= 22 and s - s/2 - s/10 <= 23, so at 55,
+    // anchored at (3688 + 27, 4940 + 55/4 = 13).
+    // t = 0.5: the tier spans 3695..3710, the point 3703; a letter of 35
+    // (half size) would reach 3703 + 17 - 3 = 3717. Beside it at 70, from
+    // its place (3738, 4957) by 70 at a time: along page y the tiers' long
+    // sides at 4880 and 5000 cross it one step either way; up (page x 3668,
+    // cell 3598..3668) it clears the tier's top at 3695 at once, the
+    // nearest. The leader runs from the point (3703, 4940) to the cell's
+    // edge at 3668.
+    const Case cases[2] = {{1.5, {3715, 4953, 55, 55, 90, 2}, {}},
+                           {0.5, {3668, 4957, 70, 70, 90, 2}, {3703, 4940, 3668, 4940, 0, 1}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.thickness);
+        clear_blocks();
+        const double tops[2] = {3.0, 3.0 + c.thickness};
+        for (int b = 0; b < 2; b++) {
+            BlockRec &r = block_table[b];
+            r.shape = 1;
+            const double bottom = b == 0 ? 0.0 : 3.0;
+            const double xs[4] = {0, 0, 4, 4}, ys[4] = {bottom, tops[b], tops[b], bottom};
+            for (int k = 0; k < 4; k++) {
+                r.poly.vx[10 + k] = xs[k];
+                r.poly.vy[10 + k] = ys[k];
+            }
+            r.label_x = 2.0;
+            r.label_y = (bottom + tops[b]) / 2;
+            use_block(b);
+        }
+        PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
+        std::vector<PzkCommand> texts = pzk_commands(d, 'K');
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].fields, (std::vector<int>{3790, 4957, 70, 70, 90, 2}));
+        EXPECT_EQ(texts[1].text, "B");
+        EXPECT_EQ(texts[1].fields, c.letter);
+        std::vector<PzkCommand> lines = pzk_commands(d, 'L');
+        ASSERT_EQ(lines.size(), c.leader.empty() ? 8u : 9u);
+        if (!c.leader.empty()) {
+            EXPECT_EQ(lines.back().fields, c.leader);
+        }
+    }
 }
 
 TEST_F(BlockOutline, RightFacingCatalogueShapeIsMirroredWithinItsWidth) {
@@ -153,8 +218,11 @@ TEST_F(BlockOutline, CountsBeyondTheirListsStayInsideThem) {
     // cell); the cellular block's 140 outline lines and the two walls of each
     // of the two cells that fit (points 140..147), its segment pairs starting
     // past the list; the L-block's 72 outline lines (its inner points would
-    // pass the list); the rectangle's 4.
-    EXPECT_EQ(pzk_commands(d, 'L').size(), 118u + 148u + (140u + 2u + 2u) + 72u + 4u);
+    // pass the list); the rectangle's 4. Outlines are of weight 3 (a letter
+    // that leaves its block has a leader besides).
+    size_t outline_lines = 0;
+    for (const PzkCommand &l : pzk_commands(d, 'L')) outline_lines += l.fields[5] == 3 ? 1 : 0;
+    EXPECT_EQ(outline_lines, 118u + 148u + (140u + 2u + 2u) + 72u + 4u);
     std::vector<PzkCommand> texts = pzk_commands(d, 'K');
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[5].text, "Z");

@@ -56,69 +56,17 @@ FaultKind fault_kind(const std::string &fault) {
     return kOffSheet;
 }
 
-// KNOWN FAULTS, each in a drawing family whose own change places its labels
-// (the section drawings, block letters and wave drawings on one branch, the
-// ground reaction drawings on another): the faults of this kind in these
-// drawings of this input are listed but do not fail the test. Remove a mark
-// when its family's change is in; a mark that no longer matches a fault
-// fails the test, so that none stays behind.
+// KNOWN FAULTS, each in a drawing family whose own change places its labels:
+// the faults of this kind in these drawings of this input are listed but do
+// not fail the test. Remove a mark when its family's change is in; a mark
+// that no longer matches a fault fails the test, so that none stays behind.
+// Every family's change is in: none is listed.
 struct KnownFault {
     const char *input;    // the input folder
     const char *drawing;  // the start of the drawing's name
     FaultKind kind;
 };
-const KnownFault kKnownFaults[] = {
-    // Ground reaction drawings: x, θ and values under the angle marks, texts
-    // out of the frame with the resultant far out, values over each other.
-    {"block-wall-lblock", "M_JZM", kUnderTriangle},
-    {"lblock-inclined", "M_JZM", kUnderTriangle},
-    {"lblock-thin-layers", "M_JZM", kUnderTriangle},
-    {"lblock-toe-1", "M_JZM", kUnderTriangle},
-    {"lblock-toe-2", "M_JZM", kUnderTriangle},
-    {"force-at-crown", "M_JZM", kRunsInto},
-    {"reaction-pull-1500", "M_JZM", kOver},
-    {"reaction-pull-1500", "M_JZM", kRunsInto},
-    {"reaction-pull-1500", "M_JZM", kOutsideRoom},
-    {"reaction-pull-1500", "M_JZM", kUnderTriangle},
-    {"reaction-pull-600", "M_JZM", kOutsideRoom},
-    {"reaction-pull-600", "M_JZM", kUnderTriangle},
-    // Check-point and check-condition drawings: force values under their
-    // dots, triangle numbers and thickness values end to end, names over
-    // each other and over the title, the pressure diagram off the sheet
-    // after the square root of a negative number.
-    {"cellular-wave", "M_GZM", kUnderCircle},
-    {"cellular-footing-2", "M_GZM", kUnderCircle},
-    {"cellular-footing-3", "M_GZM", kUnderCircle},
-    {"caisson-out-of-base", "M_GZM", kUnderCircle},
-    {"caisson-thin-layers", "M_GZM", kRunsInto},
-    {"lblock-inclined", "M_GZM", kRunsInto},
-    {"lblock-thin-layers", "M_GZM", kRunsInto},
-    {"embankment-falling-ground", "M_GZM", kRunsInto},
-    {"embankment-thin-layers", "M_GZM", kRunsInto},
-    {"force-at-crown", "M_GZM", kOver},
-    {"force-at-crown", "M_GZM", kOutsideRoom},
-    {"force-at-crown", "M_GZM", kUnderCircle},
-    {"point-names-close-planes", "M_GZM", kOver},
-    {"reaction-pull-1500", "M_GZM", kRunsInto},
-    {"root-of-negative-continued", "M_GZM", kRunsInto},
-    {"root-of-negative-continued", "M_GZM", kOffSheet},
-    {"thin-layers-many-triangles", "M_GZM", kOver},
-    {"thin-layers-many-triangles", "M_GZM", kRunsInto},
-    {"thin-tiers", "M_GZM", kOver},
-    {"thin-tiers", "M_GZM", kRunsInto},
-    {"thin-tiers", "M_GZM", kUnderCircle},
-    // Conversion drawings: widths under the angle triangles, block letters
-    // and far-end levels over each other or end to end.
-    {"embankment-falling-ground", "M_MRD", kOver},
-    {"embankment-falling-ground", "M_MRD", kUnderTriangle},
-    {"embankment-thin-layers", "M_MRD", kUnderTriangle},
-    {"point-names-close-planes", "M_MRD", kRunsInto},
-    {"point-names-close-planes", "M_MRD", kUnderTriangle},
-    {"thin-tiers", "M_MRD", kOver},
-    {"thin-tiers", "M_MRD", kRunsInto},
-    {"thin-tiers", "M_MRD", kUnderTriangle},
-    {"wave-thin-thickness", "M_MRD", kUnderTriangle},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 bool starts_with(const std::string &s, const std::string &head) { return s.rfind(head, 0) == 0; }
 
@@ -171,7 +119,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
             std::vector<std::string> unknown;
             for (const std::string &fault : pzk_drawing_faults(d)) {
                 bool known = false;
-                for (size_t k = 0; k < sizeof kKnownFaults / sizeof kKnownFaults[0]; k++) {
+                for (size_t k = 0; k < kKnownFaults.size(); k++) {
                     const KnownFault &m = kKnownFaults[k];
                     if (folder.name != m.input || !starts_with(n, m.drawing) || fault_kind(fault) != m.kind) continue;
                     known = true;
@@ -187,7 +135,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
         }
         ASSERT_EQ(chdir(".."), 0);
     }
-    for (size_t k = 0; k < sizeof kKnownFaults / sizeof kKnownFaults[0]; k++) {
+    for (size_t k = 0; k < kKnownFaults.size(); k++) {
         const KnownFault &m = kKnownFaults[k];
         EXPECT_GT(known_used[k], 0) << "no fault of kind " << m.kind << " left in " << m.input << "/" << m.drawing
                                     << "*: remove its mark";

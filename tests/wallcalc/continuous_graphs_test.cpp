@@ -221,21 +221,16 @@ TEST_F(GraphRun, GraphMatchesTheCheckedFile) {
 // to 0), 1000 units a metre, +1.75 at y 2520 - 1750 = 770. Sliding factors
 // 1.29 .. 1.6: s 0.1, top 1.7, low 1.2001, five steps, 5600 units each; 1.30
 // at 450 + trunc(0.1 x 5600) = 1009 (0.09999... x 5600 truncates to 559),
-// 1.29 at 450 + 503 = 953. The ordinary minimum's label "1.300" is asked for
-// at 1009 - 6 x 30 = 829, inking 829..979 by 710..770, where the marker of
-// the seismic point (a circle of radius 10 about (953, 770)) runs through
-// it: the plain text rule lifts it one size, 60, to 710 (650..710, clear),
-// with a leader from 829 at 770 up to it; its underline stays at 770. The
-// seismic label before its point, at 773, would have that leader through
-// it: it stands after the point, at 953 + 30 = 983, where the marker of
-// the ordinary point (1009, 770) runs through it; lifted it would stand
-// end to end with "1.300" (968..1148 with a quarter character's room each
-// way reaches 979), lowered the marker still reaches it (to 780): it steps
-// along to 1043 (1043..1193, clear), a leader joining 983 to it, its
-// underline from 953 to its asked end, 1133. The overturning minima (1.6
-// and 2.0 at +0.25, y 2270) stand clear; the seismic one, 1.6, lies on the
-// left edge of the box (x 450), where a label before it would start at
-// 270, outside the box: it stands after the point, at 450 + 30 = 480.
+// 1.29 at 450 + 503 = 953. The ordinary minimum's label "1.300" (150 long)
+// before its point, at 1009 - 6 x 30 = 829, would ink 829..979 by 710..770
+// over the seismic point's marker (943..963 by 760..780): it stands after
+// its point, at 1009 + 30 = 1039, its underline from 1009 to 1189. The
+// seismic one's before its point, at 953 - 180 = 773 (773..923), clears its
+// own marker by 20 and every text and line: it stays there, underlined from
+// 953 to 773, with no leader. The overturning minima (1.6 and 2.0 at +0.25,
+// y 2270) stand clear; the seismic one, 1.6, lies on the left edge of the
+// box (x 450), where a label before it would start at 270, outside the box:
+// it stands after the point, at 450 + 30 = 480.
 TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     stability_with_wall_surch = 0;
     set_step(0, 0.25, 1.6, 1.5, 2.0, 1.6);
@@ -244,16 +239,15 @@ TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     write_trsg_pdt();
     std::vector<std::string> lines = read_crlf_lines("M_GRP000.PZK");
     auto at = [&](const std::string &line) { return std::find(lines.begin(), lines.end(), line); };
-    auto first = at("K  829  710   60   60    0 2");
+    auto first = at("K 1039  770   60   60    0 2");
     ASSERT_NE(first, lines.end());
-    EXPECT_EQ(std::vector<std::string>(first, first + 4),
-              (std::vector<std::string>{"K  829  710   60   60    0 2", "1.300", "L  829  770  829  710 0 1",
-                                        "L 1009  770  829  770 0 2"}));
-    auto second = at("K 1043  770   60   60    0 2");
+    EXPECT_EQ(std::vector<std::string>(first, first + 3),
+              (std::vector<std::string>{"K 1039  770   60   60    0 2", "1.300", "L 1009  770 1189  770 0 2"}));
+    auto second = at("K  773  770   60   60    0 2");
     ASSERT_NE(second, lines.end());
     EXPECT_EQ(std::vector<std::string>(second, second + 4),
-              (std::vector<std::string>{"K 1043  770   60   60    0 2", "1.290", "L  983  770 1043  770 0 1",
-                                        "L  953  770 1133  770 0 2"}));
+              (std::vector<std::string>{"K  773  770   60   60    0 2", "1.290", "L  953  770  773  770 0 2",
+                                        "K 1669 2270   60   60    0 2"}));
     EXPECT_NE(at("K  480 2270   60   60    0 2"), lines.end());
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("M_GRP000.PZK", &d));

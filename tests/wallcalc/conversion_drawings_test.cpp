@@ -1,14 +1,17 @@
 // The conversion drawings' own geometry: the failure line traced up from a
 // layer end ends where the earth-pressure step's conversion ended (ordinary
-// and seismic), and the R.W.L. crossing of the wall back is found wherever the
-// section lies.
+// and seismic), the R.W.L. crossing of the wall back is found wherever the
+// section lies, the section reaches past every conversion end drawn, and the
+// levels at the far end stand in level order apart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/text_ink.h"
 #include "earth_pressure_fixture.h"
 #include "support/drawing_reader.h"
 #include "wallcalc/driver/case_state.h"
@@ -172,6 +175,16 @@ TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
     jsk_runs = kept;
 }
 
+// The page frame of the load tests: x 0 at page y 5000, elevation -10 at
+// page x 3800, 100 units a metre, characters of 70.
+void set_page_frame(void) {
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_scale = 100.0;
+    pzk_char_size[0] = pzk_char_size[1] = 70;
+}
+
 TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayerHasNoAngle) {
     // Page frame: x 0 at page y 5000, elevation -10 at page x 3800, 100 units
     // a metre. Wall back (10, +2) - (10, 0) - (10, -4); the top layer has no
@@ -183,11 +196,7 @@ TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayer
     set_wall_back(0, {10, 10, 10}, {2, 0, -4}, 0, -4);
     d[0].zeta[0][1] = 0.0;
     d[0].zeta[1][1] = 45.0;
-    pzk_band_pos[2] = 5000;
-    sec_min_x = 0.0;
-    sec_min_y = -10.0;
-    pzk_scale = 100.0;
-    pzk_char_size[0] = pzk_char_size[1] = 70;
+    set_page_frame();
     MrdConv &c = mrd_conv[0][1][1];
     c.ray_x = 15.0;
     c.ray_z = 3.0;
@@ -203,6 +212,49 @@ TEST_F(ConversionDrawing, ContinuationStartsAtTheWallBackTopLevelWhenTheTopLayer
     EXPECT_TRUE(width_arrow);
 }
 
+TEST_F(ConversionDrawing, WidthLabelKeepsOffTheAngleMarks) {
+    // Page frame as above. Wall back (10, +2) - (10, +1) - (10, -4) at a
+    // failure angle of 80 deg: from layer end 2 the line reaches x 10 + 5 /
+    // tan 80 = 10.882 at +1, page (2700, 3912), where the upper layer's
+    // angle mark stands: (2700, 3832), (2700, 3912) and its tip (2700 - 78,
+    // 3912 - 13) = (2622, 3899); on to x 11.058 at +2, page y 3895. The
+    // width 1.0579 m (page y 3895 .. 4000) is asked at page x 2600 + 91, its
+    // cell 2621..2691 across, 3824..4069 along: over the mark's tip. A level
+    // line at page x 2650 runs through it and through every place a few
+    // steps along its arrow, so it stays across the line (which is broken at
+    // it) but not over the mark.
+    set_wall_back(0, {10, 10, 10}, {2, 1, -4}, 0, -4);
+    d[0].zeta[0][1] = d[0].zeta[1][1] = 80.0;
+    set_page_frame();
+    MrdConv &c = mrd_conv[0][1][1];
+    c.ray_x = 11.2;
+    c.ray_z = 2.5;
+    c.width = 1.0579;
+    FILE *f = begin_drawing("layer.PZK", PZK_FULL_PAGE);
+    pzk_line(f, 2650, 5000, 2650, 3000, 1, 2);
+    draw_mrd_load(0, 2, f);
+    fclose(f);
+    PzkDrawing dr;
+    ASSERT_TRUE(read_pzk("layer.PZK", &dr));
+    const std::vector<PzkCommand> &cmds = dr.commands;
+    std::vector<std::vector<int>> marks;
+    const PzkCommand *width = nullptr;
+    for (const PzkCommand &k : cmds) {
+        if (k.kind == 'P') marks.push_back(k.fields);
+        if (k.kind == 'K' && k.text == "1.0579m") width = &k;
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    ASSERT_NE(width, nullptr);
+    // It moved from (2691, (3895 + 4000) / 2 + trunc(7 x 70 / 4) = 4069),
+    // inside the frame, with no corner of a mark inside its cell.
+    EXPECT_FALSE(width->fields[0] == 2691 && width->fields[1] == 4069);
+    const PzkBox box = pzk_text_box(width->text.c_str(), width->fields[0], width->fields[1], 70, 70, 90);
+    EXPECT_TRUE(pzk_box_inside(box, PzkBox{400, 300, 4000, 6200}));
+    for (const std::vector<int> &m : marks) {
+        for (int v = 0; v < 3; v++) EXPECT_FALSE(pzk_point_inside(box, m[2 * v], m[2 * v + 1])) << v;
+    }
+}
+
 TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
     // Three polygons: the first has its bottom edge from (16, +4) to (18, +4)
     // = page (3800 - 1400, 5000 - 1600) to (2400, 3200); the second none (ends
@@ -210,11 +262,7 @@ TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
     // line, and nothing off the sheet.
     set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
     d[0].zeta[0][1] = 45.0;
-    pzk_band_pos[2] = 5000;
-    sec_min_x = 0.0;
-    sec_min_y = -10.0;
-    pzk_scale = 100.0;
-    pzk_char_size[0] = pzk_char_size[1] = 70;
+    set_page_frame();
     MrdConv &c = mrd_conv[0][0][1];
     c.ray_x = 16.0;
     c.ray_z = 2.0;
@@ -237,6 +285,81 @@ TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
         if (k.fields == std::vector<int>{2400, 3400, 2400, 3200, 0, 2}) boundaries++;
     }
     EXPECT_EQ(boundaries, 1);
+}
+
+TEST_F(ConversionDrawing, SectionReachesPastEveryConversionEndDrawn) {
+    // Two points under rule 0 (every layer end drawn): the upper point's end
+    // reaches x 30, the last point's lowest only x 20. The ground is shown
+    // 5 m past the furthest, 35, not past the last point's 25.
+    check_point_count = 2;
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    set_wall_back(1, {10, 10}, {2, -6}, 0, -6);
+    surch_w_rule = 0;
+    d[0].x_end[0] = 30.0;
+    d[1].x_end[0] = 20.0;
+    calc_section_bbox(2);
+    EXPECT_DOUBLE_EQ(sec_max_x, 35.0);
+}
+
+// The commands of the levels layer of the embankment family at point 0.
+std::vector<PzkCommand> mrd_levels_commands(void) {
+    FILE *f = begin_drawing("levels.PZK", PZK_FULL_PAGE);
+    keep_moved_labels_clear(f);
+    draw_mrd_levels(0, 0, f);
+    end_drawing(f);
+    PzkDrawing dr;
+    EXPECT_TRUE(read_pzk("levels.PZK", &dr));
+    return dr.commands;
+}
+
+bool has_command(const std::vector<PzkCommand> &cmds, char kind, const std::vector<int> &fields,
+                 const std::string &text = "") {
+    for (const PzkCommand &k : cmds) {
+        if (k.kind == kind && k.fields == fields && (kind != 'K' || k.text == text)) return true;
+    }
+    return false;
+}
+
+TEST_F(ConversionDrawing, FarEndLevelsStandInLevelOrderApart) {
+    // Page frame: x 0 at page y 5000, 100 units a metre, elevation z at page
+    // x 3800 - (z + 10) x 100; band 3 at 2500, band 4 (the far end) at 1000;
+    // no block, so the soil levels start at band 3. The wall back at x 10
+    // from +2.0 down in layers of differing soil; R.W.L. -3.0.
+    set_wall_back(0, {10, 10, 10, 10, 10}, {2.0, 0.5, 0.4, 0.35, -4.0}, 0, -4);
+    for (int k = 0; k < 4; k++) set_layer_soil(0, k, 28.0 + k, 15, 15, 18, 10, 20);
+    backfill_single = 0;
+    water_levels[2] = -3.0;
+    backfill.beta = 10.0;
+    set_page_frame();
+    pzk_band_pos[3] = 2500;
+    pzk_band_pos[4] = 1000;
+    const std::vector<PzkCommand> cmds = mrd_levels_commands();
+    // The ground rises at 10 degrees from the wall-back top (10, +2.0), page
+    // (2600, 4000), 3000 units to the far end: 2600 - trunc(0.17633 x 3000)
+    // = 2072. Its label gives the level there, x 40: 2.0 + 30 tan 10 = 7.290.
+    EXPECT_TRUE(has_command(cmds, 'K', {2072 - 14, 1000 + 350, 70, 70, 90, 2}, "  +7.290"));
+    // Soil levels +0.5, +0.4, +0.35 at page x 2750, 2760, 2765, R.W.L. at
+    // 3100, the plane -4.0 at 3200. Down the page in level order, each label
+    // at least 1.2 characters (84) past the one before: 2750, 2834, 2918;
+    // 3100 and 3200 are far enough apart to stay. Labels 14 above, their
+    // ends 350 from the far end.
+    const struct {
+        int at;
+        const char *text;
+    } labels[] = {{2750, "  +0.500"}, {2834, "  +0.400"}, {2918, "  +0.350"}, {3200, "  -4.000"}};
+    for (const auto &l : labels) {
+        EXPECT_TRUE(has_command(cmds, 'K', {l.at - 14, 1350, 70, 70, 90, 2}, l.text)) << l.text;
+    }
+    EXPECT_TRUE(has_command(cmds, 'K', {3100 - 14, 1000 + 560, 70, 70, 90, 2}, "R.W.L   -3.000"));
+    // The +0.4 line runs from band 3 to where the labels' room begins, past
+    // R.W.L.'s water mark: 1000 + 75 + 35 x 17 + 75 + 70 + 35 = 1850; there
+    // it steps to its label's place, 35 and 70 on, and runs on to the end.
+    EXPECT_TRUE(has_command(cmds, 'L', {2760, 2500, 2760, 1850, 1, 2}));
+    EXPECT_TRUE(has_command(cmds, 'L', {2760, 1850, 2760, 1815, 0, 2}));
+    EXPECT_TRUE(has_command(cmds, 'L', {2760, 1815, 2834, 1780, 0, 2}));
+    EXPECT_TRUE(has_command(cmds, 'L', {2834, 1780, 2834, 1000, 0, 2}));
+    // The +0.5 line goes straight through.
+    EXPECT_TRUE(has_command(cmds, 'L', {2750, 2500, 2750, 1000, 1, 2}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bearing_fixture.h"
+#include "drawing_marks.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
@@ -70,6 +71,18 @@ protected:
         a.computed = 1;
         return a;
     }
+    // A triangle reaction by hand on the same base: the resultant x from the
+    // toe, the reaction 3 x wide at the toe (case 1) or 3 (B - x) at the
+    // heel (case 4), e = B / 2 - x, P2 0.
+    static BearingWork hand_triangle(int reaction_case, double x) {
+        BearingWork a = hand_trapezoid(reaction_case);
+        a.x = x;
+        a.x_rev = 10.0 - x;
+        a.b = 3.0 * (reaction_case == 4 ? a.x_rev : x);
+        a.e = a.e_reaction = 5.0 - x;
+        a.p2 = 0.0;
+        return a;
+    }
     // Text lines of a drawing in UTF-8.
     static std::vector<std::string> texts(const std::string &name) {
         PzkDrawing d;
@@ -109,19 +122,10 @@ TEST_F(ReactionDrawing, BaseDiagramsWithoutSectionMirroredForTheHeelCases) {
         std::vector<int> resultant;    // the resultant's arrow
         const char *x_text;
     };
-    BearingWork heel = hand_trapezoid(4);
     // Triangle at the heel: x = 8, x' = B - x = 2, b = 3 x' = 6, e = -3, P2 0.
-    heel.x = 8.0;
-    heel.x_rev = 2.0;
-    heel.b = 6.0;
-    heel.e = heel.e_reaction = -3.0;
-    heel.p2 = 0.0;
-    BearingWork toe = hand_trapezoid(1);
+    BearingWork heel = hand_triangle(4, 8.0);
     // Triangle at the toe: x = 2, b = 6, e = 3, P2 0.
-    toe.x = 2.0;
-    toe.b = 6.0;
-    toe.e = toe.e_reaction = 3.0;
-    toe.p2 = 0.0;
+    BearingWork toe = hand_triangle(1, 2.0);
     const Row rows[] = {
         // P1 at the toe: 250 x 2 = 500 units, P2 200; xr = 405 + 2840 = 3245;
         // the resultant at 405 + 4.5 x 284 = 1683, its arrow 4c = 280 above.
@@ -838,6 +842,92 @@ TEST_F(ReactionDrawing, DeepFoundationEndsAboveTheFrame) {
     }
     EXPECT_GE(lowest, 5626);
     EXPECT_LE(lowest, 5627);
+}
+
+// The texts of a drawing that leave its frame under the title band, 100..4000
+// by 600..6200 (the title aside): one entry per text.
+std::vector<std::string> texts_off_the_frame(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    bool title = true;
+    for (const PzkCommand &k : pzk_commands(d, 'K')) {
+        PzkBox b = pzk_text_box(k.text.c_str(), k.fields[0], k.fields[1], k.fields[2], k.fields[3], k.fields[4]);
+        if (!title && !pzk_box_inside(b, PzkBox{100, 600, 4000, 6200})) {
+            out.push_back("line " + std::to_string(k.line) + " " + cp932_to_utf8(k.text));
+        }
+        title = false;
+    }
+    return out;
+}
+
+// The three lines from a text's command on, as written.
+std::vector<std::string> text_and_next(const std::string &name, const std::string &command) {
+    std::vector<std::string> lines = read_crlf_lines(name);
+    auto at = std::find(lines.begin(), lines.end(), command);
+    if (lines.end() - at < 3) return {};
+    return std::vector<std::string>(at, at + 3);
+}
+
+// Texts where the page leaves them no room at the place asked for. Each row's
+// moved text, derived by hand; every text of the drawing inside the frame
+// under the title band, off the angle mark and clear of the others.
+//  - A load inclined 50 deg toward the sea over the sandy section A (DS1 2,
+//    spread b' 12 by hand, P1' 180, P2' 60), the trapezoid B = b = 10, x 4.5:
+//    the front spread tan(30 - 50) = -0.36397 leans back, the scale
+//    min(2840 / 12, 5100 / 2) = 236.667 puts the base trunc(-0.36397 x 2 x
+//    236.667) = -172 left of the spread's 405, at 233, and its P1 value
+//    (ink 128..198) by the frame. The intensity scale is trunc(0.8 x 236.667
+//    x 2) / 250 = 378 / 250 = 1.512; the plane lies at 1800 + 473 = 2273, P1'
+//    reaches 2273 + trunc(180 x 1.512) = 2545. Its value "180.000 kN/m\U2" (13
+//    halves, 455 along) asked for at min(405, 233 - 105) - 35 = 93, y 2538,
+//    would ink 23..93, past the frame; brought in to 170 (ink 100..170 by
+//    2083..2538) it stands on the base's value (1716..2171). Nothing hangs
+//    under the last diagram: down two steps of 70, at 2678 (2223..2678), it
+//    is clear (up it would take twelve), led from (405, 2545).
+//  - In the same drawing the angle mark of theta -50 at the resultant 233 +
+//    trunc(4.5 x 236.667) = 1298 points to the sea: (1298 - trunc(sin 50 x
+//    140), 1800 - trunc(cos 50 x 140)) = (1191, 1711). "θ=-50.0°" (10 halves,
+//    350) asked for beside its tip, at (1226, 1746), lies on it: along the
+//    row toward the sea it clears the mark at 806 (six steps), away from it
+//    at 1366 (two), up at 1606 (two): the earlier way, 1366, led from the
+//    mark's side at the resultant (1298, 1711).
+//  - The toe triangle x 0.9, b 2.7 without a section (scale 284): the
+//    resultant at 405 + 255 = 660; "x= 0.900m" (315 long) over the middle of
+//    its arrow, 532 - 157 = 375, ends at 690, and "e= 4.100m" asked for at 660
+//    + 35 = 695 would stand 5 units after it, read as one with it. Along its
+//    row away from x, one step, 765, keeps 75; led from the middle of the e
+//    arrow ((405 + 5 x 284 + 660) / 2, 1520) = (1242, 1520) to (1080, 1499).
+TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks) {
+    struct Row {
+        const char *what;
+        bool section;
+        BearingWork a;
+        const char *name;
+        std::vector<std::string> moved;  // the moved text's command, its text, its leader
+    };
+    BearingWork seaward = hand_trapezoid(0);
+    seaward.theta = -50.0;
+    seaward.b1[0] = 12.0;
+    seaward.p11[0] = 180.0;
+    seaward.p21[0] = 60.0;
+    BearingWork toe = hand_triangle(1, 0.9);
+    const Row rows[] = {
+        {"spread value", true, seaward, "M_JZM0A0.PZK",
+         {"K  170 2678   70   70   90 2", "180.000 kN/m\\U2", "L  405 2545  170 2545 0 1"}},
+        {"angle", true, seaward, "M_JZM0A0.PZK",
+         {"K 1366 1746   70   70    0 2", sj("θ=-50.0°"), "L 1298 1711 1366 1711 0 1"}},
+        {"e beside x", false, toe, "M_JZM000.PZK",
+         {"K  765 1499   70   70    0 2", "e= 4.100m", "L 1242 1520 1080 1499 0 1"}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        section_count = r.section ? 1 : 0;
+        areas[0] = r.a;
+        PzkDrawing d;
+        draw_legibly(r.name, &d);
+        EXPECT_EQ(texts_off_the_frame(d), std::vector<std::string>{});
+        EXPECT_EQ(texts_on_marks(d), std::vector<std::string>{});
+        EXPECT_EQ(text_and_next(r.name, r.moved[0]), r.moved);
+    }
 }
 
 struct GoldenCase {

@@ -1,5 +1,6 @@
 // The bundled examples write every ground reaction drawing and graph their
-// reports name, and every one of them reads as a sound drawing.
+// reports name, and every one of them reads as a sound drawing, no text on
+// a mark.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_marks.h"
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
@@ -69,6 +71,10 @@ TEST_F(ExampleDrawings, EveryPlacedDrawingExistsAndIsSound) {
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(n, &d));
             EXPECT_TRUE(pzk_repeated_texts(d).empty()) << ex.folder << ": " << n;
+            // No value stands on an angle mark or a graph's marker (the
+            // L-block wall's resultant dimension beside its load direction,
+            // the quay's minima among the markers of the other curve).
+            EXPECT_EQ(texts_on_marks(d), std::vector<std::string>{}) << ex.folder << ": " << n;
         }
     }
 }

@@ -652,31 +652,124 @@ TEST_F(SectionDrawing, ResidualWaterValuesCloseTogetherArePushedApart) {
     EXPECT_TRUE(has_line(dr, {2912, 820, 2912, 365, 0, 2}));
 }
 
-TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+// The external-force summary's page with the section drawn at 100 units a
+// metre: x 0 at page y pzk_band_pos[2] = 5255, elevation -10.0 at page x 3800.
+void set_force_page(void) {
     reset_drawing_state();
-    set_gzm_layout();  // the section band at pzk_band_pos[2] = 5255
+    set_gzm_layout();
     pzk_scale = 100.0;
     sec_min_x = 0.0;
     sec_min_y = -10.0;
-    // Two horizontal forces of the L.W.L. ordinary case at (2.0, 0.0): page
-    // x 3800 - 1000 = 2800, page y 5255 - 200 = 5055.
-    force_counts[0] = 2;
-    set_force(0, 0, "F1", 0.0, 10.0, 2.0, 0.0);
-    set_force(1, 0, "F2", 0.0, 20.0, 2.0, 0.0);
+}
+
+// Horizontal forces of the L.W.L. ordinary case (name, h, x, elevation)
+// drawn on the force page; no text prints over another.
+struct HorizontalForce {
+    const char *name;
+    double h, x, y;
+};
+PzkDrawing draw_horizontal_forces(const std::vector<HorizontalForce> &forces) {
+    set_force_page();
+    force_counts[0] = static_cast<int>(forces.size());
+    for (size_t k = 0; k < forces.size(); k++) {
+        set_force(static_cast<int>(k), 0, forces[k].name, 0.0, forces[k].h, forces[k].x, forces[k].y);
+    }
     PzkDrawing dr = draw([](FILE *f) { draw_other_forces(f); });
     EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    return dr;
+}
+
+TEST_F(SectionDrawing, ForcesAtOnePointStackTheirValuesAboveEachOther) {
+    // Two forces at (2.0, 0.0): page x 3800 - 1000 = 2800, page y 5255 -
+    // 200 = 5055.
+    PzkDrawing dr = draw_horizontal_forces({{"F1", 10.0, 2.0, 0.0}, {"F2", 20.0, 2.0, 0.0}});
     // Size 50, a character 25 along the line. F1's value (12 characters,
-    // the first a blank) at (2800, 5055 + 300), its cell x 2750..2800, y
-    // 5055..5330; its name at (2800 - 60, 5055 + 25 x 3), cell x 2690..2740.
-    EXPECT_TRUE(has_text(dr, 2800, 5355, " 10.000 kN/m"));
-    EXPECT_TRUE(has_text(dr, 2740, 5130, "F1"));
+    // the first a blank) asked at (2800, 5055 + 300), its ink x 2750..2800,
+    // y 5055..5330, ends on the centre of the forces' dot (radius 10): it
+    // moves up by 50, ink 2700..2750, clear of the dot, a leader from the
+    // point to its ink's corner (2750, 5055). Its name with it at (2800 - 60
+    // - 50, 5055 + 25 x 3), ink x 2640..2690.
+    EXPECT_TRUE(has_text(dr, 2750, 5355, " 10.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {2800, 5055, 2750, 5055, 0, 1}));
+    EXPECT_TRUE(has_text(dr, 2690, 5130, "F1"));
     // F2's value asked at the same place moves up by 50 at a time: at 2750
-    // and 2700 its ink (5 inside the cell at the top) meets F1's name, at
-    // 2650 it is free; a leader from the point (2800, 5055) to its cell's
-    // edge (2650, 5055); its name 150 up with it, at (2590, 5130).
-    EXPECT_TRUE(has_text(dr, 2650, 5355, " 20.000 kN/m"));
-    EXPECT_TRUE(has_line(dr, {2800, 5055, 2650, 5055, 0, 1}));
-    EXPECT_TRUE(has_text(dr, 2590, 5130, "F2"));
+    // it covers F1's value, at 2700 and 2650 its glyphs (5 inside the cell
+    // at the top, a half character on at either end) meet F1's name, at
+    // 2600 it is free; a leader along the cells' edges from the point to
+    // (2600, 5055); its name 200 up with it, at (2540, 5130).
+    EXPECT_TRUE(has_text(dr, 2600, 5355, " 20.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {2800, 5055, 2600, 5055, 0, 1}));
+    EXPECT_TRUE(has_text(dr, 2540, 5130, "F2"));
+}
+
+TEST_F(SectionDrawing, NegativeIntensityIsDrawnToTheScaleOfTheLargestMagnitude) {
+    // Layers +2.0 / +1.0 / -3.0 (page x 2600, 2700, 3100) with 10 .. 20 |
+    // 20 .. -40: the largest magnitude 40 sets the scale, 800 / 40 = 20 units
+    // per kN/m2, and the negative bottom is drawn 800 beyond the base line,
+    // 2835 + 800 = 3635, inside the frame.
+    set_earth_pressure_layers({2.0, 1.0, -3.0}, {{10.0, 20.0}, {20.0, -40.0}}, {1.0, 4.0});
+    EXPECT_EQ(gzm_pres_max, 40.0);
+    EXPECT_DOUBLE_EQ(gzm_pres_scale, 20.0);
+    PzkDrawing dr = draw([](FILE *f) { draw_gzm_earth_pressure(0, f); });
+    EXPECT_TRUE(has_line(dr, {3100, 3635, 3100, 2835, 0, 1}));
+    EXPECT_EQ(pzk_commands_off_sheet(dr), std::vector<std::string>{});
+}
+
+TEST_F(SectionDrawing, ForceTextsBesideTheTitleStripComeInsideTheFrame) {
+    // A force of 10 at (2.0, +23.75): page x 3800 - 3375 = 425, page y 5255
+    // - 200 = 5055, its arrow 200 long toward larger page y.
+    PzkDrawing dr = draw_horizontal_forces({{"F1", 10.0, 2.0, 23.75}});
+    // Its value, asked at (425, 5355) with its cell x 375..425, would reach
+    // over the title strip's edge at 400 and ends on its dot (radius 10 at
+    // (425, 5055)); brought in by 25 (cell 400..450) it still meets the dot.
+    // One step (50) on, down the page (cell 450..500, the dot 25 off) or
+    // along it (cell y 5105..5380, the dot 50 off), it is free: down the page
+    // is tried first. A leader from the point to its cell's corner.
+    EXPECT_TRUE(has_text(dr, 500, 5355, " 10.000 kN/m"));
+    EXPECT_TRUE(has_line(dr, {425, 5055, 450, 5055, 0, 1}));
+    // Its name beside it, asked at (365 + 75, 5055 + 25 x 3), cell x
+    // 390..440: brought in to 450 (cell 400..450, y 5080..5130) it is free,
+    // 25 off the dot and beside the value, not in line with it. A leader
+    // from the point to its cell's edge (425, 5080).
+    EXPECT_TRUE(has_text(dr, 450, 5130, "F1"));
+    EXPECT_TRUE(has_line(dr, {425, 5055, 425, 5080, 0, 1}));
+}
+
+TEST_F(SectionDrawing, CheckPointNamesInANarrowGapTakeASmallerSize) {
+    reset_drawing_state();
+    // The section's nearest x at page y 5185, the level column's band from
+    // 5285: 100 units between them (the layout with the soil texts behind
+    // the wall). Elevation z at page x 3800 - (z + 10) x 100.
+    pzk_band_pos[2] = 5185;
+    pzk_band_pos[1] = 5285;
+    pzk_scale = 100.0;
+    sec_min_x = 0.0;
+    sec_min_y = -10.0;
+    pzk_char_size[0] = 70;
+    point_label_mode = 1;
+    snprintf(point_prefix, sizeof point_prefix, "Sec.");
+    // Three planes 0.25 m apart, their marks at x 0.55: page y 5130, page x
+    // 2800, 2825, 2850.
+    check_point_count = 3;
+    for (int i = 0; i < 3; i++) {
+        check_points[i] = check_points[0];
+        check_points[i].x = 0.55;
+        check_points[i].y = -0.25 * i;
+    }
+    PzkDrawing dr = draw([](FILE *f) { draw_check_point_table(f); });
+    EXPECT_TRUE(pzk_text_clashes(dr).empty());
+    // "Sec.1" at 70 ends at 5130 + 196 = 5326, past 5285; it starts at
+    // 5326 - 175 = 5151. The largest size that ends by 5285: (5s + 1) / 2
+    // <= 134, s = 53, ending at 5151 + 133 = 5284, across at 2800 + 26.
+    EXPECT_TRUE(has_text(dr, 2826, 5284, "Sec.1"));
+    // "Sec.2" at 2851 covers it (its glyphs from 2803, "Sec.1" to 2826): out
+    // to sea there is no room, down the page by 53 it is free at 2904; its
+    // leader from its mark to its cell's corner (2851, 5151).
+    EXPECT_TRUE(has_text(dr, 2904, 5284, "Sec.2"));
+    EXPECT_TRUE(has_line(dr, {2825, 5130, 2851, 5151, 0, 1}));
+    // "Sec.3" at 2876 and at 2929 covers "Sec.2" (to 2904): free at 2982.
+    EXPECT_TRUE(has_text(dr, 2982, 5284, "Sec.3"));
+    EXPECT_TRUE(has_line(dr, {2850, 5130, 2929, 5151, 0, 1}));
 }
 
 TEST_F(SectionDrawing, BackfillGroupsAndTheirLabelsClearOfTheResidualWaterLevel) {

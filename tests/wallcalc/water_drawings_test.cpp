@@ -11,6 +11,7 @@
 #include "common/block_table.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/drawing_file.h"
 #include "support/drawing_reader.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -158,6 +159,54 @@ TEST_F(WaterDrawings, UpliftSwitchedOffLeavesTheTriangleOut) {
             EXPECT_EQ(pres_origin_x, 3800);
         }
     }
+}
+
+TEST_F(WaterDrawings, SegmentHeightsOfNarrowSegmentsKeepACharacterApart) {
+    // Page frame: elevation z at page x 3800 - (z + 10) x 100, the zero line
+    // at page y 5000, the dimensions at 5000 - trunc(1.8 x 70) = 4874. Three
+    // constant segments below the plane: 0 .. -1.0, .. -2.5, .. -8.0, page x
+    // 2800, 2900, 3050, 3600.
+    pres_origin_x = 3800;
+    sec_min_y = -10.0;
+    pzk_scale = 100.0;
+    pres_base_y = 5000;
+    pres_max = 10.0;
+    pres_scale = 10.0;
+    pzk_char_size[0] = 70;
+    wave_tide_index = 0;
+    wave_conditions.tide_level[0] = -20.0;
+    HatPlane &h = ha[0];
+    h.n = 3;
+    h.n_above = 0;
+    const double z[4] = {0.0, -1.0, -2.5, -8.0};
+    for (int s = 0; s < 3; s++) {
+        h.kind[s] = 4;
+        h.z[s][0] = z[s];
+        h.z[s][1] = z[s + 1];
+        h.p[s][0] = h.p[s][1] = 10.0;
+    }
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    draw_zhat_pressure(0, f);
+    fclose(f);
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("T.PZK", &d));
+    auto has = [&](char kind, const std::vector<int> &fields, const std::string &text) {
+        for (const PzkCommand &k : pzk_commands(d, kind)) {
+            if (k.fields == fields && (kind != 'K' || k.text == text)) return true;
+        }
+        return false;
+    };
+    // Heights of segments narrower than their text (175) stand in the row
+    // beyond the dimension, 4874 - 91 = 4783: "1.000" at 2900 + 75 / 2 =
+    // 2937, ink x 2762..2937; "1.500" at 3050 + 25 / 2 = 3062 would have its
+    // ink (2887..3062) run 50 into it. It moves out a row, 70, with a leader
+    // from its dimension's middle (2975, 4874) to its cell (2975, 4783).
+    EXPECT_TRUE(has('K', {2937, 4783, 70, 70, 180, 2}, "1.000"));
+    EXPECT_TRUE(has('K', {3062, 4713, 70, 70, 180, 2}, "1.500"));
+    EXPECT_TRUE(has('L', {2975, 4874, 2975, 4783, 0, 1}, ""));
+    // The wide segment's height between the dimension and the zero line,
+    // 4874 + 21, at 3600 - 375 / 2.
+    EXPECT_TRUE(has('K', {3413, 4895, 70, 70, 180, 2}, "5.500"));
 }
 
 TEST_F(WaterDrawings, SectionThatCannotBeScaledIsLeftOut) {

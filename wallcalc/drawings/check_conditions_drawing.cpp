@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -15,6 +16,7 @@
 #include "platform/shift_jis.h"
 #include "wallcalc/drawings/check_conditions_drawing.h"
 #include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/label_apart.h"
 #include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/case_summary.h"
@@ -233,8 +235,9 @@ Lines embankment_outline(void) {
 // An elevation that would print over another text or stand on a line (tops
 // close together, a load on the crest) moves on along its line past its end,
 // into the room left at the end of the bands, where it still reads as the
-// line's. A layer's weights that would do so move along the page to the
-// nearer free place, with a leader back to the middle of the layer.
+// line's; with no room there, to the nearest free place with a leader. A
+// layer's weights that would do so move along the page to the nearer free
+// place, with a leader back to the middle of the layer.
 void draw_embankment_layers(FILE *f, const CheckPoint &cp, Lines *lines) {
     const int c = pzk_char_size[1], b4 = pzk_band_pos[4];
     const int layers = embankment_layers();
@@ -247,7 +250,14 @@ void draw_embankment_layers(FILE *f, const CheckPoint &cp, Lines *lines) {
         std::string level = format_text("%+8.3f", t);
         const int ly = b4 + (c / 2) * 10;
         LabelSpot at = place_label(f, level.c_str(), xi - trunc_unit(0.2 * c), ly, c, c, 90, 0, -1, rule);
-        at.moved = false;
+        if (label_is_clear(f, level.c_str(), at.x, at.y, c, c, 90, rule, at.moved)) {
+            at.moved = false;
+        } else {
+            // No free place along its line: the nearest anywhere, with a
+            // leader back to the line's end.
+            static const LabelWay kAround[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            at = walk_label_in_room(f, level.c_str(), xi - trunc_unit(0.2 * c), ly, c, c, 90, kAround, 4, rule);
+        }
         write_label(f, level.c_str(), at, c, c, 90, xi, ly);
         const int xn = i + 1 < layers ? sec_page_x(embank_layers[i + 1].top) : sec_page_x(cp.ep_y[0]);
         std::string text = format_text(sj("γ=%5.2f,γ'=%5.2f"), embank_layers[i].gamma, embank_layers[i].gamma_sub);
@@ -314,21 +324,52 @@ int draw_check_point_table(FILE *f) {
         pzk_text(f, x - 5, y - c / 2, size, size, 90, row.c_str());
         const int px = sec_page_x(cp.y), py = sec_page_y(cp.x);
         pzk_circle(f, px, py, c / 4, 2);
-        // The point's name beside its mark, on the sea side. Marks close
+        // The point's name beside its mark, on the sea side, short of the
+        // level column. A numbered name that reaches into the column's
+        // leaders there (a narrow gap before the column) takes the largest
+        // smaller size down to half at which it ends before them. Marks close
         // together (check planes a few centimetres apart) would print their
-        // names over one another: a later one moves on out to sea, short of
-        // the level column, or else down along the wall (up where no room is
-        // left below), with a leader back to its mark.
+        // names over one another: a later one moves on out to sea, or else
+        // down along the wall (up where no room is left below), with a leader
+        // back to its mark.
         std::string label = point_label_mode != 0 ? format_text("%s%d", point_prefix, i + 1)
                                                   : std::string(1, static_cast<char>('a' + i));
-        const int lx = point_label_mode != 0 ? px + c / 2 : px + c / 4;
-        const int ly = point_label_mode != 0 ? py + trunc_unit(2.8 * c) : py + trunc_unit(1.3 * c);
         const PzkBox sea = {PZK_LABEL_ROOM.x0, PZK_LABEL_ROOM.y0, PZK_LABEL_ROOM.x1, pzk_band_pos[1]};
-        const LabelRule rule = section_label_rule(c, nullptr, sea);
-        LabelSpot spot = place_label(f, label.c_str(), lx, ly, c, c, 90, 0, 1, rule);
-        if (!spot.moved) spot = place_label(f, label.c_str(), lx, ly, c, c, 90, 1, 0, rule);
-        if (!spot.moved) spot = place_label(f, label.c_str(), lx, ly, c, c, 90, -1, 0, rule);
-        write_label(f, label.c_str(), spot, c, c, 90, px, py);
+        // A smaller name starts where the name of its size would, clear of
+        // the mark.
+        const int asked_y = point_label_mode != 0 ? py + trunc_unit(2.8 * c) : py + trunc_unit(1.3 * c);
+        const int start = asked_y - pzk_text_width(label.c_str(), c);
+        int s = c;
+        while (s > c / 2 && start + pzk_text_width(label.c_str(), s) > sea.y1) s--;
+        const int lx = point_label_mode != 0 ? px + s / 2 : px + s / 4;
+        const int ly = s == c ? asked_y : start + pzk_text_width(label.c_str(), s);
+        LabelRule rule = section_label_rule(s, nullptr, sea);
+        static const LabelWay kOutDownUp[3] = {{0, 1}, {1, 0}, {-1, 0}};
+        auto place = [&](void) {
+            LabelSpot at;
+            for (const LabelWay &way : kOutDownUp) {
+                at = place_label_in_room(f, label.c_str(), lx, ly, s, s, 90, &way, 1, rule);
+                if (label_is_clear(f, label.c_str(), at.x, at.y, s, s, 90, rule, at.moved)) break;
+            }
+            return at;
+        };
+        LabelSpot spot = place();
+        // The marks of the points after it, drawn later: where the name
+        // would stand over one, they count (by their boxes) and it is placed
+        // again.
+        std::vector<PzkTextInk> later;
+        bool over_later = false;
+        const PzkBox cell = pzk_text_box(label.c_str(), spot.x, spot.y, s, s, 90);
+        for (int j = i + 1; j < clamp_count(check_point_count, 15); j++) {
+            const int qx = sec_page_x(check_points[j].y), qy = sec_page_y(check_points[j].x), r = c / 4;
+            later.push_back(mark_ink({qx - r, qy - r, qx + r, qy + r}));
+            over_later = over_later || pzk_circle_crosses(cell, qx, qy, r);
+        }
+        if (over_later) {
+            rule.ahead = &later;
+            spot = place();
+        }
+        write_label(f, label.c_str(), spot, s, s, 90, px, py);
     }
     pzk_line(f, 400, y, x, y, 0, 2);
     return 0;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -20,6 +21,7 @@
 #include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/label_apart.h"
 
 GrpAxes grp_axis;
 
@@ -80,8 +82,13 @@ double series_value(const TrsStep &t, int r, int j, int v) {
     return r < 2 ? t.fs_slide[c][j][v] : t.fs_turn[c][j][v];
 }
 
+// The markers of the graph being written, which the minima's labels keep
+// off.
+std::vector<PzkTextInk> grp_markers;
+
 void draw_marker(FILE *f, int r, int x, int y) {
     int m = kPage.marker;
+    grp_markers.push_back(mark_ink({x - m, y - m, x + m, y + m}));
     if (r < 2) {
         pzk_circle_wide(f, x, y, m, 2);
         return;
@@ -102,12 +109,27 @@ int min_label_start(FILE *f, const char *text, int x, int y, int len) {
     const int c = kPage.min_text / 2;
     int starts[2] = {x - len - c, x + c};
     bool in_box[2], clear[2];
+    // Clear of every text (a one-byte character's room from those in line
+    // with it), every line and every marker.
+    LabelRule markers;
+    markers.ahead = &grp_markers;
+    markers.lines_where_asked = false;
     for (int s = 0; s < 2; s++) {
         in_box[s] = starts[s] >= kPage.box_left && starts[s] + len <= kPage.box_right;
-        clear[s] = in_box[s] && label_place_is_clear(f, text, starts[s], y, kPage.min_text, kPage.min_text, 0);
+        clear[s] = in_box[s] && label_place_is_clear(f, text, starts[s], y, kPage.min_text, kPage.min_text, 0) &&
+                   label_is_clear(f, text, starts[s], y, kPage.min_text, kPage.min_text, 0, markers, false);
     }
     if (clear[0] || (!clear[1] && (in_box[0] || !in_box[1]))) return starts[0];
     return starts[1];
+}
+
+// The rule a minimum's label moves by: clear of the texts, inside the data
+// box (and, by place_label_apart, off the markers and apart from the texts
+// in line with it).
+LabelRule min_rule(void) {
+    LabelRule rule = drawing_label_rule(kPage.min_text);
+    rule.room = {kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_bottom};
+    return rule;
 }
 
 struct SeriesMin {
@@ -297,6 +319,7 @@ int draw_grp_ticks(int, FILE *f, int) {
 int draw_grp_curves(int j, FILE *f, int v) {
     int n = steps_in_table();
     if (n < 1) return 0;
+    grp_markers.clear();
     for (int r = 0; r < 4; r++) {
         int k = r / 2;
         int px = 0, py = 0;
@@ -318,17 +341,21 @@ int draw_grp_curves(int j, FILE *f, int v) {
         int y = level_y(mins[r].level);
         int len = text_length(text) * 30;
         int left = min_label_start(f, text, x, y, len);
-        int far = left < x ? left : left + len;
         // A label that would print over a text already drawn (the minimum of
-        // another curve at the same level, a tick label) moves off it,
-        // toward the middle of the data box so that it stays among the
-        // curves; its underline goes with it, and a short leader joins the
-        // underline's end to the point.
+        // another curve at the same level, a tick label) or a marker, or
+        // stand end to end with a text in line with it, moves off its place
+        // to the nearest free one in the data box: toward the middle of the
+        // box first, so that it stays among the curves, else away from it
+        // or along its row. Its underline goes with it, and a short leader
+        // joins the underline's end to the point.
         int toward = y < (kPage.box_top + kPage.box_bottom) / 2 ? 1 : -1;
-        LabelSpot at = place_label(f, text, left, y, kPage.min_text, kPage.min_text, 0, 0, toward);
+        const LabelWay ways[4] = {{0, toward}, {0, -toward}, {1, 0}, {-1, 0}};
+        LabelSpot at = place_label_apart(f, text, left, y, kPage.min_text, kPage.min_text, 0, ways, 4, min_rule(),
+                                         &grp_markers);
+        int far = at.x < x ? at.x : at.x + len;
         pzk_text(f, at.x, at.y, kPage.min_text, kPage.min_text, 0, text);
         pzk_line(f, x, at.y, far, at.y, 0, 2);
-        if (at.moved) pzk_line(f, x, y, x, at.y, 0, 2);
+        if (at.y != y) pzk_line(f, x, y, x, at.y, 0, 2);
     }
     static const char *const names[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
     const int t = kPage.text;

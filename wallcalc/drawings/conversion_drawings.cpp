@@ -3,6 +3,7 @@
 // section with its levels and surcharge, the failure line traced up from the
 // layer end with its angle per layer, and the widths the load is spread over.
 // The two families are twins; a Family record holds what tells them apart.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -102,13 +103,45 @@ void draw_label(FILE *f, int x, int y, const char *text) {
 // across before it lets them be broken at it.
 constexpr int kLabelStepsOffLines = 3;
 
-// The same text where it prints over nothing already on the drawing and no
-// line runs through it, else moved in the direction (dx, dy), off the lines
-// within a few steps or else off the texts by the label rule, with a leader
-// back to its mark (mark_x, mark_y).
-void draw_label_clear(FILE *f, int x, int y, const char *text, int dx, int dy, int mark_x, int mark_y) {
+// Where a text of size c1 goes that should print over nothing already on the
+// drawing and have no line run through it: where it is asked for when it
+// does so, else moved in the direction (dx, dy), off the lines within a few
+// steps or else off the texts by the rule. Where that finds no place inside
+// the frame clear of the title strip, or one that covers a filled angle mark
+// of the traced line, the marks count (by their boxes) as texts placed ahead
+// and the text goes to the nearest place in the frame clear of them and of
+// the texts, whichever way it lies.
+LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int dy, LabelRule rule,
+                            std::vector<FilledTriangle> marks, const FilledTriangle *own = nullptr) {
     int c1 = pzk_char_size[1];
-    LabelSpot spot = place_label_off_lines(f, text, x, y, c1, c1, 90, dx, dy, kLabelStepsOffLines);
+    rule.room = PZK_LABEL_ROOM;
+    LabelSpot spot = place_label_off_lines(f, text, x, y, c1, c1, 90, dx, dy, kLabelStepsOffLines, rule);
+    // A line through it is broken there; a text under it, or run into end
+    // to end, is not read.
+    LabelRule texts = rule;
+    texts.lines = nullptr;
+    texts.strokes = false;
+    bool reads = pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), PZK_LABEL_ROOM) &&
+                 label_is_clear(f, text, spot.x, spot.y, c1, c1, 90, texts, spot.moved) &&
+                 !label_runs_into_a_text(f, text, spot.x, spot.y, c1, c1, 90);
+    // A label asked for across from its own mark keeps off it once moved.
+    if (own != nullptr && spot.moved) marks.push_back(*own);
+    for (const FilledTriangle &t : marks) reads = reads && !text_covers_triangle(text, spot.x, spot.y, c1, c1, 90, t);
+    if (reads) return spot;
+    if (own != nullptr && !spot.moved) marks.push_back(*own);
+    std::vector<PzkTextInk> ahead;
+    if (rule.ahead != nullptr) ahead = *rule.ahead;
+    for (const FilledTriangle &t : marks) ahead.push_back(triangle_mark(t));
+    rule.ahead = &ahead;
+    const LabelWay around[4] = {{dx, dy}, {-dx, -dy}, {dy, dx}, {-dy, -dx}};
+    return walk_label_in_room(f, text, x, y, c1, c1, 90, around, 4, rule);
+}
+
+// The text placed so, with a leader back to its mark (mark_x, mark_y).
+void draw_label_clear(FILE *f, int x, int y, const char *text, int dx, int dy, int mark_x, int mark_y,
+                      const std::vector<FilledTriangle> &marks) {
+    int c1 = pzk_char_size[1];
+    const LabelSpot spot = place_clear_label(f, text, x, y, dx, dy, drawing_label_rule(c1), marks);
     write_label(f, text, spot, c1, c1, 90, mark_x, mark_y);
 }
 
@@ -125,6 +158,22 @@ PieceMarks piece_marks(const TracePiece &p) {
     int p1x = sec_page_x(p.z0), p1y = sec_page_y(p.x0);
     return {p1x, p1y, sec_page_x(p.z1), sec_page_y(p.x1), p1x - trunc_unit(80 * std::sin(p.zeta)),
             p1y - trunc_unit(80 * std::cos(p.zeta))};
+}
+
+// The filled angle marks of the traced pieces, which the labels keep clear of.
+std::vector<FilledTriangle> angle_marks(const std::vector<TracePiece> &pieces) {
+    std::vector<FilledTriangle> marks;
+    for (const TracePiece &p : pieces) {
+        const PieceMarks m = piece_marks(p);
+        marks.push_back({{m.p1x, m.p1x, m.tip_x}, {m.p1y - 80, m.p1y, m.tip_y}});
+    }
+    return marks;
+}
+
+std::vector<FilledTriangle> angle_marks(int i, int j) {
+    std::vector<TracePiece> pieces;
+    trace_conversion_line(i, j, &pieces);
+    return angle_marks(pieces);
 }
 
 // The angle label of a traced piece, "ζ=d°m′s″", where it is asked for
@@ -145,6 +194,7 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
     int c0 = pzk_char_size[0], c1 = pzk_char_size[1];
     std::vector<AngleLabel> labels;
     std::vector<PzkSegment> lines = drawing_labels.lines;
+    const std::vector<FilledTriangle> marks = angle_marks(pieces);
     std::vector<PzkTextInk> placed;
     for (const TracePiece &p : pieces) {
         PieceMarks m = piece_marks(p);
@@ -167,10 +217,16 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
     rule.ahead = &placed;
     for (size_t n = labels.size(); n-- > 0;) {
         AngleLabel &a = labels[n];
+        // The marks of the other pieces: a label stands across from its own
+        // mark by design.
+        std::vector<FilledTriangle> others;
+        for (size_t k = 0; k < marks.size(); k++) {
+            if (k != n) others.push_back(marks[k]);
+        }
         // A label that would stand across a block's outline or a level line
         // drawn before it steps on down, a few heights at most, to a place
         // clear of them, rather than have the outline broken at it.
-        a.spot = place_label_off_lines(f, a.text, a.x, a.y, c1, c1, 90, 1, 0, kLabelStepsOffLines, rule);
+        a.spot = place_clear_label(f, a.text, a.x, a.y, 1, 0, rule, others, &marks[n]);
         placed.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
     }
     return labels;
@@ -184,6 +240,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     std::vector<TracePiece> pieces;
     double top_x = trace_conversion_line(i, j, &pieces);
     std::vector<AngleLabel> labels = place_angle_labels(f, pieces);
+    const std::vector<FilledTriangle> marks = angle_marks(pieces);
     for (size_t n = 0; n < pieces.size(); n++) {
         PieceMarks m = piece_marks(pieces[n]);
         pzk_line(f, m.p1x, m.p1y, m.p2x, m.p2y, 0, 2);
@@ -212,7 +269,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     // The width beside its arrow; over an angle label it slides along the
     // arrow toward the wall, away from the failure line behind it.
     draw_label_clear(f, tx + trunc_unit(1.3 * c1), (ty + wy) / 2 + trunc_unit(text_bytes(text) * c1 / 4.0), text, 0,
-                     wy >= ty ? 1 : -1, tx - 50, (ty + wy) / 2);
+                     wy >= ty ? 1 : -1, tx - 50, (ty + wy) / 2, marks);
     int npoly = c.npoly < 4 ? c.npoly : 4;
     for (int k = 0; k < npoly; k++) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
@@ -220,7 +277,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
         // A polygon's number steps along its line of text off any label
         // already at its centre.
         draw_label_clear(f, qx + trunc_unit(0.5 * c1), qy + trunc_unit(text_bytes(text) * c1 / 4.0), text, 0, -1, qx,
-                         qy);
+                         qy, marks);
         // A polygon with no vertex on the bottom of its layer has no boundary
         // to draw (its ends stay at their start values, far off the sheet).
         if (npoly > 1 && k < npoly - 1 && c.left_x[k] <= c.right_x[k]) {
@@ -232,31 +289,113 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
 }
 
 // The label of a level at the far end of its line. Where a mark drawn there
-// (the ground's hatching, a level line close above) would run through it, it
+// (the ground's hatching, a level line close above; only with off_lines) or
+// an angle mark of the traced line (marks_ahead) would run through it, it
 // slides along its own line toward the wall, a one-byte character at a time
-// and at most its own length, to the first place clear of every line and
+// and at most its own length, to the first place clear of them and of every
 // text; it stays on its line, so it needs no leader. Where none is clear it
-// stays, and the mark is broken at it.
-void draw_level_label(FILE *f, int x, int y, const char *text) {
+// stays, and the mark is broken at it; but off an angle mark, which cannot
+// be broken, it slides on as far as its line runs (to page y `line_from`),
+// and failing that goes to the nearest free place with a leader back to the
+// line's end.
+void draw_level_label(FILE *f, int x, int y, const char *text, int line_from, bool off_lines = true) {
     int c1 = pzk_char_size[1];
     int step = c1 / 2, steps = text_bytes(text);
-    if (step > 0 && !label_place_is_clear(f, text, x, y, c1, c1, 90)) {
+    auto on_marks = [&](int at_y) { return text_covers_marks_ahead(text, x, at_y, c1, c1, 90); };
+    auto clear = [&](int at_y) {
+        return (!off_lines || label_place_is_clear(f, text, x, at_y, c1, c1, 90)) && !on_marks(at_y);
+    };
+    if (step > 0 && !clear(y)) {
         for (int k = 1; k <= steps; k++) {
-            if (!label_place_is_clear(f, text, x, y + k * step, c1, c1, 90)) continue;
+            if (!clear(y + k * step)) continue;
             draw_label(f, x, y + k * step, text);
+            return;
+        }
+        if (on_marks(y)) {
+            const LabelRule texts;
+            for (int at_y = y + (steps + 1) * step; at_y <= line_from; at_y += step) {
+                if (on_marks(at_y) || !label_is_clear(f, text, x, at_y, c1, c1, 90, texts, false)) continue;
+                draw_label(f, x, at_y, text);
+                return;
+            }
+            const std::vector<PzkTextInk> marks = marks_ahead_inks();
+            LabelRule rule = section_label_rule(c1, nullptr);
+            rule.ahead = &marks;
+            static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+            const LabelSpot spot = place_label_in_room(f, text, x, y, c1, c1, 90, kAround, 4, rule);
+            write_label(f, text, spot, c1, c1, 90, x + trunc_unit(0.2 * c1), pzk_band_pos[4]);
             return;
         }
     }
     draw_label(f, x, y, text);
 }
 
+// The column of level labels at the far end of the level lines: the ground's
+// end, R.W.L., the soil levels and the embankment layer tops, each above its
+// line where it ends. Levels less than a character and a fifth apart would
+// print their labels over one another, and out of order where the slide
+// along a line moved one: like the level column beside the section, a label
+// is pushed on down the page to that distance past the one before, in level
+// order, the column held inside the frame, and its line steps to it
+// (pzk_level_leader) before the labels' room: past the water mark of R.W.L.
+// and a character and a half more.
+struct FarLevel {
+    int x;        // page x of its line at the far end
+    int start_y;  // page y where its line starts
+    int at;       // page x of its label's place in the column
+};
+
+int far_step(int c) { return 75 + (c / 2) * 17 + 75 + c + c / 2; }
+
+// The places of the column: each level at its line's page x, pushed and held
+// in level order (page x ascending, the order of drawing where equal).
+void place_far_levels(std::vector<FarLevel *> levels) {
+    std::stable_sort(levels.begin(), levels.end(), [](const FarLevel *a, const FarLevel *b) { return a->x < b->x; });
+    const int n = static_cast<int>(levels.size());
+    std::vector<int> x(static_cast<size_t>(n)), at(static_cast<size_t>(n));
+    for (int k = 0; k < n; k++) x[k] = levels[k]->x;
+    const int push = trunc_unit(1.2 * pzk_char_size[1]);
+    spread_label_column(x.data(), at.data(), n, push, LABEL_COLUMN_LOWEST, PZK_LABEL_ROOM.x0 + push);
+    for (int k = 0; k < n; k++) levels[k]->at = at[k];
+}
+
+// Page y where a level line steps to its label's place in the column.
+int far_step_y(const FarLevel &l) {
+    const int c1 = pzk_char_size[1], end_y = pzk_band_pos[4];
+    return std::max(std::min(l.start_y, end_y + far_step(c1)), end_y + c1);
+}
+
+// Page y where the stretch of a level line under its label's place begins.
+int far_line_from(const FarLevel &l) { return l.at == l.x ? l.start_y : far_step_y(l) - pzk_char_size[1]; }
+
+// A level line from start_y to the far end of band 4, at its label's place
+// there: straight, or stepping to the place before the labels' room.
+void draw_far_line(FILE *f, const FarLevel &l, int type) {
+    const int c1 = pzk_char_size[1];
+    const int end_y = pzk_band_pos[4];
+    if (l.at == l.x) {
+        pzk_line(f, l.x, l.start_y, l.x, end_y, type, 2);
+        return;
+    }
+    const int b = far_step_y(l);
+    if (l.start_y > b) pzk_line(f, l.x, l.start_y, l.x, b, type, 2);
+    // The leader runs toward smaller page y: its steps are taken with -c1.
+    pzk_level_leader(f, l.x, l.at, b, -c1, end_y);
+}
+
 // A level line from the rear face of the wall (or the start of band 3) to the
-// far end of band 4, with its label.
-void draw_level_line(FILE *f, double level, int start_y, int type, const char *text, int label_offset) {
+// far end of band 4, with its label at its place in the column.
+void draw_level_line(FILE *f, const FarLevel &l, int type, const char *text, int label_offset) {
     int c1 = pzk_char_size[1];
-    int px = sec_page_x(level);
-    pzk_line(f, px, start_y, px, pzk_band_pos[4], type, 2);
-    draw_level_label(f, px - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text);
+    draw_far_line(f, l, type);
+    draw_level_label(f, l.at - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text, far_line_from(l));
+}
+
+// Page y where the soil level e starts: the rear face of the wall, or the
+// start of band 3 where it meets no block.
+int soil_level_start(double e) {
+    double face;
+    return find_section_face_x(e, &face) == 0 ? sec_page_y(face) : pzk_band_pos[3];
 }
 
 int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
@@ -268,33 +407,19 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
     // backfill surface, to the end of band 4.
     const CheckPoint &g_point = check_points[embankment ? i : n];
     GroundEnd end = draw_ground_line(f, sec_page_x(g_point.ep_y[0]), sec_page_y(g_point.ep_x[0]), pos[4], beta);
-    char text[64];
-    if (embankment) {
-        snprintf(text, sizeof text, "%+8.3f", check_points[i].ep_y[0]);
-        draw_label(f, end.x - trunc_unit(0.2 * c1), end.y + (c1 / 2) * 10, text);
-    }
 
     // R.W.L. from the wall back of the point.
-    double rwl = water_levels[2];
+    const double rwl = water_levels[2];
     double cross;
-    int start = find_plane_crossing(i, rwl, &cross) == 0 ? sec_page_y(cross) : pos[3];
-    int rx = sec_page_x(rwl);
-    snprintf(text, sizeof text, "R.W.L %+8.3f", rwl);
-    draw_level_line(f, rwl, start, 0, text, 16);
-    draw_water_mark(f, rx, pos[4] + 75 + (c1 / 2) * 17, 1.5707963267948966);
+    FarLevel water{sec_page_x(rwl), find_plane_crossing(i, rwl, &cross) == 0 ? sec_page_y(cross) : pos[3], 0};
 
     // Soil levels of the last check point: its plane, and the layer tops whose
     // soil differs from the first layer's.
     const CheckPoint &last = check_points[n];
     int count = last.ep_count < 16 ? last.ep_count : 16;
-    auto soil_level = [&](double e) {
-        double face;
-        int from = find_section_face_x(e, &face) == 0 ? sec_page_y(face) : pos[3];
-        snprintf(text, sizeof text, "%+8.3f", e);
-        draw_level_line(f, e, from, 1, text, 10);
-    };
+    std::vector<double> soil;
     if (backfill_single == 1) {
-        if (count > 0) soil_level(last.ep_y[count - 1]);
+        if (count > 0) soil.push_back(last.ep_y[count - 1]);
     } else {
         int ref = -1;
         for (int m = 0; m < count; m++) {
@@ -309,18 +434,54 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
                         std::fabs(s.gamma[m][0] - s.gamma[ref][0]) < 0.0001 &&
                         std::fabs(s.gamma[m][1] - s.gamma[ref][1]) < 0.0001;
             if (m < count - 1 && same) continue;
-            soil_level(last.ep_y[m]);
+            soil.push_back(last.ep_y[m]);
+        }
+    }
+    std::vector<FarLevel> soil_lines;
+    for (double e : soil) soil_lines.push_back({sec_page_x(e), soil_level_start(e), 0});
+    const int layers = embankment ? (embank_layer_count < 5 ? embank_layer_count : 5) : 0;
+    std::vector<FarLevel> layer_lines;
+    for (int e = 0; e < layers; e++) {
+        layer_lines.push_back({sec_page_x(embank_layers[e].top), pos[4] + (c1 / 2) * 12, 0});
+    }
+
+    // The ground's end joins the column where it reaches the end of band 4.
+    FarLevel ground{end.x, end.y, end.x};
+    std::vector<FarLevel *> column;
+    if (embankment && end.y == pos[4]) column.push_back(&ground);
+    column.push_back(&water);
+    for (FarLevel &l : soil_lines) column.push_back(&l);
+    for (FarLevel &l : layer_lines) column.push_back(&l);
+    place_far_levels(column);
+
+    char text[64];
+    if (embankment) {
+        // The level of the ground where its line ends: the wall-back top
+        // where the ground is level, higher or lower on a slope.
+        const double at_end = g_point.ep_y[0] + std::tan(beta) * (ground_end_x - g_point.ep_x[0]);
+        snprintf(text, sizeof text, "%+8.3f", at_end);
+        const LabelSpot spot{ground.at - trunc_unit(0.2 * c1), end.y + (c1 / 2) * 10, ground.at != end.x};
+        if (spot.moved) {
+            write_label(f, text, spot, c1, c1, 90, end.x, end.y);
+        } else {
+            draw_level_label(f, spot.x, spot.y, text, spot.y, false);
         }
     }
 
-    if (embankment) {
-        int layers = embank_layer_count < 5 ? embank_layer_count : 5;
-        for (int e = 0; e < layers; e++) {
-            int px = sec_page_x(embank_layers[e].top);
-            pzk_line(f, px, pos[4] + (c1 / 2) * 12, px, pos[4], 1, 2);
-            snprintf(text, sizeof text, "%+8.3f", embank_layers[e].top);
-            draw_label(f, px - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text);
-        }
+    snprintf(text, sizeof text, "R.W.L %+8.3f", rwl);
+    draw_level_line(f, water, 0, text, 16);
+    draw_water_mark(f, water.at, pos[4] + 75 + (c1 / 2) * 17, 1.5707963267948966);
+
+    for (size_t k = 0; k < soil.size(); k++) {
+        snprintf(text, sizeof text, "%+8.3f", soil[k]);
+        draw_level_line(f, soil_lines[k], 1, text, 10);
+    }
+
+    for (int e = 0; e < layers; e++) {
+        draw_far_line(f, layer_lines[static_cast<size_t>(e)], 1);
+        snprintf(text, sizeof text, "%+8.3f", embank_layers[e].top);
+        const FarLevel &l = layer_lines[static_cast<size_t>(e)];
+        draw_level_label(f, l.at - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text, far_line_from(l), false);
     }
     return 0;
 }
@@ -329,12 +490,12 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
 // label of a piece too narrow for it would print over its neighbour's: it
 // moves on along the chain, the way the chain runs, past the labels already
 // there, with a leader from the middle of its arrow.
-void draw_width_label(FILE *f, int x, int ya, int yb, double width) {
+void draw_width_label(FILE *f, int x, int ya, int yb, double width, const std::vector<FilledTriangle> &marks) {
     int c1 = pzk_char_size[1];
     char text[64];
     snprintf(text, sizeof text, "%1.4fm", width);
     draw_label_clear(f, x - trunc_unit(0.2 * c1), (ya + yb) / 2 + (c1 / 2 * text_bytes(text)) / 2, text, 0,
-                     yb >= ya ? 1 : -1, x, (ya + yb) / 2);
+                     yb >= ya ? 1 : -1, x, (ya + yb) / 2, marks);
 }
 
 // The page x 400 units above the top of the section box, less an offset.
@@ -367,6 +528,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
     }
     FILE *f = begin_section_drawing(name, title.c_str(), false);
     keep_moved_labels_clear(f);
+    marks_ahead = angle_marks(i, j);
     if (sec_box_usable == 1) {
         int n = check_point_count - 1;
         draw_section_blocks(f, 3800, pzk_band_pos[2], fam.embank_flag);
@@ -395,6 +557,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         }
     }
     finish_section_drawing(f, name, turn);
+    marks_ahead.clear();
 }
 
 int draw_family(const Family &fam, FILE *report) {
@@ -471,6 +634,7 @@ int draw_jsk_levels(int i, int n, FILE *f) { return draw_conversion_levels(i, n,
 
 int draw_mrd_dims(int i, int j, FILE *f) {
     const MrdConv &c = mrd_conv[i][j - 1][1];
+    const std::vector<FilledTriangle> marks = angle_marks(i, j);
     int dx = dims_page_x(400);
     int m = c.m < 4 ? c.m : 4;
     for (int p = 0; p < m; p++) {
@@ -478,7 +642,7 @@ int draw_mrd_dims(int i, int j, FILE *f) {
         int yb = sec_page_y(c.xs[p] + c.b[p]);
         pzk_line(f, dx - 25, ya, dx + 25, ya, 0, 2);
         pzk_arrow(f, dx, ya, dx, yb, pzk_char_size[1] / 2, pzk_char_size[1] / 4, 2);
-        draw_width_label(f, dx, ya, yb, c.b[p]);
+        draw_width_label(f, dx, ya, yb, c.b[p], marks);
         if (p == m - 1) pzk_line(f, dx - 25, yb, dx + 25, yb, 0, 2);
     }
     return 0;
@@ -489,6 +653,7 @@ int draw_jsk_dims(int i, int j, FILE *f) {
     double x1 = d[i].x_end[j - 1];
     int dx = dims_page_x(350);
     int c1 = pzk_char_size[1];
+    const std::vector<FilledTriangle> marks = angle_marks(i, j);
     double total = 0.0;
     int counted = 0;
     int ya = 0, yb = 0;
@@ -501,7 +666,7 @@ int draw_jsk_dims(int i, int j, FILE *f) {
         pzk_line(f, dx, ys, dx - 80, ys, 0, 2);
         pzk_line(f, dx, ye, dx - 80, ye, 0, 2);
         pzk_arrow(f, dx - 50, ys, dx - 50, ye, c1 / 2, c1 / 4, 2);
-        draw_width_label(f, dx - 50, ys, ye, p.b);
+        draw_width_label(f, dx - 50, ys, ye, p.b, marks);
         total += p.b;
         counted++;
         yb = ye;
@@ -517,7 +682,7 @@ int draw_jsk_dims(int i, int j, FILE *f) {
     pzk_line(f, dx, ya, dx - 190, ya, 0, 2);
     pzk_line(f, dx, yb, dx - 190, yb, 0, 2);
     pzk_arrow(f, dx - 170, ya, dx - 170, yb, c1 / 2, c1 / 4, 2);
-    draw_width_label(f, dx - 170, ya, yb, total);
+    draw_width_label(f, dx - 170, ya, yb, total, marks);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // on the same elevation scale, the earth-pressure diagram with its layer
 // values and thicknesses, the residual water pressure diagram (or why there is
 // none) and the other external forces of the case as arrows.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/shift_jis.h"
 #include "wallcalc/drawings/drawing_steps.h"
 #include "wallcalc/drawings/external_force_drawing.h"
+#include "wallcalc/drawings/label_apart.h"
 #include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/case_summary.h"
@@ -87,14 +89,18 @@ void set_gzm_layout(void) {
 
 int scale_gzm_pressure(int point) {
     const CheckPoint &cp = check_points[point];
+    // The largest intensity by magnitude: an intensity that came out
+    // negative (a root of a negative value answered with its default) is
+    // drawn on the other side of the base line to the same scale, so that no
+    // diagram runs off the sheet.
     gzm_pres_max = -9999.9;
     for (int k = 0; k + 1 < clamp_count(cp.ep_count, 16); k++) {
         for (int j = 0; j < 2; j++) {
-            if (d[point].p[k][j] > gzm_pres_max) gzm_pres_max = d[point].p[k][j];
+            if (std::fabs(d[point].p[k][j]) > gzm_pres_max) gzm_pres_max = std::fabs(d[point].p[k][j]);
         }
     }
     // Given earth-pressure forces leave the intensities empty, and a diagram
-    // without a positive intensity has no scale: no diagram is drawn then.
+    // without an intensity has no scale: no diagram is drawn then.
     gzm_pres_scale = gzm_pres_max > 0.0 && ep_input_mode != 2 ? 800.0 / gzm_pres_max : 0.0;
     return 0;
 }
@@ -115,8 +121,17 @@ void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int b
     const int x = cx + c / 2, y = cy + (len * c) / 4;
     const PzkBox band = {PZK_LABEL_ROOM.x0, band_from, PZK_LABEL_ROOM.x1, band_to};
     const LabelRule rule = section_label_rule(c, nullptr, band);
-    LabelSpot spot = place_label(f, num, x, y, c, c, 90, 0, -1, rule);
-    if (!spot.moved) spot = place_label_nearer(f, num, x, y, c, c, 90, 1, 0, rule);
+    // A number that would run into another end to end, the two read as one,
+    // moves too. A number on a centroid at the base line of the band (a
+    // sliver of a triangle) walks from its place brought inside the band.
+    static const LabelWay kToLine[1] = {{0, -1}}, kAlongWall[2] = {{1, 0}, {-1, 0}};
+    LabelSpot spot{x, y, false};
+    if (!label_is_clear(f, num, x, y, c, c, 90, rule, false) || label_runs_into_a_text(f, num, x, y, c, c, 90)) {
+        spot = walk_label_in_room(f, num, x, y, c, c, 90, kToLine, 1, rule);
+        if (!spot.moved || !label_is_clear(f, num, spot.x, spot.y, c, c, 90, rule, true)) {
+            spot = walk_label_in_room(f, num, x, y, c, c, 90, kAlongWall, 2, rule);
+        }
+    }
     write_label(f, num, spot, c, c, 90, cx, cy);
 }
 
@@ -268,15 +283,22 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         LabelSpot spot;
         spot.x = anchor;
         spot.y = row;
+        // A text that would run into another end to end reads as one number
+        // with it: it moves the same way.
         const LabelRule rule = section_label_rule(c4, &ticks);
-        if (!label_is_clear(f, h_text, anchor, row, c4, c4, 180, rule, false)) {
-            if (row == row1 && label_is_clear(f, h_text, anchor, row2, c4, c4, 180, rule, false)) {
+        auto reads = [&](int at_y) {
+            return label_is_clear(f, h_text, anchor, at_y, c4, c4, 180, rule, false) &&
+                   !label_runs_into_a_text(f, h_text, anchor, at_y, c4, c4, 180);
+        };
+        if (!reads(row)) {
+            if (row == row1 && reads(row2)) {
                 spot.y = row2;
             } else {
                 const int out = n == 1 ? 0 : (i == 0 ? -1 : (i == n - 1 ? 1 : 0));
+                const LabelWay outward[1] = {{out, 0}}, either[2] = {{1, 0}, {-1, 0}};
                 LabelSpot along;
-                if (out != 0) along = place_label(f, h_text, anchor, row2, c4, c4, 180, out, 0, rule);
-                if (!along.moved) along = place_label_nearer(f, h_text, anchor, row2, c4, c4, 180, 1, 0, rule);
+                if (out != 0) along = walk_label_in_room(f, h_text, anchor, row2, c4, c4, 180, outward, 1, rule);
+                if (!along.moved) along = walk_label_in_room(f, h_text, anchor, row2, c4, c4, 180, either, 2, rule);
                 if (along.moved) spot = along;
             }
         }
@@ -394,33 +416,70 @@ int draw_gzm_residual_water(int point, FILE *f) {
 
 namespace {
 
-// The value and the name of a force component at their places beside its
-// arrow. Where the value would print over a text (forces close together), it
-// moves by its height at a time along the page (dx: up above the section, or
-// on past the tip of a vertical arrow) to the first free place, with a
-// leader back to the force's point; its name keeps its place beside it. The
-// value of a vertical arrow stands across the arrow's tip: where an outline
-// of the blocks runs through it (a load near the wall's face or over a
-// joint), it slides along its own line or on past the tip, no further than
-// about its length, to the nearest place clear of the outlines.
-void force_label(FILE *f, const char *value, int vx, int vy, const char *name, int nx, int ny, int dx, bool across,
-                 int px, int py, const std::vector<PzkSegment> &outlines) {
+// The text of a force at the place asked for where it prints over no text
+// or mark there, runs into none end to end and lies inside the frame clear
+// of the title strip; else at
+// the first free place in the direction dx (up above the section, or on past
+// the tip of a vertical arrow); else, where none is (forces crowded at the
+// top of the frame, beside the title strip or the level column), at the
+// nearest free place in the room whichever way it lies.
+LabelSpot place_force_text(FILE *f, const char *text, int x, int y, int dx, const LabelRule &rule) {
     const int size = kForceTextSize;
-    const LabelRule texts_only = section_label_rule(size, nullptr);
-    LabelSpot v = place_label(f, value, vx, vy, size, size, 90, dx, 0, texts_only);
-    const LabelRule off_outlines = section_label_rule(size, &outlines);
+    LabelSpot spot = place_label(f, text, x, y, size, size, 90, dx, 0, rule);
+    if (pzk_box_inside(pzk_text_box(text, spot.x, spot.y, size, size, 90), rule.room) &&
+        label_is_clear(f, text, spot.x, spot.y, size, size, 90, rule, spot.moved) &&
+        !label_runs_into_a_text(f, text, spot.x, spot.y, size, size, 90)) {
+        return spot;
+    }
+    const LabelWay around[4] = {{dx, 0}, {-dx, 0}, {0, 1}, {0, -1}};
+    return place_label_in_room(f, text, x, y, size, size, 90, around, 4, rule);
+}
+
+// The value and the name of a force component at their places beside its
+// arrow, clear of the texts and of the dots and arrowheads of the other
+// forces (`marks`). Where the value would print over one (forces close
+// together), it moves along the page (place_force_text), with a leader back
+// to the force's point; its name keeps its place beside it. The value of a
+// vertical arrow stands across the arrow's tip: where an outline of the
+// blocks runs through it (a load near the wall's face or over a joint), it
+// slides along its own line or on past the tip, no further than about its
+// length, to the nearest place clear of the outlines.
+void force_label(FILE *f, const char *value, int vx, int vy, const char *name, int nx, int ny, int dx, bool across,
+                 int px, int py, const std::vector<PzkSegment> &outlines, const std::vector<PzkTextInk> &marks) {
+    const int size = kForceTextSize;
+    LabelRule texts_only = section_label_rule(size, nullptr);
+    texts_only.ahead = &marks;
+    LabelSpot v = place_force_text(f, value, vx, vy, dx, texts_only);
+    LabelRule off_outlines = section_label_rule(size, &outlines);
+    off_outlines.ahead = &marks;
     if (across && !v.moved && !label_is_clear(f, value, vx, vy, size, size, 90, off_outlines, false)) {
         const int length = pzk_text_width(value, size);
         const PzkBox near = {vx - 2 * length, vy - 2 * length, vx + 2 * length, vy + length};
         // Aside either way or on past the tip, whichever is nearest.
         const LabelWay ways[3] = {{0, 1}, {0, -1}, {dx, 0}};
-        LabelSpot aside = place_label_nearest(f, value, vx, vy, size, size, 90, ways, 3,
-                                              section_label_rule(size, &outlines, near));
+        LabelRule near_rule = section_label_rule(size, &outlines, near);
+        near_rule.ahead = &marks;
+        LabelSpot aside = place_label_nearest(f, value, vx, vy, size, size, 90, ways, 3, near_rule);
         if (aside.moved) v = aside;
     }
     write_label(f, value, v, size, size, 90, px, py);
-    LabelSpot n = place_label(f, name, nx + (v.x - vx), ny + (v.y - vy), size, size, 90, dx, 0, texts_only);
+    LabelSpot n = place_force_text(f, name, nx + (v.x - vx), ny + (v.y - vy), dx, texts_only);
     write_label(f, name, n, size, size, 90, px, py);
+}
+
+// A force's dot, and the head of an arrow from (x1, y1) to its tip (x2, y2)
+// along page x or y, as boxes the texts of the other forces keep clear of.
+constexpr int kDotRadius = 10;
+constexpr int kHeadLength = 50, kHeadWidth = 30;
+
+PzkTextInk dot_mark(int x, int y) { return mark_ink({x - kDotRadius, y - kDotRadius, x + kDotRadius, y + kDotRadius}); }
+
+PzkTextInk head_mark(int x1, int y1, int x2, int y2) {
+    const int back = std::min(kHeadLength, std::abs(x2 - x1) + std::abs(y2 - y1));
+    const int sx = x2 > x1 ? -back : (x2 < x1 ? back : 0), sy = y2 > y1 ? -back : (y2 < y1 ? back : 0);
+    const int half = kHeadWidth / 2;
+    return sx != 0 ? triangle_mark(x2, y2, x2 + sx, y2 - half, x2 + sx, y2 + half)
+                   : triangle_mark(x2, y2, x2 - half, y2 + sy, x2 + half, y2 + sy);
 }
 
 }  // namespace
@@ -439,36 +498,62 @@ int draw_other_forces(FILE *f) {
     const double a = big > 0.0 ? 200.0 / big : 0.0;
     const int off = trunc_unit(kForceTextSize * 1.2);
     const std::vector<PzkSegment> outlines = n > 0 ? block_outline_lines() : std::vector<PzkSegment>{};
+    // Each force's point, and the tips of its arrows: a positive horizontal
+    // force acts toward smaller x (larger page y), a positive vertical force
+    // downward (larger page x); a very short arrow is drawn 75 units long in
+    // its direction.
+    struct ForceMarks {
+        int x, y, h_tip, v_tip;
+        bool h, v;
+    };
+    std::vector<ForceMarks> at;
+    for (int k = 0; k < n; k++) {
+        const ExtForce &e = ext_forces[k][fc];
+        ForceMarks m{sec_page_x(e.y), sec_page_y(e.x), 0, 0, std::fabs(e.h) >= 0.001, std::fabs(e.v) >= 0.001};
+        m.h_tip = m.y + trunc_unit(a * e.h);
+        if (std::abs(m.y - m.h_tip) < 100) m.h_tip = e.h < 0.0001 ? m.y - 75 : m.y + 75;
+        m.v_tip = m.x + trunc_unit(a * e.v);
+        if (std::abs(m.x - m.v_tip) < 100) m.v_tip = e.v < 0.0001 ? m.x - 75 : m.x + 75;
+        at.push_back(m);
+    }
     for (int k = 0; k < n; k++) {
         const ExtForce &e = ext_forces[k][fc];
         char name[24];
         snprintf(name, sizeof name, "%.23s", e.name);
         const int len = static_cast<int>(strlen(name));
-        const int x = sec_page_x(e.y), y = sec_page_y(e.x);
-        // A positive horizontal force acts toward smaller x (larger page y),
-        // a positive vertical force downward (larger page x); a very short
-        // arrow is drawn 75 units long in its direction.
-        if (std::fabs(e.h) >= 0.001) {
-            int t = y + trunc_unit(a * e.h);
-            if (std::abs(y - t) < 100) t = e.h < 0.0001 ? y - 75 : y + 75;
-            pzk_arrow(f, x, y, x, t, 50, 30, 1);
+        const int x = at[k].x, y = at[k].y;
+        // The dots and arrowheads of the forces at other points, drawn
+        // before or after (a dot drawn before, the force's own included,
+        // counts by the rule itself). The arrows of forces at one point run
+        // along one line, their values beside it over the heads by design,
+        // as each over its own.
+        std::vector<PzkTextInk> marks;
+        for (int o = 0; o < n; o++) {
+            if (o == k || !(at[o].h || at[o].v) || (at[o].x == x && at[o].y == y)) continue;
+            marks.push_back(dot_mark(at[o].x, at[o].y));
+            if (at[o].h) marks.push_back(head_mark(at[o].x, at[o].y, at[o].x, at[o].h_tip));
+            if (at[o].v) marks.push_back(head_mark(at[o].x, at[o].y, at[o].v_tip, at[o].y));
+        }
+        if (at[k].h) {
+            const int t = at[k].h_tip;
+            pzk_arrow(f, x, y, x, t, kHeadLength, kHeadWidth, 1);
             pzk_dot(f, x, y);
             std::string value = format_text("%7.3f kN/m", std::fabs(e.h));
             if (e.h < 0) {
-                force_label(f, value.c_str(), x, y - 25, name, x - off, y - 25, -1, false, x, y, outlines);
+                force_label(f, value.c_str(), x, y - 25, name, x - off, y - 25, -1, false, x, y, outlines, marks);
             } else {
-                force_label(f, value.c_str(), x, y + 300, name, x - off, y + 25 * (len + 1), -1, false, x, y, outlines);
+                force_label(f, value.c_str(), x, y + 300, name, x - off, y + 25 * (len + 1), -1, false, x, y, outlines,
+                            marks);
             }
         }
-        if (std::fabs(e.v) >= 0.001) {
-            int t = x + trunc_unit(a * e.v);
-            if (std::abs(x - t) < 100) t = e.v < 0.0001 ? x - 75 : x + 75;
-            pzk_arrow(f, x, y, t, y, 50, 30, 1);
+        if (at[k].v) {
+            const int t = at[k].v_tip;
+            pzk_arrow(f, x, y, t, y, kHeadLength, kHeadWidth, 1);
             pzk_dot(f, x, y);
             std::string value = format_text("%7.3f kN/m", std::fabs(e.v));
             int vx = e.v < 0 ? t - 10 : t + 60;
             force_label(f, value.c_str(), vx, y + 137, name, e.v < 0 ? vx - off : vx + off, y + 137, e.v < 0 ? -1 : 1,
-                        true, x, y, outlines);
+                        true, x, y, outlines, marks);
         }
     }
     return 0;

@@ -20,6 +20,7 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/drawing_steps.h"
+#include "wallcalc/drawings/label_apart.h"
 #include "wallcalc/drawings/section_drawing.h"
 
 int jzm_char_size;
@@ -56,6 +57,9 @@ constexpr struct {
 LevelTexts jzm_levels;
 // Its outlines, which its values keep off.
 std::vector<PzkSegment> jzm_outlines;
+// Its marks, which its texts keep off: the angle mark of the load direction,
+// kept ahead of the dimensions and values written before it.
+std::vector<PzkTextInk> jzm_marks;
 
 int units(double metres) { return trunc_unit(metres * pzk_scale); }
 int pres_units(double p) { return trunc_unit(p * jzm_pres_scale); }
@@ -77,21 +81,38 @@ bool text_in_frame(const char *text, LabelSpot p, int angle) {
     return pzk_box_inside(pzk_text_box(text, p.x, p.y, c, c, angle), text_frame());
 }
 
+// The label rule of the reaction drawings: the rule the drawing has set, each
+// text inside the frame under the title band. Its texts also keep off its
+// marks and apart from the texts in line with them (place_label_apart).
+LabelRule reaction_rule(int c) {
+    LabelRule rule = drawing_label_rule(c);
+    rule.room = text_frame();
+    return rule;
+}
+
+LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const LabelWay *ways, int n,
+                        bool outlines, const std::vector<PzkTextInk> *taken = nullptr);
+
 // A value text standing up beside the ordinate at (mark_x, mark_y), on its
 // side (side -1 left of the diagram, 1 right). The diagrams of thin layers
 // hang close under one another, each value a little further out than the
 // one above it: a value that would print over another steps further out by
 // its height, with a leader back to its ordinate.
 // A value that an outline runs through there (the spread edge hanging from
-// the diagram's corner, or the one under it) climbs beside its ordinate to
-// the first place clear of the outlines and texts.
-void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int mark_y) {
+// the diagram's corner, or the one under it), that has no room further out
+// inside the frame (a base standing out beyond the spread of a steeply
+// inclined load), or that is asked for beyond the frame, climbs beside its
+// ordinate to the first place clear of the outlines and texts; the value of
+// the lowest diagram, under which nothing hangs, may go down as well.
+void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int mark_y, bool lowest) {
     char text[48];
     snprintf(text, sizeof text, "%1.3f kN/m\\U2", p);
     int c = jzm_char_size;
-    LabelSpot spot = place_label(f, text, x, y, c, c, 90, side, 0);
-    bool out = spot.moved && !text_in_frame(text, spot, 90);
-    if (out || crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1, false);
+    LabelRule rule = reaction_rule(c);
+    const LabelWay out{side, 0};
+    LabelSpot spot = place_label_apart(f, text, x, y, c, c, 90, &out, 1, rule, &jzm_marks);
+    bool held = text_in_frame(text, spot, 90) && label_stands_apart(f, text, spot, c, c, 90, rule, &jzm_marks);
+    if (!held || crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1, lowest);
     write_label(f, text, spot, c, c, 90, mark_x, mark_y);
 }
 
@@ -183,8 +204,8 @@ void draw_jzm_frame(int s, FILE *f, int v, bool surch_variant) {
 
 // The base reaction diagram hanging below the wall bottom at (x0, y0), with
 // its values, width, resultant, eccentricity and load direction; returns the
-// right end of the reaction width.
-void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const BearingWork &a) {
+// right end of the reaction width. `lowest`: no spread hangs under it.
+void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const BearingWork &a, bool lowest) {
     int c = jzm_char_size;
     int rc = a.reaction_case;
     double pa = rc >= 3 ? a.p2 : a.p1;
@@ -195,12 +216,34 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     int yb = y0 + pres_units(pb);
     int xr = x0 + units(a.b);
 
+    // The resultant: a triangle at the heel (case 4) is measured from the
+    // heel. A resultant far outside the base (a wall that fails) lies beyond
+    // the page: its dimensions stop at the drawing's edge with a break mark
+    // and print their true values there, and the marks standing at the
+    // resultant itself are left out.
+    int xs = rc == 4 ? xr - units(a.x_rev) : x0 + units(a.x);
+    int xo = rc == 4 ? xr : x0;
+    int xs_in = into_room(xs);
+    int xe = rc == 4 ? xr - units(std::fabs(a.e) + a.x_rev) : x0 + units(a.x + a.e);
+    // The load direction; the uniform reaction spread at 30 degrees on both
+    // sides shows none, and neither does a resultant whose arrow would
+    // reach beyond the drawing's room. The angle is in degrees, its
+    // functions take radians. Its angle mark is drawn last: the values and
+    // dimensions written before it keep off it.
+    double th = a.theta * kPi / 180.0;
+    int tail = xs + trunc_unit(std::tan(th) * 3 * c);
+    bool direction = !(rc == 2 && ecc_spread_mode == 1) && xs == xs_in && tail == into_room(tail);
+    int tx = xs + trunc_unit(std::sin(th) * 2 * c);
+    int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
+    bool angle_mark = direction && std::fabs(a.theta) > 0.0001;
+    if (angle_mark) keep_mark({std::min(tx, xs), std::min(ty, y0 - 2 * c), std::max(tx, xs), y0});
+
     outline_line(f, x0, y0, x0, ya, 0, 2);
     outline_line(f, x0, ya, xr, yb, 0, 2);
     outline_line(f, xr, yb, xr, y0, 0, 2);
     outline_line(f, xr, y0, x0, y0, 0, 2);
-    if (pa > 0.0001) write_intensity(f, x0 - c / 2, ya - c / 10, pa, -1, x0, ya);
-    if (pb > 0.0001) write_intensity(f, xr + 3 * c / 2, yb - c / 10, pb, 1, xr, yb);
+    if (pa > 0.0001) write_intensity(f, x0 - c / 2, ya - c / 10, pa, -1, x0, ya, lowest);
+    if (pb > 0.0001) write_intensity(f, xr + 3 * c / 2, yb - c / 10, pb, 1, xr, yb, lowest);
 
     char text[48];
     arrow_both(f, x0, y0 - 6 * c, xr, y0 - 6 * c);
@@ -213,15 +256,6 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     fill_arrows_across(x0, xr, y0, ya, yb, kJzm.fill_spacing, f);
     write_level_mark(f, y0, wall_bottom_level());
 
-    // The resultant: a triangle at the heel (case 4) is measured from the
-    // heel. A resultant far outside the base (a wall that fails) lies beyond
-    // the page: its dimensions stop at the drawing's edge with a break mark
-    // and print their true values there, and the marks standing at the
-    // resultant itself are left out.
-    int xs = rc == 4 ? xr - units(a.x_rev) : x0 + units(a.x);
-    int xo = rc == 4 ? xr : x0;
-    int xs_in = into_room(xs);
-    int xe = rc == 4 ? xr - units(std::fabs(a.e) + a.x_rev) : x0 + units(a.x + a.e);
     if (xs == xs_in) pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2);
     draw_dimension_line(f, xs, xo, y0 - 4 * c, false);
     if (rc == 4) {
@@ -251,21 +285,19 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     reaction_label(f, text, e_text, ya2 - 3 * c / 10, 0, e_mid >= x_box_mid ? 1 : -1, 0, (into_room(xe) + xs_in) / 2,
                    ya2, false);
 
-    // The load direction; the uniform reaction spread at 30 degrees on both
-    // sides shows none, and neither does a resultant whose arrow would
-    // reach beyond the drawing's room. The angle is in degrees, its
-    // functions take radians.
-    double th = a.theta * kPi / 180.0;
-    int tail = xs + trunc_unit(std::tan(th) * 3 * c);
-    if (!(rc == 2 && ecc_spread_mode == 1) && xs == xs_in && tail == into_room(tail)) {
+    if (direction) {
         pzk_arrow(f, tail, y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
-        int tx = xs + trunc_unit(std::sin(th) * 2 * c);
-        int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
-        if (std::fabs(a.theta) > 0.0001) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
+        if (angle_mark) pzk_triangle(f, tx, ty, xs, y0, xs, y0 - 2 * c);
         snprintf(text, sizeof text, sj("θ=%4.1f°"), a.theta);
         int left_of = std::min(tx, xs) - c / 2 - pzk_text_width(text, c);
         int t_text = beside_mark(text, true, tx + c / 2, left_of);
-        reaction_label(f, text, t_text, ty + c / 2, 0, t_text > xs ? 1 : -1, 0, tx, ty, false);
+        // Moved off the mark (a load inclined toward the sea draws it left
+        // of the resultant, over the place beside its tip), the text is led
+        // from the mark's side it stands on.
+        const LabelWay ways[3] = {{t_text > xs ? 1 : -1, 0}, {t_text > xs ? -1 : 1, 0}, {0, -1}};
+        LabelSpot spot = place_nearest(f, text, t_text, ty + c / 2, 0, ways, 3, false);
+        int mark_x = spot.x > xs ? std::max(tx, xs) : std::min(tx, xs);
+        write_label(f, text, spot, c, c, 0, mark_x, ty);
     }
     *xr_out = xr;
     *yr_out = y0;
@@ -289,8 +321,9 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
     outline_line(f, xa, ya, tlx, tly, 0, 2);
     outline_line(f, xb, ya, trx, tr_y, 0, 2);
     int c15 = trunc_unit(1.5 * c);
-    if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa, -1, xa, y1);
-    if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb, 1, xb, y2);
+    bool lowest = next_depth < 0.0;
+    if (pa > 0.0001) write_intensity(f, std::min(xa, tlx - c15) - c / 2, y1 - c / 10, pa, -1, xa, y1, lowest);
+    if (pb > 0.0001) write_intensity(f, std::max(trx + c15, xb) + c / 2 + c, y2 - c / 10, pb, 1, xb, y2, lowest);
 
     int yp = rc >= 3 ? y2 : y1;
     int c25 = trunc_unit(2.5 * c);
@@ -375,7 +408,7 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     double tf = std::tan(kPi6 + spread_angles(&a).front);
     int xr, yr;
     if (!jzm_shown.upper && !jzm_shown.lower) {
-        draw_jzm_base(f, x0, y0, &xr, &yr, a);
+        draw_jzm_base(f, x0, y0, &xr, &yr, a, true);
         return;
     }
     // The edges of each spread run up to the ends of the diagram above it;
@@ -392,7 +425,7 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         if (first) keep_edges(x1, y1, a.b1[s], xbase, y0, xbase_r, y0);
         if (first && second) keep_edges(x0, y2, a.b2[s], x1, y1, x1 + units(a.b1[s]), y1);
         if (!first && second) keep_edges(x0, y2, a.b2[s], xbase, y0, xbase_r, y0);
-        draw_jzm_base(f, xbase, y0, &xr, &yr, a);
+        draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
         // The ends of the diagram the next spread hangs from.
         int xl = xbase, yl = y0;
         if (first) {
@@ -412,7 +445,7 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     int xbase = x0 + units(tf * depth);
     double w = cohesive ? a.b2[s] : a.b1[s];
     keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
-    draw_jzm_base(f, xbase, y0, &xr, &yr, a);
+    draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
     double q1 = cohesive ? a.p12[s] : a.p11[s], q2 = cohesive ? a.p22[s] : a.p21[s];
     if (rc >= 3) std::swap(q1, q2);
     int xs, ys;
@@ -421,7 +454,12 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
 
 }  // namespace
 
-void clear_reaction_outlines(void) { jzm_outlines.clear(); }
+void clear_reaction_outlines(void) {
+    jzm_outlines.clear();
+    jzm_marks.clear();
+}
+
+void keep_mark(const PzkBox &box) { jzm_marks.push_back(mark_ink(box)); }
 
 void keep_outline(int x1, int y1, int x2, int y2) { jzm_outlines.push_back({x1, y1, x2, y2}); }
 
@@ -432,25 +470,29 @@ void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight)
 
 namespace {
 
-// The label rule tried along each of the n ways in turn: the nearest place
-// it finds within the frame (beyond it, on the sheet's margin, is no place),
-// the earlier way where two are as near; the place asked for where it is
-// free or no way has room. With `outlines` the drawing's outlines stand in
-// for its kept lines for this one text.
+// The label rule of the drawing (reaction_rule) tried along each of the n
+// ways in turn: the nearest place it finds within the frame under the title
+// band (beyond it, on the sheet's margin or in the title, is no place), the
+// earlier way where two are as near; the place asked for where it is free
+// and apart from the texts in line with it, or no way has room. With
+// `outlines` the drawing's outlines stand in for its kept lines for this
+// one text; `taken` stands in for the marks.
 LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const LabelWay *ways, int n,
-                        bool outlines) {
+                        bool outlines, const std::vector<PzkTextInk> *taken) {
     int c = jzm_char_size;
-    // A text asked for beyond the frame's side comes back inside it.
+    // A text asked for beyond the frame, or into the title band, comes back
+    // inside it.
     PzkBox b = pzk_text_box(text, x, y, c, c, angle);
     if (b.x1 > kJzm.room_right + c) x -= b.x1 - (kJzm.room_right + c);
     if (b.x0 < kJzm.room_left - c) x += (kJzm.room_left - c) - b.x0;
-    LabelRule rule = drawing_label_rule(c);
+    if (b.y0 < kJzm.title_foot) y += kJzm.title_foot - b.y0;
+    if (b.y1 > kJzm.frame_bottom) y -= b.y1 - kJzm.frame_bottom;
+    LabelRule rule = reaction_rule(c);
     if (outlines) {
         rule.lines = &jzm_outlines;
         rule.lines_where_asked = true;
     }
-    rule.frame = text_frame();
-    return place_label_nearest(f, text, x, y, c, c, angle, ways, n, rule);
+    return place_label_apart(f, text, x, y, c, c, angle, ways, n, rule, taken != nullptr ? taken : &jzm_marks);
 }
 
 }  // namespace
@@ -472,10 +514,20 @@ LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int
     return spot;
 }
 
-LabelSpot place_mark(FILE *f, const char *text, int x, int y) {
+LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int pair_dy) {
     // Up, or aside.
     const LabelWay ways[3] = {{0, -1}, {1, 0}, {-1, 0}};
-    return place_nearest(f, text, x, y, 0, ways, 3, false);
+    // The second text, of the same size, would print over a text or mark
+    // where the first would over the same one moved back by its offset.
+    std::vector<PzkTextInk> taken = jzm_marks;
+    size_t marks = taken.size();
+    for (size_t i = 0; i < marks; i++) taken.push_back(taken[i]);
+    for (const PzkTextInk &t : drawing_labels.texts) taken.push_back(t);
+    for (size_t i = marks; i < taken.size(); i++) {
+        PzkBox &b = taken[i].box;
+        b = {b.x0 - pair_dx, b.y0 - pair_dy, b.x1 - pair_dx, b.y1 - pair_dy};
+    }
+    return place_nearest(f, text, x, y, 0, ways, 3, false, &taken);
 }
 
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
@@ -645,7 +697,7 @@ int draw_jzm_all(BearingWork *areas) {
             draw_jzm_frame(-1, f, v, surch_variant);
             layout_jzm(-1, a);
             int xr, yr;
-            draw_jzm_base(f, x0, y0, &xr, &yr, a);
+            draw_jzm_base(f, x0, y0, &xr, &yr, a, true);
             end_drawing(f);
             continue;
         }

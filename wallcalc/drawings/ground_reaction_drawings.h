@@ -55,27 +55,34 @@ int place_level_text(LevelTexts *t, const std::string &text, int line_y, int abo
 // spread edges, the wall and the foundation. A value keeps off them where it
 // can: an outline broken at a value reads as two lines. An outline is kept
 // when it is drawn, or ahead of it, for a value written before it.
+// clear_reaction_outlines starts a drawing without outlines or marks.
 void clear_reaction_outlines(void);
 void keep_outline(int x1, int y1, int x2, int y2);
+// The box of a filled mark of the drawing (the load direction's angle
+// mark), which every text of the drawing keeps off; kept before the texts
+// written ahead of the mark.
+void keep_mark(const PzkBox &box);
 void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight);
 // The label rule for a value among the outlines: the text stays at (x, y)
-// where it covers no text and no outline runs through it, else it goes to
-// the nearest place free of both within the frame, moving by its height out
-// in (dx, dy) or up beside its ordinate (never into its diagram), or down
-// where `descend` says no diagram hangs under it; where none is free it
-// stays.
+// where it covers no text, mark or outline and stands apart from the texts
+// in line with it, else it goes to the nearest place free of all within the
+// frame under the title band, moving by its height out in (dx, dy) or up
+// beside its ordinate (never into its diagram), or down where `descend`
+// says no diagram hangs under it; where none is free it stays. Every text of
+// the drawing keeps to the same rule.
 LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend);
-// A text of the reaction drawing by the label rule, among the texts only
-// (a dimension's value, which its line may cross): asked for at (x, y), kept
-// inside the frame's sides, at the nearest free place within the frame
-// along its row in (dx, dy) or the other way, or off the row (up, and down
-// with `descend`: not for a text over the base, under which its diagram
-// hangs), with a leader from its mark.
+// A text of the reaction drawing by the label rule, among the texts and
+// marks only (a dimension's value, which its line may cross): asked for at
+// (x, y), kept inside the frame under the title band, at the nearest free
+// place within it along its row in (dx, dy) or the other way, or off the
+// row (up, and down with `descend`: not for a text over the base, under
+// which its diagram hangs), with a leader from its mark.
 LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
                          bool descend);
 // Where the rule puts a mark's text (the centre-line mark) by the same
-// rule, up or aside; writes nothing.
-LabelSpot place_mark(FILE *f, const char *text, int x, int y);
+// rule, up or aside, with the second text of its size that stands
+// (pair_dx, pair_dy) from it clear as well; writes nothing.
+LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int pair_dy);
 // A level's text by the same rule, moving along its line away from the
 // drawing (to the right) or off it.
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y);

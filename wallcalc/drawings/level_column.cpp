@@ -146,21 +146,17 @@ int draw_level_column(int mode, FILE *f) {
     const int c = pzk_char_size[0];
     const int b = pzk_band_pos[1];
     const int push = trunc_unit(1.6 * c);
-    int x[LEVEL_COLUMN_ROOM], x2[LEVEL_COLUMN_ROOM], gap[LEVEL_COLUMN_ROOM];
-    int p = 0;
+    int x[LEVEL_COLUMN_ROOM], x2[LEVEL_COLUMN_ROOM];
     for (int i = 0; i < n; i++) {
         // A level beyond the frame (a dimension point off the section) is
         // drawn from the frame's edge, its label giving its true elevation.
         x[i] = std::min(std::max(sec_page_x(e[i].elevation), kTitleStripX), kFrameBottom);
-        // A label closer than 1.6 characters to the previous one is pushed on.
-        x2[i] = x[i] - p < push ? p + push : x[i];
-        p = x2[i];
-        gap[i] = push;
     }
+    // A label closer than 1.6 characters to the previous one is pushed on.
     // Levels crowded at the foot of the section would push their labels on
     // past the frame's lower edge: the column is held inside it, the labels
     // above pulled back up along their leaders.
-    hold_column_in_frame(x2, gap, n, LABEL_COLUMN_LOWEST, kTitleStripX + push);
+    spread_label_column(x, x2, n, push, LABEL_COLUMN_LOWEST, kTitleStripX + push);
     for (int i = 0; i < n; i++) {
         int y3 = e[i].kind == 1 ? b + c + (c / 2) * 17 + 150 : (e[i].kind == 2 ? b + c + (c / 2) * 11 : b + c + (c / 2) * 17);
         pzk_level_leader(f, x[i], x2[i], b, c, y3);

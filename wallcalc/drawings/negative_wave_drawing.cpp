@@ -185,7 +185,23 @@ int draw_zhat_pressure(int i, FILE *f) {
         snprintf(text, sizeof text, "%1.3lf", h.z[s][0] - h.z[s][1]);
         int t = (static_cast<int>(strlen(text)) * c) / 2;
         int ty = d >= t ? dy + trunc_unit(0.3 * c) : dy - trunc_unit(1.3 * c);
-        pzk_text(f, sx1 - (d - t) / 2, ty, c, c, 180, text);
+        // Heights of short segments side by side, in the row beyond the
+        // dimension, would run into each other and read as one number: one
+        // that does not keep a one-byte character's room from the texts in
+        // line with it moves out a row at a time toward the section, with a
+        // leader back to its dimension.
+        const int tx = sx1 - (d - t) / 2;
+        const LabelRule rule = section_label_rule(c, nullptr);
+        LabelSpot spot{tx, ty, false};
+        if (!label_is_clear(f, text, tx, ty, c, c, 180, rule, true)) {
+            static const LabelWay kOut[1] = {{0, -1}};
+            spot = place_label_in_room(f, text, tx, ty, c, c, 180, kOut, 1, rule);
+        }
+        if (spot.moved) {
+            write_label(f, text, spot, c, c, 180, (sx0 + sx1) / 2, dy);
+        } else {
+            pzk_text(f, tx, ty, c, c, 180, text);
+        }
         if (s == 0) pzk_line(f, sx0, ya - trunc_unit(0.2 * c), sx0, ya - trunc_unit(2.5 * c), 0, 1);
         pzk_line(f, sx1, ya - trunc_unit(0.2 * c), sx1, ya - trunc_unit(2.5 * c), 0, 1);
     }
@@ -204,7 +220,19 @@ int draw_zhat_uplift(int i, FILE *f) {
     pzk_line(f, bx, ay, cx, cy, 0, 1);
     char text[64];
     snprintf(text, sizeof text, "%7.3f kN/m\\U2", pu);
-    pzk_text(f, bx - trunc_unit(0.1 * c), ay + trunc_unit(0.2 * c), c, c, 180, text);
+    // The intensity runs from the tip of the triangle toward the section; on
+    // a section drawn close under the title strip it would run into the
+    // strip: it is brought inside the frame, the nearest free place there,
+    // with a leader back to the tip.
+    const int tx = bx - trunc_unit(0.1 * c), ty = ay + trunc_unit(0.2 * c);
+    if (pzk_box_inside(pzk_text_box(text, tx, ty, c, c, 180), PZK_LABEL_ROOM)) {
+        pzk_text(f, tx, ty, c, c, 180, text);
+    } else {
+        static const LabelWay kAround[4] = {{1, 0}, {0, 1}, {0, -1}, {-1, 0}};
+        const LabelSpot spot =
+            place_label_in_room(f, text, tx, ty, c, c, 180, kAround, 4, section_label_rule(c, nullptr));
+        write_label(f, text, spot, c, c, 180, bx, ay);
+    }
     return 0;
 }
 

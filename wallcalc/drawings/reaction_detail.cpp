@@ -93,10 +93,12 @@ bool refit_detail(DetailReach r) {
     return true;
 }
 
-int detail_top(int count, int crown, const BearingWork &a) {
+int detail_top(int count, int crown, const BearingWork &a, const int *levels, int n_levels) {
     int c = jzm_char_size;
     int top = std::min(base_rows(a).top, centre_line_top(crown, a) - c / 2 - c);
     for (int i = 0; i < count; i++) top = std::min(top, jzm_geom.pt_py[i]);
+    // A level's text stands a tenth of a character over its line.
+    for (int i = 0; i < n_levels; i++) top = std::min(top, jzm_geom.pt_py[levels[i]] - c / 10 - c);
     return top;
 }
 
@@ -185,8 +187,37 @@ void dim_length(FILE *f, int xa, int xb, int yd, double length) {
     dim_arrow(f, xa, xb, yd, text);
 }
 
+namespace {
+
+// The angle mark of the load direction at the resultant (point 3): a filled
+// triangle between the direction line and the vertical, 1.5 characters
+// long; false where no direction is drawn (|theta| of 0.00001 or less).
+bool load_direction_mark(const BearingWork &a, int x[3], int y[3]) {
+    if (!(std::fabs(a.theta) > 0.00001)) return false;
+    int c = jzm_char_size;
+    int x3 = jzm_geom.pt_px[3], y3 = jzm_geom.pt_py[3];
+    double phi = (90.0 - a.theta) * kPi / 180.0;
+    x[0] = x3 + trunc_unit(std::cos(phi) * 1.5 * c);
+    y[0] = y3 - trunc_unit(std::sin(phi) * 1.5 * c);
+    x[1] = x3;
+    y[1] = y3;
+    x[2] = x3;
+    y[2] = y3 - trunc_unit(1.5 * c);
+    return true;
+}
+
+}  // namespace
+
+void keep_load_direction_mark(const BearingWork &a) {
+    int x[3], y[3];
+    if (!load_direction_mark(a, x, y)) return;
+    keep_mark({std::min({x[0], x[1], x[2]}), std::min({y[0], y[1], y[2]}), std::max({x[0], x[1], x[2]}),
+               std::max({y[0], y[1], y[2]})});
+}
+
 void draw_load_direction(FILE *f, const BearingWork &a) {
-    if (!(std::fabs(a.theta) > 0.00001)) return;
+    int x[3], y[3];
+    if (!load_direction_mark(a, x, y)) return;
     int c = jzm_char_size;
     int x3 = jzm_geom.pt_px[3], y3 = jzm_geom.pt_py[3];
     double phi = (90.0 - a.theta) * kPi / 180.0;
@@ -200,8 +231,7 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     } else {
         reaction_label(f, text, xe, ye, 0, 1, 0, xe, ye, false);
     }
-    pzk_triangle(f, x3 + trunc_unit(std::cos(phi) * 1.5 * c), y3 - trunc_unit(std::sin(phi) * 1.5 * c), x3, y3,
-                 x3, y3 - trunc_unit(1.5 * c));
+    pzk_triangle(f, x[0], y[0], x[1], y[1], x[2], y[2]);
 }
 
 void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level) {
@@ -236,7 +266,8 @@ void draw_centre_mark(FILE *f, int x, int line_top) {
     int c = jzm_char_size;
     // The C and the L stand together; a width moved off its row to their
     // place sends them up, the line's top led to them.
-    LabelSpot spot = place_mark(f, "C", x - c / 4, line_top - c / 2);
+    const int l_dx = 10, l_dy = 20;
+    LabelSpot spot = place_mark(f, "C", x - c / 4, line_top - c / 2, l_dx, l_dy);
     write_label(f, "C", spot, c, c, 0, x, line_top);
-    pzk_text(f, spot.x + 10, spot.y + 20, c, c, 0, "L");
+    pzk_text(f, spot.x + l_dx, spot.y + l_dy, c, c, 0, "L");
 }

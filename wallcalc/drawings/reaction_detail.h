@@ -55,8 +55,9 @@ BaseRows base_rows(const BearingWork &a);
 // crown): 50 above the crown, or above the dimension rows where they rise
 // over the crown of a low wall.
 int centre_line_top(int crown, const BearingWork &a);
-// The top of a detail: its points, its dimension rows and its centre mark.
-int detail_top(int count, int crown, const BearingWork &a);
+// The top of a detail: its points, its dimension rows, its centre mark and
+// the texts over the level marks at points levels[0..n_levels-1].
+int detail_top(int count, int crown, const BearingWork &a, const int *levels, int n_levels);
 
 void geom_line(FILE *f, int i, int j, int type = 0, int weight = 2);
 // The surrounding ground's ticks, 100 out from its front end (point
@@ -80,6 +81,9 @@ int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear,
 void dim_length(FILE *f, int xa, int xb, int yd, double length);
 // The load direction at the resultant (point 3), for |theta| > 0.00001.
 void draw_load_direction(FILE *f, const BearingWork &a);
+// Its angle mark kept ahead, before the detail's texts that are written
+// first: they keep off it.
+void keep_load_direction_mark(const BearingWork &a);
 // The n level marks right of the foundation (x_right the page x of its slope
 // foot), each at page y[i] for level[i], written in that order; each level is
 // printed once, and texts that would stand over each other stand apart.

@@ -24,6 +24,9 @@ constexpr double kPageHeight = 4000.0;
 // put them, so that each sketch's diagram has room above the next one.
 constexpr int kSecondDrop = 700;
 constexpr int kThirdDrop = 1300;
+// The points of the level marks: the wall bottom, the foundation bottom and
+// the surrounding ground.
+constexpr int kLevelPoints[3] = {4, 39, 6};
 
 void set_point(int i, double x, double y) {
     jzm_geom.pt_x[i] = x;
@@ -172,7 +175,7 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
         }
         // The foot: the resultant line under the third sketch, the load
         // text under its widths, and the trench row of the first sketch.
-        DetailReach r{detail_top(kPoints, py[13], a), 0};
+        DetailReach r{detail_top(kPoints, py[13], a, kLevelPoints, 3), 0};
         for (int i = 0; i < kPoints; i++) r.foot = std::max(r.foot, py[i]);
         r.foot = std::max({r.foot, py[33] + 3 * c, std::max(py[32], py[33]) + 3 * c / 2 + 3 * c / 10 + c});
         if (ds2 > 0.0001) r.foot = std::max(r.foot, std::max(py[28], py[29]) + 4 * (3 * c / 2) + 3 * c / 10);
@@ -184,6 +187,7 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     // moved along its row keeps off them and a character apart from the
     // next text, so that two widths never read as one number.
     keep_moved_labels_clear(f);
+    keep_load_direction_mark(a);
     geom_line(f, 0, 1);
     geom_line(f, 1, 13);
     geom_line(f, 13, 12);
@@ -247,7 +251,7 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     }
 
     draw_load_direction(f, a);
-    const int level_y[3] = {py[4], py[39], py[6]};
+    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
     const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
     draw_detail_levels(f, px[6], ds1 != ds1 - ds2 ? 3 : 2, level_y, levels);
     draw_centre_mark(f, px[2], centre_top);

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kPoints = 23;
 constexpr double kPageHeight = 5300.0;
+// The points of the level marks: the wall bottom, the foundation bottom and
+// the surrounding ground.
+constexpr int kLevelPoints[3] = {4, 8, 6};
 
 void set_point(int i, double x, double y) {
     jzm_geom.pt_x[i] = x;
@@ -141,7 +144,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         map_jzm_geom(kPoints, 140);
         // The foot: the values beside the ordinates, the width under the
         // foundation-bottom diagram and the trench row under that.
-        DetailReach r{detail_top(kPoints, py[11], a), 0};
+        DetailReach r{detail_top(kPoints, py[11], a, kLevelPoints, 3), 0};
         for (int i = 0; i < kPoints; i++) r.foot = std::max(r.foot, py[i] + c);
         int under = std::max(py[18], py[19]);
         r.foot = std::max(r.foot, under + 3 * c / 2 + 3 * c / 10);
@@ -154,6 +157,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     // moved along its row keeps off them and a character apart from the
     // next text, so that two widths never read as one number.
     keep_moved_labels_clear(f);
+    keep_load_direction_mark(a);
     geom_line(f, 0, 1);
     geom_line(f, 1, 11);
     geom_line(f, 11, 10);
@@ -222,7 +226,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     }
 
     draw_load_direction(f, a);
-    const int level_y[3] = {py[4], py[8], py[6]};
+    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
     const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
     draw_detail_levels(f, px[6], ds1 != ds2 ? 3 : 2, level_y, levels);
     draw_centre_mark(f, px[2], centre_top);

@@ -168,8 +168,48 @@ int find_section_face_x(double level, double *x);
 // included; none when null), and, moved, stays inside the room and keeps a
 // one-byte character's room from the texts in line with it. Against texts,
 // the glyphs' area of the label counts, so that texts whose cells only touch
-// leave each other alone; a line must keep off its whole cell.
+// leave each other alone; a line must keep off its whole cell, and so must a
+// filled triangle or circle already drawn.
 LabelRule section_label_rule(int c, const std::vector<PzkSegment> *lines, const PzkBox &room = PZK_LABEL_ROOM);
+// True when a text at (x, y) would run into a text on drawing f end to end
+// (pzk_texts_run_together): the two would read as one number.
+bool label_runs_into_a_text(FILE *f, const char *text, int x, int y, int w, int h, int angle);
+
+// The label rule along the n ways (place_label_nearest) for a label asked
+// for at (x, y) whose cell may lie partly outside the rule's room (a force
+// beside the title strip, a triangle's centroid on its diagram's base line):
+// the place asked for brought into the room by the least shift along the
+// page, which counts as a move, leader and all, where it is clear and runs
+// into no text end to end; else the walk from there.
+LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                              int n, const LabelRule &rule);
+// The walk alone, for a label whose place asked for is not to be kept
+// whatever the rule finds there (a number end to end with another): from the
+// place brought into the room, the nearest place the walks along the ways
+// find from one step away, else that place.
+LabelSpot walk_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
+                             int n, const LabelRule &rule);
+
+// The box of a filled triangle the drawing draws (an angle mark, an
+// arrowhead) as a mark that labels keep clear of (mark_ink, label_apart.h),
+// passed to the rule as a text placed ahead.
+PzkTextInk triangle_mark(int x1, int y1, int x2, int y2, int x3, int y3);
+// A filled triangle as drawn ("P"), its box as a mark, and whether the
+// glyphs of a text at (x, y) would cover it.
+struct FilledTriangle {
+    int x[3], y[3];
+};
+PzkTextInk triangle_mark(const FilledTriangle &t);
+bool text_covers_triangle(const char *text, int x, int y, int w, int h, int angle, const FilledTriangle &t);
+// The filled marks the drawing being made draws after its labels (the angle
+// marks of a conversion drawing's traced line), known before its first
+// label: every label of the drawing keeps off them. Empty for a drawing that
+// draws none; the drawing that sets them empties them when it ends.
+extern std::vector<FilledTriangle> marks_ahead;
+// Whether a text at (x, y) would cover one of them, and their boxes as texts
+// placed ahead.
+bool text_covers_marks_ahead(const char *text, int x, int y, int w, int h, int angle);
+std::vector<PzkTextInk> marks_ahead_inks(void);
 
 // write_label, and the label's leader, where it has one, added to the lines
 // that the labels after it keep clear of.
@@ -186,3 +226,7 @@ constexpr int LABEL_COLUMN_LOWEST = 3970;
 // back up as far as their gaps need; when that brings the first above
 // `highest`, the column is spread evenly between the two.
 void hold_column_in_frame(int *at, const int *gap, int n, int lowest, int highest);
+// The places at[] of a column of n labels whose marks lie at page x x[0] <=
+// x[1] <= ...: each at its mark, or pushed on to `push` past the one before
+// where closer; then held inside the frame between `highest` and `lowest`.
+void spread_label_column(const int *x, int *at, int n, int push, int lowest, int highest);

@@ -11,6 +11,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/run_end.h"
+#include "wallcalc/drawings/conversion_drawings.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/plane_work.h"
 
@@ -116,6 +117,14 @@ int calc_section_bbox(int mode) {
         int layer = p.ep_count - 2;
         if (layer >= 0 && layer < 16) {
             double e = d[check_point_count - 1].x_end[layer];
+            if (e + kGroundShownBeyond > sec_max_x) sec_max_x = e + kGroundShownBeyond;
+        }
+        // The failure line of a layer end drawn can reach further than that of
+        // the lowest layer of the last point (a seismic angle, a steeper
+        // layer of another point): the ground is shown beyond every
+        // conversion end drawn and every traced line, so none leaves the sheet.
+        for (const ConversionEnd &c : select_conversion_ends()) {
+            const double e = std::fmax(d[c.point].x_end[c.end - 1], trace_conversion_line(c.point, c.end, nullptr));
             if (e + kGroundShownBeyond > sec_max_x) sec_max_x = e + kGroundShownBeyond;
         }
     }

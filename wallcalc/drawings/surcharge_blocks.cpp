@@ -157,14 +157,27 @@ int draw_surcharge(FILE *f) {
             snprintf(text, sizeof text, seismic_index == 1 ? sj("ω'=%7.3fkN/m\\U2") : sj("ω =%7.3fkN/m\\U2"), q);
             // Over the group, just above its highest top. A label that
             // would print over the label of the group before it (zones
-            // overlapping in short runs) takes the nearer of the free places
-            // up, away from the load, and on along the ground toward the
-            // rear, away from that label; a leader goes back to the middle
-            // of its top.
+            // overlapping in short runs), run into a text end to end, or
+            // stand over a mark (a check point's, or one drawn later on the
+            // ground where a traced failure line reaches it), takes the nearer
+            // of the free places up, away from the load, and on along the
+            // ground toward the rear, away from that label (where neither
+            // clears a mark or an end-to-end run, the nearest either way);
+            // a leader goes back to the middle of its top.
             int mid = (group_start + k.y2) / 2;
             int x = top - trunc_unit(0.2 * c), y = mid + (c / 2) * 8;
             const LabelWay up_or_along[2] = {{-1, 0}, {0, -1}};
-            LabelSpot spot = place_label_nearest(f, text, x, y, c, c, 90, up_or_along, 2, drawing_label_rule(c));
+            LabelRule rule = drawing_label_rule(c);
+            rule.marks = true;
+            LabelSpot spot = place_label_nearest(f, text, x, y, c, c, 90, up_or_along, 2, rule);
+            const std::vector<PzkTextInk> marks = marks_ahead_inks();
+            if (text_covers_marks_ahead(text, spot.x, spot.y, c, c, 90) ||
+                label_runs_into_a_text(f, text, spot.x, spot.y, c, c, 90)) {
+                rule.ahead = &marks;
+                rule.room = PZK_LABEL_ROOM;
+                const LabelWay any_way[4] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+                spot = walk_label_in_room(f, text, x, y, c, c, 90, any_way, 4, rule);
+            }
             write_label(f, text, spot, c, c, 90, top, mid);
             top = 9999;
             group_open = false;
