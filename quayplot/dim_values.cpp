@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 
 namespace {
 
@@ -142,12 +143,13 @@ LabelSpot place_kzm_text(FILE *f, const char *text, int x, int y, int size, int 
                          const KzmView *view, bool within) {
     const TextAsk a{f, text, size, angle, out_dx, out_dy, view, within};
     // Two texts less than half a one-byte character apart end to end read
-    // as one; further apart they read as two. The half is a quarter of the
-    // size, rounded up: 12 units between two values of size 50 still read
-    // as one number ("2.352.35").
-    const int apart = (size + 3) / 4;
+    // as one; further apart they read as two. A value keeps a quarter of its
+    // size off the texts along its row, and runs into none in line with it
+    // by the writer's own measure: 12 units between two values of size 50
+    // still read as one ("2.352.35").
     if (f != drawing_labels.file ||
-        (is_free(a, x, y) && !runs_into_text(a, x, y, apart) && pzk_box_inside(ink_at(a, x, y), kValueRoom))) {
+        (is_free(a, x, y) && !runs_into_text(a, x, y, size / 4) &&
+         !label_runs_into_text(f, text, x, y, size, size, angle) && pzk_box_inside(ink_at(a, x, y), kValueRoom))) {
         return {x, y, false};
     }
     // A text slides by no more than its own length: further on it would
