@@ -219,8 +219,9 @@ bool walk_to_free_place(FILE *f, const LaidChain &c, const std::string &text, in
 // the near row where that is free, else the nearest free place stepping out
 // away from the blocks, else in toward them, else along the chain either
 // way, the nearer, with a leader from the middle of its step. Only where
-// the frame holds no such place does it stay centred on its step, where
-// the texts it meets there move (pzk_text).
+// the frame holds no such place is it written as a plain text centred on
+// its step, which the writer moves to the nearest place clear of the texts
+// (pzk_text).
 void write_moved_label(FILE *f, const LaidChain &c, const std::string &text, int row, int along, int line, int mark) {
     const int angle = text_angle(c);
     int x, y, mx, my;
