@@ -93,11 +93,12 @@ bool on_a_chain_run(const PzkBox &b) {
 
 PzkBox ink_at(const TextAsk &a, int x, int y) { return pzk_text_box(a.text, x, y, a.size, a.size, a.angle); }
 
-// Free by the drawing's label rule (no text under it, no line through it):
-// the rule leaves a free text where it is and moves one that is not, and
-// stepping out it always finds a place on the empty margin beyond the frame.
+// Free by the drawing's label rule (no text under it, no line through it).
+// The rule's own test, not whether the rule would move the text: with the
+// frame as the labels' room, a walk can find no place, and a text that is
+// not free then stays unmoved.
 bool is_free(const TextAsk &a, int x, int y) {
-    return !place_label(a.f, a.text, x, y, a.size, a.size, a.angle, a.out_dx, a.out_dy).moved;
+    return label_is_clear(a.f, a.text, x, y, a.size, a.size, a.angle, drawing_label_rule(a.size), false);
 }
 
 // The nearest place around (x, y) where a moved text may stand: slid along

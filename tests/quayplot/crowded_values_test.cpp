@@ -110,6 +110,28 @@ TEST_F(CrowdedValues, ValuesTwelveApartEndToEndSlideApart) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(CrowdedValues, AValueOnALineByTheFrameSlidesOffIt) {
+    // "1.00" asked for at (1950, 6180), inked 1950..2050 by 6130..6180,
+    // across a line at x 2000 from 6100 to the frame's edge, 6200. Stepping
+    // out down it would leave the frame at once, so the rule finds no place
+    // that way; the value is not free where it is all the same, and slides
+    // one step along its row to 2000, where the line runs along its edge.
+    kzm_text_unit = 50;
+    kzm_scale = 100.0;
+    set_view(&kzm_section, 1000, 3000, 10.0, 5.0);
+    set_view(&kzm_side, 3000, 1500, 1.0, 1.0);
+    set_view(&kzm_plan, 300, 5800, 1.0, 1.0);
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    keep_kzm_values_clear(f);
+    pzk_page_frame(f);
+    pzk_line(f, 2000, 6100, 2000, 6200, 0, 2);
+    const LabelSpot spot = place_kzm_text(f, "1.00", 1950, 6180, 50, 0, 0, 1, nullptr, false);
+    close_text_file(f);
+    EXPECT_EQ(spot.x, 2000);
+    EXPECT_EQ(spot.y, 6180);
+    EXPECT_TRUE(spot.moved);
+}
+
 // Texts in line (the same angle, sharing half the smaller height across)
 // that stand less than half a one-byte character (a quarter of the smaller
 // size) apart end to end, or over each other: they read as one number.
