@@ -30,10 +30,10 @@ void set_view(KzmView *v, int origin_x, int origin_y, double width, double heigh
     *v = {0.0, width, 0.0, height, width, height, origin_x, origin_y};
 }
 
-// One plain chain 100 below a section 10 x 5 m at 100 units a metre, its
-// bottom left at (1000, 3000); the other views far off. The chain line runs
-// at y 3100 from x 1000; a label is 4 characters, 100 long and 50 high.
-std::vector<std::string> chain_below(const std::vector<double> &intervals, int flip) {
+// A drawing "T.PZK" begun with its values kept clear, at 100 units a metre
+// and text unit 50: a section 10 x 5 m with its bottom left at (1000, 3000),
+// the other views far off.
+FILE *begin_view_drawing(void) {
     kzm_text_unit = 50;
     kzm_scale = 100.0;
     set_view(&kzm_section, 1000, 3000, 10.0, 5.0);
@@ -41,6 +41,14 @@ std::vector<std::string> chain_below(const std::vector<double> &intervals, int f
     set_view(&kzm_plan, 300, 5800, 1.0, 1.0);
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     keep_kzm_values_clear(f);
+    return f;
+}
+
+// One plain chain 100 below the section of begin_view_drawing. The chain
+// line runs at y 3100 from x 1000; a label is 4 characters, 100 long and 50
+// high.
+std::vector<std::string> chain_below(const std::vector<double> &intervals, int flip) {
+    FILE *f = begin_view_drawing();
     place_dim_chain(f, CHAIN_PLAIN, kzm_section, {CHAIN_BELOW, 100, 90, 110}, intervals, flip);
     close_text_file(f);
     std::vector<std::string> lines = read_crlf_lines("T.PZK");
@@ -116,13 +124,7 @@ TEST_F(CrowdedValues, AValueOnALineByTheFrameSlidesOffIt) {
     // out down it would leave the frame at once, so the rule finds no place
     // that way; the value is not free where it is all the same, and slides
     // one step along its row to 2000, where the line runs along its edge.
-    kzm_text_unit = 50;
-    kzm_scale = 100.0;
-    set_view(&kzm_section, 1000, 3000, 10.0, 5.0);
-    set_view(&kzm_side, 3000, 1500, 1.0, 1.0);
-    set_view(&kzm_plan, 300, 5800, 1.0, 1.0);
-    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
-    keep_kzm_values_clear(f);
+    FILE *f = begin_view_drawing();
     pzk_page_frame(f);
     pzk_line(f, 2000, 6100, 2000, 6200, 0, 2);
     const LabelSpot spot = place_kzm_text(f, "1.00", 1950, 6180, 50, 0, 0, 1, nullptr, false);
