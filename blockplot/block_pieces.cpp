@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "blockplot/blockplot_job.h"
@@ -18,6 +19,7 @@
 #include "common/block_vertex.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 #include "common/geometry.h"
 #include "common/level_cut.h"
 #include "common/run_end.h"
@@ -86,6 +88,18 @@ void divide_part(std::vector<double> x, std::vector<double> z, Division &d) {
     }
 }
 
+void add_piece(Division &d, double x, double z) {
+    d.cx.push_back(x);
+    d.cz.push_back(z);
+}
+
+void add_line(Division &d, double x1, double z1, double x2, double z2) {
+    d.lx1.push_back(x1);
+    d.lz1.push_back(z1);
+    d.lx2.push_back(x2);
+    d.lz2.push_back(z2);
+}
+
 FILE *begin_division_points(int kind) {
     char name[32];
     snprintf(name, sizeof name, "VOK_DVL%1d.CSV", kind);
@@ -96,8 +110,8 @@ FILE *begin_division_points(int kind) {
 }
 
 // A polygon block: its parts divided, the pieces numbered on through both
-// parts, the division lines drawn, and its division points listed.
-void draw_polygon_pieces(FILE *f, FILE *csv, int slot, int kind) {
+// parts, and its division points listed.
+void lay_out_polygon(FILE *csv, int slot, int kind, Division &d) {
     const BlockRec &b = block_table[slot];
     int n = b.poly.n;
     std::vector<double> x, z;
@@ -110,7 +124,6 @@ void draw_polygon_pieces(FILE *f, FILE *csv, int slot, int kind) {
     // The weights differ above and below R.W.L. only when the unit weights do,
     // compared exactly as the weight calculation compares them.
     const bool split = b.gamma != b.gamma_sat;
-    Division d;
     std::vector<double> px, pz;
     if (kind == BLKDV_WHOLE && !split) {
         divide_part(x, z, d);
@@ -122,8 +135,6 @@ void draw_polygon_pieces(FILE *f, FILE *csv, int slot, int kind) {
         cut_outline_at_level(x.data(), z.data(), n, r, span, 1, px, pz);
         divide_part(px, pz, d);
     }
-    for (size_t i = 0; i < d.cx.size(); i++) draw_piece_number(f, d.cx[i], d.cz[i], static_cast<int>(i) + 1);
-    for (size_t i = 0; i < d.lx1.size(); i++) write_pzk_line(f, d.lx1[i], d.lz1[i], d.lx2[i], d.lz2[i], 1);
 
     collect_division_points(x, z, d.lx1, d.lz1, d.lx2, d.lz2, px, pz);
     char letter = block_drawing_letter(slot);
@@ -132,42 +143,9 @@ void draw_polygon_pieces(FILE *f, FILE *csv, int slot, int kind) {
     }
 }
 
-}  // namespace
-
-int draw_block_division(FILE *f, int kind) {
-    FILE *csv = begin_division_points(kind);
-    for (int slot = 0; slot < 20; slot++) {
-        if (!block_in_section(slot)) continue;
-        switch (block_table[slot].shape) {
-        case 0:
-            draw_polygon_pieces(f, csv, slot, kind);
-            break;
-        case 1:
-            draw_rect_block_pieces(f, slot, kind);
-            break;
-        default:
-            draw_block_waterline(f, slot, kind);
-            break;
-        }
-    }
-    close_text_file(csv);
-    return 0;
-}
-
-void write_empty_division_points(int kind) { close_text_file(begin_division_points(kind)); }
-
-int rect_water_state(int slot, int kind) {
-    const BlockRec &b = block_table[slot];
-    double bottom = b.y0, top = b.y0 + b.poly.vy[0];
-    // The whole block is cut where its weight is, so that its numbers are the
-    // pieces the weight report lists (a top on R.W.L. leaves an upper piece
-    // of no height); its buoyant part is what the buoyancy takes.
-    int where = kind == BLKDV_WHOLE ? weighed_position_against_level(bottom, top, water_levels[2], b.gamma, b.gamma_sat)
-                                    : position_against_level(bottom, top, water_levels[2]);
-    return where == WHOLLY_BELOW ? 0 : where == PARTLY_BELOW ? 1 : 2;
-}
-
-int draw_rect_block_pieces(FILE *f, int slot, int kind) {
+// A rectangle block: its one or two pieces, and R.W.L. across it where it
+// cuts it. 1 when it has nothing to show in this kind.
+int lay_out_rect(int slot, int kind, Division &d) {
     const BlockRec &b = block_table[slot];
     const double bottom = b.y0, w = b.poly.vx[0], h = b.poly.vy[0], top = bottom + h;
     const double r = water_levels[2];
@@ -175,21 +153,18 @@ int draw_rect_block_pieces(FILE *f, int slot, int kind) {
     int state = rect_water_state(slot, kind);
     if (kind == BLKDV_BUOYANT && state == 2) return 1;
     if (state != 1) {
-        draw_piece_number(f, mid_x, bottom + h / 2.0, 1);
+        add_piece(d, mid_x, bottom + h / 2.0);
         return 0;
     }
-    if (kind == BLKDV_WHOLE) {
-        draw_piece_number(f, mid_x, bottom + (r - bottom) + (top - r) / 2.0, 1);
-        draw_piece_number(f, mid_x, bottom + (r - bottom) / 2.0, 2);
-    } else {
-        draw_piece_number(f, mid_x, bottom + (r - bottom) / 2.0, 1);
-    }
-    write_pzk_line(f, b.x0, r, b.x0 + w, r, 1);
+    if (kind == BLKDV_WHOLE) add_piece(d, mid_x, bottom + (r - bottom) + (top - r) / 2.0);
+    add_piece(d, mid_x, bottom + (r - bottom) / 2.0);
+    add_line(d, b.x0, r, b.x0 + w, r);
     return 0;
 }
 
-int draw_block_waterline(FILE *f, int slot, int kind) {
-    (void)kind;
+// Any other shape: the line where R.W.L. crosses its outline. 1 when it does
+// not cross at two distinct points.
+int lay_out_waterline(int slot, Division &d) {
     int first, end;
     blk_vertex_range(slot, &first, &end);
     if (end - first < 2) return 1;
@@ -210,23 +185,153 @@ int draw_block_waterline(FILE *f, int slot, int kind) {
             z1 = pz;
             have_first = true;
         } else if (std::fabs(px - x1) >= kSamePoint || std::fabs(pz - z1) >= kSamePoint) {
-            write_pzk_line(f, x1, z1, px, pz, 1);
+            add_line(d, x1, z1, px, pz);
             return 0;
         }
     }
     return 1;
 }
 
-int draw_piece_number(FILE *f, double x, double z, int number) {
-    const int c = bdv_char_size[1];
+// A piece number asked for: its text, the anchor of its text command that
+// centres it on its piece, and the piece's centroid on the page, where the
+// leader of a number that had to move starts.
+struct NumberAsk {
     char text[16];
-    int len = snprintf(text, sizeof text, "%d", number);
-    // Centred on the piece; where that would print over the block's letter
-    // (which a one-piece block has at the same centre) or another number, the
-    // number moves beside it along its line of text, with a short leader back
-    // to the piece's centre.
-    int px = bdv_page_x(z), py = bdv_page_y(x);
-    pzk_label(f, text, px + c / 2, py + (len * c) / 4, c, c, 90, 0, -1, px, py, true);
+    int x, y, mark_x, mark_y;
+};
+
+NumberAsk ask_piece_number(double x, double z, int number) {
+    const int c = bdv_char_size[1];
+    NumberAsk a;
+    int len = snprintf(a.text, sizeof a.text, "%d", number);
+    a.mark_x = bdv_page_x(z);
+    a.mark_y = bdv_page_y(x);
+    a.x = a.mark_x + c / 2;
+    a.y = a.mark_y + (len * c) / 4;
+    return a;
+}
+
+// Where the piece numbers stand. First each number that is free where it is
+// asked for, in the order of the pieces: it covers no text written or number
+// placed before it and runs into none in line with it end to end, so that
+// it never reads as one with its block's letter or a neighbour's number
+// ("A1", "12"). Then each of the others at the nearest place so free,
+// stepping along its line either way or across it, with a leader back to
+// its piece; a number that moves comes after those that did not, so that it
+// takes no other piece's own place. Where none is free it stays where it
+// was asked for.
+std::vector<LabelSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk> &asks) {
+    const int c = bdv_char_size[1];
+    std::vector<PzkTextInk> placed;
+    LabelRule rule;
+    rule.ahead = &placed;
+    std::vector<LabelSpot> spots(asks.size());
+    std::vector<bool> moves(asks.size(), false);
+    for (size_t k = 0; k < asks.size(); k++) {
+        const NumberAsk &a = asks[k];
+        spots[k] = {a.x, a.y, false};
+        moves[k] = !label_is_clear(f, a.text, a.x, a.y, c, c, 90, rule, false) ||
+                   label_runs_into_text(f, a.text, a.x, a.y, c, c, 90, &placed);
+        if (!moves[k]) placed.push_back(pzk_text_ink(a.text, a.x, a.y, c, c, 90));
+    }
+    // Along its line forward first: beside its block's letter it then
+    // follows the letter, as the piece numbers of a block are read.
+    static const LabelWay kWays[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (size_t k = 0; k < asks.size(); k++) {
+        if (!moves[k]) continue;
+        const NumberAsk &a = asks[k];
+        long best = -1;
+        for (const LabelWay &way : kWays) {
+            int x = a.x + way.dx * c, y = a.y + way.dy * c;
+            if (!find_label_place_apart(f, a.text, &x, &y, c, c, 90, way.dx, way.dy, rule)) continue;
+            const long far = std::labs(static_cast<long>(x) - a.x) + std::labs(static_cast<long>(y) - a.y);
+            if (best < 0 || far < best) {
+                spots[k] = {x, y, true};
+                best = far;
+            }
+        }
+        placed.push_back(pzk_text_ink(a.text, spots[k].x, spots[k].y, c, c, 90));
+    }
+    return spots;
+}
+
+// The numbers and lines of the blocks, in the order of the blocks: each
+// block's numbers, then its lines. The numbers of every block are placed
+// together before any is written.
+void draw_layers(FILE *f, const std::vector<Division> &layers) {
+    std::vector<NumberAsk> asks;
+    for (const Division &d : layers) {
+        for (size_t i = 0; i < d.cx.size(); i++) asks.push_back(ask_piece_number(d.cx[i], d.cz[i], static_cast<int>(i) + 1));
+    }
+    const std::vector<LabelSpot> spots = place_piece_numbers(f, asks);
+    const int c = bdv_char_size[1];
+    size_t k = 0;
+    for (const Division &d : layers) {
+        for (size_t i = 0; i < d.cx.size(); i++, k++) {
+            write_label(f, asks[k].text, spots[k], c, c, 90, asks[k].mark_x, asks[k].mark_y, true);
+        }
+        for (size_t i = 0; i < d.lx1.size(); i++) write_pzk_line(f, d.lx1[i], d.lz1[i], d.lx2[i], d.lz2[i], 1);
+    }
+}
+
+}  // namespace
+
+int draw_block_division(FILE *f, int kind) {
+    FILE *csv = begin_division_points(kind);
+    std::vector<Division> layers;
+    for (int slot = 0; slot < 20; slot++) {
+        if (!block_in_section(slot)) continue;
+        Division d;
+        switch (block_table[slot].shape) {
+        case 0:
+            lay_out_polygon(csv, slot, kind, d);
+            break;
+        case 1:
+            lay_out_rect(slot, kind, d);
+            break;
+        default:
+            lay_out_waterline(slot, d);
+            break;
+        }
+        layers.push_back(d);
+    }
+    close_text_file(csv);
+    draw_layers(f, layers);
+    return 0;
+}
+
+void write_empty_division_points(int kind) { close_text_file(begin_division_points(kind)); }
+
+int rect_water_state(int slot, int kind) {
+    const BlockRec &b = block_table[slot];
+    double bottom = b.y0, top = b.y0 + b.poly.vy[0];
+    // The whole block is cut where its weight is, so that its numbers are the
+    // pieces the weight report lists (a top on R.W.L. leaves an upper piece
+    // of no height); its buoyant part is what the buoyancy takes.
+    int where = kind == BLKDV_WHOLE ? weighed_position_against_level(bottom, top, water_levels[2], b.gamma, b.gamma_sat)
+                                    : position_against_level(bottom, top, water_levels[2]);
+    return where == WHOLLY_BELOW ? 0 : where == PARTLY_BELOW ? 1 : 2;
+}
+
+int draw_rect_block_pieces(FILE *f, int slot, int kind) {
+    Division d;
+    if (lay_out_rect(slot, kind, d) != 0) return 1;
+    draw_layers(f, {d});
+    return 0;
+}
+
+int draw_block_waterline(FILE *f, int slot, int kind) {
+    (void)kind;
+    Division d;
+    if (lay_out_waterline(slot, d) != 0) return 1;
+    draw_layers(f, {d});
+    return 0;
+}
+
+int draw_piece_number(FILE *f, double x, double z, int number) {
+    const NumberAsk a = ask_piece_number(x, z, number);
+    const int c = bdv_char_size[1];
+    write_label(f, a.text, place_piece_numbers(f, {a})[0], c, c, 90, a.mark_x, a.mark_y, true);
     return 0;
 }
 

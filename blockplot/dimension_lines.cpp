@@ -16,6 +16,7 @@
 #include "blockplot/section_base.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 
 namespace {
 
@@ -149,6 +150,15 @@ bool on_a_chain(const LaidChain &c, const PzkBox &b) {
     return false;
 }
 
+// True when a label at (x, y) is free by the drawing's rule (no text under
+// it, no line through it) and runs into no text in line with it end to end,
+// so that two values never read as one number ("0.0500.050").
+bool reads_at(FILE *f, const LaidChain &c, const std::string &text, int x, int y) {
+    const int angle = text_angle(c);
+    return label_is_clear(f, text.c_str(), x, y, kText, kText, angle, drawing_label_rule(kText), false) &&
+           !label_runs_into_text(f, text.c_str(), x, y, kText, kText, angle);
+}
+
 // A label as the rules place it is readable when it stands inside the frame,
 // covers none of the chain's other labels, nothing already on the drawing
 // (the rule leaves a label that covers nothing where it is) and no chain.
@@ -162,11 +172,10 @@ bool chain_reads(FILE *f, const LaidChain &c) {
             if (pzk_boxes_cover(boxes[k], boxes[j])) return false;
         }
     }
-    const int dx = c.along_page_x ? 0 : c.out, dy = c.along_page_x ? c.out : 0;
     for (size_t k = 0; k < c.labels.size(); k++) {
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
-        if (place_label(f, c.labels[k].c_str(), x, y, kText, kText, text_angle(c), dx, dy).moved) return false;
+        if (!reads_at(f, c, c.labels[k], x, y)) return false;
     }
     return true;
 }
@@ -191,31 +200,56 @@ void write_chain_in_turn(FILE *f, const LaidChain &c) {
     pzk_text(f, x, y, kText, kText, text_angle(c), c.overall_label.c_str());
 }
 
+// The first place from (*x, *y) on, that place included, steps of the
+// label's size in the direction (dx, dy), that is free by the drawing's rule,
+// inside the frame and on no chain. False where the walk leaves the sheet
+// first.
+bool walk_to_free_place(FILE *f, const LaidChain &c, const std::string &text, int *x, int *y, int dx, int dy) {
+    const int angle = text_angle(c);
+    const LabelRule rule = drawing_label_rule(kText);
+    while (find_label_place_apart(f, text.c_str(), x, y, kText, kText, angle, dx, dy, rule)) {
+        if (!on_a_chain(c, pzk_text_box(text.c_str(), *x, *y, kText, kText, angle))) return true;
+        *x += dx * kText;
+        *y += dy * kText;
+    }
+    return false;
+}
+
 // A label that cannot stand where the rules put it: centred on its step in
 // the near row where that is free, else the nearest free place stepping out
-// away from the blocks (or, where that leaves the frame, in toward them),
-// with a leader from the middle of its step.
+// away from the blocks, else in toward them, else along the chain either
+// way, the nearer, with a leader from the middle of its step. Only where
+// the frame holds no such place is it written as a plain text centred on
+// its step, which the writer moves to the nearest place clear of the texts
+// (pzk_text).
 void write_moved_label(FILE *f, const LaidChain &c, const std::string &text, int row, int along, int line, int mark) {
     const int angle = text_angle(c);
     int x, y, mx, my;
     label_point(c, row, along, &x, &y);
     label_point(c, line, mark, &mx, &my);
-    LabelSpot spot{x, y, false};
+    const int across_dx = c.along_page_x ? 0 : 1, across_dy = c.along_page_x ? 1 : 0;
     for (int dir : {c.out, -c.out}) {
-        const int dx = c.along_page_x ? 0 : dir, dy = c.along_page_x ? dir : 0;
-        // The first free place that no chain runs through either.
-        LabelSpot s = place_label(f, text.c_str(), x, y, kText, kText, angle, dx, dy);
-        while (on_a_chain(c, pzk_text_box(text.c_str(), s.x, s.y, kText, kText, angle))) {
-            s = place_label(f, text.c_str(), s.x + dx * kText, s.y + dy * kText, kText, kText, angle, dx, dy);
-            s.moved = true;
+        int fx = x, fy = y;
+        if (walk_to_free_place(f, c, text, &fx, &fy, across_dx * dir, across_dy * dir)) {
+            write_label(f, text.c_str(), LabelSpot{fx, fy, fx != x || fy != y}, kText, kText, angle, mx, my);
+            return;
         }
-        if (pzk_box_inside(pzk_text_box(text.c_str(), s.x, s.y, kText, kText, angle), PZK_LABEL_ROOM)) {
-            spot = s;
-            break;
-        }
-        if (dir == c.out) spot = s;
     }
-    write_label(f, text.c_str(), spot, kText, kText, angle, mx, my);
+    bool found = false;
+    LabelSpot best;
+    for (int dir : {1, -1}) {
+        int fx = x + across_dy * dir * kText, fy = y + across_dx * dir * kText;
+        if (!walk_to_free_place(f, c, text, &fx, &fy, across_dy * dir, across_dx * dir)) continue;
+        if (!found || std::abs(fx - x) + std::abs(fy - y) < std::abs(best.x - x) + std::abs(best.y - y)) {
+            best = {fx, fy, true};
+            found = true;
+        }
+    }
+    if (found) {
+        write_label(f, text.c_str(), best, kText, kText, angle, mx, my);
+    } else {
+        pzk_text(f, x, y, kText, kText, angle, text.c_str());
+    }
 }
 
 // A chain whose labels would leave the frame (pushed along past its end) or
@@ -232,14 +266,12 @@ void write_chain_lines_first(FILE *f, const LaidChain &c) {
         draw_tick(f, c, c.overall_line, c.overall_to);
         draw_chain_step(f, c, c.overall_line, c.overall_from, c.overall_to);
     }
-    const int dx = c.along_page_x ? 0 : c.out, dy = c.along_page_x ? c.out : 0;
     for (size_t k = 0; k < c.labels.size(); k++) {
         const std::string &text = c.labels[k];
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
         const PzkBox box = label_box(c, text, c.rows[k], c.mids[k]);
-        if (pzk_box_inside(box, PZK_LABEL_ROOM) && !on_a_chain(c, box) &&
-            !place_label(f, text.c_str(), x, y, kText, kText, text_angle(c), dx, dy).moved) {
+        if (pzk_box_inside(box, PZK_LABEL_ROOM) && !on_a_chain(c, box) && reads_at(f, c, text, x, y)) {
             pzk_text(f, x, y, kText, kText, text_angle(c), text.c_str());
             continue;
         }

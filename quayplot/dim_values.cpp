@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 
 namespace {
 
@@ -92,11 +93,12 @@ bool on_a_chain_run(const PzkBox &b) {
 
 PzkBox ink_at(const TextAsk &a, int x, int y) { return pzk_text_box(a.text, x, y, a.size, a.size, a.angle); }
 
-// Free by the drawing's label rule (no text under it, no line through it):
-// the rule leaves a free text where it is and moves one that is not, and
-// stepping out it always finds a place on the empty margin beyond the frame.
+// Free by the drawing's label rule (no text under it, no line through it).
+// The rule's own test, not whether the rule would move the text: with the
+// frame as the labels' room, a walk can find no place, and a text that is
+// not free then stays unmoved.
 bool is_free(const TextAsk &a, int x, int y) {
-    return !place_label(a.f, a.text, x, y, a.size, a.size, a.angle, a.out_dx, a.out_dy).moved;
+    return label_is_clear(a.f, a.text, x, y, a.size, a.size, a.angle, drawing_label_rule(a.size), false);
 }
 
 // The nearest place around (x, y) where a moved text may stand: slid along
@@ -142,9 +144,13 @@ LabelSpot place_kzm_text(FILE *f, const char *text, int x, int y, int size, int 
                          const KzmView *view, bool within) {
     const TextAsk a{f, text, size, angle, out_dx, out_dy, view, within};
     // Two texts less than half a one-byte character apart end to end read
-    // as one; further apart they read as two.
+    // as one; further apart they read as two. A value keeps a quarter of its
+    // size off the texts along its row, and runs into none in line with it
+    // by the writer's own measure: 12 units between two values of size 50
+    // still read as one ("2.352.35").
     if (f != drawing_labels.file ||
-        (is_free(a, x, y) && !runs_into_text(a, x, y, size / 4) && pzk_box_inside(ink_at(a, x, y), kValueRoom))) {
+        (is_free(a, x, y) && !runs_into_text(a, x, y, size / 4) &&
+         !label_runs_into_text(f, text, x, y, size, size, angle) && pzk_box_inside(ink_at(a, x, y), kValueRoom))) {
         return {x, y, false};
     }
     // A text slides by no more than its own length: further on it would

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wedgecalc/kusabi_records.h"
@@ -85,6 +86,23 @@ void text(Figure &g, int x, int y, int size, int angle, const char *format, ...)
     cover_text(g, buf, x, y, size, angle);
 }
 
+// Where a label of the figure of the given size asked for at (x, y) stands:
+// there when it covers no text, runs into none end to end, so that the two
+// never read as one ("q=5.000kN/m2q=10.000kN/m2"), and lies on no line of
+// the figure; else at the first such place stepping from there by its size
+// in the direction (dx, dy); else, where none is on the sheet, where it was
+// asked for.
+LabelSpot place_figure_label(Figure &g, const char *text, int x, int y, int size, int dx, int dy) {
+    const LabelRule rule = drawing_label_rule(size);
+    if (label_is_clear(g.f, text, x, y, size, size, 0, rule, false) &&
+        !label_runs_into_text(g.f, text, x, y, size, size, 0)) {
+        return {x, y, false};
+    }
+    int free_x = x + dx * size, free_y = y + dy * size;
+    if (find_label_place_apart(g.f, text, &free_x, &free_y, size, size, 0, dx, dy, rule)) return {free_x, free_y, true};
+    return {x, y, false};
+}
+
 // The load block of segment i: its top 0.1 m per kN/m2 above the surface, the
 // intensity, and arrows every 50 units pointing down onto the surface.
 void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top) {
@@ -95,17 +113,18 @@ void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top)
     if (yb < *top) *top = yb;
     line(g, x1, ya, x2, yb, 0, 2);
     // The intensity over the higher end of the block. Short segments side
-    // by side would print theirs over one another: a label that would cover
-    // one written before (or a line) rises above it, with a leader down to
-    // the middle of its block's top, and the dimension b stands above it.
+    // by side would print theirs over one another or end to end: a label
+    // that is not free where it is asked for (place_figure_label) rises
+    // above them, with a leader down to the middle of its block's top, and
+    // the dimension b stands above it.
     char text[80];
     snprintf(text, sizeof text, "q=%1.3lfkN/m\\U2", q);
     int x = units((x1 + x2) * 0.5 - 112);
-    LabelSpot spot = place_label(g.f, text, x, yb < ya ? yb : ya, 50, 50, 0, 0, -1);
+    LabelSpot spot = place_figure_label(g, text, x, yb < ya ? yb : ya, 50, 0, -1);
     // A virtual back's beta' text comes later, just over the back's top; a
     // label that would stand on it (a thin block there) rises from above it.
     if (g.beta[0] != 0 && pzk_boxes_cover(pzk_text_box(text, spot.x, spot.y, 50, 50, 0), g.beta_box)) {
-        spot = place_label(g.f, text, x, g.beta_box.y0, 50, 50, 0, 0, -1);
+        spot = place_figure_label(g, text, x, g.beta_box.y0, 50, 0, -1);
         spot.moved = true;
     }
     int mark_x = units((x1 + x2) * 0.5);
@@ -210,9 +229,11 @@ void draw_water_line(Figure &g, double x_end) {
     line(g, xm - 20, yw + 30, xm + 20, yw + 30, 0, 1);
     line(g, xm - 5, yw + 45, xm + 5, yw + 45, 0, 1);
     // Water standing over the ground puts the mark among the surcharge
-    // blocks: a "W.L." that would cover their intensities (or a line) goes
-    // down under the water line, with a leader up to it.
-    LabelSpot spot = pzk_label(g.f, "W.L.", xm + 100, yw, 60, 60, 0, 0, 1, xm + 100, yw);
+    // blocks and the label of Hw: a "W.L." that would cover a text, run
+    // into one or lie on a line goes down under the water line, with a
+    // leader up to it.
+    LabelSpot spot = place_figure_label(g, "W.L.", xm + 100, yw, 60, 0, 1);
+    write_label(g.f, "W.L.", spot, 60, 60, 0, xm + 100, yw);
     cover_text(g, "W.L.", spot.x, spot.y, 60, 0);
 }
 
@@ -274,11 +295,12 @@ bool draw_figure(Figure &g, int margin) {
         // Unlike H's, the label of Hw is written level, so that from its
         // dimension line it reaches over the back; it moves out to the left,
         // past the dimension H, to the first place clear of the figure's
-        // lines, with a leader back to its dimension line.
+        // lines and texts, with a leader back to its dimension line.
         char hw[40];
         snprintf(hw, sizeof hw, "Hw=%1.3lf", in.hw);
         int y = units((ywt + yb) * 0.5) + 100;
-        LabelSpot spot = pzk_label(g.f, hw, xw, y, 50, 50, 0, -1, 0, xw, y - 25);
+        LabelSpot spot = place_figure_label(g, hw, xw, y, 50, -1, 0);
+        write_label(g.f, hw, spot, 50, 50, 0, xw, y - 25);
         cover_text(g, hw, spot.x, spot.y, 50, 0);
     }
 

@@ -107,4 +107,36 @@ TEST_F(CrowdedLayout, DimensionPointsCloserThanTheirValuesKeepThemApartAndOnTheS
     expect_drawings_read_inside_frame();
 }
 
+TEST_F(CrowdedLayout, ValuesWithNoFreePlaceOutsideTheirChainFindOneInside) {
+    // Thirty points 10 cm apart on the inner right chain and forty 5 cm
+    // apart on the outer one, over the wall's 4 m: the values of the outer
+    // chain (52 and 26 units a step, 150 long) that step out away from the
+    // blocks fill the room up to the frame; the later ones find their place
+    // in toward the blocks or along the chain, never over another value.
+    auto points = [](double from, double step, int count, int line) {
+        std::vector<std::pair<int, std::string>> lines;
+        for (int row = 0; row < 5; row++) {
+            std::string text;
+            for (int k = 0; k < 10; k++) {
+                const int i = row * 10 + k;
+                char v[16];
+                snprintf(v, sizeof v, "%s%.2f", k == 0 ? "" : ",", i < count ? from + step * i : 0.0);
+                text += v;
+            }
+            lines.push_back({line + row, text});
+        }
+        return lines;
+    };
+    std::vector<std::pair<int, std::string>> lines = {{187, "30,40,2"}};
+    for (const auto &l : points(-1.0, 0.1, 30, 203)) lines.push_back(l);
+    for (const auto &l : points(-1.0, 0.05, 40, 208)) lines.push_back(l);
+    run_two_block_wall_with(lines);
+    expect_drawings_read_inside_frame();
+    for (const char *name : {"M_BLKDV0.PZK", "M_FRKDV0.PZK", "M_BLKDV1.PZK", "M_FRKDV1.PZK"}) {
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(name, &d));
+        EXPECT_EQ(pzk_texts_running_together(d), std::vector<std::string>{}) << name;
+    }
+}
+
 }  // namespace

@@ -9,11 +9,18 @@
 #include <vector>
 
 #include "blockplot/block_pieces.h"
+#include "blockplot/blockplot_job.h"
 #include "blockplot/dimension_lines.h"
 #include "blockplot/section_base.h"
 #include "common/block_table.h"
+#include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/drawing_file.h"
+#include "common/run_end.h"
 #include "common/wave_rwl.h"
+#include "support/drawing_reader.h"
+#include "support/scratch_folder.h"
+#include "support/text_clashes.h"
 
 namespace {
 
@@ -162,6 +169,72 @@ TEST(PieceNumber, LongNumbersAreShiftedByHalfTheirLength) {
     // Page (3500, 4900): one digit 50 / 4 = 12, two digits 100 / 4 = 25.
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"K 3525 4912   50   50   90 2", "7",
                                                       "K 3525 4925   50   50   90 2", "12"}));
+}
+
+// The commands of a drawing written with the label rule, after its name and
+// size lines.
+std::vector<std::string> drawn_commands(const char *name) {
+    std::vector<std::string> lines = read_crlf_lines(name);
+    return std::vector<std::string>(lines.begin() + 2, lines.end());
+}
+
+using PieceNumbers = ScratchFolder;
+
+TEST_F(PieceNumbers, ANumberEndToEndWithItsBlocksLetterStepsAlongItsLine) {
+    // The letter "A" of a point (x 4.0, z 2.0), page (3400, 4600), written
+    // as the outlines write it: (3435, 4617), size 70, inked along page y
+    // 4582..4617. A piece centred on (x 4.375, z 2.0), page (3400, 5000 -
+    // 437 = 4563): its "1" at (3425, 4575), inked 4550..4575, would stand 7
+    // before the letter, less than a quarter of its size (12.5): "A1". One
+    // step of 50 along its line forward, 4500..4525, is 57 clear; back it
+    // needs two steps past the letter, and across, two past the letter's
+    // width. The leader runs from the piece's centre to the number's foot.
+    set_simple_frame();
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    pzk_text_on_lines(f, 3435, 4617, 70, 70, 90, "A");
+    draw_piece_number(f, 4.375, 2.0, 1);
+    close_text_file(f);
+    EXPECT_EQ(drawn_commands("T.PZK"), (std::vector<std::string>{"K 3435 4617   70   70   90 2", "A",
+                                                                  "K 3425 4525   50   50   90 2", "1",
+                                                                  "L 3400 4563 3400 4525 0 1"}));
+}
+
+TEST_F(PieceNumbers, AMovedNumberLeavesTheNextPiecesOwnPlace) {
+    // Three dry rectangles of one piece each, z 1..3 (page x 3400 for their
+    // middles), x 0..0.25, 0.25..0.5 and 0.5..1.25: their middles at page y
+    // 5000 - 12 = 4988, 4963 and 4913, their numbers asked for 12 further,
+    // inked 4975..5000, 4950..4975 and 4900..4925. The second stands end to
+    // end with the first and moves; the third, 25 clear of the second,
+    // stays, and the second may not take its place (one step forward). Two
+    // steps forward or back, or one across, up to page x 3325..3375 beside
+    // the others' 3375..3425: the nearest, across, with a leader from its
+    // piece's centre (3400, 4963) to the number's side, 3375.
+    set_simple_frame();
+    water_levels[2] = 0.0;
+    check_point_count = 1;
+    check_points[0] = CheckPoint{};
+    const double from[3] = {0.0, 0.25, 0.5}, width[3] = {0.25, 0.25, 0.75};
+    for (int b = 0; b < 20; b++) {
+        block_table[b] = BlockRec{};
+        block_table[b].shape = b < 3 ? 1 : -1;
+        if (b >= 3) continue;
+        check_points[0].related_blocks[b] = 1;
+        block_table[b].x0 = from[b];
+        block_table[b].y0 = 1.0;
+        block_table[b].poly.vx[0] = width[b];
+        block_table[b].poly.vy[0] = 2.0;
+        block_table[b].gamma = block_table[b].gamma_sat = 23.0;
+    }
+    FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+    draw_block_division(f, BLKDV_WHOLE);
+    close_text_file(f);
+    EXPECT_EQ(drawn_commands("T.PZK"),
+              (std::vector<std::string>{"K 3425 5000   50   50   90 2", "1", "K 3375 4975   50   50   90 2", "1",
+                                        "L 3400 4963 3375 4963 0 1", "K 3425 4925   50   50   90 2", "1"}));
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("T.PZK", &d));
+    EXPECT_EQ(pzk_texts_running_together(d), std::vector<std::string>{});
+    EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
 }
 
 TEST(CombSort, ReversedPointsSortWithTheirElevations) {

@@ -56,24 +56,17 @@ FaultKind fault_kind(const std::string &fault) {
     return kOffSheet;
 }
 
-// KNOWN FAULTS, each in a drawing family whose own change places its labels
-// (the section drawings, block letters and wave drawings on one branch, the
-// ground reaction drawings on another): the faults of this kind in these
-// drawings of this input are listed but do not fail the test. Remove a mark
-// when its family's change is in; a mark that no longer matches a fault
-// fails the test, so that none stays behind.
+// KNOWN FAULTS, each in a drawing family whose own change places its labels:
+// the faults of this kind in these drawings of this input are listed but do
+// not fail the test. Remove a mark when its family's change is in; a mark
+// that no longer matches a fault fails the test, so that none stays behind.
+// Every family's change is in: none is listed.
 struct KnownFault {
     const char *input;    // the input folder
     const char *drawing;  // the start of the drawing's name
     FaultKind kind;
 };
-const KnownFault kKnownFaults[] = {
-    // Block-division drawings: a piece number end to end with its block letter.
-    {"point-names-close-planes", "M_BLKDV", kRunsInto},
-    {"point-names-close-planes", "M_FRKDV", kRunsInto},
-    {"root-of-negative-continued", "M_BLKDV", kRunsInto},
-    {"root-of-negative-continued", "M_FRKDV", kRunsInto},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 bool starts_with(const std::string &s, const std::string &head) { return s.rfind(head, 0) == 0; }
 
@@ -126,7 +119,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
             std::vector<std::string> unknown;
             for (const std::string &fault : pzk_drawing_faults(d)) {
                 bool known = false;
-                for (size_t k = 0; k < sizeof kKnownFaults / sizeof kKnownFaults[0]; k++) {
+                for (size_t k = 0; k < kKnownFaults.size(); k++) {
                     const KnownFault &m = kKnownFaults[k];
                     if (folder.name != m.input || !starts_with(n, m.drawing) || fault_kind(fault) != m.kind) continue;
                     known = true;
@@ -142,7 +135,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
         }
         ASSERT_EQ(chdir(".."), 0);
     }
-    for (size_t k = 0; k < sizeof kKnownFaults / sizeof kKnownFaults[0]; k++) {
+    for (size_t k = 0; k < kKnownFaults.size(); k++) {
         const KnownFault &m = kKnownFaults[k];
         EXPECT_GT(known_used[k], 0) << "no fault of kind " << m.kind << " left in " << m.input << "/" << m.drawing
                                     << "*: remove its mark";

@@ -30,10 +30,10 @@ void set_view(KzmView *v, int origin_x, int origin_y, double width, double heigh
     *v = {0.0, width, 0.0, height, width, height, origin_x, origin_y};
 }
 
-// One plain chain 100 below a section 10 x 5 m at 100 units a metre, its
-// bottom left at (1000, 3000); the other views far off. The chain line runs
-// at y 3100 from x 1000; a label is 4 characters, 100 long and 50 high.
-std::vector<std::string> chain_below(const std::vector<double> &intervals, int flip) {
+// A drawing "T.PZK" begun with its values kept clear, at 100 units a metre
+// and text unit 50: a section 10 x 5 m with its bottom left at (1000, 3000),
+// the other views far off.
+FILE *begin_view_drawing(void) {
     kzm_text_unit = 50;
     kzm_scale = 100.0;
     set_view(&kzm_section, 1000, 3000, 10.0, 5.0);
@@ -41,6 +41,14 @@ std::vector<std::string> chain_below(const std::vector<double> &intervals, int f
     set_view(&kzm_plan, 300, 5800, 1.0, 1.0);
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     keep_kzm_values_clear(f);
+    return f;
+}
+
+// One plain chain 100 below the section of begin_view_drawing. The chain
+// line runs at y 3100 from x 1000; a label is 4 characters, 100 long and 50
+// high.
+std::vector<std::string> chain_below(const std::vector<double> &intervals, int flip) {
+    FILE *f = begin_view_drawing();
     place_dim_chain(f, CHAIN_PLAIN, kzm_section, {CHAIN_BELOW, 100, 90, 110}, intervals, flip);
     close_text_file(f);
     std::vector<std::string> lines = read_crlf_lines("T.PZK");
@@ -93,9 +101,42 @@ TEST_F(CrowdedValues, ValuesWithNoRoomInTheirRowStepOutWithALeader) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(CrowdedValues, ValuesTwelveApartEndToEndSlideApart) {
+    // Intervals 1.12, 1.12, every label above (flip 1): the inner tick at
+    // 1000 + 112, the end at 1224. Both spans (112) hold their labels (lw
+    // 100): centred at (1000 + 1112) / 2 - 50 = 1006, inked to 1106, and
+    // (1112 + 1224) / 2 - 50 = 1118. The two would stand 12 apart, less
+    // than a quarter of the size (12.5): "1.121.12". The second slides one
+    // step of 50 along its row to 1168, 62 clear of the first and still
+    // over the middle of its interval (1168), so without a leader.
+    std::vector<std::string> lines = chain_below({1.12, 1.12}, 1);
+    const std::vector<std::string> expected = {
+        "L 1000 3090 1000 3110 0 2", "L 1224 3090 1224 3110 0 2", "L 1000 3100 1224 3100 0 2",
+        "L 1112 3090 1112 3110 0 2", "K 1006 3080   50   50    0 2", "1.12",
+        "K 1168 3080   50   50    0 2", "1.12",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(CrowdedValues, AValueOnALineByTheFrameSlidesOffIt) {
+    // "1.00" asked for at (1950, 6180), inked 1950..2050 by 6130..6180,
+    // across a line at x 2000 from 6100 to the frame's edge, 6200. Stepping
+    // out down it would leave the frame at once, so the rule finds no place
+    // that way; the value is not free where it is all the same, and slides
+    // one step along its row to 2000, where the line runs along its edge.
+    FILE *f = begin_view_drawing();
+    pzk_page_frame(f);
+    pzk_line(f, 2000, 6100, 2000, 6200, 0, 2);
+    const LabelSpot spot = place_kzm_text(f, "1.00", 1950, 6180, 50, 0, 0, 1, nullptr, false);
+    close_text_file(f);
+    EXPECT_EQ(spot.x, 2000);
+    EXPECT_EQ(spot.y, 6180);
+    EXPECT_TRUE(spot.moved);
+}
+
 // Texts in line (the same angle, sharing half the smaller height across)
-// that stand less than half a one-byte character apart end to end, or over
-// each other: they read as one number.
+// that stand less than half a one-byte character (a quarter of the smaller
+// size) apart end to end, or over each other: they read as one number.
 std::vector<std::string> values_run_together(const PzkDrawing &d) {
     std::vector<std::string> out;
     std::vector<PzkCommand> texts = pzk_commands(d, 'K');
@@ -112,7 +153,7 @@ std::vector<std::string> values_run_together(const PzkDrawing &d) {
             }
             int across = std::min(i.y1, j.y1) - std::max(i.y0, j.y0);
             int gap = std::max(i.x0, j.x0) - std::min(i.x1, j.x1);
-            if (across * 2 >= std::min(p[3], q[3]) && gap < std::min(p[2], q[2]) / 4) {
+            if (across * 2 >= std::min(p[3], q[3]) && 4 * gap < std::min(p[2], q[2])) {
                 out.push_back("line " + std::to_string(texts[b].line) + " runs into line " +
                               std::to_string(texts[a].line));
             }

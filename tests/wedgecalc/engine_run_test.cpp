@@ -348,6 +348,49 @@ TEST_F(WedgeRun, FigureKeepsTheIntensitiesOfShortSegmentsApart) {
     EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  500  234 1208  234 0 1"), pzk.end());
 }
 
+TEST_F(WedgeRun, FigureKeepsIntensitiesEndToEndApart) {
+    // The wedge of the test above with 10 kN/m2 on two 2.5 m segments: the
+    // cut lies on level ground (C.y 0), so the scale is 2000 / 15 whatever
+    // the angle, the segments run from px 500 to 833 and 1166, the load's
+    // top at 534. The intensities (325 long) are asked for 112 left of the
+    // middles: trunc(666.5 - 112) = 554, inked to 879, and trunc(999.5 -
+    // 112) = 887, 8 after it, less than a quarter of the size (12.5): the
+    // two would read as one. The second rises 50 to 484, clear of the
+    // first's cell (484..534), with a leader from the middle of its load's
+    // top (999, 534) up to its foot.
+    write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                                         {"0,-10,0", "0,0,0", "2.5,0,10", "5,0,10", "50,0,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+    EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
+    std::vector<std::string> labels;
+    for (const PzkCommand &k : pzk_commands(d, 'K')) {
+        if (k.text.rfind("q=", 0) == 0) labels.push_back(std::to_string(k.fields[0]) + "," + std::to_string(k.fields[1]));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"554,534", "887,484"}));
+    std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  999  534  999  484 0 1"), pzk.end());
+}
+
+TEST_F(WedgeRun, FigureKeepsTheWaterLabelApartFromHw) {
+    // Water 28.5 m up a 30 m virtual back, and surcharge blocks up to 10 m
+    // high (100 kN/m2) that make the figure small: the label of Hw, moved
+    // out past the dimension H, and "W.L." at the water line end up in one
+    // row, and "W.L." steps down from it rather than stand end to end with
+    // it ("Hw=28.500W.L.").
+    write_bytes("KUSABI.DAT",
+                kusabi_dat({"30", "5", "0", "0", "1", "28", "18", "10", "28.5", "0.25"},
+                           {"0,-30,0", "0,0,0", "0.1,0,20", "3.1,-0.113,40", "6.1,-1.204,0", "7.6,-1.42,20",
+                            "10.1,-0.324,0", "10.2,-0.324,100", "70.2,-0.324,0"}));
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+    EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
+}
+
 TEST_F(WedgeRun, FigureDrawsOnlyTheSurfaceGiven) {
     // Surface to x = 8 m only; adopted 60 deg with the cut at 5.774, so the
     // figure would run to 10.774 m. The surface ends at 8 m: the heavy lines
