@@ -10,6 +10,7 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 
 namespace {
 
@@ -227,16 +228,6 @@ std::vector<PzkSegment> drawn_outlines(const SectionFrame &fr) {
     return lines;
 }
 
-// True when a letter's ink would run into a text on drawing f end to end,
-// the two read as one.
-bool runs_into_a_text(FILE *f, const PzkTextInk &ink) {
-    if (!drawing_is_recorded(f)) return false;
-    for (const PzkTextInk &t : drawing_labels.texts) {
-        if (pzk_texts_run_together(ink, t)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int draw_block_outline(FILE *f, const SectionFrame &fr, int b) {
@@ -272,7 +263,7 @@ int draw_block_letter(FILE *f, const SectionFrame &fr, int b) {
         const PzkBox glyphs = pzk_box_grown(pzk_text_box(text, x, y, s, s, 90), -(s / 10));
         if (measured && !pzk_box_inside(glyphs, block)) continue;
         if (!label_is_clear(f, text, x, y, s, s, 90, among_letters, false)) continue;
-        if (runs_into_a_text(f, pzk_text_ink(text, x, y, s, s, 90))) continue;
+        if (label_runs_into_text(f, text, x, y, s, s, 90)) continue;
         pzk_text_on_lines(f, x, y, s, s, 90, text);
         return 0;
     }

@@ -123,7 +123,7 @@ LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int
     texts.strokes = false;
     bool reads = pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), PZK_LABEL_ROOM) &&
                  label_is_clear(f, text, spot.x, spot.y, c1, c1, 90, texts, spot.moved) &&
-                 !label_runs_into_a_text(f, text, spot.x, spot.y, c1, c1, 90);
+                 !label_runs_into_text(f, text, spot.x, spot.y, c1, c1, 90);
     // A label asked for across from its own mark keeps off it once moved.
     if (own != nullptr && spot.moved) marks.push_back(*own);
     for (const FilledTriangle &t : marks) reads = reads && !text_covers_triangle(text, spot.x, spot.y, c1, c1, 90, t);

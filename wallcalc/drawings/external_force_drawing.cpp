@@ -126,7 +126,7 @@ void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int b
     // sliver of a triangle) walks from its place brought inside the band.
     static const LabelWay kToLine[1] = {{0, -1}}, kAlongWall[2] = {{1, 0}, {-1, 0}};
     LabelSpot spot{x, y, false};
-    if (!label_is_clear(f, num, x, y, c, c, 90, rule, false) || label_runs_into_a_text(f, num, x, y, c, c, 90)) {
+    if (!label_is_clear(f, num, x, y, c, c, 90, rule, false) || label_runs_into_text(f, num, x, y, c, c, 90)) {
         spot = walk_label_in_room(f, num, x, y, c, c, 90, kToLine, 1, rule);
         if (!spot.moved || !label_is_clear(f, num, spot.x, spot.y, c, c, 90, rule, true)) {
             spot = walk_label_in_room(f, num, x, y, c, c, 90, kAlongWall, 2, rule);
@@ -288,7 +288,7 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         const LabelRule rule = section_label_rule(c4, &ticks);
         auto reads = [&](int at_y) {
             return label_is_clear(f, h_text, anchor, at_y, c4, c4, 180, rule, false) &&
-                   !label_runs_into_a_text(f, h_text, anchor, at_y, c4, c4, 180);
+                   !label_runs_into_text(f, h_text, anchor, at_y, c4, c4, 180);
         };
         if (!reads(row)) {
             if (row == row1 && reads(row2)) {
@@ -428,7 +428,7 @@ LabelSpot place_force_text(FILE *f, const char *text, int x, int y, int dx, cons
     LabelSpot spot = place_label(f, text, x, y, size, size, 90, dx, 0, rule);
     if (pzk_box_inside(pzk_text_box(text, spot.x, spot.y, size, size, 90), rule.room) &&
         label_is_clear(f, text, spot.x, spot.y, size, size, 90, rule, spot.moved) &&
-        !label_runs_into_a_text(f, text, spot.x, spot.y, size, size, 90)) {
+        !label_runs_into_text(f, text, spot.x, spot.y, size, size, 90)) {
         return spot;
     }
     const LabelWay around[4] = {{dx, 0}, {-dx, 0}, {0, 1}, {0, -1}};

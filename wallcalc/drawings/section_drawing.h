@@ -10,6 +10,7 @@
 
 #include "common/block_outline.h"
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 
 // ---------------------------------------------------------------------------
 // Layout state. A drawing sets the character sizes and bands it needs, then
@@ -171,9 +172,6 @@ int find_section_face_x(double level, double *x);
 // leave each other alone; a line must keep off its whole cell, and so must a
 // filled triangle or circle already drawn.
 LabelRule section_label_rule(int c, const std::vector<PzkSegment> *lines, const PzkBox &room = PZK_LABEL_ROOM);
-// True when a text at (x, y) would run into a text on drawing f end to end
-// (pzk_texts_run_together): the two would read as one number.
-bool label_runs_into_a_text(FILE *f, const char *text, int x, int y, int w, int h, int angle);
 
 // The label rule along the n ways (place_label_nearest) for a label asked
 // for at (x, y) whose cell may lie partly outside the rule's room (a force

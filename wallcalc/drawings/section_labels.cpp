@@ -90,7 +90,7 @@ LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, in
                               int n, const LabelRule &rule) {
     int hx = x, hy = y;
     hold_in_room(text, &hx, &hy, w, h, angle, rule);
-    if (label_is_clear(f, text, hx, hy, w, h, angle, rule, false) && !label_runs_into_a_text(f, text, hx, hy, w, h, angle)) {
+    if (label_is_clear(f, text, hx, hy, w, h, angle, rule, false) && !label_runs_into_text(f, text, hx, hy, w, h, angle)) {
         return LabelSpot{hx, hy, hx != x || hy != y};
     }
     return walk_label_in_room(f, text, x, y, w, h, angle, ways, n, rule);
@@ -146,13 +146,4 @@ void spread_label_column(const int *x, int *at, int n, int push, int lowest, int
         p = at[i];
     }
     hold_column_in_frame(at, gap.data(), n, lowest, highest);
-}
-
-bool label_runs_into_a_text(FILE *f, const char *text, int x, int y, int w, int h, int angle) {
-    if (!drawing_is_recorded(f)) return false;
-    const PzkTextInk ink = pzk_text_ink(text, x, y, w, h, angle);
-    for (const PzkTextInk &t : drawing_labels.texts) {
-        if (pzk_texts_run_together(ink, t)) return true;
-    }
-    return false;
 }

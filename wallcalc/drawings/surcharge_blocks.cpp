@@ -172,7 +172,7 @@ int draw_surcharge(FILE *f) {
             LabelSpot spot = place_label_nearest(f, text, x, y, c, c, 90, up_or_along, 2, rule);
             const std::vector<PzkTextInk> marks = marks_ahead_inks();
             if (text_covers_marks_ahead(text, spot.x, spot.y, c, c, 90) ||
-                label_runs_into_a_text(f, text, spot.x, spot.y, c, c, 90)) {
+                label_runs_into_text(f, text, spot.x, spot.y, c, c, 90)) {
                 rule.ahead = &marks;
                 rule.room = PZK_LABEL_ROOM;
                 const LabelWay any_way[4] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
