@@ -14,6 +14,7 @@
 #include "common/drawing_file.h"
 #include "common/geometry.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/drawings/check_conditions_drawing.h"
 #include "wallcalc/drawings/drawing_steps.h"
 #include "wallcalc/drawings/label_apart.h"
@@ -416,8 +417,10 @@ int draw_gzm0(void) {
     FILE *f = begin_section_drawing(name, gzm0_title().c_str(), false);
     calc_section_bbox(1);
     // A section without a usable scale (no block in use, no check point) is
-    // left out: title and frame alone.
-    if (layout_gzm0() == 0 && check_point_count >= 1) {
+    // left out: title and frame alone; so is a drawing whose writing is
+    // dropped (a level of the continuous calculation that a later level
+    // writes again).
+    if (layout_gzm0() == 0 && check_point_count >= 1 && !output_discarded(f)) {
         draw_check_point_table(f);
         draw_section_blocks(f, SEC_ORIGIN_X, pzk_band_pos[2], 1);
         draw_level_column(-1, f);

@@ -13,6 +13,7 @@
 #include "common/drawing_file.h"
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/point_letter.h"
@@ -160,7 +161,9 @@ int draw_dsu_all(FILE *report) {
         FILE *f = begin_section_drawing(name, title, true);
         calc_section_bbox(0);
         get_dsu_width();
-        if (layout_dsu(0) == 0) {
+        // A drawing whose writing is dropped (a level of the continuous
+        // calculation that a later level writes again) is not drawn.
+        if (layout_dsu(0) == 0 && !output_discarded(f)) {
             draw_section_blocks(f, pres_origin_x, pres_sect_y, 0);
             draw_dsu_levels(i, f);
             draw_dsu_pressure(i, f);

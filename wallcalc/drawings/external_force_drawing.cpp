@@ -15,6 +15,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/drawings/drawing_steps.h"
 #include "wallcalc/drawings/external_force_drawing.h"
 #include "wallcalc/drawings/label_apart.h"
@@ -568,8 +569,10 @@ int draw_gzm_all(void) {
         snprintf(name, sizeof name, "M_GZM%1d%c.PZK", case_number(), 'A' + i);
         FILE *f = begin_section_drawing(name, gzm_title(i).c_str(), false);
         calc_section_bbox(0);
-        // A section without a usable scale is left out, title and frame alone.
-        if (fit_section_scale(0) == 0) {
+        // A section without a usable scale is left out, title and frame alone;
+        // so is a drawing whose writing is dropped (a level of the continuous
+        // calculation that a later level writes again).
+        if (fit_section_scale(0) == 0 && !output_discarded(f)) {
             draw_section_blocks(f, SEC_ORIGIN_X, pzk_band_pos[2], 0);
             draw_level_column(i, f);
             scale_gzm_pressure(i);
