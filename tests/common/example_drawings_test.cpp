@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -41,35 +40,6 @@ std::vector<std::string> names_in(const std::string &dir, bool folders) {
     return out;
 }
 
-// The kinds of fault the scan names, by the words of its entries.
-enum FaultKind { kOver, kRunsInto, kOutsideRoom, kUnderLine, kUnderTriangle, kUnderCircle, kOffSheet, kTwice };
-
-FaultKind fault_kind(const std::string &fault) {
-    static const std::pair<const char *, FaultKind> kWords[] = {
-        {"\" over line ", kOver},        {"\" runs into ", kRunsInto},     {"\" outside the room ", kOutsideRoom},
-        {"\" under line ", kUnderLine},  {"\" under P line ", kUnderTriangle}, {"\" under A line ", kUnderCircle},
-        {"\" twice at ", kTwice},
-    };
-    for (const auto &[words, kind] : kWords) {
-        if (fault.find(words) != std::string::npos) return kind;
-    }
-    return kOffSheet;
-}
-
-// KNOWN FAULTS, each in a drawing family whose own change places its labels:
-// the faults of this kind in these drawings of this input are listed but do
-// not fail the test. Remove a mark when its family's change is in; a mark
-// that no longer matches a fault fails the test, so that none stays behind.
-// Every family's change is in: none is listed.
-struct KnownFault {
-    const char *input;    // the input folder
-    const char *drawing;  // the start of the drawing's name
-    FaultKind kind;
-};
-const std::vector<KnownFault> kKnownFaults = {};
-
-bool starts_with(const std::string &s, const std::string &head) { return s.rfind(head, 0) == 0; }
-
 // Runs every engine that the folder has input for; false when one stops.
 bool run_engines(std::string *why) {
     bool wall = file_exists("vokjkn.cal");
@@ -95,8 +65,6 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
     for (const std::string &example : names_in(EXAMPLES_DIR, true)) folders.push_back({example, nullptr});
     for (const VariedInput &v : varied) folders.push_back({v.name, &v});
 
-    std::map<size_t, int> known_used;
-    std::vector<std::string> listed;
     int drawings = 0, example_drawings = 0;
     for (const Folder &folder : folders) {
         SCOPED_TRACE(folder.name);
@@ -116,31 +84,10 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
             if (folder.varied == nullptr) example_drawings++;
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(n, &d));
-            std::vector<std::string> unknown;
-            for (const std::string &fault : pzk_drawing_faults(d)) {
-                bool known = false;
-                for (size_t k = 0; k < kKnownFaults.size(); k++) {
-                    const KnownFault &m = kKnownFaults[k];
-                    if (folder.name != m.input || !starts_with(n, m.drawing) || fault_kind(fault) != m.kind) continue;
-                    known = true;
-                    known_used[k]++;
-                }
-                if (known) {
-                    listed.push_back(folder.name + "/" + n + ": " + fault);
-                } else {
-                    unknown.push_back(fault);
-                }
-            }
-            EXPECT_EQ(unknown, std::vector<std::string>{});
+            EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
         }
         ASSERT_EQ(chdir(".."), 0);
     }
-    for (size_t k = 0; k < kKnownFaults.size(); k++) {
-        const KnownFault &m = kKnownFaults[k];
-        EXPECT_GT(known_used[k], 0) << "no fault of kind " << m.kind << " left in " << m.input << "/" << m.drawing
-                                    << "*: remove its mark";
-    }
-    printf("%zu known faults\n", listed.size());
     // Six examples: five walls with their calculation, conversion, dimension
     // and block-division drawings, and the deep-mixing wedge figure: 248.
     EXPECT_EQ(example_drawings, 248);
