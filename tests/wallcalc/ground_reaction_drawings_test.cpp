@@ -811,6 +811,47 @@ TEST_F(ReactionDrawing, ResultantFarOutsideTheBaseStaysOnThePage) {
     }
 }
 
+// A load inclined so far (theta -75) that the front spread line leans back
+// under the base: tan(30 - 75) = -1, so over a sandy layer 2 m deep the base
+// (b 10) stands 2 m left of the spread (b1 9 wide) and the drawing reaches
+// from -2 to 9 m. The scale for the spread alone, min(2840 / 9, 5100 / 2) =
+// 315.556, would put the base's left end at 405 - trunc(631.1) = -226, off
+// the frame. The whole reach of 11 m takes the spread's width instead: 2840 /
+// 11 = 258.182; the drawing starts at the base's left end, 405, so the
+// spread's left end is 405 + trunc(2 x 258.182) = 921 and the plane 1800 +
+// 516 = 2316; the base ends at 405 + trunc(10 x 258.182) = 2986 and the
+// spread at 921 + trunc(9 x 258.182) = 3244.
+TEST_F(ReactionDrawing, SpreadLeaningBackUnderTheBaseStaysOnThePage) {
+    section_count = 1;
+    GroundSection &gs = ground_sections[0];
+    gs.ground_type = 1;
+    gs.ds[0] = 2.0;
+    BearingWork a = hand_trapezoid(0);
+    a.theta = -75.0;
+    a.b1[0] = 9.0;
+    a.p11[0] = 120.0;
+    a.p21[0] = 60.0;
+    jzm_char_size = 70;
+    layout_jzm(0, a);
+    EXPECT_NEAR(pzk_scale, 2840.0 / 11.0, 1e-9);
+    EXPECT_EQ(jzm_left_x, 921);
+    areas[0] = a;
+    PzkDrawing d;
+    draw_legibly("M_JZM0A0.PZK", &d);
+    bool base_left = false, spread_left = false, base_right = false, spread_right = false;
+    for (const PzkCommand &c : pzk_commands(d, 'L')) {
+        const std::vector<int> &f = c.fields;
+        if (f[0] == 405 && f[1] == 1800 && f[2] == 405 && f[3] > 1800) base_left = true;
+        if (f[0] == 2986 && f[1] == 1800) base_right = true;
+        if ((f[0] == 921 && f[1] == 2316) || (f[2] == 921 && f[3] == 2316)) spread_left = true;
+        if ((f[0] == 3244 && f[1] == 2316) || (f[2] == 3244 && f[3] == 2316)) spread_right = true;
+    }
+    EXPECT_TRUE(base_left);
+    EXPECT_TRUE(base_right);
+    EXPECT_TRUE(spread_left);
+    EXPECT_TRUE(spread_right);
+}
+
 // A sandy foundation 30 m deep under a wall 1 m wide, the reaction uniform
 // (V 150 at the centre, H 7.5: theta 2.9): the spread is b' = 35.760 wide,
 // the scale 2840 / 35.760 = 79.418 and the plane 1800 + trunc(30 x 79.418) =

@@ -26,6 +26,7 @@
 int jzm_char_size;
 double jzm_pres_scale;
 int jzm_last_point;
+int jzm_left_x;
 
 namespace {
 
@@ -402,7 +403,7 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     int type = gs.ground_type;
     double ds1 = gs.ds[0], dn1 = gs.dn[0];
     int rc = a.reaction_case;
-    int x0 = trunc_unit(1.5 * jzm_char_size) + 300;
+    int x0 = jzm_left_x;
     int y0 = kJzm.wall_bottom_y;
     // The front spread angle the bearing step used for these widths.
     double tf = std::tan(kPi6 + spread_angles(&a).front);
@@ -567,6 +568,30 @@ bool shows_apart(int page_depth) { return page_depth >= jzm_char_size / 2; }
 
 bool reaction_drawable(const BearingWork &a) { return a.p1 > 0.0 && a.p2 >= 0.0 && a.b >= 0.0001; }
 
+// The reach across the page of the simple drawing of section s, in metres
+// from the left end of its deepest spread (the page x jzm_left_x): the base
+// and each spread shown, where draw_section_spreads places them.
+void spreads_reach(int s, const BearingWork &a, double *left, double *right) {
+    const GroundSection &gs = ground_sections[s];
+    const double ds1 = gs.ds[0], dn1 = gs.dn[0];
+    const double tf = std::tan(kPi6 + spread_angles(&a).front);
+    auto take = [&](double from, double width) {
+        *left = std::min(*left, from);
+        *right = std::max(*right, from + width);
+    };
+    *left = 0.0;
+    *right = 0.0;
+    if (gs.ground_type == 2 || gs.ground_type == 4) {
+        take((dn1 + ds1) * tf, a.b);
+        if (jzm_shown.upper) take(dn1 * tf, a.b1[s]);
+        if (jzm_shown.lower) take(0.0, a.b2[s]);
+        return;
+    }
+    const bool cohesive = gs.ground_type == 3;
+    take((cohesive ? dn1 : ds1) * tf, a.b);
+    take(0.0, cohesive ? a.b2[s] : a.b1[s]);
+}
+
 int layout_jzm(int s, const BearingWork &a) {
     int c = jzm_char_size;
     int type = s >= 0 ? ground_sections[s].ground_type : 0;
@@ -581,6 +606,7 @@ int layout_jzm(int s, const BearingWork &a) {
         return scale;
     };
     const double base_w = std::max(a.b, a.width);
+    jzm_left_x = trunc_unit(1.5 * c) + 300;
     double w = base_w, d = 0.0;
     if (s >= 0 && (type == 1 || type == 5)) {
         w = a.b1[s];
@@ -649,12 +675,39 @@ int layout_jzm(int s, const BearingWork &a) {
     double p_deepest = type == 3 || lower ? std::max(a.p12[s], a.p22[s]) : std::max(a.p11[s], a.p21[s]);
     int tail = trunc_unit(2.5 * c);
     int foot = kJzm.wall_bottom_y + units(deepest) + pres_units(p_deepest) + tail;
-    if (foot <= kJzm.frame_foot) return 0;
-    const double below = kJzm.frame_foot - kJzm.wall_bottom_y - tail;
-    if (units(deepest) > kJzm.deepest_plane) {
-        pzk_scale = kJzm.deepest_plane / deepest;
-        jzm_shown = decide_shown_planes(s);
+    double below = kJzm.sheet_below;
+    if (foot > kJzm.frame_foot) {
+        below = kJzm.frame_foot - kJzm.wall_bottom_y - tail;
+        if (units(deepest) > kJzm.deepest_plane) {
+            pzk_scale = kJzm.deepest_plane / deepest;
+            jzm_shown = decide_shown_planes(s);
+        }
+        jzm_pres_scale = intensity_scale(pzk_scale, below);
     }
+
+    // Across the page: the scale above fits the deepest spread's width, which
+    // holds the base and the spreads above it where they widen downward. A
+    // load inclined so far that the spreads narrow downward (a wall that
+    // fails) leaves the base wider than the deepest spread, or beside it:
+    // where the drawing would leave its room, the scale is the one that holds
+    // the whole reach in the width the deepest spread was given, and the
+    // drawing starts where its leftmost part then begins. (The spread detail
+    // places its own sketches.)
+    if (type != 2 && type != 4 && a.judge[s] != 0) return 0;
+    double left, right;
+    spreads_reach(s, a, &left, &right);
+    const int x0 = jzm_left_x;
+    if (x0 + units(left) >= kJzm.room_left && x0 + units(right) <= kJzm.room_right) return 0;
+    pzk_scale = std::min(pzk_scale, (kJzm.fit_width - trunc_unit(8.0 * c)) / (right - left));
+    jzm_shown = decide_shown_planes(s);
+    if (!jzm_shown.upper && !jzm_shown.lower) {
+        base_alone = true;
+        pzk_scale = fit(base_w, base_w);
+        jzm_pres_scale = intensity_scale(pzk_scale, kJzm.sheet_below);
+        return 0;
+    }
+    spreads_reach(s, a, &left, &right);
+    jzm_left_x = x0 - units(left);
     jzm_pres_scale = intensity_scale(pzk_scale, below);
     return 0;
 }

@@ -14,6 +14,7 @@
 extern int jzm_char_size;      // character size c
 extern double jzm_pres_scale;  // drawing units per kN/m2 of reaction intensity
 extern int jzm_last_point;     // the wall bottom's check point
+extern int jzm_left_x;         // page x of the left end of the deepest spread
 // Their drawing units per metre are the section drawings' pzk_scale.
 
 // True when the variant's reaction can be drawn: its bearing check went on
