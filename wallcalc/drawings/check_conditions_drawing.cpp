@@ -350,7 +350,10 @@ int draw_check_point_table(FILE *f) {
             LabelSpot at;
             for (const LabelWay &way : kOutDownUp) {
                 at = place_label_in_room(f, label.c_str(), lx, ly, s, s, 90, &way, 1, rule);
-                if (label_is_clear(f, label.c_str(), at.x, at.y, s, s, 90, rule, at.moved)) break;
+                if (label_is_clear(f, label.c_str(), at.x, at.y, s, s, 90, rule, at.moved) &&
+                    !label_runs_into_text(f, label.c_str(), at.x, at.y, s, s, 90)) {
+                    break;
+                }
             }
             return at;
         };

@@ -184,7 +184,8 @@ LabelSpot place_label_in_room(FILE *f, const char *text, int x, int y, int w, in
 // The walk alone, for a label whose place asked for is not to be kept
 // whatever the rule finds there (a number end to end with another): from the
 // place brought into the room, the nearest place the walks along the ways
-// find from one step away, else that place.
+// find from one step away where the label also runs into no text end to
+// end, else that place.
 LabelSpot walk_label_in_room(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
                              int n, const LabelRule &rule);
 

@@ -76,7 +76,7 @@ LabelSpot walk_label_in_room(FILE *f, const char *text, int x, int y, int w, int
     for (int k = 0; k < n; k++) {
         const int dx = ways[k].dx > 0 ? 1 : (ways[k].dx < 0 ? -1 : 0), dy = ways[k].dy > 0 ? 1 : (ways[k].dy < 0 ? -1 : 0);
         int sx = hx + dx * h, sy = hy + dy * h;
-        if (!find_label_place(f, text, &sx, &sy, w, h, angle, dx, dy, rule)) continue;
+        if (!find_label_place_apart(f, text, &sx, &sy, w, h, angle, dx, dy, rule)) continue;
         const long long far = std::llabs(static_cast<long long>(sx) - hx) + std::llabs(static_cast<long long>(sy) - hy);
         if (best < 0 || far < best) {
             spot = LabelSpot{sx, sy, true};
