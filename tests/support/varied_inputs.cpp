@@ -439,13 +439,15 @@ std::vector<VariedInput> varied_inputs(void) {
     // Sweep inputs, whole walls of their own or an example's wall under
     // conditions of their own (its block file kept).
     for (const char *name : {"thin-tiers", "point-names-close-planes", "root-of-negative-continued", "force-at-crown",
-                             "wave-thin-thickness", "embankment-falling-ground"}) {
+                             "wave-thin-thickness", "embankment-falling-ground", "point-letters-close",
+                             "reaction-spread-leaning-back"}) {
         out.push_back(input(name, std::string("tests/fixtures/varied/") + name));
     }
     const std::pair<const char *, const char *> over[] = {{"embankment-thin-layers", "caisson-embankment"},
                                                           {"thin-layers-many-triangles", "caisson-partial-surcharge"},
                                                           {"reaction-pull-1500", "cellular-wave"},
-                                                          {"reaction-pull-600", "block-wall-lblock"}};
+                                                          {"reaction-pull-600", "block-wall-lblock"},
+                                                          {"rwl-label-on-angle-mark", "caisson-partial-surcharge"}};
     for (const auto &[name, example] : over) {
         VariedInput v = input(name, std::string("examples/") + example);
         v.over = std::string("tests/fixtures/varied/") + name;

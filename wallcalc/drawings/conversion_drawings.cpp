@@ -322,7 +322,9 @@ void draw_level_label(FILE *f, int x, int y, const char *text, int line_from, bo
             LabelRule rule = section_label_rule(c1, nullptr);
             rule.ahead = &marks;
             static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-            const LabelSpot spot = place_label_in_room(f, text, x, y, c1, c1, 90, kAround, 4, rule);
+            // The place asked for lies on an angle mark (by the label's whole
+            // cell, as the mark hides it): only a walk away from it will do.
+            const LabelSpot spot = walk_label_in_room(f, text, x, y, c1, c1, 90, kAround, 4, rule);
             write_label(f, text, spot, c1, c1, 90, x + trunc_unit(0.2 * c1), pzk_band_pos[4]);
             return;
         }
