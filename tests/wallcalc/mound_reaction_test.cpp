@@ -212,4 +212,42 @@ TEST_F(MoundReaction, LoadInclinedSoFarThatTheSpreadRunsLevelStopsTheRun) {
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }
 
+TEST_F(MoundReaction, SpreadLineRunningLevelStopsEveryMethodOfTheSection) {
+    // H = +-1500 tan 60 = +-2598.076 over V = 1500 gives theta = atan(+-1.732051)
+    // = +-60.0 to a tenth of a degree: at +60 the front line leaves the base at 30 + 60
+    // = 90 degrees, at -60 the rear one at 30 - (-60). The older method
+    // spreads through the mound; the newer one first judges the upper layer,
+    // sandy or cohesive, from the same lines (the cohesive judgement printed
+    // r = 4.7e15 and stopped on the report field). Each stops naming the
+    // section and the inclination before any step uses the lines.
+    const struct {
+        int standard, type;
+        double h;
+        const char *theta;
+    } rows[] = {
+        {1, 1, 2598.076, "60\\.0"},
+        {0, 1, -2598.076, "-60\\.0"},
+        {0, 3, -2598.076, "-60\\.0"},
+        {0, 3, 2598.076, "60\\.0"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.type);
+        area = BearingWork{};
+        set_trapezoid(&area);
+        set_loads(1500.0, row.h, 9000.0, 2500.0, 10.0);
+        design_standard = row.standard;
+        ground_sections[0].ground_type = row.type;
+        remove("mode.flg");
+        EXPECT_EXIT(check_bearing_sections(open_report(), 0, &area, 0), ::testing::ExitedWithCode(1),
+                    std::string("\\[error\\] Ａ断面の支持力検討：荷重の傾斜角 θ = ") + row.theta +
+                        "° では荷重の分散線が水平になり、");
+        EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+    }
+    // Just short of it, at 59.9 degrees either way, the lines still spread.
+    for (double theta : {59.9, -59.9}) {
+        area.theta = theta;
+        check_spread_lines(0, &area);
+    }
+}
+
 }  // namespace

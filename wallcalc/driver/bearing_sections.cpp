@@ -102,6 +102,7 @@ const char *ground_text(int type) {
 
 // The section's own steps by its ground type.
 void check_section(FILE *report, int point, int s, BearingWork *area, int v) {
+    check_spread_lines(s, area);
     const GroundSection &gs = ground_sections[s];
     int type = gs.ground_type;
     bool old_method = design_standard == 1 || design_standard == 3 || (design_standard == 2 && gs.method == 0);

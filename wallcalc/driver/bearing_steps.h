@@ -18,6 +18,11 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report);
 // capacities and the reaction drawing references. Always 0.
 int check_bearing_sections(FILE *report, int point, BearingWork *area, int v);
 
+// Stops the run, naming section s and the inclination, where the load is
+// inclined so far (60 degrees either way) that a spread line of the reaction
+// runs level: every bearing step of the section spreads the reaction.
+void check_spread_lines(int s, const BearingWork *area);
+
 // Spread of the reaction: through the mound to the first bearing plane; from
 // there through the first layer to the second; or from the base through both.
 int calc_mound_reaction(FILE *report, int point, int s, BearingWork *area, int v);

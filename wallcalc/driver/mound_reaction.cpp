@@ -48,6 +48,17 @@ void place_second_layer_form(FILE *report, const SpreadAngles &a) {
 
 const char *second_layer_label(int type) { return type == 2 ? sj("[粘性土地盤]") : sj("[ＳＣＰ改良地盤]"); }
 
+// Stops the run: at the load inclination theta a spread line of section s
+// runs level, so the reaction spreads over no width of any ground.
+[[noreturn]] void stop_spread_runs_level(int s, double theta) {
+    char text[512];
+    snprintf(text, sizeof text,
+             sj("%s断面の支持力検討：荷重の傾斜角 θ = %.1f° では荷重の分散線が水平になり、地盤反力を分散できません。\n"
+                "処理を中止します。入力データを確認してください。"),
+             section_letter(s), theta);
+    fatal_error(text);
+}
+
 // The reaction spread from width `from` over width `to` scales by from / to. A
 // spread width of zero or less (a load inclined so far that the spread lines
 // cross, or a zero base) has no reaction to spread, and neither has one wider
@@ -57,13 +68,7 @@ const char *second_layer_label(int type) { return type == 2 ? sj("[粘性土地�
 double spread_ratio(int s, double theta, double from, double to) {
     constexpr double kWidestSpread = 100000.0;  // beyond any length of a wall or its ground
     char text[512];
-    if (to >= kWidestSpread) {
-        snprintf(text, sizeof text,
-                 sj("%s断面の支持力検討：荷重の傾斜角 θ = %.1f° では荷重の分散線が水平になり、地盤反力を分散できません。\n"
-                    "処理を中止します。入力データを確認してください。"),
-                 section_letter(s), theta);
-        fatal_error(text);
-    }
+    if (to >= kWidestSpread) stop_spread_runs_level(s, theta);
     if (!(to > 0.0)) {
         snprintf(text, sizeof text,
                  sj("%s断面の支持力検討：荷重の分散幅が %.3f (m) になり、地盤反力を分散できません。\n"
@@ -75,6 +80,17 @@ double spread_ratio(int s, double theta, double from, double to) {
 }
 
 }  // namespace
+
+void check_spread_lines(int s, const BearingWork *area) {
+    // At 30 degrees plus the inclination (front) or less it (rear) equal to
+    // 90, the line's tangent is 1.6e16 in floating point: every width,
+    // extent and intensity taken from it is meaningless.
+    const SpreadAngles a = spread_angles(area);
+    const double level = 1e-9;
+    if (std::fabs(std::cos(kPi6 + a.front)) < level || std::fabs(std::cos(kPi6 - a.rear)) < level) {
+        stop_spread_runs_level(s, area->theta);
+    }
+}
 
 int calc_mound_reaction(FILE *report, int point, int s, BearingWork *area, int v) {
     copy_cohesive_depths(s);
