@@ -83,6 +83,17 @@ protected:
         a.p2 = 0.0;
         return a;
     }
+    // The hand trapezoid over section A of sandy ground ds1 deep, its spread
+    // b1 wide with P1' = p11 at the plane.
+    static BearingWork sandy_spread(double ds1, double b1, double p11) {
+        GroundSection &gs = ground_sections[0];
+        gs.ground_type = 1;
+        gs.ds[0] = ds1;
+        BearingWork a = hand_trapezoid(0);
+        a.b1[0] = b1;
+        a.p11[0] = p11;
+        return a;
+    }
     // Text lines of a drawing in UTF-8.
     static std::vector<std::string> texts(const std::string &name) {
         PzkDrawing d;
@@ -306,13 +317,8 @@ TEST_F(ReactionDrawing, UpperSpreadWidthBetweenThePlanes) {
 // trunc(0.8 x (4700 - 287.5)) / 100 = 35.3, is larger.
 TEST_F(ReactionDrawing, IntensityRoomIsCutFromTheLeftProduct) {
     jzm_char_size = 70;
-    GroundSection &gs = ground_sections[0];
-    gs.ground_type = 1;
-    gs.ds[0] = 1.15;
-    BearingWork a = hand_trapezoid(0);
+    BearingWork a = sandy_spread(1.15, 11.36, 100.0);
     a.p1 = 229.0;
-    a.b1[0] = 11.36;
-    a.p11[0] = 100.0;
     layout_jzm(0, a);
     EXPECT_DOUBLE_EQ(pzk_scale, 250.0);
     EXPECT_DOUBLE_EQ(jzm_pres_scale, 1.0);
@@ -823,13 +829,8 @@ TEST_F(ReactionDrawing, ResultantFarOutsideTheBaseStaysOnThePage) {
 // spread at 921 + trunc(9 x 258.182) = 3244.
 TEST_F(ReactionDrawing, SpreadLeaningBackUnderTheBaseStaysOnThePage) {
     section_count = 1;
-    GroundSection &gs = ground_sections[0];
-    gs.ground_type = 1;
-    gs.ds[0] = 2.0;
-    BearingWork a = hand_trapezoid(0);
+    BearingWork a = sandy_spread(2.0, 9.0, 120.0);
     a.theta = -75.0;
-    a.b1[0] = 9.0;
-    a.p11[0] = 120.0;
     a.p21[0] = 60.0;
     jzm_char_size = 70;
     layout_jzm(0, a);
