@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "common/input_lines.h"
+#include "common/drawing_rewrite.h"
+#include "common/label_review.h"
 #include "common/line_breaks.h"
 #include "common/line_reader.h"
 #include "common/run_end.h"
@@ -38,15 +40,18 @@ void end_drawing(FILE *f) {
         close_text_file(f);
         return;
     }
+    const LabelReview review = review_drawing_labels();
     bool broken = false;
-    std::vector<std::vector<PzkStroke>> pieces = strokes_broken_at_texts(drawing_labels.strokes, drawing_labels.texts,
-                                                                         &broken);
+    std::vector<std::vector<PzkStroke>> pieces =
+        strokes_broken_at_texts(drawing_labels.strokes, drawing_labels.texts, review.stroke_dropped, &broken);
     std::string name = drawing_labels.name;
     std::vector<PzkStroke> strokes = std::move(drawing_labels.strokes);
+    std::vector<PzkWrittenText> written = std::move(drawing_labels.written);
     drawing_labels.file = nullptr;
     drawing_labels.strokes.clear();
+    drawing_labels.written.clear();
     close_text_file(f);
-    if (broken) rewrite_broken_strokes(name, strokes, pieces);
+    rewrite_drawing(name, strokes, pieces, written, review, broken || review.changed);
 }
 
 namespace {
@@ -108,18 +113,34 @@ void write_text_command(FILE *f, int x, int y, int w, int h, int angle, const ch
     if (output_discarded(f)) return;
     PzkTextInk ink = pzk_text_ink(text, x, y, w, h, angle);
     ink.on_lines = on_lines;
-    record_text(f, ink);
-    put_command(f, 'K', {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, angle_width}, {2, pen_width}});
-    fputs(text, f);
+    PzkWrittenText t;
+    t.text = text;
+    t.x = t.mark_x = x;
+    t.y = t.mark_y = y;
+    t.w = w;
+    t.h = t.asked_h = h;
+    t.angle = angle;
+    t.angle_width = angle_width;
+    t.pen_width = pen_width;
+    t.on_lines = on_lines;
+    record_written_text(f, t, ink);
+    write_text_record(f, t);
+}
+
+void write_text_record(FILE *f, const PzkWrittenText &t) {
+    put_command(f, 'K', {{t.x, 4}, {t.y, 4}, {t.w, 4}, {t.h, 4}, {t.angle, t.angle_width}, {2, t.pen_width}});
+    if (output_discarded(f)) return;
+    fputs(t.text.c_str(), f);
     fputc('\n', f);
 }
 
-void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
-    pzk_line_fields(f, x1, y1, x2, y2, type, weight, 1, 1);
+void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, PzkLineKind kind) {
+    pzk_line_fields(f, x1, y1, x2, y2, type, weight, 1, 1, kind);
 }
 
-void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width) {
-    PzkStroke s{'L', x1, y1, x2, y2, type, weight, 0, type_width, weight_width};
+void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width,
+                     PzkLineKind kind) {
+    PzkStroke s{'L', x1, y1, x2, y2, type, weight, 0, type_width, weight_width, kind};
     write_line(f, s);
     record_stroke(f, s);
 }
@@ -133,14 +154,16 @@ void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3) {
     record_mark(f, PzkMark{'P', {x1, x2, x3}, {y1, y2, y3}, 0});
 }
 
-void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
-    PzkStroke s{'Y', x1, y1, x2, y2, head_length, head_width, heads, 4, 4};
+void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads,
+               PzkLineKind kind) {
+    PzkStroke s{'Y', x1, y1, x2, y2, head_length, head_width, heads, 4, 4, kind};
     write_arrow(f, s);
     record_stroke(f, s);
 }
 
-void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads) {
-    PzkStroke s{'Y', x1, y1, x2, y2, head_length, head_width, heads, 1, 1};
+void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads,
+                       PzkLineKind kind) {
+    PzkStroke s{'Y', x1, y1, x2, y2, head_length, head_width, heads, 1, 1, kind};
     write_arrow(f, s);
     record_stroke(f, s);
 }
@@ -161,11 +184,11 @@ void pzk_dot(FILE *f, int x, int y) {
 
 void pzk_level_leader(FILE *f, int x, int x2, int b, int c, int y3) {
     if (x2 == x) {
-        pzk_line(f, x, b, x2, y3, 0, 2);
+        pzk_line(f, x, b, x2, y3, 0, 2, PZK_LEADER);
     } else {
-        pzk_line(f, x, b, x, b + c / 2, 0, 2);
-        pzk_line(f, x, b + c / 2, x2, b + c, 0, 2);
-        pzk_line(f, x2, b + c, x2, y3, 0, 2);
+        pzk_line(f, x, b, x, b + c / 2, 0, 2, PZK_LEADER);
+        pzk_line(f, x, b + c / 2, x2, b + c, 0, 2, PZK_LEADER);
+        pzk_line(f, x2, b + c, x2, y3, 0, 2, PZK_LEADER);
     }
 }
 
@@ -177,8 +200,7 @@ namespace {
 // break touches it: a text across it is out of its room, a fault of its
 // placing that breaking the frame would only hide.
 void frame_line(FILE *f, int x1, int y1, int x2, int y2) {
-    PzkStroke s{'L', x1, y1, x2, y2, 0, 3, 0, 1, 1};
-    s.frame = true;
+    PzkStroke s{'L', x1, y1, x2, y2, 0, 3, 0, 1, 1, PZK_FRAME};
     write_line(f, s);
     record_stroke(f, s);
 }
@@ -256,6 +278,36 @@ struct Turn {
         *oy = trunc_unit(ty);
     }
 };
+
+// The layout notes beside a turned drawing (drawing_rewrite.h), turned with
+// it: the points its texts label and their dimensions' intervals and chains.
+void turn_layout_notes(const char *name, const Turn &t) {
+    const std::string notes = pzk_layout_name(name);
+    FILE *in = open_text_read(notes.c_str());
+    if (in == nullptr) return;
+    std::string turned;
+    char line[256];
+    while (read_line(in, line, sizeof line)) {
+        strip_newlines(line, sizeof line);
+        int v[13];
+        if (line[0] != 'K' || scan_values(line + 1, " %d %d %d %d %d %d %d %d %d %d %d %d %d", &v[0], &v[1], &v[2],
+                                          &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
+                                          &v[12]) != 13) {
+            turned += line;
+            turned += '\n';
+            continue;
+        }
+        for (int p : {1, 5, 7, 9, 11}) t.point(v[p], v[p + 1], &v[p], &v[p + 1]);
+        char out[200];
+        snprintf(out, sizeof out, "K %d %d %d %d %d %d %d %d %d %d %d %d %d\n", v[0], v[1], v[2], v[3], v[4], v[5],
+                 v[6], v[7], v[8], v[9], v[10], v[11], v[12]);
+        turned += out;
+    }
+    fclose(in);
+    FILE *out = create_text_file(notes.c_str());
+    fwrite(turned.data(), 1, turned.size(), out);
+    close_text_file(out);
+}
 
 }  // namespace
 
@@ -337,6 +389,8 @@ int turn_pzk_180(const char *name, int x0, int width, int y0, int height) {
         // The drawing would stay unturned while the option asks for the turn.
         remove_file(kWork);
         fatal_cannot_write(name);
+    } else {
+        turn_layout_notes(name, t);
     }
     return 0;
 }

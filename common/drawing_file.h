@@ -32,22 +32,25 @@ constexpr PzkBox PZK_LABEL_ROOM = {PZK_TITLE_STRIP_X, PZK_PAGE_FRAME.y0, PZK_PAG
 // Creates the drawing, writes its own name and the size line, and opens the
 // drawing's label record afresh. A drawing that cannot be created stops the run.
 FILE *begin_drawing(const char *name, const char *size_line);
-// Closes the drawing begun by begin_drawing. A line or arrow of it that runs
-// through a text is broken there (a line of the page frame, title strip or
-// title band never is): the drawing is read back and written again with
-// that command in pieces that keep a small gap (a fifth of the text's
-// height, kLineBreakGapPerHeight) clear of the text's ink, whatever order the
-// line and the text were written in. A piece shorter than a unit is left out;
-// an arrow keeps its head on the piece at its head end (one head, pointing
-// the way it did), and its other pieces become thin solid lines. A drawing
-// with no such line is closed exactly as written.
+// Closes the drawing begun by begin_drawing. A dimension or extension line
+// or a leader of it that runs through a text is broken there (every other
+// line is drawn whole: its labels keep off it): the drawing is read back and
+// written again with that command in pieces that keep a small gap (a fifth
+// of the text's height, kLineBreakGapPerHeight) clear of the text's ink,
+// whatever order the line and the text were written in. A piece shorter
+// than a unit is left out; an arrow keeps its head on the piece at its head
+// end (one head, pointing the way it did), and its other pieces become thin
+// solid lines. A drawing with no such line is closed exactly as written.
 void end_drawing(FILE *f);
 
-// "L x1 y1 x2 y2 t w": a straight line of line type t and weight w.
-void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight);
+// "L x1 y1 x2 y2 t w": a straight line of line type t and weight w, of the
+// given kind (what the drawing shows, unless it is a dimension or extension
+// line or a leader: PzkLineKind).
+void pzk_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, PzkLineKind kind = PZK_SUBJECT);
 // The same line with its line type and weight written in fields of the given
 // widths ("%2d %2d" in the graphs), for the files whose layout wants them so.
-void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width);
+void pzk_line_fields(FILE *f, int x1, int y1, int x2, int y2, int type, int weight, int type_width, int weight_width,
+                     PzkLineKind kind = PZK_SUBJECT);
 // A text that by design stands on the lines it names (a block letter on a
 // partition line): no line is broken at it.
 void pzk_text_on_lines(FILE *f, int x, int y, int w, int h, int angle, const char *text);
@@ -56,16 +59,22 @@ void pzk_text_on_lines(FILE *f, int x, int y, int w, int h, int angle, const cha
 // write_label), with its angle and pen in fields of the given widths.
 void write_text_command(FILE *f, int x, int y, int w, int h, int angle, const char *text, int angle_width,
                         int pen_width, bool on_lines);
+// The text command as laid out in t, not recorded: a label moved at the
+// drawing's close.
+void write_text_record(FILE *f, const PzkWrittenText &t);
 // The command of a line or arrow as laid out in s, not recorded: a piece of
 // a line broken at a text.
 void write_stroke(FILE *f, const PzkStroke &s);
 // "P x1 y1 x2 y2 x3 y3 2": a filled triangle, a mark in the drawing's record.
 void pzk_triangle(FILE *f, int x1, int y1, int x2, int y2, int x3, int y3);
 // "Y x1 y1 x2 y2 l w n": an arrow with head length l, head width w, n heads.
-void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
+// Of the given kind: a load or force, unless it is a dimension line.
+void pzk_arrow(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads,
+               PzkLineKind kind = PZK_SUBJECT);
 // The same with the head sizes written without padding, "Y x1 y1 x2 y2 l w n"
 // ("... 35 20 2"): the inclined dimensions of the dimension drawings.
-void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads);
+void pzk_arrow_compact(FILE *f, int x1, int y1, int x2, int y2, int head_length, int head_width, int heads,
+                       PzkLineKind kind = PZK_SUBJECT);
 // "A x y r p": a circle, a mark in the drawing's record.
 void pzk_circle(FILE *f, int x, int y, int r, int pen);
 // The same circle with its pen in a four-wide field ("A x y r    2"), as the graphs write it.

@@ -28,6 +28,7 @@ void open_drawing_labels(FILE *f, const char *name, int width, int height, const
     drawing_labels.lines.clear();
     drawing_labels.strokes.clear();
     drawing_labels.marks.clear();
+    drawing_labels.written.clear();
 }
 
 void narrow_drawing_room(FILE *f, const PzkBox &part) {
@@ -46,13 +47,37 @@ void record_stroke(FILE *f, const PzkStroke &s) {
     }
 }
 
-void record_text(FILE *f, const PzkTextInk &ink) {
-    if (f != drawing_labels.file) return;
-    if (ink.box.x0 < ink.box.x1 && ink.box.y0 < ink.box.y1) drawing_labels.texts.push_back(ink);
-}
-
 void record_mark(FILE *f, const PzkMark &m) {
     if (drawing_is_recorded(f)) drawing_labels.marks.push_back(m);
+}
+
+void record_written_text(FILE *f, const PzkWrittenText &t, const PzkTextInk &ink) {
+    if (!drawing_is_recorded(f)) return;
+    PzkWrittenText w = t;
+    w.ink = -1;
+    if (ink.box.x0 < ink.box.x1 && ink.box.y0 < ink.box.y1) {
+        w.ink = static_cast<int>(drawing_labels.texts.size());
+        drawing_labels.texts.push_back(ink);
+    }
+    drawing_labels.written.push_back(std::move(w));
+}
+
+void note_label_region(FILE *f, const PzkBox &region) {
+    if (drawing_is_recorded(f) && !drawing_labels.written.empty()) drawing_labels.written.back().region = region;
+}
+
+void note_dimension_value(FILE *f, const PzkSegment &interval, const PzkSegment &chain) {
+    if (!drawing_is_recorded(f) || drawing_labels.written.empty()) return;
+    PzkWrittenText &t = drawing_labels.written.back();
+    t.dimension = true;
+    t.interval = interval;
+    t.chain = chain;
+    // A value written at its place labels its interval as a whole: a leader
+    // to it, where it has to move, starts at the interval's middle.
+    if (!t.moved) {
+        t.mark_x = static_cast<int>((static_cast<long long>(interval.x1) + interval.x2) / 2);
+        t.mark_y = static_cast<int>((static_cast<long long>(interval.y1) + interval.y2) / 2);
+    }
 }
 
 void keep_drawing_lines(FILE *f) {
@@ -288,6 +313,14 @@ void write_label_fields(FILE *f, const char *text, LabelSpot spot, int w, int h,
                         int angle_width, int pen_width, bool on_lines) {
     size_t before = drawing_labels.texts.size();
     write_text_command(f, spot.x, spot.y, w, h, angle, text, angle_width, pen_width, on_lines);
+    const bool recorded = drawing_is_recorded(f) && !drawing_labels.written.empty();
+    if (recorded) {
+        PzkWrittenText &t = drawing_labels.written.back();
+        t.mark_x = mark_x;
+        t.mark_y = mark_y;
+        t.moved = spot.moved;
+        t.leader_begin = t.leader_end = drawing_labels.strokes.size();
+    }
     if (!spot.moved) return;
     const PzkSegment leader = label_leader(text, spot, w, h, angle, mark_x, mark_y);
     const int ex = leader.x2, ey = leader.y2;
@@ -310,7 +343,7 @@ void write_label_fields(FILE *f, const char *text, LabelSpot spot, int w, int h,
         int sx, sy, tx, ty;
         at(from, &sx, &sy);
         at(to, &tx, &ty);
-        if (sx != tx || sy != ty) pzk_line(f, sx, sy, tx, ty, 0, 1);
+        if (sx != tx || sy != ty) pzk_line(f, sx, sy, tx, ty, 0, 1, PZK_LEADER);
     };
     double from = 0.0;
     for (const auto &[t0, t1] : inside) {
@@ -318,6 +351,7 @@ void write_label_fields(FILE *f, const char *text, LabelSpot spot, int w, int h,
         from = std::max(from, t1);
     }
     if (from < 1.0) draw_stretch(from, 1.0);
+    if (recorded) drawing_labels.written.back().leader_end = drawing_labels.strokes.size();
 }
 
 }  // namespace

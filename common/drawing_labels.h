@@ -10,6 +10,24 @@
 
 #include "common/text_ink.h"
 
+// What a line or arrow is to its drawing, which decides whether a value may
+// stand on it. Only the lines that exist to carry values give way to one:
+// a dimension or extension line, or a leader, is broken where a value
+// stands on it. Everything the drawing shows (block, wall and embankment
+// outlines, the ground and its slopes, water lines and their marks, load,
+// force and pressure arrows and their diagrams, the slip line and the wedge)
+// is drawn whole, and a label that would sit on it moves instead; the page
+// frame, title strip and title band are never broken either.
+enum PzkLineKind : unsigned char {
+    PZK_SUBJECT,    // drawn whole; labels keep off it
+    PZK_DIMENSION,  // a dimension or extension line: broken at a value on it
+    PZK_LEADER,     // a label's leader: broken at a text it crosses
+    PZK_FRAME,      // the page frame, title strip or title band: never broken
+};
+// True for the kinds a value may break: dimension and extension lines and
+// leaders.
+inline bool pzk_line_gives_way(PzkLineKind k) { return k == PZK_DIMENSION || k == PZK_LEADER; }
+
 // A line or arrow as written, with the field widths of its command, so that a
 // piece of it can be written as the line was.
 struct PzkStroke {
@@ -18,7 +36,7 @@ struct PzkStroke {
     int a, b;               // L: line type and weight; Y: head length and width
     int heads;              // Y: 1 or 2
     int a_width, b_width;   // the widths of the fields of a and b
-    bool frame = false;     // a line of the page frame, title strip or title band: never broken
+    PzkLineKind line_kind = PZK_SUBJECT;
 };
 
 // A filled triangle ('P', its three corners) or a circle ('A', its centre in
@@ -40,6 +58,36 @@ struct PzkMark {
 struct PzkSegment {
     int x1, y1, x2, y2;
 };
+
+// How far a label may stand from the point it labels: its leader reaches at
+// most this many of the heights it was asked at. Where no free place lies so
+// near, the label is first shrunk, down to this many tenths of its height,
+// and only then takes a longer leader.
+constexpr int kLabelReachHeights = 8;
+constexpr int kLabelLeastTenths = 5;
+
+// A text command as written on the drawing, with what the drawing knows of
+// it beyond its ink: the point it labels (its leader's mark, or where it was
+// asked for), the height it was asked at, whether it stands away from its
+// place with a leader (and which strokes that leader is), and, where its
+// writer said so, the part of the page it belongs in and, for the value of a
+// dimension, its own interval of the chain and the chain's two ends. The
+// drawing's close reads them to move a label off what it must not cover.
+struct PzkWrittenText {
+    std::string text;
+    int x = 0, y = 0, w = 0, h = 0, angle = 0;
+    int angle_width = 4, pen_width = 1;
+    bool on_lines = false;
+    int ink = -1;                           // its place among the texts; none for blanks only
+    int mark_x = 0, mark_y = 0;
+    int asked_h = 0;
+    bool moved = false;
+    size_t leader_begin = 0, leader_end = 0;  // its leader among the strokes
+    PzkBox region;                          // empty: anywhere in the drawing's room
+    bool dimension = false;
+    PzkSegment interval{0, 0, 0, 0}, chain{0, 0, 0, 0};
+};
+
 struct DrawingLabels {
     FILE *file = nullptr;                    // the drawing the record belongs to
     std::string name;                        // its file name
@@ -51,6 +99,7 @@ struct DrawingLabels {
     std::vector<PzkSegment> lines;           // the lines the label rule keeps off
     std::vector<PzkStroke> strokes;          // every line and arrow, in file order
     std::vector<PzkMark> marks;              // every filled triangle and circle
+    std::vector<PzkWrittenText> written;     // every text command, in file order
 };
 extern DrawingLabels drawing_labels;
 
@@ -66,10 +115,22 @@ void narrow_drawing_room(FILE *f, const PzkBox &part);
 bool drawing_is_recorded(FILE *f);
 // Adds a line or arrow just written on drawing f to its record.
 void record_stroke(FILE *f, const PzkStroke &s);
-// Adds a text just written on drawing f to its record.
-void record_text(FILE *f, const PzkTextInk &ink);
 // Adds a filled triangle or circle just written on drawing f to its record.
 void record_mark(FILE *f, const PzkMark &m);
+// Adds a text command just written on drawing f to its record: its ink
+// among the texts, when it has any, and the command itself.
+void record_written_text(FILE *f, const PzkWrittenText &t, const PzkTextInk &ink);
+// The text just written on drawing f belongs within `region` (a soil label
+// in its layer, a level label along its level line): wherever the drawing's
+// close moves it, its ink stays there.
+void note_label_region(FILE *f, const PzkBox &region);
+// The text just written on drawing f is the value of the dimension whose
+// interval runs from (interval.x1, interval.y1) to (interval.x2,
+// interval.y2) on a chain from (chain.x1, chain.y1) to (chain.x2,
+// chain.y2): it stands over its own interval or outside the chain's ends,
+// never over another interval of the chain. A value written at its place
+// labels the interval's middle.
+void note_dimension_value(FILE *f, const PzkSegment &interval, const PzkSegment &chain);
 
 // From now on the lines written on drawing f are kept in its record too: a
 // drawing whose labels stand among the lines they describe (the wedge

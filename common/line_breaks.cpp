@@ -11,8 +11,6 @@
 #include <utility>
 
 #include "common/drawing_file.h"
-#include "common/run_end.h"
-#include "platform/text_file.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ namespace {
 bool clear_stretches(const PzkStroke &s, const std::vector<PzkTextInk> &texts,
                      std::vector<std::pair<double, double>> *keep) {
     keep->clear();
-    if (s.frame) return false;
+    if (!pzk_line_gives_way(s.line_kind)) return false;
     std::vector<std::pair<double, double>> cut;
     const int lx0 = std::min(s.x1, s.x2), lx1 = std::max(s.x1, s.x2);
     const int ly0 = std::min(s.y1, s.y2), ly1 = std::max(s.y1, s.y2);
@@ -86,7 +84,7 @@ std::vector<PzkStroke> broken_pieces(const PzkStroke &s, const std::vector<std::
             }
             p.heads = 1;
         } else {
-            p = PzkStroke{'L', p.x1, p.y1, p.x2, p.y2, 0, 1, 0, 1, 1};
+            p = PzkStroke{'L', p.x1, p.y1, p.x2, p.y2, 0, 1, 0, 1, 1, s.line_kind};
         }
     }
     return pieces;
@@ -112,56 +110,16 @@ std::vector<PzkStroke> clear_pieces(const PzkStroke &s, const std::vector<std::p
     return out;
 }
 
-// The whole text of a file read back, and where each of its lines starts
-// and ends (without the newline).
-struct ReadBack {
-    std::string text;
-    std::vector<std::pair<size_t, size_t>> lines;
-};
-
-ReadBack read_back(const char *name) {
-    ReadBack r;
-    FILE *in = open_text_read(name);
-    if (in == nullptr) return r;
-    char chunk[1 << 14];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) r.text.append(chunk, n);
-    fclose(in);
-    size_t from = 0;
-    while (from < r.text.size()) {
-        size_t nl = r.text.find('\n', from);
-        if (nl == std::string::npos) nl = r.text.size();
-        r.lines.push_back({from, nl});
-        from = nl + 1;
-    }
-    return r;
-}
-
-// True when the command line (starting at p, its letter) holds the stroke's
-// two ends: its first four numbers, each blanks, an optional minus sign and
-// digits, as the writer itself printed them.
-bool line_holds(const char *p, const PzkStroke &s) {
-    p++;
-    for (int want : {s.x1, s.y1, s.x2, s.y2}) {
-        while (*p == ' ') p++;
-        bool minus = *p == '-';
-        if (minus) p++;
-        if (*p < '0' || *p > '9') return false;
-        long long v = 0;
-        while (*p >= '0' && *p <= '9' && v <= INT_MAX) v = v * 10 + (*p++ - '0');
-        if ((minus ? -v : v) != want) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::vector<std::vector<PzkStroke>> strokes_broken_at_texts(const std::vector<PzkStroke> &strokes,
-                                                            const std::vector<PzkTextInk> &texts, bool *broken) {
+                                                            const std::vector<PzkTextInk> &texts,
+                                                            const std::vector<bool> &dropped, bool *broken) {
     std::vector<std::vector<PzkStroke>> pieces(strokes.size());
     *broken = false;
     for (size_t k = 0; k < strokes.size(); k++) {
         const PzkStroke &s = strokes[k];
+        if (k < dropped.size() && dropped[k]) continue;
         std::vector<std::pair<double, double>> keep;
         if (!clear_stretches(s, texts, &keep)) continue;
         pieces[k] = clear_pieces(s, keep, texts);
@@ -169,42 +127,4 @@ std::vector<std::vector<PzkStroke>> strokes_broken_at_texts(const std::vector<Pz
         pieces[k].insert(pieces[k].begin(), s);  // the stroke itself first, to find its line
     }
     return pieces;
-}
-
-void rewrite_broken_strokes(const std::string &name, const std::vector<PzkStroke> &strokes,
-                            const std::vector<std::vector<PzkStroke>> &pieces) {
-    ReadBack back = read_back(name.c_str());
-    const size_t count = back.lines.size();
-    // The k-th line or arrow command of the file is the k-th stroke written;
-    // a file that does not hold them so (a command written past the writer)
-    // is left as it stands.
-    std::vector<size_t> at(strokes.size());
-    size_t k = 0;
-    for (size_t n = 2; n < count; n++) {
-        const char *p = back.text.c_str() + back.lines[n].first;
-        char c = back.lines[n].second > back.lines[n].first ? *p : '\0';
-        if (c == 'K') {
-            n++;  // its text line, whatever it begins with
-        } else if (c == 'L' || c == 'Y') {
-            if (k >= strokes.size() || c != strokes[k].kind || !line_holds(p, strokes[k])) return;
-            at[k++] = n;
-        }
-    }
-    if (k != strokes.size()) return;
-    // The file as read, but for the broken commands: the text between two
-    // of them goes over in one piece.
-    FILE *out = create_text_file(name.c_str());
-    size_t from = 0;
-    for (size_t j = 0; j < strokes.size(); j++) {
-        if (pieces[j].empty()) continue;
-        const std::pair<size_t, size_t> &l = back.lines[at[j]];
-        fwrite(back.text.data() + from, 1, l.first - from, out);
-        for (size_t p = 1; p < pieces[j].size(); p++) {
-            const PzkStroke &piece = pieces[j][p];
-            write_stroke(out, piece);
-        }
-        from = std::min(l.second + 1, back.text.size());
-    }
-    fwrite(back.text.data() + from, 1, back.text.size() - from, out);
-    close_text_file(out);
 }

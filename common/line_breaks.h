@@ -15,12 +15,9 @@ constexpr int kLineBreakLeastGap = 2;      // and never less than this, whatever
 
 // The pieces of each stroke that runs through one of the texts, by its place
 // among the strokes: the stroke itself first, then the commands that replace
-// it; none for a stroke that stays whole, as a line of the frame, title strip
-// or title band always does. *broken tells whether any is.
+// it; none for a stroke that stays whole, as every line but a dimension or
+// extension line and a leader does (pzk_line_gives_way), and none for a
+// stroke left out (dropped). *broken tells whether any is.
 std::vector<std::vector<PzkStroke>> strokes_broken_at_texts(const std::vector<PzkStroke> &strokes,
-                                                            const std::vector<PzkTextInk> &texts, bool *broken);
-// Writes the closed drawing `name` again with each broken stroke's command
-// replaced by its pieces, the rest as it stands; a file whose line and arrow
-// commands are not the strokes, in order, is left as it stands.
-void rewrite_broken_strokes(const std::string &name, const std::vector<PzkStroke> &strokes,
-                            const std::vector<std::vector<PzkStroke>> &pieces);
+                                                            const std::vector<PzkTextInk> &texts,
+                                                            const std::vector<bool> &dropped, bool *broken);

@@ -60,6 +60,10 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
         std::string name;
         const VariedInput *varied;  // null for an example
     };
+    // The engines write each drawing's layout notes beside it, so that the
+    // scan knows each line's kind, each label's mark and each value's
+    // interval as the writer did.
+    setenv("PZK_LAYOUT_NOTES", "1", 1);
     std::vector<VariedInput> varied = varied_inputs();
     std::vector<Folder> folders;
     for (const std::string &example : names_in(EXAMPLES_DIR, true)) folders.push_back({example, nullptr});
@@ -84,6 +88,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
             if (folder.varied == nullptr) example_drawings++;
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(n, &d));
+            EXPECT_TRUE(d.noted);
             EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
         }
         ASSERT_EQ(chdir(".."), 0);
@@ -92,6 +97,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
     // and block-division drawings, and the deep-mixing wedge figure: 248.
     EXPECT_EQ(example_drawings, 248);
     EXPECT_GT(drawings, 1000);
+    unsetenv("PZK_LAYOUT_NOTES");
 }
 
 }  // namespace

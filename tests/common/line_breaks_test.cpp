@@ -1,6 +1,8 @@
-// The end of a drawing: a line or arrow that runs through a text is broken
-// at the text's ink, a small gap clear of it, whatever the order they were
-// written in; a drawing without one is left exactly as written.
+// The end of a drawing: a dimension or extension line or a leader that runs
+// through a text is broken at the text's ink, a small gap clear of it,
+// whatever the order they were written in; a drawing without one is left
+// exactly as written. (A line of what the drawing shows is never broken:
+// the label moves off it, label_review_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +37,7 @@ TEST_F(LineBreaks, LineThroughAValueBrokenInEitherOrder) {
         SCOPED_TRACE(text_first ? "text first" : "line first");
         FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
         if (text_first) pzk_text(f, 1000, 1030, 60, 60, 0, "1.000");
-        pzk_line(f, 500, 1000, 2000, 1000, 0, 2);
+        pzk_line(f, 500, 1000, 2000, 1000, 0, 2, PZK_DIMENSION);
         if (!text_first) pzk_text(f, 1000, 1030, 60, 60, 0, "1.000");
         end_drawing(f);
         std::vector<std::string> want = text_first ? text : pieces;
@@ -70,11 +72,11 @@ TEST_F(LineBreaks, DrawingWithoutACrossingStaysAsWritten) {
 TEST_F(LineBreaks, PiecesKeepTheirCommandsLayoutAndTheArrowsHeads) {
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text(f, 1000, 1030, 60, 60, 0, "1.000");
-    pzk_line_fields(f, 500, 1000, 2000, 1000, 1, 2, 2, 2);
-    pzk_arrow_compact(f, 1075, 500, 1075, 1500, 35, 20, 2);
+    pzk_line_fields(f, 500, 1000, 2000, 1000, 1, 2, 2, 2, PZK_DIMENSION);
+    pzk_arrow_compact(f, 1075, 500, 1075, 1500, 35, 20, 2, PZK_DIMENSION);
     pzk_text(f, 1000, 1330, 60, 60, 0, "2.000");
-    pzk_arrow(f, 1100, 1500, 1100, 800, 40, 20, 1);
-    pzk_line(f, 988, 1010, 1500, 1010, 0, 1);
+    pzk_arrow(f, 1100, 1500, 1100, 800, 40, 20, 1, PZK_DIMENSION);
+    pzk_line(f, 988, 1010, 1500, 1010, 0, 1, PZK_DIMENSION);
     end_drawing(f);
     EXPECT_EQ(body(), (std::vector<std::string>{
                           kValue, "1.000",
@@ -94,7 +96,7 @@ TEST_F(LineBreaks, PiecesKeepTheirCommandsLayoutAndTheArrowsHeads) {
 TEST_F(LineBreaks, SlantingLineCutAtTheGapsEdge) {
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text(f, 1000, 1030, 60, 60, 0, "1.000");
-    pzk_line(f, 900, 900, 1300, 1100, 0, 1);
+    pzk_line(f, 900, 900, 1300, 1100, 0, 1, PZK_DIMENSION);
     end_drawing(f);
     EXPECT_EQ(body(), (std::vector<std::string>{kValue, "1.000", "L  900  900 1016  958 0 1",
                                                 "L 1162 1031 1300 1100 0 1"}));
@@ -107,7 +109,7 @@ TEST_F(LineBreaks, HeldOutputAndTheTurnSeeTheBrokenDrawing) {
     hold_output();
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text(f, 1000, 1030, 60, 60, 0, "1.000");
-    pzk_line(f, 500, 1000, 2000, 1000, 0, 2);
+    pzk_line(f, 500, 1000, 2000, 1000, 0, 2, PZK_DIMENSION);
     end_drawing(f);
     turn_pzk_180("T.PZK", 100, 3900, 300, 5900);
     EXPECT_EQ(release_output(), nullptr);
@@ -119,11 +121,12 @@ TEST_F(LineBreaks, HeldOutputAndTheTurnSeeTheBrokenDrawing) {
 }
 
 // The lines of the page frame, the title strip and the title band stay
-// whole under a text that stands across them (a fault of its placing, which
-// the scan names), while another line through the same text is broken.
-// "1.000" at (50, 1030) inks 50..200 across the frame's left edge (x 100);
-// at (370, 2000) turned up the page, 310..370 by 1850..2000 across the
-// strip line (x 400); at (1000, 640), 580..640 across a band at 600.
+// whole under a text asked for across them: the text moves off them (the
+// scan names no text under a line), while a dimension line through one of
+// them is broken. "1.000" at (50, 1030) inks 50..200
+// across the frame's left edge (x 100); at (370, 2000) turned up the page,
+// 310..370 by 1850..2000 across the strip line (x 400); at (1000, 640),
+// 580..640 across a band at 600.
 TEST_F(LineBreaks, FrameStripAndBandLinesStayWhole) {
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_page_frame(f);
@@ -132,7 +135,7 @@ TEST_F(LineBreaks, FrameStripAndBandLinesStayWhole) {
     pzk_text(f, 50, 1030, 60, 60, 0, "1.000");
     pzk_text(f, 370, 2000, 60, 60, 90, "1.000");
     pzk_text(f, 1000, 640, 60, 60, 0, "1.000");
-    pzk_line(f, 0, 1000, 300, 1000, 0, 1);
+    pzk_line(f, 1000, 620, 1200, 620, 0, 1, PZK_DIMENSION);
     end_drawing(f);
     std::vector<std::string> lines = body();
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
@@ -140,9 +143,9 @@ TEST_F(LineBreaks, FrameStripAndBandLinesStayWhole) {
                                         "L 4000 6200  100 6200 0 3", "L  100 6200  100  300 0 3",
                                         "L  400  300  400 6200 0 3"}));
     EXPECT_TRUE(has_line(lines, "L  100  600 4000  600 0 3"));
-    // The gap is 60 / 5 = 12: the ordinary line stops at 38 and starts again at 212.
-    EXPECT_TRUE(has_line(lines, "L    0 1000   38 1000 0 1"));
-    EXPECT_TRUE(has_line(lines, "L  212 1000  300 1000 0 1"));
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("T.PZK", &d));
+    EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});
 }
 
 // A drawing whose writing is dropped (a level of the continuous calculation

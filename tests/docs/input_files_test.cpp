@@ -25,7 +25,7 @@ const char *const kOpeners = R"re(\b(open_text_read|open_input_file|open_require
 // are outputs read back, not inputs. A new place is a new way to open an
 // input and belongs in kOpeners.
 const std::set<std::string> kIndirectOpeners = {"common/input_lines.cpp", "wallcalc/driver/switch_files.cpp",
-                                                "common/drawing_file.cpp", "common/line_breaks.cpp",
+                                                "common/drawing_file.cpp", "common/drawing_rewrite.cpp",
                                                 "inputlist/chklist_pages.cpp"};
 
 TEST(InputFilesReference, EveryInputAnEngineOpensHasItsSection) {

@@ -46,6 +46,52 @@ std::vector<std::pair<int, int>> point_fields(char kind) {
     }
 }
 
+// The layout notes beside a drawing, zipped with its line, arrow and text
+// commands in file order.
+::testing::AssertionResult read_layout_notes(const std::string &path, PzkDrawing *d) {
+    const std::string notes_path = path + ".layout";
+    if (!file_exists(notes_path)) return ::testing::AssertionSuccess();
+    std::vector<std::string> lines = read_crlf_lines(notes_path);
+    size_t at = 0;
+    auto next = [&](char want) -> const std::string * {
+        while (at < lines.size() && !lines[at].empty() && lines[at][0] == 'X') {
+            std::istringstream in(lines[at].substr(1));
+            char kind = 0;
+            int stroke = -1;
+            in >> kind >> stroke;
+            d->lost.push_back({kind, stroke});
+            at++;
+        }
+        if (at >= lines.size() || lines[at].empty() || lines[at][0] != want) return nullptr;
+        return &lines[at++];
+    };
+    for (PzkCommand &c : d->commands) {
+        char want = c.kind == 'Y' ? 'L' : c.kind;
+        if (want != 'L' && want != 'K') continue;
+        const std::string *l = next(want);
+        if (l == nullptr)
+            return ::testing::AssertionFailure() << notes_path << ": no note for line " << c.line << " of the drawing";
+        std::istringstream in(l->substr(1));
+        PzkNote &n = c.note;
+        if (want == 'L') {
+            in >> n.line_kind >> n.stroke;
+        } else {
+            int moved = 0, dimension = 0;
+            in >> moved >> n.mark_x >> n.mark_y >> n.asked_h >> dimension;
+            for (int &v : n.interval) in >> v;
+            for (int &v : n.chain) in >> v;
+            n.moved = moved != 0;
+            n.dimension = dimension != 0;
+        }
+        if (in.fail()) return ::testing::AssertionFailure() << notes_path << ": \"" << *l << "\" cannot be read";
+    }
+    next('?');
+    if (at != lines.size())
+        return ::testing::AssertionFailure() << notes_path << ": more notes than the drawing has commands";
+    d->noted = true;
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 ::testing::AssertionResult read_pzk(const std::string &path, PzkDrawing *out) {
@@ -83,6 +129,8 @@ std::vector<std::pair<int, int>> point_fields(char kind) {
         }
         d.commands.push_back(c);
     }
+    ::testing::AssertionResult notes = read_layout_notes(path, &d);
+    if (!notes) return notes;
     *out = d;
     return ::testing::AssertionSuccess();
 }

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/drawing_file.h"
+#include "common/drawing_labels.h"
 #include "platform/shift_jis.h"
 
 namespace {
@@ -250,6 +253,67 @@ std::vector<std::string> pzk_commands_off_sheet(const PzkDrawing &d) {
     return out;
 }
 
+std::vector<std::string> pzk_subject_lines_cut(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    std::vector<int> pieces;
+    for (const PzkCommand &c : d.commands) {
+        if ((c.kind != 'L' && c.kind != 'Y') || c.note.stroke < 0) continue;
+        if (static_cast<size_t>(c.note.stroke) >= pieces.size()) pieces.resize(c.note.stroke + 1, 0);
+        pieces[c.note.stroke]++;
+    }
+    for (const PzkCommand &c : d.commands) {
+        if ((c.kind != 'L' && c.kind != 'Y') || c.note.stroke < 0) continue;
+        if ((c.note.line_kind == 'S' || c.note.line_kind == 'F') && pieces[c.note.stroke] > 1) {
+            const std::vector<int> &f = c.fields;
+            out.push_back("line " + std::to_string(c.line) + " " + c.kind + " " + point(f[0], f[1]) + "-" +
+                          point(f[2], f[3]) + ": a piece of a line of the subject");
+        }
+    }
+    for (const auto &[kind, stroke] : d.lost) {
+        if (kind == 'S' || kind == 'F') out.push_back("stroke " + std::to_string(stroke) + ", a line of the subject, lost");
+    }
+    return out;
+}
+
+std::vector<std::string> pzk_labels_far_from_marks(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    for (const Ink &i : text_inks(d)) {
+        const PzkNote &n = i.k->note;
+        if (!n.moved || n.asked_h <= 0) continue;
+        const PzkBox &b = i.ink.box;
+        const double dx = n.mark_x < b.x0 ? b.x0 - n.mark_x : (n.mark_x > b.x1 ? n.mark_x - b.x1 : 0);
+        const double dy = n.mark_y < b.y0 ? b.y0 - n.mark_y : (n.mark_y > b.y1 ? n.mark_y - b.y1 : 0);
+        const double far = std::hypot(dx, dy);
+        if (far <= kLabelReachHeights * n.asked_h) continue;
+        char heights[32];
+        snprintf(heights, sizeof heights, "%.1f", far / n.asked_h);
+        out.push_back(describe(*i.k) + " " + std::to_string(static_cast<long>(far)) + " from the point it labels (" +
+                      heights + " heights)");
+    }
+    return out;
+}
+
+std::vector<std::string> pzk_values_off_their_interval(const PzkDrawing &d) {
+    std::vector<std::string> out;
+    for (const Ink &i : text_inks(d)) {
+        const PzkNote &n = i.k->note;
+        if (!n.dimension) continue;
+        // Where a point stands along the chain, 0 at its first end, 1 at its
+        // second.
+        const double cx = n.chain[2] - n.chain[0], cy = n.chain[3] - n.chain[1];
+        const double len2 = cx * cx + cy * cy;
+        if (len2 <= 0) continue;
+        auto along = [&](double x, double y) { return ((x - n.chain[0]) * cx + (y - n.chain[1]) * cy) / len2; };
+        const PzkBox &b = i.ink.box;
+        const double at = along((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0);
+        double from = along(n.interval[0], n.interval[1]), to = along(n.interval[2], n.interval[3]);
+        if (from > to) std::swap(from, to);
+        if (at <= 0 || at >= 1 || (at >= from && at <= to)) continue;
+        out.push_back(describe(*i.k) + " over another interval of its chain");
+    }
+    return out;
+}
+
 std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d) {
     std::vector<std::string> out = pzk_text_clashes(d);
     for (const std::string &s : pzk_texts_running_together(d)) out.push_back(s);
@@ -257,6 +321,9 @@ std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d) {
     for (const std::string &s : pzk_texts_under_lines(d)) out.push_back(s);
     for (const std::string &s : pzk_texts_under_marks(d)) out.push_back(s);
     for (const std::string &s : pzk_commands_off_sheet(d)) out.push_back(s);
+    for (const std::string &s : pzk_subject_lines_cut(d)) out.push_back(s);
+    for (const std::string &s : pzk_labels_far_from_marks(d)) out.push_back(s);
+    for (const std::string &s : pzk_values_off_their_interval(d)) out.push_back(s);
     for (const std::string &r : pzk_repeated_texts(d)) {
         size_t blank = r.find(' ');
         out.push_back("\"" + cp932_to_utf8(r.substr(blank + 1)) + "\" twice at " + r.substr(0, blank));

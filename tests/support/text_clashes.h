@@ -62,8 +62,26 @@ std::vector<std::string> pzk_texts_under_lines(const PzkDrawing &d);
 // `line 40 L (3309,5255)-(3229,-20) off the sheet`.
 std::vector<std::string> pzk_commands_off_sheet(const PzkDrawing &d);
 
+// What a reader checks that only the writer's layout notes tell (none for a
+// drawing without them, see read_pzk):
+// - a line of the subject (what the drawing shows: outlines, ground, water
+//   lines and their marks, loads, slip line) or of the frame written in
+//   pieces or not at all, where only dimension and extension lines and
+//   leaders may give way to a text:
+//   `line 40 L (500,2000)-(700,2000): a piece of a line of the subject`,
+//   `stroke 12, a line of the subject, lost`;
+// - a moved label whose ink stands more than kLabelReachHeights of the
+//   heights it was asked at from the point it labels:
+//   `line 9 "θ=26.2°" 980 from the point it labels (14.0 heights)`;
+// - a dimension value whose centre stands over another interval of its
+//   chain: `line 9 "4.0000m" over another interval of its chain`.
+std::vector<std::string> pzk_subject_lines_cut(const PzkDrawing &d);
+std::vector<std::string> pzk_labels_far_from_marks(const PzkDrawing &d);
+std::vector<std::string> pzk_values_off_their_interval(const PzkDrawing &d);
+
 // Every fault above, and every text written a second time at the same spot
 // (`"2.000" twice at 1000,1200`), in that order: texts over texts and off
 // the sheet, texts running together, texts outside the room, texts under
-// lines, texts under marks, commands off the sheet, texts twice.
+// lines, texts under marks, commands off the sheet, lines of the subject
+// cut, labels far from their marks, values off their interval, texts twice.
 std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d);

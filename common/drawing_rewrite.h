@@ -1,0 +1,39 @@
+// The second writing of a closed drawing, with what its close decided: the
+// labels the review moved (their text commands at the new place, their old
+// leaders left out, their new ones after them) and the lines broken at the
+// texts they run through. And, for the tests that read a drawing as its
+// writer knows it, the drawing's layout notes beside it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/drawing_labels.h"
+#include "common/label_review.h"
+
+// Writes the closed drawing `name` again when anything changed: each moved
+// text's command at its new place with its new leader after it, each
+// dropped stroke left out, each broken stroke replaced by its pieces
+// (pieces[k] holds the stroke itself first, then the pieces; none for a
+// stroke as written), the rest as it stands. A file whose commands are not
+// the record's, in order, is left as it stands. Where the environment asks
+// for them (PZK_LAYOUT_NOTES set), writes the layout notes too.
+void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &strokes,
+                     const std::vector<std::vector<PzkStroke>> &pieces, const std::vector<PzkWrittenText> &written,
+                     const LabelReview &review, bool changed);
+
+// The layout notes of drawing `name`: "<name>.layout", one line for each
+// line, arrow and text command of the drawing, in file order:
+//   "L <kind> <stroke>"  the kind of the line or arrow (S what the drawing
+//                        shows, D a dimension or extension line, R a leader,
+//                        F the page frame, title strip or band) and the
+//                        stroke it is, or is a piece of, by its place among
+//                        the strokes written;
+//   "X <kind> <stroke>"  a stroke the file no longer holds (an old leader
+//                        of a label moved at the close, or a line whose
+//                        every piece was under a unit), where it stood;
+//   "K <moved> <mark x> <mark y> <asked height> <dimension> <interval x1 y1
+//    x2 y2> <chain x1 y1 x2 y2>"  whether the text stands away from its
+//                        place with a leader, the point it labels, the
+//                        height it was asked at, and for a dimension value
+//                        its interval and chain (zeros otherwise).
+std::string pzk_layout_name(const std::string &name);

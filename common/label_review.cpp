@@ -1,0 +1,297 @@
+// The review of a drawing's labels at its close. The families place their
+// labels as they write them, but a line of the subject drawn after a label
+// can run through it, and a walk that found no free place near can leave a
+// label far from what it labels. Here every line, mark and text is known: a
+// label that must not stay where it is moves to the nearest free place
+// within reach of the point it labels (its leader at most
+// kLabelReachHeights of its heights), shrinking down to kLabelLeastTenths of
+// its size before it takes a longer leader.
+#include "common/label_review.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/text_ink.h"
+
+namespace {
+
+bool stays_whole(const PzkStroke &s) { return !pzk_line_gives_way(s.line_kind); }
+
+bool mark_covers(const PzkMark &m, const PzkBox &b) {
+    return m.kind == 'P' ? pzk_triangle_covers(b, m.x, m.y) : pzk_circle_crosses(b, m.x[0], m.y[0], m.r);
+}
+
+bool is_empty(const PzkBox &b) { return b.x0 >= b.x1 || b.y0 >= b.y1; }
+
+// Where the centre of a box stands along a chain, 0 at its first end and 1
+// at its second; the interval's ends likewise.
+double along_chain(const PzkSegment &chain, double x, double y) {
+    const double dx = static_cast<double>(chain.x2) - chain.x1, dy = static_cast<double>(chain.y2) - chain.y1;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0.0) return 0.0;
+    return ((x - chain.x1) * dx + (y - chain.y1) * dy) / len2;
+}
+
+// True when a dimension value with its ink at b stands over another
+// interval of its chain: its centre lies along the chain, but off its own
+// interval. Beyond the chain's ends, on their extensions, it may stand.
+bool off_its_interval(const PzkWrittenText &t, const PzkBox &b) {
+    if (!t.dimension) return false;
+    const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
+    const double s = along_chain(t.chain, cx, cy);
+    if (s <= 0.0 || s >= 1.0) return false;
+    double a = along_chain(t.chain, t.interval.x1, t.interval.y1);
+    double e = along_chain(t.chain, t.interval.x2, t.interval.y2);
+    if (a > e) std::swap(a, e);
+    return s < a || s > e;
+}
+
+int reach_of(const PzkWrittenText &t) { return kLabelReachHeights * std::max(t.asked_h, 1); }
+
+// True for a stroke that no longer counts for text j: one left out, or the
+// text's own leader, which goes with it wherever it moves.
+bool ignored(size_t k, size_t j, const std::vector<bool> &dropped) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    return (k < dropped.size() && dropped[k]) || (k >= t.leader_begin && k < t.leader_end);
+}
+
+// The reasons a text cannot stay where it stands.
+bool must_move(size_t j, const std::vector<bool> &dropped) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    if (t.on_lines || t.ink < 0) return false;
+    const PzkTextInk &ink = drawing_labels.texts[t.ink];
+    for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
+        const PzkStroke &s = drawing_labels.strokes[k];
+        if (!ignored(k, j, dropped) && stays_whole(s) && pzk_line_crosses(ink.box, s.x1, s.y1, s.x2, s.y2)) return true;
+    }
+    for (const PzkMark &m : drawing_labels.marks) {
+        if (mark_covers(m, ink.box)) return true;
+    }
+    for (size_t i = 0; i < drawing_labels.written.size(); i++) {
+        const PzkWrittenText &o = drawing_labels.written[i];
+        if (i == j || o.ink < 0 || (i > j && !o.on_lines)) continue;
+        const PzkTextInk &other = drawing_labels.texts[o.ink];
+        if (pzk_texts_clash(ink, other) || pzk_texts_run_together(ink, other)) return true;
+    }
+    if (t.moved && distance_to_box(ink.box, t.mark_x, t.mark_y) > reach_of(t)) return true;
+    if (!is_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return true;
+    return off_its_interval(t, ink.box);
+}
+
+// What a place is weighed against: the texts, lines and marks near enough
+// to matter, gathered once for a label's search.
+struct Near {
+    std::vector<const PzkTextInk *> texts;
+    std::vector<const PzkStroke *> whole, giving;
+    std::vector<const PzkMark *> marks;
+};
+
+bool box_meets(const PzkBox &a, const PzkBox &b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+PzkBox stroke_box(const PzkStroke &s) {
+    return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+}
+
+PzkBox mark_box(const PzkMark &m) {
+    if (m.kind == 'A') return {m.x[0] - m.r, m.y[0] - m.r, m.x[0] + m.r, m.y[0] + m.r};
+    return {std::min({m.x[0], m.x[1], m.x[2]}), std::min({m.y[0], m.y[1], m.y[2]}), std::max({m.x[0], m.x[1], m.x[2]}),
+            std::max({m.y[0], m.y[1], m.y[2]})};
+}
+
+Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped) {
+    Near n;
+    for (size_t i = 0; i < drawing_labels.written.size(); i++) {
+        const PzkWrittenText &o = drawing_labels.written[i];
+        if (i == j || o.ink < 0) continue;
+        const PzkTextInk &ink = drawing_labels.texts[o.ink];
+        if (box_meets(pzk_box_grown(ink.box, ink.w), window)) n.texts.push_back(&ink);
+    }
+    for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
+        const PzkStroke &s = drawing_labels.strokes[k];
+        if (ignored(k, j, dropped) || !box_meets(stroke_box(s), window)) continue;
+        (stays_whole(s) ? n.whole : n.giving).push_back(&s);
+    }
+    for (const PzkMark &m : drawing_labels.marks) {
+        if (box_meets(mark_box(m), window)) n.marks.push_back(&m);
+    }
+    return n;
+}
+
+// True when the text's ink at this place is free: inside its room and
+// region, over no text nor running into one, under no line of the subject
+// nor any mark, and (a dimension value) over its own interval.
+bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox &room, const Near &n) {
+    if (!pzk_box_inside(ink.box, room)) return false;
+    if (!is_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return false;
+    if (off_its_interval(t, ink.box)) return false;
+    for (const PzkTextInk *o : n.texts) {
+        if (pzk_boxes_cover(ink.box, o->box) || pzk_texts_run_together(ink, *o)) return false;
+    }
+    for (const PzkStroke *s : n.whole) {
+        if (pzk_line_crosses(ink.box, s->x1, s->y1, s->x2, s->y2)) return false;
+    }
+    for (const PzkMark *m : n.marks) {
+        if (mark_covers(*m, ink.box)) return false;
+    }
+    return true;
+}
+
+// How many of the lines that give way to a value (dimension lines,
+// leaders) the place would break: a place on none reads better.
+int lines_broken(const PzkBox &b, const Near &n) {
+    int count = 0;
+    for (const PzkStroke *s : n.giving) {
+        if (pzk_line_crosses(b, s->x1, s->y1, s->x2, s->y2)) count++;
+    }
+    return count;
+}
+
+struct Place {
+    double cost;
+    int x, y;
+};
+
+// The nearest free place for text j at character size w by h whose ink
+// stands within `reach` of the point it labels: the places on a grid of a
+// quarter of its height about where it stands, taken by their leader's
+// length, then by how far the text moves and how many dimension lines it
+// would break.
+bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<bool> &dropped, int *ox, int *oy) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
+    if (is_empty(b0)) return false;
+    const int mx = t.mark_x, my = t.mark_y;
+    const long long step = std::max<long long>({1, h / 4, reach / 64});
+    const long long ax0 = static_cast<long long>(mx) - reach - b0.x1, ax1 = static_cast<long long>(mx) + reach - b0.x0;
+    const long long ay0 = static_cast<long long>(my) - reach - b0.y1, ay1 = static_cast<long long>(my) + reach - b0.y0;
+    const PzkBox &room = drawing_labels.room;
+    PzkBox window = {static_cast<int>(std::max<long long>(ax0 + b0.x0, room.x0)),
+                     static_cast<int>(std::max<long long>(ay0 + b0.y0, room.y0)),
+                     static_cast<int>(std::min<long long>(ax1 + b0.x1, room.x1)),
+                     static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
+    if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
+    const Near near = gather(j, window, dropped);
+    // The grid runs through the text's own place, so that the smallest
+    // moves are among the places tried.
+    const long long i0 = (ax0 - t.x) / step - 1, i1 = (ax1 - t.x) / step + 1;
+    const long long k0 = (ay0 - t.y) / step - 1, k1 = (ay1 - t.y) / step + 1;
+    std::vector<Place> places;
+    for (long long i = i0; i <= i1; i++) {
+        const long long x = t.x + i * step;
+        if (x + b0.x0 < room.x0 || x + b0.x1 > room.x1) continue;
+        for (long long k = k0; k <= k1; k++) {
+            const long long y = t.y + k * step;
+            if (y + b0.y0 < room.y0 || y + b0.y1 > room.y1) continue;
+            const PzkBox b = {static_cast<int>(x + b0.x0), static_cast<int>(y + b0.y0), static_cast<int>(x + b0.x1),
+                              static_cast<int>(y + b0.y1)};
+            const double leader = distance_to_box(b, mx, my);
+            if (leader > reach) continue;
+            const double moved = std::hypot(static_cast<double>(x - t.x), static_cast<double>(y - t.y));
+            places.push_back({leader + moved / 4.0, static_cast<int>(x), static_cast<int>(y)});
+        }
+    }
+    std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
+        if (a.cost != b.cost) return a.cost < b.cost;
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    // Of the free places, the first that breaks no dimension line; else,
+    // within a height's more leader, the one that breaks fewest.
+    bool found = false;
+    double best_cost = 0.0;
+    int best_broken = 0;
+    for (const Place &p : places) {
+        if (found && (best_broken == 0 || p.cost > best_cost + h)) break;
+        const PzkTextInk ink = pzk_text_ink(t.text.c_str(), p.x, p.y, w, h, t.angle);
+        if (!place_is_free(t, ink, room, near)) continue;
+        const int broken = lines_broken(ink.box, near);
+        if (!found || broken < best_broken) {
+            *ox = p.x;
+            *oy = p.y;
+            best_broken = broken;
+            if (!found) best_cost = p.cost;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// Moves text j to (x, y) at size w by h: its record, its ink, its old
+// leader left out and a new one from its mark to the nearest point of its
+// ink (none where the mark lies on it).
+void move_text(size_t j, int x, int y, int w, int h, LabelReview *r) {
+    PzkWrittenText &t = drawing_labels.written[j];
+    for (size_t k = t.leader_begin; k < t.leader_end && k < r->stroke_dropped.size(); k++) r->stroke_dropped[k] = true;
+    t.x = x;
+    t.y = y;
+    t.w = w;
+    t.h = h;
+    t.moved = true;
+    PzkTextInk ink = pzk_text_ink(t.text.c_str(), x, y, w, h, t.angle);
+    drawing_labels.texts[t.ink] = ink;
+    const PzkBox &b = ink.box;
+    const int ex = std::min(std::max(t.mark_x, b.x0), b.x1), ey = std::min(std::max(t.mark_y, b.y0), b.y1);
+    t.leader_begin = t.leader_end = drawing_labels.strokes.size();
+    if (std::hypot(static_cast<double>(ex - t.mark_x), static_cast<double>(ey - t.mark_y)) > 2.0) {
+        drawing_labels.strokes.push_back(PzkStroke{'L', t.mark_x, t.mark_y, ex, ey, 0, 1, 0, 1, 1, PZK_LEADER});
+        r->stroke_dropped.push_back(false);
+        r->new_stroke_text.push_back(j);
+        t.leader_end = drawing_labels.strokes.size();
+    }
+    r->text_moved[j] = true;
+    r->changed = true;
+}
+
+}  // namespace
+
+double distance_to_box(const PzkBox &b, double x, double y) {
+    const double dx = x < b.x0 ? b.x0 - x : (x > b.x1 ? x - b.x1 : 0.0);
+    const double dy = y < b.y0 ? b.y0 - y : (y > b.y1 ? y - b.y1 : 0.0);
+    return std::hypot(dx, dy);
+}
+
+LabelReview review_drawing_labels(void) {
+    LabelReview r;
+    const size_t n = drawing_labels.written.size();
+    r.text_moved.assign(n, false);
+    r.stroke_dropped.assign(drawing_labels.strokes.size(), false);
+    r.first_new_stroke = drawing_labels.strokes.size();
+    const long long sheet = static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height;
+    for (size_t j = 0; j < n; j++) {
+        if (!must_move(j, r.stroke_dropped)) continue;
+        const PzkWrittenText t = drawing_labels.written[j];
+        const int reach = reach_of(t);
+        int x = 0, y = 0;
+        // A label that is free where it stands but too far from its mark
+        // takes a longer leader only where it is shorter than the one it has.
+        const PzkTextInk &here = drawing_labels.texts[t.ink];
+        const Near near_here = gather(j, pzk_box_grown(here.box, t.w), r.stroke_dropped);
+        const double cap = place_is_free(t, here, drawing_labels.room, near_here)
+                               ? distance_to_box(here.box, t.mark_x, t.mark_y)
+                               : static_cast<double>(sheet) * 2.0;
+        // Full size within reach; then smaller, a tenth at a time, down to
+        // the least size; then full size with a longer leader, doubled
+        // until it spans the sheet.
+        if (nearest_free_place(j, t.w, t.h, reach, r.stroke_dropped, &x, &y)) {
+            move_text(j, x, y, t.w, t.h, &r);
+            continue;
+        }
+        bool placed = false;
+        for (int tenths = 9; tenths >= kLabelLeastTenths && !placed; tenths--) {
+            const int w = std::max(1, t.w * tenths / 10), h = std::max(1, t.h * tenths / 10);
+            if (nearest_free_place(j, w, h, reach, r.stroke_dropped, &x, &y)) {
+                move_text(j, x, y, w, h, &r);
+                placed = true;
+            }
+        }
+        for (long long far = 2LL * reach; !placed && far / 2 <= sheet && far / 2 < cap; far *= 2) {
+            const double limit = std::min(static_cast<double>(far), cap - 1.0);
+            if (limit <= reach) break;
+            if (nearest_free_place(j, t.w, t.h, static_cast<int>(limit), r.stroke_dropped, &x, &y)) {
+                move_text(j, x, y, t.w, t.h, &r);
+                r.long_leaders.push_back(j);
+                placed = true;
+            }
+        }
+    }
+    return r;
+}
