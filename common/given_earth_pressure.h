@@ -3,6 +3,7 @@
 // in every case comes from "VOKDAP.CAL", read once at start by read_dap_cal
 // into dap_cases; the earth-pressure step takes them from there.
 #pragma once
+#include <string>
 
 // The given earth pressure of one check point in one case.
 struct DapPoint {
@@ -28,3 +29,20 @@ extern DapCase dap_cases[8];
 // "VOKDAP.CAL"; returns 0. A missing file in those modes, or a case, check
 // point or interval count beyond its table, stops the run.
 int read_dap_cal(void);
+
+// The beginning of a stop about the given earth pressure of case k (CP932):
+// the file, the case number and its title, "土圧入力ファイル (VOKDAP.CAL) の
+// ケース3 〈地震時 H.W.L.〉", or for a wave-receding case "引き波時" and the name
+// of its tide level. case_titles must be filled (set_case_titles).
+std::string given_case_words(int k);
+
+// Stops the run when "VOKDAP.CAL" leaves out case k, or one of the check
+// points in use in it, naming the file, the case and the check point: taken
+// as no earth pressure, the case would pass an unsafe wall.
+void check_given_case(int k);
+
+// With earth pressure given (ep_input_mode 1 or 2), check_given_case for every
+// case the run computes (computed_cases). wallcalc asks it before the first
+// case and inputlist before it lists the given pressures, so the same file
+// stops both with the same message.
+void check_given_cases(void);

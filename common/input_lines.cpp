@@ -228,8 +228,19 @@ FILE *open_input_file(const char *name, const char *title) {
         if (failure != kReadAbsent) fatal_error(unreadable_input_text(title, failure).c_str());
         return nullptr;
     }
+    InputNote *note = input_note(f);
+    if (note->size > kInputFileBytes) {
+        long long size = note->size;
+        fclose(f);
+        std::string text(512 + strlen(title), '\0');
+        snprintf(&text[0], text.size(),
+                 sj("%s の大きさが %lld バイトあります。入力ファイルは %lld バイト (4 MB) までです。"
+                    "別のファイルがこの名前で置かれていないか確かめてください。"),
+                 title, size, kInputFileBytes);
+        fatal_error(text.c_str());
+    }
     // Its note makes read_line check every line of it.
-    input_note(f)->title = title;
+    note->title = title;
     return f;
 }
 

@@ -22,13 +22,25 @@
 // Size of the line buffer of every input file line.
 constexpr int kInputLineSize = 256;
 
+// The largest input file read: 4 MiB. The largest input any front end can
+// write is a block file of 20 caissons and a full catalogue of 20 shapes,
+// 6344 lines, at most 256 bytes each with its line end: 1.6 MB; the condition
+// file holds some 340 lines, the check point file 375, a given-earth-pressure
+// file of all 8 cases with 16 check points of 17 action points 2201, the
+// switch, option, data path and trial-wedge files a few dozen. A file past the
+// bound is another file under an input's name or a damaged one, and reading
+// it whole would only take time and memory before the run stops anyway.
+constexpr long long kInputFileBytes = 4LL << 20;
+
 // Opens an input file of the current folder in text mode and makes it the file
 // whose lines the readers below count; title names it in messages (CP932, e.g.
 // "ブロックファイル (VOKBLK.CAL)"). nullptr when there is no such file. A name
 // that is there but cannot be read (a folder, a named pipe, a file without
 // the permission to read it) stops the run with that reason: an input the
-// user put there is never taken for one left out. Every line read from the
-// file is checked by read_line (common/line_reader.h).
+// user put there is never taken for one left out. A file larger than
+// kInputFileBytes stops the run at once, naming the file and its size, before
+// any of it is read. Every line read from the file is checked by read_line
+// (common/line_reader.h).
 FILE *open_input_file(const char *name, const char *title);
 // As open_input_file for a file the run cannot do without: when it cannot be
 // opened the run stops with missing_input_text(name, words).

@@ -5,6 +5,7 @@
 // two-byte character cannot carry.
 #include "common/line_reader.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/input_lines.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
@@ -68,6 +70,7 @@ void check_input_line(const InputNote &note, const char *buffer, int n, long nul
 bool read_line(FILE *f, char *buffer, int size) {
     InputNote *note = input_note(f);
     if (note != nullptr) note->lines++;
+    const bool checked = note != nullptr && !note->title.empty();
     int n = 0;
     int c = EOF;
     bool any = false;
@@ -80,6 +83,10 @@ bool read_line(FILE *f, char *buffer, int size) {
         if (c == '\n') break;
         column++;
         if (c == '\0' && nul_at == 0) nul_at = column;
+        // An input line with a NUL stops the run: once the buffer holds what
+        // the message quotes, nothing more of the line is read (a damaged
+        // file may be one line of gigabytes).
+        if (checked && nul_at > 0 && n == size - 1) break;
         if (lead >= 0) {
             lead = -1;  // c is the second byte of the character
         } else if (is_cp932_lead_byte(c)) {
@@ -87,7 +94,11 @@ bool read_line(FILE *f, char *buffer, int size) {
         }
     }
     buffer[n] = '\0';
-    if (any && note != nullptr && !note->title.empty()) check_input_line(*note, buffer, n, nul_at, lead);
+    if (checked && c == EOF && ferror(f)) {
+        errno = note->read_error;
+        fatal_error(unreadable_input_text(note->title.c_str(), kReadError).c_str());
+    }
+    if (any && checked) check_input_line(*note, buffer, n, nul_at, lead);
     return any;
 }
 

@@ -17,11 +17,14 @@ int strip_newlines(char *buffer, int length);
 // file). As with fgets, feof(f) is set afterwards when the read reached the end
 // of the file, also for a last line without a newline.
 // Every line of an input file (a stream that open_input_file opened, whose
-// note carries its title) is checked whole as it is read, the part past the
+// note carries its title) is checked as it is read, the part past the
 // buffer included: a NUL byte anywhere in it, which would end the text early
 // for every later step, and a line that ends inside a two-byte character (a
 // lead byte without its second byte) stop the run naming the file, the line
-// and the place. The engines' own work files are read unchecked.
+// and the place. A NUL stops the reading as soon as the buffer holds the
+// text that the message quotes; the rest of the line is never read. A read
+// that fails stops the run naming the file. The engines' own work files are
+// read unchecked.
 bool read_line(FILE *f, char *buffer, int size);
 
 // Reads one line as read_line does and strips its newline; an absent line

@@ -1,11 +1,14 @@
 // Reader of the given-earth-pressure file "VOKDAP.CAL": blocks of one case
 // each, with per check point either the intervals of given intensities
 // (ep_input_mode 1) or the given forces and moments (ep_input_mode 2), into
-// dap_cases.
+// dap_cases; and the check that the file gives every case the run computes.
 #include <cstdio>
+#include <string>
 
+#include "common/case_labels.h"
 #include "common/condition_record.h"
 #include "common/count_check.h"
+#include "common/design_cases.h"
 #include "common/given_earth_pressure.h"
 #include "common/input_lines.h"
 #include "common/run_end.h"
@@ -68,4 +71,28 @@ int read_dap_cal(void) {
     }
     fclose(f);
     return 0;
+}
+
+std::string given_case_words(int k) {
+    char head[80];
+    snprintf(head, sizeof head, sj("土圧入力ファイル (VOKDAP.CAL) の ケース%d "), k);
+    if (k < 4) return head + std::string(case_titles[k]);
+    return head + std::string(sj("引き波時 ")) + wave_conditions.tide_name[k - 4];
+}
+
+void check_given_case(int k) {
+    const char *rule = sj("計算するケースには、そのケースの土圧を使用するすべての検討点について入力して下さい。");
+    bool any = false;
+    for (const DapPoint &point : dap_cases[k]) any = any || point.given != 0;
+    if (!any) fatal_error((given_case_words(k) + sj(" の土圧がありません。\n") + rule).c_str());
+    for (int i = 0; i < check_point_count; i++) {
+        if (dap_cases[k][i].given != 0) continue;
+        std::string what = sj(" に ") + point_plane_label(i) + sj(" の土圧がありません。\n");
+        fatal_error((given_case_words(k) + what + rule).c_str());
+    }
+}
+
+void check_given_cases(void) {
+    if (ep_input_mode != 1 && ep_input_mode != 2) return;
+    for (int k : computed_cases()) check_given_case(k);
 }

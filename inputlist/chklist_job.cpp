@@ -1,4 +1,5 @@
-// The order of the checklist run: the input files, the run stamp, the text of
+// The order of the checklist run: the input files, the check that the given
+// earth pressures are there for every case computed, the run stamp, the text of
 // every section, the page count and the page split with the report. The
 // sections that belong to an option (wave-receding study, embankment outline,
 // given earth pressure) are written only when the option is on, so the number
@@ -6,6 +7,7 @@
 #include <cstdio>
 
 #include "common/block_table.h"
+#include "common/case_labels.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/given_earth_pressure.h"
@@ -37,6 +39,11 @@ void run_chklist_job(void) {
     read_blk_cal();
     read_knt_cal();
     if (ep_input_mode != 0) read_dap_cal();
+    // The given earth pressures are listed only for a file that wallcalc
+    // would compute from: a case or check point the file leaves out stops
+    // here as it stops wallcalc, never listed as pressures of 0.
+    set_case_titles();
+    check_given_cases();
     set_run_stamp_now();
     write_chklist();
     count_chklist_pages();

@@ -20,9 +20,17 @@
 
 namespace {
 
+// An input stream reads its file as the reader goes, a chunk at a time, and
+// translates as it reads: nothing of the file is held but the chunk, so a
+// huge or damaged input costs no more memory than a small one.
 struct ReadCookie {
-    std::string data;  // the file's contents after text-mode translation
-    size_t pos = 0;
+    int fd = -1;            // the file on disk; -1 for a held file
+    std::string held;       // a held file's bytes as they stood when opened
+    size_t held_pos = 0;
+    char chunk[65536];      // the bytes read from the file, not yet translated
+    size_t chunk_pos = 0, chunk_end = 0;
+    bool cr_waiting = false;  // a CR read, its next byte not yet seen
+    bool ended = false;       // a Ctrl-Z or the end of the file was reached
     FILE *stream = nullptr;
     InputNote note;
 };
@@ -49,11 +57,68 @@ void drop_cookie(void *c) {
     cookies.erase(std::remove(cookies.begin(), cookies.end(), c), cookies.end());
 }
 
+// The next chunk of the file's bytes; false at its end or on a read error
+// (with errno kept in the note).
+bool fill_chunk(ReadCookie *rc) {
+    rc->chunk_pos = 0;
+    rc->chunk_end = 0;
+    if (rc->fd < 0) {
+        size_t n = std::min(sizeof rc->chunk, rc->held.size() - rc->held_pos);
+        memcpy(rc->chunk, rc->held.data() + rc->held_pos, n);
+        rc->held_pos += n;
+        rc->chunk_end = n;
+        return n > 0;
+    }
+    for (;;) {
+        ssize_t n = read(rc->fd, rc->chunk, sizeof rc->chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            rc->note.read_error = errno;
+            return false;
+        }
+        rc->chunk_end = static_cast<size_t>(n);
+        return n > 0;
+    }
+}
+
+// Text mode: CR LF reads as "\n", a CR before any other byte stays, and a
+// Ctrl-Z ends the file. A CR at the end of a chunk waits for the next byte.
 ssize_t read_cookie_read(void *c, char *buf, size_t size) {
     ReadCookie *rc = static_cast<ReadCookie *>(c);
-    size_t n = std::min(size, rc->data.size() - rc->pos);
-    memcpy(buf, rc->data.data() + rc->pos, n);
-    rc->pos += n;
+    size_t n = 0;
+    while (n < size && !rc->ended) {
+        if (rc->chunk_pos == rc->chunk_end && !fill_chunk(rc)) {
+            // A read error ends the stream in error once what came before it
+            // is handed over.
+            if (rc->note.read_error != 0) return n > 0 ? static_cast<ssize_t>(n) : -1;
+            rc->ended = true;
+            break;
+        }
+        char b = rc->chunk[rc->chunk_pos];
+        if (rc->cr_waiting) {
+            rc->cr_waiting = false;
+            if (b == '\n') {
+                rc->chunk_pos++;
+                buf[n++] = '\n';
+            } else {
+                buf[n++] = '\r';  // b is taken on the next turn
+            }
+            continue;
+        }
+        rc->chunk_pos++;
+        if (b == '\x1a') {
+            rc->ended = true;
+        } else if (b == '\r') {
+            rc->cr_waiting = true;
+        } else {
+            buf[n++] = b;
+        }
+    }
+    // A CR that the end of the file or a Ctrl-Z follows stays.
+    if (rc->ended && rc->cr_waiting && n < size) {
+        rc->cr_waiting = false;
+        buf[n++] = '\r';
+    }
     return static_cast<ssize_t>(n);
 }
 
@@ -61,7 +126,9 @@ int read_cookie_close(void *c) {
     drop_cookie(c);
     std::vector<ReadCookie *> &reads = open_reads();
     reads.erase(std::remove(reads.begin(), reads.end(), c), reads.end());
-    delete static_cast<ReadCookie *>(c);
+    ReadCookie *rc = static_cast<ReadCookie *>(c);
+    if (rc->fd >= 0) close(rc->fd);
+    delete rc;
     return 0;
 }
 
@@ -344,49 +411,36 @@ std::string lookup_ignoring_case(const char *name) {
     return matches.front();
 }
 
-// The bytes of the input file at path as they stand. False, with the
-// reason, when it cannot be read: only a plain file is opened, and without
-// waiting, so a name that turns into a pipe under the run does not hold it.
-bool read_input_bytes(const std::string &path, std::string *bytes, ReadFailure *failure) {
+// Opens the input file at path for reading; -1, with the reason, when it
+// cannot be read. Only a plain file is opened, and without waiting, so a name
+// that turns into a pipe under the run does not hold it. *size is the file's
+// size in bytes as it stands when opened.
+int open_input_fd(const std::string &path, long long *size, ReadFailure *failure) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
         *failure = errno == ENOENT || errno == ENOTDIR ? kReadAbsent : errno == EACCES ? kReadDenied : kReadError;
-        return false;
+        return -1;
     }
     if (S_ISDIR(st.st_mode)) {
         *failure = kReadFolder;
-        return false;
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         *failure = kReadNotFile;
-        return false;
+        return -1;
     }
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *failure = errno == EACCES || errno == EPERM ? kReadDenied : kReadError;
-        return false;
+        return -1;
     }
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         *failure = kReadNotFile;
-        return false;
+        return -1;
     }
-    char chunk[65536];
-    for (;;) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int e = errno;
-            close(fd);
-            errno = e;
-            *failure = kReadError;
-            return false;
-        }
-        if (n == 0) break;
-        bytes->append(chunk, static_cast<size_t>(n));
-    }
-    close(fd);
-    return true;
+    *size = static_cast<long long>(st.st_size);
+    return fd;
 }
 
 }  // namespace
@@ -394,34 +448,26 @@ bool read_input_bytes(const std::string &path, std::string *bytes, ReadFailure *
 FILE *open_text_read(const char *name, ReadFailure *failure) {
     ReadFailure unused;
     if (failure == nullptr) failure = &unused;
-    std::string bytes;
+    ReadCookie *rc = new ReadCookie;
     if (HeldFile *h = find_held(name)) {
         if (!h->present) {
+            delete rc;
             *failure = kReadAbsent;
             return nullptr;
         }
-        bytes = h->bytes;
-    } else if (!read_input_bytes(resolve_input_name(name), &bytes, failure)) {
-        return nullptr;
-    }
-
-    ReadCookie *rc = new ReadCookie;
-    rc->data.reserve(bytes.size());
-    // Ctrl-Z ends the file; CR LF reads as "\n". The runs between CRs go
-    // over whole.
-    size_t end = bytes.find('\x1a');
-    if (end == std::string::npos) end = bytes.size();
-    for (size_t i = 0; i < end;) {
-        size_t cr = bytes.find('\r', i);
-        if (cr == std::string::npos || cr >= end) cr = end;
-        rc->data.append(bytes, i, cr - i);
-        if (cr == end) break;
-        if (!(cr + 1 < end && bytes[cr + 1] == '\n')) rc->data.push_back('\r');
-        i = cr + 1;
+        rc->held = h->bytes;
+        rc->note.size = static_cast<long long>(rc->held.size());
+    } else {
+        rc->fd = open_input_fd(resolve_input_name(name), &rc->note.size, failure);
+        if (rc->fd < 0) {
+            delete rc;
+            return nullptr;
+        }
     }
     cookie_io_functions_t io = {read_cookie_read, nullptr, nullptr, read_cookie_close};
     FILE *f = fopencookie(rc, "r", io);
     if (f == nullptr) {
+        if (rc->fd >= 0) close(rc->fd);
         delete rc;
         *failure = kReadError;
         return nullptr;

@@ -18,17 +18,22 @@ enum ReadFailure {
 
 // Opens an input file for reading in text mode. NULL when it cannot be read,
 // with the reason in *failure when given. A name that is no plain file is
-// never opened, so a named pipe cannot hold the run up.
+// never opened, so a named pipe cannot hold the run up. The file is read as
+// the stream is read, a chunk at a time, and translated on the way: opening
+// reads nothing, and no read holds more of the file than one chunk.
 FILE *open_text_read(const char *name, ReadFailure *failure = nullptr);
 
 // What the line reader keeps with an input stream while it is open: the
-// title naming the file in messages (empty: not checked as an input file)
-// and the lines read so far. It lives and dies with its stream, so a later
-// stream can never find an earlier one's. NULL for a stream that
+// title naming the file in messages (empty: not checked as an input file),
+// the lines read so far, the file's size when it was opened and the error
+// (errno) of a read that failed. It lives and dies with its stream, so a
+// later stream can never find an earlier one's. NULL for a stream that
 // open_text_read did not open.
 struct InputNote {
     std::string title;
     int lines = 0;
+    long long size = 0;
+    int read_error = 0;
 };
 InputNote *input_note(FILE *f);
 

@@ -158,6 +158,30 @@ TEST_F(TextMode, ReadingDropsCrBeforeLfAndStopsAtCtrlZ) {
     EXPECT_EQ(text, "1\n2\n3\n");
 }
 
+// The file is read a chunk at a time: a CR LF pair at every odd offset lies
+// across every chunk boundary of a power-of-two size, and still reads as one
+// newline; a lone CR stays, also the last one before a Ctrl-Z.
+TEST_F(TextMode, CrLfAcrossTheReadingChunksIsOneNewline) {
+    std::string bytes = "a";
+    std::string expected = "a";
+    for (int i = 0; i < 70000; i++) {
+        bytes += "\r\n";
+        expected += "\n";
+    }
+    bytes += "b\rc\r\x1a" "after";
+    expected += "b\rc\r";
+    write_bytes("in.txt", bytes);
+    FILE *f = open_text_read("in.txt");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(input_note(f)->size, static_cast<long long>(bytes.size()));
+    std::string text;
+    char chunk[1000];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+    fclose(f);
+    EXPECT_TRUE(text == expected) << text.size() << " bytes read, " << expected.size() << " expected";
+}
+
 TEST_F(TextMode, InputNamesIgnoreCaseExactNameFirst) {
     write_bytes("VOKJKN.CAL", "upper");
     EXPECT_EQ(resolve_input_name("vokjkn.cal"), "VOKJKN.CAL");

@@ -9,16 +9,37 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "support/scratch_folder.h"
 
-EngineRun run_engine(const std::string &program, const std::string &answers, long file_size_limit) {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+}  // namespace
+
+EngineRun run_engine(const std::string &program, const std::string &answers, long file_size_limit,
+                     long address_space_limit) {
     std::string cmd;
     if (answers.empty()) {
         cmd = "env -u MSGBOX_ANSWERS '" + program + "' </dev/null 2>&1 >/dev/null";
     } else {
         cmd = "env MSGBOX_ANSWERS='" + answers + "' '" + program + "' </dev/null 2>&1 >/dev/null";
     }
+    // The shell sets the limit for itself and the engine it starts; this
+    // process keeps its own.
+    if (address_space_limit > 0 && !kSanitized) cmd = "ulimit -v " + std::to_string(address_space_limit) + " && " + cmd;
     // The engine inherits the limit and the ignored signal; this process
     // takes its own back at once. Its messages come through a pipe, which
     // no file-size limit cuts.

@@ -11,9 +11,6 @@ int seismic_index;
 int wave_mode;
 int wave_tide_index;
 
-char case_titles[4][25];
-char point_prefix[8];
-
 double wall_crown_y;
 int lblock_used;
 int caisson_used;

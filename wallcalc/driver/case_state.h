@@ -3,6 +3,8 @@
 // at start, the results of each case for the summaries and of each level of
 // the continuous calculation for its CSV files and graphs.
 #pragma once
+// case_titles and point_prefix, which the other engines' messages share.
+#include "common/case_labels.h"
 
 // Case state, set only by the run driver.
 extern int tide_index;       // 0 L.W.L., 1 H.W.L. (2 after the normal run)
@@ -13,9 +15,6 @@ extern int wave_tide_index;  // slot 0-2 of the wave tide level
 // The case number: 2 x tide + seismic in the ordinary and seismic cases,
 // 4 + the wave slot in the wave-receding run.
 int case_number(void);
-
-extern char case_titles[4][25];
-extern char point_prefix[8];
 
 extern double wall_crown_y;  // crown elevation of the wall
 extern int lblock_used;      // an L-shaped block takes part at a check point in use

@@ -1,24 +1,12 @@
-// The texts that the case reports share: the label of a check point with the
-// elevation of its plane, and the title line of a case.
+// The title line of a case report: the case title, or in a wave-receding
+// case the name of its tide level.
 #include <cstdio>
 #include <string>
 
-#include "common/check_points.h"
 #include "common/condition_record.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/report_labels.h"
-
-std::string point_plane_label(int i) {
-    // Room for any elevation that "%+7.3f" can print.
-    char text[400];
-    if (point_label_mode == 0) {
-        snprintf(text, sizeof text, sj("%c点 < %+7.3fm 面 >"), 'a' + i, check_points[i].y);
-    } else {
-        snprintf(text, sizeof text, sj("%s%d < %+7.3fm 面 >"), point_prefix, i + 1, check_points[i].y);
-    }
-    return text;
-}
 
 std::string case_report_title(const char *normal_format, const char *wave_format) {
     char text[200];

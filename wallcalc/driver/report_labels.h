@@ -4,8 +4,10 @@
 #pragma once
 #include <string>
 
-// "a点 < -10.000m 面 >", or with numbered labels "Sec.1 < -10.000m 面 >" (CP932).
-std::string point_plane_label(int i);
+// The check point label with its plane (point_plane_label) is shared with
+// the other engines' messages.
+#include "common/case_labels.h"
+
 // Line 1 of a case report: the normal form with the case title, or in a
 // wave-receding case the wave form with the name of the tide level (both
 // printf formats in UTF-8 with one %s).

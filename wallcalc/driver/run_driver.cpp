@@ -13,8 +13,10 @@
 
 #include "common/block_table.h"
 #include "common/block_vertex.h"
+#include "common/case_labels.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
+#include "common/design_cases.h"
 #include "common/drawing_file.h"
 #include "common/given_earth_pressure.h"
 #include "common/read_condition.h"
@@ -35,21 +37,10 @@
 #include "wallcalc/driver/switch_files.h"
 #include "wallcalc/driver/wave_bounds.h"
 #include "wallcalc/drawings/drawing_steps.h"
-#include "wallcalc/loads/given_pressures.h"
 #include "wallcalc/loads/load_steps.h"
 
 
 namespace {
-
-// The most levels a continuous calculation may have: a pitch that would need
-// more is taken for a wrong input rather than computed for hours.
-const int kMaxContinuousLevels = 10000;
-
-void set_case_titles(void) {
-    static const char *const titles[4] = {"〈常  時 L.W.L.〉", "〈地震時 L.W.L.〉", "〈常  時 H.W.L.〉", "〈地震時 H.W.L.〉"};
-    for (int k = 0; k < 4; k++) snprintf(case_titles[k], sizeof case_titles[k], "%s", sj(titles[k]));
-    snprintf(point_prefix, sizeof point_prefix, "%s", "Sec.");
-}
 
 // 1 when a block of the shape takes part in the wall.
 int shape_used(int shape) {
@@ -65,26 +56,6 @@ int shape_used(int shape) {
 void remove_earlier_continuous_outputs(void) {
     remove_trsg_outputs();
     remove_trial_csvs();
-}
-
-// Defined below, with the continuous calculation.
-int continuous_level_count(void);
-
-// The cases the run computes, by case number: the continuous calculation
-// computes cases 0 and 1 at every level, the normal run the cases switched
-// on, the wave-receding run the tide levels studied.
-std::vector<int> computed_cases(void) {
-    bool computed[7] = {};
-    if (cont_calc_flag == 1 && continuous_level_count() >= 1) computed[0] = computed[1] = true;
-    for (int k = 0; k < 4; k++) computed[k] = computed[k] || case_switches[k] == 1;
-    if (wave_conditions.receding_on == 1) {
-        for (int w = 0; w < 3; w++) computed[4 + w] = wave_conditions.tide_used[w] == 1;
-    }
-    std::vector<int> cases;
-    for (int k = 0; k < 7; k++) {
-        if (computed[k]) cases.push_back(k);
-    }
-    return cases;
 }
 
 // What only the whole run shows to be unusable is found before the first
@@ -104,16 +75,7 @@ void check_before_first_case(void) {
         handover.push_back("_TRV.CSV");
     }
     check_handover_files(handover);
-    if (ep_input_mode == 1 || ep_input_mode == 2) {
-        for (int k : cases) {
-            // The case's own state, for the title its message names.
-            wave_mode = k >= 4 ? 1 : 0;
-            wave_tide_index = k >= 4 ? k - 4 : 0;
-            tide_index = k < 4 ? k / 2 : 2;
-            seismic_index = k < 4 ? k % 2 : 0;
-            check_given_case(k);
-        }
-    }
+    check_given_cases();
     check_wave_bounds(cases);
     check_surcharge_zones(cases);
 }
@@ -144,25 +106,6 @@ void start_up(void) {
     wave_tide_index = 0;
     prepare_surcharge_zones();
     write_skj_pdt();
-}
-
-// The number of levels of the continuous calculation, L.W.L. up to H.W.L. at
-// the given pitch; a pitch that cannot step there stops the run.
-int continuous_level_count(void) {
-    double pitch = cont_calc_pitch;
-    double span = water_levels[0] - water_levels[1];
-    double q = std::isfinite(pitch) && pitch > 0.0 ? span / pitch : 0.0;
-    if (!(pitch > 0.0) || !std::isfinite(q) || q + 2.0 > kMaxContinuousLevels) {
-        char text[300];
-        snprintf(text, sizeof text, sj("連続計算のピッチ (%g m) が不正です。L.W.L.～H.W.L. を %d 段以内で刻む正の値を指定してください。"),
-                 pitch, kMaxContinuousLevels);
-        fatal_error(text);
-    }
-    // A quotient of -2 or less (H.W.L. that far below L.W.L.) gives no level;
-    // it is decided before the conversion to int, which a quotient of -1e10 or
-    // so would overflow.
-    if (q <= -2.0) return 0;
-    return static_cast<int>(std::trunc(q)) + 2;
 }
 
 // The files that every level of the continuous calculation writes whatever

@@ -134,7 +134,7 @@ double intensity_at(const DapPoint &given, int k, double y) {
 // The message names the file, the case (number and title) and what is missing
 // or wrong, with the rule the file must keep.
 [[noreturn]] void stop_given(int k, const std::string &what, const std::string &detail, const char *rule) {
-    std::string text = text_of("土圧入力ファイル (VOKDAP.CAL) の ケース%d ", k) + case_report_title("%s", "引き波時 %s") + what;
+    std::string text = given_case_words(k) + what;
     if (!detail.empty()) text += "\n" + detail;
     text += std::string("\n") + sj(rule);
     fatal_error(text.c_str());
@@ -175,18 +175,6 @@ std::string lay_given_intensities(const DapPoint &given, const CheckPoint &cp, d
         p[j][1] = intensity_at(given, k, bottom);
     }
     return "";
-}
-
-void check_given_case(int k) {
-    const char *rule = "計算するケースには、そのケースの土圧を使用するすべての検討点について入力して下さい。";
-    bool any = false;
-    for (const DapPoint &point : dap_cases[k]) any = any || point.given != 0;
-    if (!any) stop_given(k, sj(" の土圧がありません。"), "", rule);
-    for (int i = 0; i < check_point_count; i++) {
-        if (dap_cases[k][i].given == 0) {
-            stop_given(k, sj(" に ") + point_plane_label(i) + sj(" の土圧がありません。"), "", rule);
-        }
-    }
 }
 
 void take_given_pressures(int k) {

@@ -16,12 +16,6 @@
 // naming the file, the case, the check point and the levels.
 void take_given_pressures(int k);
 
-// Stops the run, as take_given_pressures does, when the given-earth-pressure
-// file leaves out case k or one of its check points in use. The run driver
-// asks it for every case the run will compute before the first of them, the
-// case state set to case k (its title names it).
-void check_given_case(int k);
-
 // Lays the given intervals of one check point on the layers of its wall back
 // (action points from the top down): p[j][0], p[j][1] of every layer j. When
 // the intervals stand one to one on the layers they are taken as they are;
