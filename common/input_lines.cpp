@@ -109,22 +109,15 @@ bool cut_changes_values(const char *line, size_t stop, bool complete) {
     return true;
 }
 
-// The line as the messages quote it, without its line end.
-std::string quoted_line(const char *line) {
-    std::string text = line;
-    while (!text.empty() && is_blank(text.back())) text.pop_back();
-    return text;
-}
-
 // Stops the run on a line whose conversion did not end as its layout allows:
 // a field that holds no number of its kind, an empty field with values after
 // it, or values past the last one the layout reads.
 [[noreturn]] void stop_on_line(const char *title, int number, const char *line, const ScanResult &r,
                                const Field *fields, int count) {
-    std::string quoted = quoted_line(line);
+    std::string quoted = quote_input_text(line, strlen(line));
     std::string text(1024 + quoted.size() * 2, '\0');
     if (r.end == kScanMoreValues) {
-        std::string rest(line + r.text_begin, line + r.text_end);
+        std::string rest = quote_input_text(line + r.text_begin, r.text_end - r.text_begin);
         snprintf(&text[0], text.size(), sj("%s の %d 行目は値が %d 個の行ですが、その後ろに「%s」があります（行の内容「%s」）。%s"),
                  title, number, count, rest.c_str(), quoted.c_str(),
                  count == 1 ? sj("小数点は「,」でなく「.」で書きます。") : "");
@@ -132,7 +125,7 @@ std::string quoted_line(const char *line) {
         snprintf(&text[0], text.size(), sj("%s の %d 行目の %d 番目の値が空で、その後ろの値が読めません（行の内容「%s」）。"),
                  title, number, r.converted + 1, quoted.c_str());
     } else {
-        std::string field(line + r.text_begin, line + r.text_end);
+        std::string field = quote_input_text(line + r.text_begin, r.text_end - r.text_begin);
         bool whole = r.converted < count && (fields[r.converted].type == kInt || fields[r.converted].type == kShort);
         // The line is quoted too when it holds more than the field.
         std::string context = field == quoted ? "" : sj("（行の内容「") + quoted + sj("」）");
@@ -353,9 +346,14 @@ void read_text_field(FILE *f, char *field, int cut) {
     char line[kInputLineSize] = {};
     take_input_line(f, line);
     strip_newlines(line, kInputLineSize);
-    // Cut in bytes: a name longer than its field keeps its first cut bytes.
+    std::string fault = text_line_fault(input_title.c_str(), input_line_number, line, kNameLine);
+    if (!fault.empty()) fatal_error(fault.c_str());
+    // Trailing blanks and tabs are no part of the name; a name longer than
+    // its field keeps the characters that fit whole in its first cut bytes.
     size_t n = strlen(line);
-    if (n > static_cast<size_t>(cut)) n = static_cast<size_t>(cut);
-    memcpy(field, line, n);
-    field[n] = '\0';
+    while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\t')) n--;
+    line[n] = '\0';
+    std::string name = cut_cp932(line, cut);
+    memcpy(field, name.data(), name.size());
+    field[name.size()] = '\0';
 }

@@ -94,5 +94,9 @@ int convert_input_line(const char *title, int number, const char *line, const ch
 void convert_whole_int(const char *title, int number, const char *line, int *value);
 void convert_whole_double(const char *title, int number, const char *line, double *value);
 
-// A text line without its line end, cut to cut bytes (the field holds cut + 1).
+// A text line (a name or a title) without its line end and its trailing
+// blanks and tabs, cut to cut bytes (the field holds cut + 1) before the first
+// two-byte character that does not fit whole. A line holding a control byte
+// anywhere else (a CR, a TAB, an escape) stops the run naming the file, the
+// line and the byte (text_line_fault, common/line_reader.h).
 void read_text_field(FILE *f, char *field, int cut);

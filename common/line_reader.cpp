@@ -29,18 +29,44 @@ int strip_newlines(char *buffer, int length) {
 
 namespace {
 
-// The line as a message quotes it: without its line end, a NUL shown as <NUL>.
-std::string quoted_with_nul(const char *buffer, int n) {
-    std::string text;
-    for (int i = 0; i < n && buffer[i] != '\n'; i++) {
-        if (buffer[i] == '\0') {
-            text += "<NUL>";
-        } else {
-            text += buffer[i];
-        }
+bool is_control_byte(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A byte as a message shows it where it would not print: "<NUL>", "<CR>",
+// "<TAB>", else its code, "<0x1B>".
+std::string visible_byte(unsigned char c) {
+    switch (c) {
+    case '\0':
+        return "<NUL>";
+    case '\r':
+        return "<CR>";
+    case '\t':
+        return "<TAB>";
+    default: {
+        char text[8];
+        snprintf(text, sizeof text, "<0x%02X>", c);
+        return text;
     }
-    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
-    return text;
+    }
+}
+
+// A control byte as a message names it: "<CR> (0x0D)", "<0x1B>".
+std::string control_byte_name(unsigned char c) {
+    char code[8];
+    snprintf(code, sizeof code, "0x%02X", c);
+    if (c == '\0' || c == '\r' || c == '\t') return visible_byte(c) + " (" + code + ")";
+    return visible_byte(c);
+}
+
+// Whether the bytes at text[i] (of n) are a whole two-byte character.
+bool is_two_byte_character(const char *text, size_t i, size_t n) {
+    return is_cp932_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < n &&
+           is_cp932_trail_byte(static_cast<unsigned char>(text[i + 1]));
+}
+
+// The length of text without its trailing blanks and tabs.
+size_t length_without_trailing_blanks(const char *text, size_t n) {
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t')) n--;
+    return n;
 }
 
 // Stops the run on an input line that holds a NUL byte (nul_at, its byte
@@ -48,7 +74,7 @@ std::string quoted_with_nul(const char *buffer, int n) {
 // byte left without its second byte; -1 for none).
 void check_input_line(const InputNote &note, const char *buffer, int n, long nul_at, int lead) {
     if (nul_at > 0) {
-        std::string quoted = quoted_with_nul(buffer, n);
+        std::string quoted = quote_input_text(buffer, static_cast<size_t>(n));
         std::string text(512 + note.title.size() + quoted.size(), '\0');
         snprintf(&text[0], text.size(),
                  sj("%s の %d 行目の %ld バイト目に NUL 文字 (0x00) があります。数値にも名前にも使えない文字です（行の内容「%s」）。"),
@@ -66,6 +92,57 @@ void check_input_line(const InputNote &note, const char *buffer, int n, long nul
 }
 
 }  // namespace
+
+std::string quote_input_text(const char *text, size_t length) {
+    size_t n = 0;
+    while (n < length && text[n] != '\n') n++;
+    n = length_without_trailing_blanks(text, n);
+    std::string quoted;
+    for (size_t i = 0; i < n; i++) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (is_two_byte_character(text, i, n)) {
+            quoted.append(text + i, 2);
+            i++;
+        } else if (is_control_byte(c) || is_cp932_lead_byte(c)) {
+            quoted += visible_byte(c);
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted;
+}
+
+std::string text_line_fault(const char *title, int number, const char *line, TextLineKind kind) {
+    size_t n = length_without_trailing_blanks(line, strlen(line));
+    for (size_t i = 0; i < n; i++) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (is_two_byte_character(line, i, n)) {
+            i++;  // its second byte may be 0x5C or 0x7C: part of the character
+            continue;
+        }
+        // A ":" right after a first letter is a drive, which the data path
+        // refuses with a message of its own.
+        bool drive = c == ':' && i == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
+        bool forbidden = kind == kFileNameLine && strchr("*?\"<>|:", c) != nullptr && !drive;
+        if (!is_control_byte(c) && !forbidden) continue;
+        std::string quoted = quote_input_text(line, strlen(line));
+        std::string text(512 + strlen(title) + quoted.size(), '\0');
+        if (forbidden) {
+            snprintf(&text[0], text.size(),
+                     sj("%s の %d 行目の %zu バイト目の「%c」は Windows のファイル名に使えない文字です（行の内容「%s」）。"),
+                     title, number, i + 1, c, quoted.c_str());
+        } else {
+            std::string what = control_byte_name(c);
+            snprintf(&text[0], text.size(),
+                     sj("%s の %d 行目の %zu バイト目に制御文字 %s があります。名前や表題には使えない文字です（行の内容「%s」）。%s"),
+                     title, number, i + 1, what.c_str(), quoted.c_str(),
+                     c == '\r' ? sj("行末が CR CR LF になっていないか（改行の変換が二度されていないか）確かめてください。") : "");
+        }
+        text.resize(strlen(text.c_str()));
+        return text;
+    }
+    return std::string();
+}
 
 bool read_line(FILE *f, char *buffer, int size) {
     InputNote *note = input_note(f);

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 // Ends a line read into buffer at its first newline: every "\n" among the first
 // length bytes becomes NUL, then the byte at length - 1 becomes NUL.
@@ -26,6 +27,29 @@ int strip_newlines(char *buffer, int length);
 // that fails stops the run naming the file. The engines' own work files are
 // read unchecked.
 bool read_line(FILE *f, char *buffer, int size);
+
+// An input text (length bytes, NULs included) as a message quotes it: up to
+// its line end, its trailing blanks and tabs dropped, and every control byte
+// shown as it would never print, so that a terminal cannot swallow or move
+// the message: a NUL as "<NUL>", a CR as "<CR>", a TAB as "<TAB>", any other
+// as "<0x1B>"; and so is a lead byte without a second byte after it. A
+// two-byte character is kept whole.
+std::string quote_input_text(const char *text, size_t length);
+
+// What a text line of an input file (a name, a title, the data path) may hold.
+enum TextLineKind {
+    kNameLine,      // no control byte but its trailing blanks and tabs
+    kFileNameLine,  // nor a character that Windows forbids in a file name:
+                    // * ? " < > | and a ":" past a drive letter
+};
+// The message (CP932) that stops the run on such a line (line number of the
+// file that title names, without its line end) where it holds what its kind
+// forbids, naming the first such byte by its place in the line, counted from
+// 1; empty when the line holds none. A CR in a name is the trace of a file
+// whose line ends were converted twice (CR CR LF); a TAB or another control
+// byte would be carried into every report and hand-over file that shows the
+// name.
+std::string text_line_fault(const char *title, int number, const char *line, TextLineKind kind);
 
 // Reads one line as read_line does and strips its newline; an absent line
 // leaves an empty buffer. Returns false when nothing was read.

@@ -67,3 +67,17 @@ const char *sj(const char *utf8) {
 }
 
 bool is_cp932_lead_byte(int c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+bool is_cp932_trail_byte(int c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+std::string cut_cp932(const char *text, int max_bytes) {
+    size_t n = strlen(text);
+    size_t limit = max_bytes > 0 ? static_cast<size_t>(max_bytes) : 0;
+    size_t i = 0;
+    while (i < n) {
+        size_t width = is_cp932_lead_byte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        if (i + width > n || i + width > limit) break;
+        i += width;
+    }
+    return std::string(text, i);
+}

@@ -18,3 +18,12 @@ std::string utf8_to_cp932(const std::string &utf8);
 // True for a byte that begins a two-byte CP932 character. The byte after it
 // belongs to that character whatever it is: a trail byte 0x5C is no "\".
 bool is_cp932_lead_byte(int c);
+// True for a byte that can be the second byte of a two-byte CP932 character
+// (0x40-0x7E, 0x80-0xFC): never a control byte, but it may be 0x5C "\" or 0x7C "|".
+bool is_cp932_trail_byte(int c);
+
+// A CP932 text cut to at most max_bytes bytes, never inside a two-byte
+// character: a character that does not fit whole is left out with all that
+// follows, and so is a lead byte that ends the text without its second byte
+// (a lone lead byte would pair with the next byte in print).
+std::string cut_cp932(const char *text, int max_bytes);

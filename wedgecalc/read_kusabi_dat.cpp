@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/input_lines.h"
 #include "common/line_reader.h"
@@ -60,6 +61,11 @@ int read_kusabi_dat(void) {
     KusabiInput &in = kusabi_input;
     char line[kLineSize];
     read_kusabi_line(f, 1, line);  // title, not used
+    // A title is a text like any name of the inputs: a control byte in it is
+    // the trace of a damaged file.
+    strip_newlines(line, kLineSize);
+    std::string fault = text_line_fault("KUSABI.DAT", 1, line, kNameLine);
+    if (!fault.empty()) stop_kusabi(fault.c_str());
     // "%lf" a length, level or coefficient, "%Af" an angle, "%Wf" a unit weight.
     read_real(f, 2, "H", "%lf", &in.h);
     read_real(f, 3, "B", "%lf", &in.b);

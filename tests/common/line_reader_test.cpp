@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/line_reader.h"
+#include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "support/scratch_folder.h"
 
@@ -94,6 +95,75 @@ TEST_F(ReadLine, InputLinesStopOnNulBytesAndCutCharacters) {
     EXPECT_TRUE(read_line(f, buf, sizeof buf));
     EXPECT_STREQ(buf, "a");
     fclose(f);
+}
+
+// A message quotes a line so that a terminal shows every byte of it: a CR,
+// a TAB or an escape inside would move the cursor or swallow the message.
+TEST(QuoteInputText, ControlBytesShowAndCharactersStayWhole) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::string text;
+        const char *quoted;
+    } rows[] = {
+        {"0\r0.0", "0<CR>0.0"},       // "0.0" over "0" on a terminal, unquoted
+        {"1.8,0.0\r", "1.8,0.0<CR>"},  // a CR CR LF line: its CR is no blank here
+        {"CAIS\tSON1", "CAIS<TAB>SON1"},
+        {"\x1B[2J", "<0x1B>[2J"},
+        {"a" + nul + "b", "a<NUL>b"},
+        {"a\x7F", "a<0x7F>"},
+        {"name  \t \n", "name"},           // the line end and trailing blanks dropped
+        {"\x95\x5C\x81\x7C", "\x95\x5C\x81\x7C"},  // "表－": 0x5C and 0x7C are second bytes
+        {"\x95\r", "<0x95><CR>"},         // a lead byte without a second byte
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(quote_input_text(row.text.c_str(), row.text.size()), row.quoted) << row.quoted;
+    }
+}
+
+// Which text lines stop, and at which byte: a name holds no control byte but
+// its trailing blanks and tabs; a file name no character that Windows refuses.
+TEST(TextLineFault, NamesTheFirstByteThatCannotStand) {
+    const struct {
+        const char *line;
+        TextLineKind kind;
+        const char *fault;  // nullptr: the line stands
+    } rows[] = {
+        {"CAISSON1", kFileNameLine, nullptr},
+        {"CAISSON1 \t ", kFileNameLine, nullptr},
+        {"sub\\CAISSON1", kFileNameLine, nullptr},
+        {"C:\\work\\A1", kFileNameLine, nullptr},  // the drive: stopped with a message of its own
+        {"\x95\x5C\x81\x7C", kFileNameLine, nullptr},  // "表－": second bytes 0x5C, 0x7C
+        {"CAISSON1\r", kFileNameLine,
+         "T の 1 行目の 9 バイト目に制御文字 <CR> (0x0D) があります。名前や表題には使えない文字です（行の内容「CAISSON1<CR>」）。"
+         "行末が CR CR LF になっていないか"},
+        {"CAIS\tSON1", kFileNameLine, "T の 1 行目の 5 バイト目に制御文字 <TAB> (0x09) があります。"},
+        {"CAIS*ON?1", kFileNameLine,
+         "T の 1 行目の 5 バイト目の「*」は Windows のファイル名に使えない文字です（行の内容「CAIS*ON?1」）。"},
+        {"CAISON?1", kFileNameLine, "の 7 バイト目の「?」"},
+        {"a\"b", kFileNameLine, "の 2 バイト目の「\"」"},
+        {"a<b", kFileNameLine, "の 2 バイト目の「<」"},
+        {"a>b", kFileNameLine, "の 2 バイト目の「>」"},
+        {"a|b", kFileNameLine, "の 2 バイト目の「|」"},
+        {"sub:A1", kFileNameLine, "の 4 バイト目の「:」"},
+        {"C::A1", kFileNameLine, "の 3 バイト目の「:」"},
+        {"\x95\x5C*", kFileNameLine, "の 3 バイト目の「*」"},
+        {"CAIS*ON?1", kNameLine, nullptr},  // a name may hold them
+        {"\x95\x5C \t", kNameLine, nullptr},
+        {"\x95\r", kNameLine, "の 2 バイト目に制御文字 <CR>"},  // 0x0D is never a second byte
+        {"A\x1B[2J", kNameLine, "の 2 バイト目に制御文字 <0x1B> があります。"},
+        {"A\x7F", kNameLine, "の 2 バイト目に制御文字 <0x7F>"},
+        {"A\tB ", kNameLine, "の 2 バイト目に制御文字 <TAB>"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.line);
+        std::string fault = text_line_fault("T", 1, row.line, row.kind);
+        if (row.fault == nullptr) {
+            EXPECT_EQ(fault, "");
+        } else {
+            std::string utf8 = cp932_to_utf8(fault);
+            EXPECT_NE(utf8.find(row.fault), std::string::npos) << utf8;
+        }
+    }
 }
 
 struct TokenCase {

@@ -403,8 +403,8 @@ TEST_F(ConditionFile, LongTextLinesAreCutToTheirFields) {
     lines[2 - 1] = std::string(300, 'N');   // longer than the line buffer
     lines[5 - 1] = std::string(80, 'P');
     lines[230 - 1] = std::string(30, 'F');
-    // Eight two-byte characters, 16 bytes: the tide name keeps 15, seven
-    // characters and the lead byte of the eighth.
+    // Eight two-byte characters, 16 bytes: the tide name's 15 bytes hold
+    // seven whole characters, 14 bytes; the eighth does not fit.
     std::string tide = sj("引引引引引引引引");
     ASSERT_EQ(tide.size(), 16u);
     lines[128 - 1] = tide;
@@ -412,11 +412,42 @@ TEST_F(ConditionFile, LongTextLinesAreCutToTheirFields) {
     EXPECT_EQ(std::string(data_file_name), std::string(255, 'N'));
     EXPECT_EQ(std::string(project_name), std::string(63, 'P'));
     EXPECT_EQ(std::string(ext_forces[0][0].name), std::string(20, 'F'));
-    EXPECT_EQ(std::string(wave_conditions.tide_name[0]), tide.substr(0, 15));
+    EXPECT_EQ(std::string(wave_conditions.tide_name[0]), tide.substr(0, 14));
     // The rest of the long line was not taken for the lines after it.
     EXPECT_EQ(run_stamp[0], 30);
     EXPECT_EQ(design_standard, 60);
     expect_options();
+}
+
+// A name is cut before a two-byte character that its field cannot hold whole,
+// and its trailing blanks and tabs are no part of it.
+TEST_F(ConditionFile, TextCutsKeepTwoByteCharactersWhole) {
+    const std::string hyo = sj("表");  // 0x95 0x5C
+    const struct {
+        int line;
+        std::string text;
+        const char *field;
+        std::string name;
+    } rows[] = {
+        // 62 bytes and "表": byte 63 would be its lead byte alone.
+        {5, std::string(62, 'P') + hyo, "project", std::string(62, 'P')},
+        {5, std::string(61, 'P') + hyo, "project", std::string(61, 'P') + hyo},  // 63 bytes: fits whole
+        // 254 bytes and "表" run past the 255 bytes the line buffer holds.
+        {2, std::string(254, 'N') + hyo + hyo, "data set", std::string(254, 'N')},
+        // 19 bytes and "表": the force name's 20th byte would be a lead byte.
+        {230, std::string(19, 'F') + hyo, "force", std::string(19, 'F')},
+        {5, "P5 \t \t", "project", "P5"},
+        {5, "P 5", "project", "P 5"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        std::vector<std::string> lines = make_jkn_lines();
+        lines[static_cast<size_t>(row.line - 1)] = row.text;
+        read_lines(lines, lines.size());
+        std::string field = row.line == 2 ? data_file_name : row.line == 5 ? project_name : ext_forces[0][0].name;
+        EXPECT_EQ(field, row.name) << row.field;
+        EXPECT_EQ(design_standard, 60);
+    }
 }
 
 using ConditionFileStop = ConditionFile;

@@ -206,6 +206,34 @@ TEST(ShiftJis, LiteralsConvertToCp932) {
     EXPECT_EQ(sj("重力式"), sj("重力式"));
 }
 
+// A text cut to a field of n bytes keeps the characters that fit whole: a
+// two-byte character never loses its second byte, whatever that byte is.
+TEST(ShiftJis, CutsKeepTwoByteCharactersWhole) {
+    const struct {
+        std::string text;  // CP932
+        int bytes;
+        std::string cut;
+    } rows[] = {
+        {"ABCDE", 3, "ABC"},
+        {"AB", 5, "AB"},
+        {"AB", 0, ""},
+        // 62 bytes and "表" (0x95 0x5C) in a 63-byte field: 62 + 2 > 63.
+        {std::string(62, 'P') + "\x95\x5C", 63, std::string(62, 'P')},
+        {std::string(61, 'P') + "\x95\x5C", 63, std::string(61, 'P') + "\x95\x5C"},
+        // "－" is 0x81 0x7C and "行" 0x8D 0x73: second bytes that read as "|" and "s".
+        {"\x81\x7C\x8D\x73", 3, "\x81\x7C"},
+        {"\x81\x7C\x8D\x73", 4, "\x81\x7C\x8D\x73"},
+        {"\x81\x7C\x8D\x73", 1, ""},
+        // Half-width katakana "ｱｲｳ" are one byte each.
+        {"\xB1\xB2\xB3", 2, "\xB1\xB2"},
+        // A lead byte that ends the text has no second byte to print with.
+        {"AB\x95", 10, "AB"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(cut_cp932(row.text.c_str(), row.bytes), row.cut) << row.text << " in " << row.bytes;
+    }
+}
+
 TEST(MessageBox, AnswersComeFromTheListThenTheDefaults) {
     setenv("MSGBOX_ANSWERS", "no,cancel,yes", 1);
     EXPECT_EQ(message_box("q1", "Warning", MB_YESNO), IDNO);

@@ -131,6 +131,128 @@ TEST_F(EditorInputs, EditsThatStopBeforeTheFirstCase) {
     for (const Edit &e : edits) expect_stop_before_first_case(e, row++);
 }
 
+// The first byte of bytes that is no part of plain CP932 text with CR LF
+// line ends: a control byte, a CR without its LF, a lead byte without a
+// second byte, a byte that is no character; npos when there is none.
+size_t first_unplain_byte(const std::string &bytes) {
+    for (size_t i = 0; i < bytes.size(); i++) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        unsigned char next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            if (!((next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC))) return i;
+            i++;
+        } else if (c == '\r') {
+            if (next != '\n') return i;
+            i++;
+        } else if (c < 0x20 || c == 0x7F || c == 0x80 || c == 0xA0 || c >= 0xFD) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// Names and texts byte by byte: a control byte in a name, a title or the data
+// path, a character Windows refuses in a file name, a data path line long
+// with blanks, and names cut to their fields. Before, every stop row ran to
+// exit 0: the CR, TAB, "*" and "?" went into the hand-over files' names, the
+// blanks hid the "X" past the buffer, the CR of a file converted twice into
+// 38 outputs, and a stop message printed a line's CR raw; the accepted rows
+// cut "表" between its bytes and carried the tab into the outputs.
+TEST_F(EditorInputs, ControlBytesAndCutsInNames) {
+    const std::string twice_converted = [] {
+        std::string bytes = read_bytes(std::string(EXAMPLES_DIR) + "/caisson-quay/vokjkn.cal");
+        std::string out;
+        for (char c : bytes) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    }();
+    const std::string hyo = utf8_to_cp932("表");  // 0x95 0x5C
+    const std::string project = utf8_to_cp932("○○港 岸壁(-11m)改良設計");
+    const struct {
+        Edit edit;            // with the stop's message (UTF-8); empty: the run ends normally
+        const char *output = nullptr;  // a hand-over file (UTF-8 name) whose line holds the name read
+        int output_line = 0;
+        std::string name = "";         // CP932
+    } rows[] = {
+        // A last line ended by a lone CR, as some editors end it.
+        {{"data path ended by a lone CR", "DT_PATH", kWhole, 0, "CAISSON1\r",
+          "[error] データパスファイル (DT_PATH) の 1 行目の 9 バイト目に制御文字 <CR> (0x0D) があります。"
+          "名前や表題には使えない文字です（行の内容「CAISSON1<CR>」）。"}},
+        {{"TAB inside the data path", "DT_PATH", kWhole, 0, "CAIS\tSON1\r\n",
+          "(DT_PATH) の 1 行目の 5 バイト目に制御文字 <TAB> (0x09) があります。"}},
+        {{"wildcards in the data path", "DT_PATH", kWhole, 0, "CAIS*ON?1\r\n",
+          "[error] データパスファイル (DT_PATH) の 1 行目の 5 バイト目の「*」は Windows のファイル名に使えない文字です"
+          "（行の内容「CAIS*ON?1」）。"}},
+        {{"colon past a drive in the data path", "DT_PATH", kWhole, 0, "sub:CAISSON1\r\n",
+          "(DT_PATH) の 1 行目の 4 バイト目の「:」は Windows のファイル名に使えない文字です"}},
+        // 8 + 520 + 1 bytes: the buffer's 511 would hold "CAISSON1" and blanks.
+        {{"data path long with blanks", "DT_PATH", kWhole, 0, "CAISSON1" + std::string(520, ' ') + "X\r\n",
+          "[error] データパスファイル (DT_PATH) がオープンできません。\n1行目が長すぎます（空白も含めて 511 バイトまで）。"}},
+        // Line 2, "CAISSON1 ケーソン式岸壁(-11m) 標準断面": 9 + 7 x 2 + 7 + 4 x 2
+        // = 38 bytes, its CR the 39th. Line 1 "0<CR>" read as a number before it.
+        {{"condition file converted twice (CR CR LF)", "vokjkn.cal", kWhole, 0, twice_converted,
+          "[error] 条件設定ファイル (VOKJKN.CAL) の 2 行目の 39 バイト目に制御文字 <CR> (0x0D) があります。"
+          "名前や表題には使えない文字です（行の内容「CAISSON1 ケーソン式岸壁(-11m) 標準断面<CR>」）。"
+          "行末が CR CR LF になっていないか（改行の変換が二度されていないか）確かめてください。"}},
+        // "○○港" is 6 bytes.
+        {{"TAB inside the project name", "vokjkn.cal", kLine, 5, utf8_to_cp932("○○港\t岸壁(-11m)改良設計"),
+          "[error] 条件設定ファイル (VOKJKN.CAL) の 5 行目の 7 バイト目に制御文字 <TAB> (0x09) があります。"
+          "名前や表題には使えない文字です（行の内容「○○港<TAB>岸壁(-11m)改良設計」）。"}},
+        {{"escape inside the caisson's name", "vokblk.cal", kLine, 43, utf8_to_cp932("ケー") + "\x1B" + utf8_to_cp932("ソン"),
+          "[error] ブロックファイル (VOKBLK.CAL) の 43 行目の 5 バイト目に制御文字 <0x1B> があります。"
+          "名前や表題には使えない文字です（行の内容「ケー<0x1B>ソン」）。"}},
+        {{"CR after a fill layer's name", "vokblk.cal", kLine, 60, utf8_to_cp932("中詰砂") + "\r",
+          "(VOKBLK.CAL) の 60 行目の 7 バイト目に制御文字 <CR> (0x0D)"}},
+        // Unquoted, the terminal printed "0.0" over the "0" before the CR.
+        {{"CR inside a number", "vokjkn.cal", kLine, 1, "0\r0.0",
+          "[error] 条件設定ファイル (VOKJKN.CAL) の 1 行目の 1 番目の値「0<CR>0.0」は整数として読めません。"}},
+
+        // 62 bytes and "表" in the 63 bytes of the project name.
+        {{"project name cut before a two-byte character", "vokjkn.cal", kLine, 5, std::string(62, 'P') + hyo, ""},
+         "CAISSON1.KSN", 3, std::string(62, 'P')},
+        // 22 bytes and "表" in the 23 bytes of a fill layer's name.
+        {{"fill layer's name cut before a two-byte character", "vokblk.cal", kLine, 60, std::string(22, 'L') + hyo, ""},
+         "CAISSON1.KSN", 16, std::string(22, 'L')},
+        {{"fill layer's name with trailing blanks and a tab", "vokblk.cal", kLine, 60, utf8_to_cp932("中詰砂") + " \t ", ""},
+         "CAISSON1.KSN", 16, utf8_to_cp932("中詰砂")},
+        {{"caisson's name ended by a tab", "vokblk.cal", kLine, 43, utf8_to_cp932("ケーソン") + "\t", ""},
+         "CAISSON1.KSN", 3, project},
+        // A CR in a number line reads as a blank: H.W.L. 1.8 as before.
+        {{"CR after the water levels", "vokjkn.cal", kLine, 8, "1.8,0.0,0.6,0.0,0.0,0.0,0.0,0.0\r", ""},
+         "CAISSON1.KSN", 5, "1.800,0.000,1.800"},
+        // 8 + 503 = 511 bytes: the buffer holds the whole line.
+        {{"data path of 511 bytes with its blanks", "DT_PATH", kWhole, 0, "CAISSON1" + std::string(503, ' ') + "\r\n", ""},
+         "CAISSON1.KSN", 3, project},
+        // "－" is 0x81 0x7C: its second byte is no "|".
+        {{"data path with a second byte 0x7C", "DT_PATH", kWhole, 0, "A" + utf8_to_cp932("－") + "1\r\n", ""},
+         "A－1.KSN", 3, project},
+    };
+    const std::string bin = ENGINE_PATH;
+    const std::string inputlist = bin.substr(0, bin.rfind('/') + 1) + "inputlist";
+    int n = 0;
+    for (const auto &row : rows) {
+        if (!row.edit.message.empty()) {
+            expect_stop_before_first_case(row.edit, n++);
+            continue;
+        }
+        SCOPED_TRACE(row.edit.what);
+        std::string dir = "runs" + std::to_string(n++);
+        in_edited_example(dir, row.edit);
+        EngineRun run = run_engine(ENGINE_PATH);
+        EXPECT_EQ(run.exit_code, 0) << run.messages;
+        run = run_engine(inputlist);
+        EXPECT_EQ(run.exit_code, 0) << run.messages;
+        std::vector<std::string> lines = read_crlf_lines(row.output);
+        ASSERT_GE(lines.size(), static_cast<size_t>(row.output_line));
+        EXPECT_EQ(lines[static_cast<size_t>(row.output_line - 1)], row.name);
+        // Every file the runs wrote, the checklist pages included, is plain text.
+        for (const std::string &name : folder_names()) {
+            if (name == row.edit.file) continue;
+            EXPECT_EQ(first_unplain_byte(read_bytes(name)), std::string::npos) << name;
+        }
+        ASSERT_EQ(chdir(".."), 0);
+    }
+}
+
 // Root reads and writes any file, so these stops are seen only as a user.
 TEST_F(EditorInputs, FilesWithoutPermissionStopWithThatReason) {
     if (geteuid() == 0) GTEST_SKIP() << "run as root: every file is readable and writable";
@@ -228,6 +350,8 @@ TEST_F(EditorInputs, EveryEngineStopsOnTheSameEdits) {
             {"NUL in a number", "vokjkn.cal", kLine, 8, "1." + nul + "8,0.0,0.6,0.0,0.0,0.0,0.0,0.0",
              "(VOKJKN.CAL) の 8 行目の 3 バイト目に NUL 文字"},
             {"check point file a folder", "vokknt.cal", kFolder, 0, "", "検討点ファイル (VOKKNT.CAL) がフォルダになっていて"},
+            {"CR after the project name", "vokjkn.cal", kLine, 5, utf8_to_cp932("○○港") + "\r",
+             "(VOKJKN.CAL) の 5 行目の 7 バイト目に制御文字 <CR> (0x0D)"},
         };
         for (const Edit &e : edits) {
             SCOPED_TRACE(e.what);

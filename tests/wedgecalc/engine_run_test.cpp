@@ -581,6 +581,9 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
     long_line.replace(long_line.find("\r\n30\r\n") + 2, 2, "30" + std::string(300, ' '));
     std::string title_cut = coulomb_case();
     title_cut.replace(0, title_cut.find("\r\n"), utf8_to_cp932("試行くさび 断") + "\x92");  // "断面" cut after 0x92
+    // A file whose line ends were converted twice: its title keeps a CR.
+    std::string title_cr = coulomb_case();
+    title_cr.replace(0, title_cr.find("\r\n"), utf8_to_cp932("試行くさび") + "\r");
     struct Case {
         const char *name;
         std::string input;  // empty: no KUSABI.DAT
@@ -595,6 +598,9 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
          "KUSABI.DAT の 7 行目の 2 バイト目に NUL 文字 (0x00) があります"},
         {"title cut inside a two-byte character", title_cut,
          "KUSABI.DAT の 1 行目が 2 バイト文字の途中で終わっています（行末のバイト 0x92 の次のバイトがありません）。"},
+        {"title holding a CR", title_cr,
+         "KUSABI.DAT の 1 行目の 11 バイト目に制御文字 <CR> (0x0D) があります。名前や表題には使えない文字です"
+         "（行の内容「試行くさび<CR>」）。"},
         {"file ends early", truncated, "41 行必要です"},
         {"value that does not convert",
          kusabi_dat({"10", "5", "0", "0", "0", "phi", "18", "10", "0", "0"}, points), "7 行目"},

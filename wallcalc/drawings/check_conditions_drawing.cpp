@@ -33,9 +33,8 @@ std::string gzm0_title(void) {
     const char *head = sj("《 検 討 条 件 図 》 ");
     if (wave_mode == 1) {
         int t = wave_tide_index >= 0 && wave_tide_index <= 2 ? wave_tide_index : 0;
-        char name[16];
-        snprintf(name, sizeof name, "%.15s", wave_conditions.tide_name[t]);
-        return format_text(sj("%s[引き波時 %s %+7.3fm]"), head, name, wave_conditions.tide_level[t]);
+        std::string name = cut_cp932(wave_conditions.tide_name[t], 15);
+        return format_text(sj("%s[引き波時 %s %+7.3fm]"), head, name.c_str(), wave_conditions.tide_level[t]);
     }
     return format_text("%s%s", head, case_titles[(2 * tide_index + seismic_index) & 3]);
 }

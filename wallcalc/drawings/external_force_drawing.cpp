@@ -50,12 +50,11 @@ std::string gzm_title(int i) {
     const char *head = sj("《 外 力 総 括 図 》 ");
     if (wave_mode == 1) {
         int t = wave_tide_index >= 0 && wave_tide_index <= 2 ? wave_tide_index : 0;
-        char name[16];
-        snprintf(name, sizeof name, "%.15s", wave_conditions.tide_name[t]);
+        std::string name = cut_cp932(wave_conditions.tide_name[t], 15);
         if (point_label_mode != 0) {
-            return format_text(sj("%s引き波時 %s 〈 %s%d %+7.3lf m 〉"), head, name, point_prefix, i + 1, cp.y);
+            return format_text(sj("%s引き波時 %s 〈 %s%d %+7.3lf m 〉"), head, name.c_str(), point_prefix, i + 1, cp.y);
         }
-        return format_text(sj("%s引き波時 %s 〈 %s点 %+7.3lf m 〉"), head, name, letter, cp.y);
+        return format_text(sj("%s引き波時 %s 〈 %s点 %+7.3lf m 〉"), head, name.c_str(), letter, cp.y);
     }
     const char *title = case_titles[(2 * tide_index + seismic_index) & 3];
     if (point_label_mode != 0) return format_text(sj("%s%s 〈 %s%d %+7.3lf m 〉"), head, title, point_prefix, i + 1, cp.y);
@@ -519,9 +518,9 @@ int draw_other_forces(FILE *f) {
     }
     for (int k = 0; k < n; k++) {
         const ExtForce &e = ext_forces[k][fc];
-        char name[24];
-        snprintf(name, sizeof name, "%.23s", e.name);
-        const int len = static_cast<int>(strlen(name));
+        const std::string force_name = cut_cp932(e.name, 20);
+        const char *name = force_name.c_str();
+        const int len = static_cast<int>(force_name.size());
         const int x = at[k].x, y = at[k].y;
         // The dots and arrowheads of the forces at other points, drawn
         // before or after (a dot drawn before, the force's own included,

@@ -53,9 +53,7 @@ void add_wave_tide(LevelList &list) {
     if (wave_mode != 1 || wave_tide_index < 0 || wave_tide_index > 2) return;
     double t = wave_conditions.tide_level[wave_tide_index];
     if (list.listed(t)) return;
-    char name[16];
-    snprintf(name, sizeof name, "%.15s", wave_conditions.tide_name[wave_tide_index]);
-    list.add(t, 1, name);
+    list.add(t, 1, cut_cp932(wave_conditions.tide_name[wave_tide_index], 15).c_str());
 }
 
 void check_plane_label(char *out, size_t size, int i, bool blank_before) {

@@ -84,7 +84,7 @@ int draw_zhat_levels(int i, FILE *f) {
             PressureLevel l{};
             l.elevation = t0;
             l.kind = 1;
-            snprintf(l.label, sizeof l.label, "%.15s", wave_conditions.tide_name[wave_tide_index]);
+            snprintf(l.label, sizeof l.label, "%s", cut_cp932(wave_conditions.tide_name[wave_tide_index], 15).c_str());
             e.push_back(l);
         }
     }

@@ -1,8 +1,9 @@
 // Reads the base name of the hand-over files from "DT_PATH" and creates the
 // files under it. The front end writes the line as Windows names files: a
-// backslash separates folders and trailing blanks are no part of the name. The
-// base is used as given, a folder part included: the receiving programs read
-// their files from there.
+// backslash separates folders and trailing blanks are no part of the name; a
+// control byte, a character Windows forbids in a file name and a line longer
+// than the name's buffer stop the run. The base is used as given, a folder
+// part included: the receiving programs read their files from there.
 #include "wallcalc/driver/data_path.h"
 
 #include <cstring>
@@ -94,12 +95,21 @@ bool handover_name(const char *suffix, std::string *name, std::string *disk_name
     char line[kNameBytes + 1];
     if (!read_text_line(f, line, sizeof line)) line[0] = '\0';
     fclose(f);
+    // A control byte or a character that Windows refuses in a file name would
+    // make files that the front end and the receiving programs cannot name.
+    std::string fault = text_line_fault(sj("データパスファイル (DT_PATH)"), 1, line, kFileNameLine);
+    if (!fault.empty()) fatal_error(fault.c_str());
+    // A line that does not fit the buffer is cut, whatever fills it: blanks
+    // that would be dropped may hide the end of the name past the cut.
+    if (strlen(line) > kNameBytes - 1) {
+        *reason = sj("1行目が長すぎます（空白も含めて 511 バイトまで）。");
+        return false;
+    }
     std::string base = local_base(line);
     // A drive names a disk of the Windows machine; here it would become a
     // folder "C:" in the current folder, where no receiving program looks.
     if (base.size() >= 2 && is_ascii_letter(base[0]) && base[1] == ':') {
-        std::string written = line;
-        written.erase(written.find_last_not_of(" \t") + 1);
+        std::string written = quote_input_text(line, strlen(line));
         *reason = sj("1行目のパス名「") + written + sj("」はドライブ名 ") + base.substr(0, 2) +
                   sj(" で始まっています。ドライブ名ではフォルダを指定できません。");
         return false;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/block_table.h"
 #include "common/block_vertex.h"
@@ -13,6 +14,7 @@
 #include "common/condition_record.h"
 #include "common/rounding.h"
 #include "common/run_end.h"
+#include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/data_path.h"
 #include "wallcalc/driver/handover_files.h"
@@ -131,7 +133,8 @@ int collect_kl2_case(int c, BearingWork *areas) {
     k.resid_sw = wave_conditions.resid_water_off[w] + 1;
     // The name holds up to 15 bytes and always ends in its buffer.
     memset(k.wave_name, 0, sizeof k.wave_name);
-    memcpy(k.wave_name, wave_conditions.tide_name[w], strnlen(wave_conditions.tide_name[w], sizeof k.wave_name - 1));
+    std::string name = cut_cp932(wave_conditions.tide_name[w], sizeof k.wave_name - 1);
+    memcpy(k.wave_name, name.data(), name.size());
     k.wave_level_value = wave_conditions.tide_level[w];
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "wallcalc/loads/backfill_slices.h"
 
 #include "common/level_cut.h"
+#include "platform/shift_jis.h"
 #include "wallcalc/loads/block_weight.h"
 
 std::vector<BackfillSlice> make_backfill_slices(const CellularHead &c, double top, double r,

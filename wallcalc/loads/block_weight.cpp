@@ -71,17 +71,3 @@ void write_no_buoyancy(FILE *fp, int slot) {
     h.wx = 0.0;
     h.wy = 0.0;
 }
-
-std::string cut_cp932(const char *text, int max_bytes) {
-    std::string out;
-    int n = static_cast<int>(strlen(text));
-    int i = 0;
-    while (i < n) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int width = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < n ? 2 : 1;
-        if (i + width > max_bytes) break;
-        out.append(text + i, static_cast<size_t>(width));
-        i += width;
-    }
-    return out;
-}

@@ -66,7 +66,3 @@ double per_metre_of_block(int slot, double w);
 // The two lines of a block that takes no buoyancy, and the buoyancy half of
 // its record set to none (w, wx, wy 0; the centre keeps its last value).
 void write_no_buoyancy(FILE *fp, int slot);
-
-// A CP932 text cut to at most max_bytes bytes, never inside a double-byte
-// character (a cut lead byte would swallow the next character in print).
-std::string cut_cp932(const char *text, int max_bytes);

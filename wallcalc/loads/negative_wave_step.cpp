@@ -217,7 +217,7 @@ int calc_hat(void) {
     int w = wave_tide_index;
     char name[32], title[128];
     snprintf(name, sizeof name, "VOK%1d2HAT.PDT", 4 + w);
-    snprintf(title, sizeof title, sj("負圧及び負の揚圧力[引波時 %.15s]"), wave_conditions.tide_name[w]);
+    snprintf(title, sizeof title, sj("負圧及び負の揚圧力[引波時 %s]"), cut_cp932(wave_conditions.tide_name[w], 15).c_str());
     FILE *report = begin_report(name, title);
     pdt_heading(report, 1, sj("負の波圧及び揚圧力の算定"));
     pdt_place(report, 1, sj("1行.PFM"));

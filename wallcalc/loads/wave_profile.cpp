@@ -34,8 +34,8 @@ double round3(double v) { return round_to_unit(v, 0.001, 0); }
 [[noreturn]] void stop_on_wave_data(const char *what) {
     int w = wave_tide_index;
     char text[768];
-    snprintf(text, sizeof text, sj("引き波時 %.15s (潮位 %+.3fm) の波浪条件が不正です。\n%s"),
-             wave_conditions.tide_name[w], wave_conditions.tide_level[w], what);
+    snprintf(text, sizeof text, sj("引き波時 %s (潮位 %+.3fm) の波浪条件が不正です。\n%s"),
+             cut_cp932(wave_conditions.tide_name[w], 15).c_str(), wave_conditions.tide_level[w], what);
     fatal_error(text);
 }
 
