@@ -176,6 +176,7 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<boo
     const long long i0 = (ax0 - t.x) / step - 1, i1 = (ax1 - t.x) / step + 1;
     const long long k0 = (ay0 - t.y) / step - 1, k1 = (ay1 - t.y) / step + 1;
     std::vector<Place> places;
+    places.reserve(static_cast<size_t>((i1 - i0 + 1) * (k1 - k0 + 1)));
     for (long long i = i0; i <= i1; i++) {
         const long long x = t.x + i * step;
         if (x + b0.x0 < room.x0 || x + b0.x1 > room.x1) continue;
@@ -186,20 +187,28 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<boo
                               static_cast<int>(y + b0.y1)};
             const double leader = distance_to_box(b, mx, my);
             if (leader > reach) continue;
-            const double moved = std::hypot(static_cast<double>(x - t.x), static_cast<double>(y - t.y));
+            const double mx2 = static_cast<double>(x - t.x), my2 = static_cast<double>(y - t.y);
+            const double moved = std::sqrt(mx2 * mx2 + my2 * my2);
             places.push_back({leader + moved / 4.0, static_cast<int>(x), static_cast<int>(y)});
         }
     }
-    std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
-        if (a.cost != b.cost) return a.cost < b.cost;
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    // The places are taken cheapest first from a heap: the first free one
+    // is mostly near the top, and sorting them all would cost more than the
+    // search.
+    auto later = [](const Place &a, const Place &b) {
+        if (a.cost != b.cost) return a.cost > b.cost;
+        return a.y != b.y ? a.y > b.y : a.x > b.x;
+    };
+    std::make_heap(places.begin(), places.end(), later);
     // Of the free places, the first that breaks no dimension line; else,
     // within a height's more leader, the one that breaks fewest.
     bool found = false;
     double best_cost = 0.0;
     int best_broken = 0;
-    for (const Place &p : places) {
+    while (!places.empty()) {
+        std::pop_heap(places.begin(), places.end(), later);
+        const Place p = places.back();
+        places.pop_back();
         if (found && (best_broken == 0 || p.cost > best_cost + h)) break;
         const PzkTextInk ink = pzk_text_ink(t.text.c_str(), p.x, p.y, w, h, t.angle);
         if (!place_is_free(t, ink, room, near)) continue;
@@ -246,7 +255,7 @@ void move_text(size_t j, int x, int y, int w, int h, LabelReview *r) {
 double distance_to_box(const PzkBox &b, double x, double y) {
     const double dx = x < b.x0 ? b.x0 - x : (x > b.x1 ? x - b.x1 : 0.0);
     const double dy = y < b.y0 ? b.y0 - y : (y > b.y1 ? y - b.y1 : 0.0);
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 LabelReview review_drawing_labels(void) {
