@@ -17,6 +17,7 @@
 #include "common/drawing_rewrite.h"
 #include "common/label_review.h"
 #include "common/line_breaks.h"
+#include "common/sheet_clip.h"
 #include "common/line_reader.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
@@ -40,10 +41,12 @@ void end_drawing(FILE *f) {
         close_text_file(f);
         return;
     }
-    const LabelReview review = review_drawing_labels();
+    DrawingChanges changes = open_drawing_changes();
+    review_drawing_labels(&changes);
+    keep_drawing_in_frame(&changes);
     bool broken = false;
     std::vector<std::vector<PzkStroke>> pieces =
-        strokes_broken_at_texts(drawing_labels.strokes, drawing_labels.texts, review.stroke_dropped, &broken);
+        strokes_broken_at_texts(drawing_labels.strokes, drawing_labels.texts, changes.stroke_dropped, &broken);
     std::string name = drawing_labels.name;
     std::vector<PzkStroke> strokes = std::move(drawing_labels.strokes);
     std::vector<PzkWrittenText> written = std::move(drawing_labels.written);
@@ -51,7 +54,7 @@ void end_drawing(FILE *f) {
     drawing_labels.strokes.clear();
     drawing_labels.written.clear();
     close_text_file(f);
-    rewrite_drawing(name, strokes, pieces, written, review, broken || review.changed);
+    rewrite_drawing(name, strokes, pieces, written, changes, broken || changes.changed);
 }
 
 namespace {
@@ -214,6 +217,7 @@ void pzk_page_frame(FILE *f) {
     frame_line(f, p.x1, p.y1, p.x0, p.y1);
     frame_line(f, p.x0, p.y1, p.x0, p.y0);
     narrow_drawing_room(f, p);
+    set_drawing_frame(f, p);
 }
 
 void pzk_title_strip(FILE *f, const char *title, bool small_title) {

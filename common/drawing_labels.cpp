@@ -22,6 +22,7 @@ void open_drawing_labels(FILE *f, const char *name, int width, int height, const
     drawing_labels.sheet_width = width * 100;
     drawing_labels.sheet_height = height * 100;
     drawing_labels.room = room;
+    drawing_labels.frame = {0, 0, width * 100, height * 100};
     drawing_labels.keep_lines = false;
     drawing_labels.moves_keep_clear = false;
     drawing_labels.texts.clear();
@@ -35,6 +36,10 @@ void narrow_drawing_room(FILE *f, const PzkBox &part) {
     if (f != drawing_labels.file) return;
     PzkBox &r = drawing_labels.room;
     r = {std::max(r.x0, part.x0), std::max(r.y0, part.y0), std::min(r.x1, part.x1), std::min(r.y1, part.y1)};
+}
+
+void set_drawing_frame(FILE *f, const PzkBox &frame) {
+    if (f == drawing_labels.file) drawing_labels.frame = frame;
 }
 
 bool drawing_is_recorded(FILE *f) { return f == drawing_labels.file && f != nullptr; }

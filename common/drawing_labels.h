@@ -93,6 +93,7 @@ struct DrawingLabels {
     std::string name;                        // its file name
     int sheet_width = 0, sheet_height = 0;   // the size line in drawing units (hundreds)
     PzkBox room;                             // where its texts stay (drawing_file.h)
+    PzkBox frame;                            // what every command stays within: its page frame, else its sheet
     bool keep_lines = false;                 // lines count as well as texts
     bool moves_keep_clear = false;           // a moved label keeps off the lines and apart from texts
     std::vector<PzkTextInk> texts;
@@ -111,6 +112,9 @@ void open_drawing_labels(FILE *f, const char *name, int width, int height, const
 // Narrows the room of drawing f to its part within `part`: the page frame,
 // the side of the title strip or title band away from the title.
 void narrow_drawing_room(FILE *f, const PzkBox &part);
+// The page frame of drawing f, drawn: from now on every command of it stays
+// within (its sheet until then).
+void set_drawing_frame(FILE *f, const PzkBox &frame);
 // True when drawing f is the one the record belongs to (and is not dropped).
 bool drawing_is_recorded(FILE *f);
 // Adds a line or arrow just written on drawing f to its record.

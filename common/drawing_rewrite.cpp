@@ -108,13 +108,48 @@ struct Output {
     }
 };
 
+// The strokes added at the close after text or stroke `after` (~k for a
+// stroke), each with those added after it in turn (a break mark after a new
+// leader).
+void write_added(Output *o, const std::vector<PzkStroke> &strokes, const std::vector<std::vector<PzkStroke>> &pieces,
+                 const DrawingChanges &changes, long long after) {
+    for (size_t a = changes.first_new_stroke; a < strokes.size(); a++) {
+        if (changes.new_stroke_after[a - changes.first_new_stroke] != after || changes.stroke_dropped[a]) continue;
+        o->strokes(strokes, pieces, a);
+        write_added(o, strokes, pieces, changes, ~static_cast<long long>(a));
+    }
+}
+
 }  // namespace
 
 std::string pzk_layout_name(const std::string &name) { return name + ".layout"; }
 
+DrawingChanges open_drawing_changes(void) {
+    DrawingChanges c;
+    c.first_new_stroke = drawing_labels.strokes.size();
+    c.stroke_dropped.assign(drawing_labels.strokes.size(), false);
+    c.mark_dropped.assign(drawing_labels.marks.size(), false);
+    c.text_moved.assign(drawing_labels.written.size(), false);
+    return c;
+}
+
+void add_stroke_after_text(DrawingChanges *c, const PzkStroke &s, size_t j) {
+    drawing_labels.strokes.push_back(s);
+    c->stroke_dropped.push_back(false);
+    c->new_stroke_after.push_back(static_cast<long long>(j));
+    c->changed = true;
+}
+
+void add_stroke_after_stroke(DrawingChanges *c, const PzkStroke &s, size_t k) {
+    drawing_labels.strokes.push_back(s);
+    c->stroke_dropped.push_back(false);
+    c->new_stroke_after.push_back(~static_cast<long long>(k));
+    c->changed = true;
+}
+
 void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &strokes,
                      const std::vector<std::vector<PzkStroke>> &pieces, const std::vector<PzkWrittenText> &written,
-                     const LabelReview &review, bool changed) {
+                     const DrawingChanges &review, bool changed) {
     const char *want_notes = getenv("PZK_LAYOUT_NOTES");
     const bool notes = want_notes != nullptr && *want_notes != '\0';
     if (!changed && !notes) return;
@@ -125,7 +160,7 @@ void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &stro
     // be the k-th stroke written and the j-th text command the j-th text; a
     // file that does not hold them so (a command written past the writer)
     // is left as it stands.
-    size_t k = 0, j = 0;
+    size_t k = 0, j = 0, m = 0;
     for (size_t n = 2; n < count; n++) {
         const char *p = back.text.c_str() + back.lines[n].first;
         const char c = back.lines[n].second > back.lines[n].first ? *p : '\0';
@@ -133,17 +168,20 @@ void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &stro
             if (j++ >= written.size()) return;
             n++;  // its text line, whatever it begins with
         } else if (c == 'L' || c == 'Y') {
-            if (k >= review.first_new_stroke || c != strokes[k].kind || !line_holds(p, strokes[k])) return;
+            const PzkStroke &as_written = review.as_written.empty() ? strokes[k] : review.as_written[k];
+            if (k >= review.first_new_stroke || c != as_written.kind || !line_holds(p, as_written)) return;
             k++;
+        } else if (c == 'P' || c == 'A') {
+            if (m++ >= review.mark_dropped.size()) return;
         }
     }
-    if (k != review.first_new_stroke || j != written.size()) return;
+    if (k != review.first_new_stroke || j != written.size() || m != review.mark_dropped.size()) return;
 
     Output o;
     if (changed) o.out = create_text_file(name.c_str());
     o.copy(back, 0);
     o.copy(back, 1);
-    k = j = 0;
+    k = j = m = 0;
     for (size_t n = 2; n < count; n++) {
         const char *p = back.text.c_str() + back.lines[n].first;
         const char c = back.lines[n].second > back.lines[n].first ? *p : '\0';
@@ -152,11 +190,7 @@ void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &stro
             o.text_note(written[text]);
             if (text < review.text_moved.size() && review.text_moved[text]) {
                 if (o.out != nullptr) write_text_record(o.out, written[text]);
-                for (size_t m = review.first_new_stroke; m < strokes.size(); m++) {
-                    if (review.new_stroke_text[m - review.first_new_stroke] == text && !review.stroke_dropped[m]) {
-                        o.strokes(strokes, pieces, m);
-                    }
-                }
+                write_added(&o, strokes, pieces, review, static_cast<long long>(text));
             } else {
                 o.copy(back, n);
                 if (n + 1 < count) o.copy(back, n + 1);
@@ -169,6 +203,9 @@ void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &stro
             } else {
                 o.strokes(strokes, pieces, stroke);
             }
+            write_added(&o, strokes, pieces, review, ~static_cast<long long>(stroke));
+        } else if (c == 'P' || c == 'A') {
+            if (!review.mark_dropped[m++]) o.copy(back, n);
         } else {
             o.copy(back, n);
         }

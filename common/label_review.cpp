@@ -60,6 +60,7 @@ bool must_move(size_t j, const std::vector<bool> &dropped) {
     const PzkWrittenText &t = drawing_labels.written[j];
     if (t.on_lines || t.ink < 0) return false;
     const PzkTextInk &ink = drawing_labels.texts[t.ink];
+    if (!pzk_box_inside(ink.box, drawing_labels.frame)) return true;
     for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
         const PzkStroke &s = drawing_labels.strokes[k];
         if (!ignored(k, j, dropped) && stays_whole(s) && pzk_line_crosses(ink.box, s.x1, s.y1, s.x2, s.y2)) return true;
@@ -227,7 +228,7 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<boo
 // Moves text j to (x, y) at size w by h: its record, its ink, its old
 // leader left out and a new one from its mark to the nearest point of its
 // ink (none where the mark lies on it).
-void move_text(size_t j, int x, int y, int w, int h, LabelReview *r) {
+void move_text(size_t j, int x, int y, int w, int h, DrawingChanges *r) {
     PzkWrittenText &t = drawing_labels.written[j];
     for (size_t k = t.leader_begin; k < t.leader_end && k < r->stroke_dropped.size(); k++) r->stroke_dropped[k] = true;
     t.x = x;
@@ -241,9 +242,7 @@ void move_text(size_t j, int x, int y, int w, int h, LabelReview *r) {
     const int ex = std::min(std::max(t.mark_x, b.x0), b.x1), ey = std::min(std::max(t.mark_y, b.y0), b.y1);
     t.leader_begin = t.leader_end = drawing_labels.strokes.size();
     if (std::hypot(static_cast<double>(ex - t.mark_x), static_cast<double>(ey - t.mark_y)) > 2.0) {
-        drawing_labels.strokes.push_back(PzkStroke{'L', t.mark_x, t.mark_y, ex, ey, 0, 1, 0, 1, 1, PZK_LEADER});
-        r->stroke_dropped.push_back(false);
-        r->new_stroke_text.push_back(j);
+        add_stroke_after_text(r, PzkStroke{'L', t.mark_x, t.mark_y, ex, ey, 0, 1, 0, 1, 1, PZK_LEADER}, j);
         t.leader_end = drawing_labels.strokes.size();
     }
     r->text_moved[j] = true;
@@ -258,12 +257,9 @@ double distance_to_box(const PzkBox &b, double x, double y) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-LabelReview review_drawing_labels(void) {
-    LabelReview r;
+void review_drawing_labels(DrawingChanges *changes) {
+    DrawingChanges &r = *changes;
     const size_t n = drawing_labels.written.size();
-    r.text_moved.assign(n, false);
-    r.stroke_dropped.assign(drawing_labels.strokes.size(), false);
-    r.first_new_stroke = drawing_labels.strokes.size();
     const long long sheet = static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height;
     for (size_t j = 0; j < n; j++) {
         if (!must_move(j, r.stroke_dropped)) continue;
@@ -302,5 +298,4 @@ LabelReview review_drawing_labels(void) {
             }
         }
     }
-    return r;
 }
