@@ -267,6 +267,8 @@ std::string missing_input_text(const char *name, const char *words) {
     return message;
 }
 
+int last_input_line(void) { return input_line_number; }
+
 void skip_input_line(FILE *f) {
     char line[kInputLineSize];
     take_input_line(f, line);

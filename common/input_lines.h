@@ -56,6 +56,10 @@ std::string unreadable_input_text(const char *title, ReadFailure failure);
 // Reads and ignores one line.
 void skip_input_line(FILE *f);
 
+// The number, counted from 1, of the line last read from the input file opened
+// last: a reader that checks values after reading them names their lines from it.
+int last_input_line(void);
+
 // Reads the next line and converts it with one formatted conversion: the
 // conversions of scan_values ("%d", "%hd", "%lf", "%f"), where a double may
 // name the kind of its field: "%Ff" a force or moment, "%Wf" a unit weight,

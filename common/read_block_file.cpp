@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "common/block_agreement.h"
 #include "common/block_table.h"
 #include "common/block_vertex.h"
 #include "common/count_check.h"
@@ -73,7 +74,9 @@ void read_cellular_head(FILE *f, int slot, int shape, CellularHead &c) {
     read_double_line(f, c.layer_gamma, 8, 1, kUnitWeight);
     read_double_line(f, c.layer_gamma_sub, 8, 1, kUnitWeight);
     read_int16_line(f, &c.outline_n, 1);
-    check_input_count(c.outline_n, 0, lblock ? 74 : 148, block_file(), sj("ブロック%d の外形点数"), slot + 1);
+    // A block without an outline would have no base width, eccentricity or
+    // section while its dimensions weigh it.
+    check_input_count(c.outline_n, 1, lblock ? 74 : 148, block_file(), sj("ブロック%d の外形点数"), slot + 1);
 }
 
 // Shapes 2 and 3: the outline list in single precision.
@@ -184,9 +187,12 @@ void read_catalog_block_body(FILE *f, BlockRec &b) {
     read_int16_line(f, g.spare_tail16, 3);
 }
 
-// One block section. The type code decides the layout; a code that names no
-// shape is a section of its type line alone and leaves the slot as it is.
+// One block section, its type line just read. The type code decides the
+// layout; a code that names no shape is a section of its type line alone and
+// leaves the slot as it is. A block given both by its dimensions and by its
+// outline must be one block in both.
 void read_block_section(FILE *f, int slot, int code) {
+    const int first_line = last_input_line();
     BlockRec &b = block_table[slot];
     bool shape = (code >= -1 && code <= 5) || code == 8;
     if (!shape) return;
@@ -210,6 +216,7 @@ void read_block_section(FILE *f, int slot, int code) {
         read_polygon_body(f, slot, b);
         break;
     }
+    check_block_agreement(slot, first_line, block_file());
 }
 
 // One catalogue shape. Points and segments are numbered from 1; every count is

@@ -51,6 +51,26 @@ double vx_of(int slot, int k) { return slot * 1000 + k + 0.5; }
 double vy_of(int slot, int k) { return slot * 1000 + 500 + k + 0.25; }
 double spare_of(int slot, int k) { return slot * 1000 + k + 0.125; }
 
+// The outer outline of the caissons, cellular and L-shaped blocks, which must
+// be the block its dimensions give (add_cellular_head): four corners, then
+// points inside it, distinct per slot and index and exact in binary. A
+// caisson or cellular block without footing (subtypes 12, 13) is its body
+// 18.5 m wide and 15.5 m high from the origin (x0, y0) = (slot + 0.5,
+// -slot - 0.25). The L-shaped block (subtype 15) counts its toe: its base is
+// 18.5 + 1.125 = 19.625 m wide, and its front wall's top front corner stands
+// the toe's 1.125 m from the origin.
+double ox_of(int slot, int k) {
+    const double x0 = slot + 0.5;
+    const double front = slot == 5 ? 1.125 : 0.0, width = slot == 5 ? 19.625 : 18.5;
+    const double corners[4] = {x0, x0 + front, x0 + width, x0 + width};
+    return k < 4 ? corners[k] : x0 + 2 + k / 256.0;
+}
+double oy_of(int slot, int k) {
+    const double y0 = -slot - 0.25;
+    const double corners[4] = {y0, y0 + 15.5, y0 + 15.5, y0};
+    return k < 4 ? corners[k] : y0 + 1 + k / 256.0;
+}
+
 // Lines 1 to 10 of a listed shape: the type line and the common head.
 void add_head(FileLines &f, int slot, int code) {
     f.mark("slot" + std::to_string(slot) + ".type");
@@ -80,21 +100,25 @@ void add_polygon(FileLines &f, int slot, int code, int n) {
     f.add("7,-1,9");
 }
 
-// Lines 11 to 32 of caissons, cellular and L-shaped blocks.
-void add_cellular_head(FileLines &f, int slot) {
+// Lines 11 to 32 of caissons, cellular and L-shaped blocks. Walls and cells
+// add up to the body: across 2 x 1.5 + 2 x 1.125 + 4.5 + 4.25 + 4.5 = 18.5 m;
+// along, for a caisson, 2 x 0.5 + 0.25 + 14 + 4.75 = 20 m (an L-shaped
+// block's clear distances are those of its counterforts).
+void add_cellular_head(FileLines &f, int slot, const std::vector<double> &along) {
     std::string s = "slot" + std::to_string(slot);
     f.mark(s + ".cells_across");
     f.add("3");
     f.mark(s + ".cells_along");
     f.add("2");
     f.add(join({15.5, 1.5, 0.5, 0.25}));  // wh
-    f.add(join({18.5, 0.5, 1.5, 0}));     // wb
+    f.add(join({18.5, 0.5, 1.5, 1.125})); // wb
     f.mark(s + ".wl");
     f.add(join({20, 0.5, 0.25, 0}));      // wl
     f.add(join({0.25, 0.5, 0.75, 0}));    // ws
+    f.mark(s + ".cell_w_across");
     f.add(join({4.5, 4.25, 4.5, 0, 0, 0, 0, 0}));
     f.mark(s + ".cell_w_along");
-    f.add(join({4.75, 4.75, 1.5, 0, 0, 0, 0, 0}));
+    f.add(join(along));
     f.mark(s + ".layer_count");
     f.add("2");
     f.add("SAND");
@@ -110,18 +134,18 @@ void add_cellular_head(FileLines &f, int slot) {
 
 void add_caisson(FileLines &f, int slot, int code) {
     add_head(f, slot, code);
-    add_cellular_head(f, slot);
-    add_table(f, 148, [slot](int k) { return vx_of(slot, k); });
-    add_table(f, 148, [slot](int k) { return vy_of(slot, k); });
+    add_cellular_head(f, slot, {14, 4.75, 1.5, 0, 0, 0, 0, 0});
+    add_table(f, 148, [slot](int k) { return ox_of(slot, k); });
+    add_table(f, 148, [slot](int k) { return oy_of(slot, k); });
     f.mark("slot" + std::to_string(slot) + ".point_total");
     f.add("42");
 }
 
 void add_lblock(FileLines &f, int slot) {
     add_head(f, slot, 5);
-    add_cellular_head(f, slot);
-    add_table(f, 74, [slot](int k) { return vx_of(slot, k); });
-    add_table(f, 74, [slot](int k) { return vy_of(slot, k); });
+    add_cellular_head(f, slot, {4.75, 4.75, 1.5, 0, 0, 0, 0, 0});
+    add_table(f, 74, [slot](int k) { return ox_of(slot, k); });
+    add_table(f, 74, [slot](int k) { return oy_of(slot, k); });
     f.add("77");
 }
 
@@ -311,8 +335,8 @@ TEST_F(BlockFile, FullFileFillsEveryShapeWithLfAndCrLf) {
             const CaissonBody &c = block_table[slot].caisson;
             expect_cellular_head(c);
             for (int k = 0; k < 148; k++) {
-                ASSERT_EQ(c.ox[k], static_cast<float>(vx_of(slot, k))) << k;
-                ASSERT_EQ(c.oy[k], static_cast<float>(vy_of(slot, k))) << k;
+                ASSERT_EQ(c.ox[k], static_cast<float>(ox_of(slot, k))) << k;
+                ASSERT_EQ(c.oy[k], static_cast<float>(oy_of(slot, k))) << k;
             }
             EXPECT_EQ(c.point_total, 42);
         }
@@ -337,8 +361,8 @@ TEST_F(BlockFile, FullFileFillsEveryShapeWithLfAndCrLf) {
         const LBlockBody &l = block_table[5].lblock;
         expect_cellular_head(l);
         for (int k = 0; k < 74; k++) {
-            ASSERT_EQ(l.ox[k], vx_of(5, k)) << k;
-            ASSERT_EQ(l.oy[k], vy_of(5, k)) << k;
+            ASSERT_EQ(l.ox[k], ox_of(5, k)) << k;
+            ASSERT_EQ(l.oy[k], oy_of(5, k)) << k;
         }
         EXPECT_EQ(l.spare_count, 77);
 
@@ -462,6 +486,8 @@ TEST_F(BlockFile, CountsAtTheirLimitsAreAccepted) {
     f["slot2.outline_n"] = "148";
     f["slot2.point_total"] = "148";
     f["slot2.cells_across"] = "8";
+    // Eight cells in the 18.5 m body: 18.5 - 2 x 1.5 - 7 x 1.125 = 8 x 0.953125.
+    f["slot2.cell_w_across"] = "0.953125,0.953125,0.953125,0.953125,0.953125,0.953125,0.953125,0.953125";
     f["slot2.layer_count"] = "8";
     f["slot5.outline_n"] = "74";
     f["slot0.spare_n"] = "-5";  // spare counts index nothing

@@ -183,6 +183,9 @@ TEST_F(QuayplotRun, ChainsOfBlocksWithoutFootingSpanTheDrawnBody) {
     // The caisson (slot A) and the cellular block (slot B) of quay-blocks,
     // their sections stored as the body alone, with footing variants that
     // have no footing; their footing widths (0.8 and 0.5 m) stay in the file.
+    // Up to variant 4 the body stands the footing's width from the origin
+    // (x0 -0.8 and -0.5 in the fixture), from variant 5 on at the origin, so
+    // there the origin moves to the body's front face, x 0.0 for both.
     // Every chain of every view runs from one side of the drawn body to the
     // other (page units, within the one unit that the cut toward zero of two
     // sums may differ by), and its labels add up to the body's size: section
@@ -198,9 +201,17 @@ TEST_F(QuayplotRun, ChainsOfBlocksWithoutFootingSpanTheDrawnBody) {
         {"M_KZM00.PZK", 4, 8.0, 9.0, 12.0, 12},
         {"M_KZM01.PZK", 67, 5.0, 3.0, 5.0, 11},
     };
-    for (const char *subtype : {"0", "-1", "8"}) {
+    const struct {
+        const char *subtype;
+        bool body_at_origin;
+    } variants[] = {{"0", false}, {"-1", false}, {"8", true}};
+    for (const auto &variant : variants) {
+        const char *subtype = variant.subtype;
         copy_folder_files(fixture("no-footing"));
-        for (const auto &b : blocks) set_input_line("vokblk.cal", b.subtype_line, subtype);
+        for (const auto &b : blocks) {
+            set_input_line("vokblk.cal", b.subtype_line, subtype);
+            if (variant.body_at_origin) set_input_line("vokblk.cal", b.subtype_line + 3, "0.0");
+        }
         EngineRun run = run_engine(ENGINE_PATH);
         ASSERT_EQ(run.exit_code, 0) << run.messages;
         for (const auto &b : blocks) {
@@ -483,15 +494,18 @@ TEST_F(QuayplotRun, BlocksWithoutFootingOrToeDropTheOuterWidthChainOfThePlan) {
         EXPECT_TRUE(has_line(lines, "K  856 4510   50   50    0 2"));
         EXPECT_FALSE(has_line(lines, "L  400 4640 1412 4640 0 2"));
     }
-    // The caisson of quay-blocks without footings (subtype 5): scale 3000 /
-    // (9.6 + 12.0) = 138.89 (the vertical budget gives 3800 / (9.0 + 12.0) =
-    // 180.95); the plan is the body alone, 8.0 m wide from x 200 to 200 +
-    // trunc(1111.1) = 1311. The plan's width chain carries 0, 8.0, 0 and
-    // labels only "8.00", centred: (200 + 1311) / 2 - 4 / 2 x 50 = 705, 20
-    // above its line 100 below the plan (the plan title stands 400 below it);
-    // the chain over the footings, 210 below, is not written.
-    copy_folder_files(fixture("quay-blocks"));
+    // The caisson of quay-blocks without footings (subtype 5), its section
+    // the body alone (no-footing, its origin moved to the body's front face
+    // at x 0.0, line 7): scale 3000 / (8.0 + 12.0) = 150 (the vertical budget
+    // gives 3800 / (9.0 + 12.0) = 180.95); the plan is the body alone, 8.0 m
+    // wide from x 200 to 200 + trunc(1200.0) = 1400. The plan's width chain
+    // carries 0, 8.0, 0 and labels only "8.00" (lw = 4 / 2 x 50 = 100),
+    // centred: (200 + 1400) / 2 - 100 / 2 = 750, 20 above its line 100 below the plan (the plan
+    // title stands 400 below it); the chain over the footings, 210 below, is
+    // not written.
+    copy_folder_files(fixture("no-footing"));
     set_input_line("vokblk.cal", 4, "5");
+    set_input_line("vokblk.cal", 7, "0.0");
     ASSERT_EQ(run_engine(ENGINE_PATH).exit_code, 0);
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("M_KZM00.PZK", &d));
@@ -503,14 +517,14 @@ TEST_F(QuayplotRun, BlocksWithoutFootingOrToeDropTheOuterWidthChainOfThePlan) {
     bool chain_line = false, label = false;
     for (const PzkCommand &c : d.commands) {
         const std::vector<int> &f = c.fields;
-        if (c.kind == 'L' && f == std::vector<int>{200, plan_bottom + 100, 1311, plan_bottom + 100, 0, 2}) {
+        if (c.kind == 'L' && f == std::vector<int>{200, plan_bottom + 100, 1400, plan_bottom + 100, 0, 2}) {
             chain_line = true;
         }
         if (c.kind == 'L') {
             EXPECT_FALSE(f[1] == plan_bottom + 210 && f[3] == plan_bottom + 210) << c.line;
         }
         if (c.kind == 'K' && f[1] == plan_bottom + 80) {
-            EXPECT_EQ(f[0], 705);
+            EXPECT_EQ(f[0], 750);
             EXPECT_EQ(c.text, "8.00");
             label = true;
         }
@@ -545,22 +559,24 @@ TEST_F(QuayplotRun, BundledExamples) {
 
 // Lines 13 and 14 are the counts across and along of slot A, 34 its outline
 // count; the caisson of quay-blocks stores 10 outline points and 6 cell
-// points for each of its 2 cells across.
+// points for each of its 2 cells across, then zeros. An outline of no point
+// stops the block file's reader already.
 struct StopCase {
     const char *folder;
     int line;
     const char *text;
     const char *message;
+    bool places_inside;  // the places past the cell points moved into the caisson
 };
 
 const StopCase kStops[] = {
-    {"quay-blocks", 13, "0", "ブロック1 の横断方向の隔室数 = 0 （範囲 1～8）"},
-    {"quay-blocks", 13, "9", "ブロック1 の横断方向の隔室数 = 9 （範囲 0～8）"},
-    {"quay-blocks", 14, "0", "ブロック1 の法線方向の隔室数 = 0 （範囲 1～8）"},
-    {"quay-blocks", 34, "0", "ブロック1 の外形点数 = 0 （範囲 1～136）"},
+    {"quay-blocks", 13, "0", "ブロック1 の横断方向の隔室数 = 0 （範囲 1～8）", false},
+    {"quay-blocks", 13, "9", "ブロック1 の横断方向の隔室数 = 9 （範囲 0～8）", false},
+    {"quay-blocks", 14, "0", "ブロック1 の法線方向の隔室数 = 0 （範囲 1～8）", false},
+    {"quay-blocks", 34, "0", "ブロック1 の外形点数 = 0 （範囲 1～148）", false},
     // 137 outline points and 12 cell points would need 149 places of 148.
-    {"quay-blocks", 34, "137", "ブロック1 の外形点数 = 137 （範囲 1～136）"},
-    {"lblock-inclined", 34, "0", "ブロック1 の外形点数 = 0 （範囲 1～74）"},
+    {"quay-blocks", 34, "137", "ブロック1 の外形点数 = 137 （範囲 1～136）", true},
+    {"lblock-inclined", 34, "0", "ブロック1 の外形点数 = 0 （範囲 1～74）", false},
 };
 
 TEST_F(QuayplotRun, CountsTheViewsCannotDrawStopTheRun) {
@@ -568,6 +584,13 @@ TEST_F(QuayplotRun, CountsTheViewsCannotDrawStopTheRun) {
         SCOPED_TRACE(std::string(c.folder) + " line " + std::to_string(c.line) + " = " + c.text);
         copy_folder_files(fixture(c.folder));
         set_input_line("vokblk.cal", c.line, c.text);
+        // An outline of 137 points takes in the zeros after the cell points;
+        // at y -5.0 (lines 52 to 63 hold the elevations of points 21 to 140)
+        // they stand inside the caisson (-10.0 to -1.0), whose outline then
+        // still agrees with its dimensions.
+        for (int line = 52; c.places_inside && line <= 63; line++) {
+            set_input_line("vokblk.cal", line, "-5.0,-5.0,-5.0,-5.0,-5.0,-5.0,-5.0,-5.0,-5.0,-5.0");
+        }
         EngineRun run = run_engine(ENGINE_PATH);
         EXPECT_EQ(run.exit_code, 1);
         expect_status("-1");
@@ -581,9 +604,15 @@ TEST_F(QuayplotRun, CountsTheViewsCannotDrawStopTheRun) {
 
 TEST_F(QuayplotRun, AViewWithoutExtentStopsNamingTheBlock) {
     // One outline point: the cross-section has no width and no height, and
-    // no scale can be taken from it.
+    // no scale can be taken from it. The caisson's dimensions make it a block
+    // of no size, as the block file's reader asks of such an outline: no
+    // height (line 15), no body, walls or footing (line 16), cells of no
+    // width (line 19).
     copy_folder_files(fixture("quay-blocks"));
     set_input_line("vokblk.cal", 34, "1");
+    set_input_line("vokblk.cal", 15, "0.0,0.5,0.6,0.0");
+    set_input_line("vokblk.cal", 16, "0.0,0.0,0.0,0.0");
+    set_input_line("vokblk.cal", 19, "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0");
     EngineRun run = run_engine(ENGINE_PATH);
     EXPECT_EQ(run.exit_code, 1);
     expect_status("-1");
