@@ -3,7 +3,9 @@
 // runs into one, no value is struck through by a line or hidden under a
 // filled triangle or circle, none is written twice at one spot, every text
 // stays in its drawing's room and nothing leaves its sheet. All engines run
-// on every input, and every input is one they accept.
+// on every input, and every input is one they accept. And a number typed
+// wrong in an input the engines accept never carries a drawing off its
+// sheet.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "support/scratch_folder.h"
 #include "support/text_clashes.h"
 #include "support/varied_inputs.h"
+#include "support/wall_input.h"
 
 namespace {
 
@@ -98,6 +101,53 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
     EXPECT_EQ(example_drawings, 248);
     EXPECT_GT(drawings, 1000);
     unsetenv("PZK_LAYOUT_NOTES");
+}
+
+// One number typed wrong in an example, each of a kind that carried lines
+// far past the page frame before: the block letter's place of the
+// caisson's lid 7.5,-5.5 typed 7.5,16 (21.5 m above its place); a cell
+// point's elevation of the caisson 1.0 typed 10.0 (9 m above the block's
+// top); a cell point's x 7.6 typed 767 (760 m along the section); a check
+// point's wall-back elevation -7.0 typed 7.0 and a check plane's x -1.0
+// typed -93.0. Every engine runs to its end, and no command of any drawing
+// leaves its sheet: what the scale cannot hold is cut at the frame.
+TEST_F(EveryDrawing, StaysOnItsSheetAfterATypo) {
+    const struct {
+        const char *example, *file;
+        int line;
+        const char *text;
+    } typos[] = {
+        {"caisson-embankment", "vokblk.cal", 48, "7.5,16"},
+        {"caisson-quay", "vokblk.cal", 89, "-11.1,10.0,1.0,-11.1,-11.3,-11.3,-11.1,1.0,1.0,-11.1"},
+        {"caisson-partial-surcharge", "vokblk.cal", 75, "11.35,14.3,14.5,14.5,0.5,3.85,4.05,7.4,767,10.95"},
+        {"block-wall-lblock", "vokknt.cal", 80, "3.0,0.5,0.5,-2.0,-2.0,-4.5,7.0,0.0"},
+        {"caisson-quay", "vokknt.cal", 25, "-93.0"},
+    };
+    int n = 0;
+    for (const auto &t : typos) {
+        SCOPED_TRACE(std::string(t.example) + " " + t.file + " line " + std::to_string(t.line));
+        const std::string folder = "typo" + std::to_string(n++);
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/" + t.example);
+        set_input_line(t.file, t.line, t.text);
+        std::string why;
+        EXPECT_TRUE(run_engines(&why)) << why;
+        int drawings = 0;
+        for (const std::string &name : names_in(".", false)) {
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".PZK") != 0) continue;
+            SCOPED_TRACE(name);
+            drawings++;
+            PzkDrawing d;
+            ASSERT_TRUE(read_pzk(name, &d));
+            EXPECT_EQ(pzk_commands_off_sheet(d), std::vector<std::string>{});
+            for (const std::string &clash : pzk_text_clashes(d)) {
+                EXPECT_EQ(clash.find("off the sheet"), std::string::npos) << clash;
+            }
+        }
+        EXPECT_GT(drawings, 0);
+        ASSERT_EQ(chdir(".."), 0);
+    }
 }
 
 }  // namespace
