@@ -225,5 +225,7 @@ void plan_dim_chains(const std::vector<DimChainSpec> &chains) {
 }
 
 void place_dim_chains(FILE *f, const std::vector<DimChainSpec> &chains) {
-    for (const DimChainSpec &c : chains) place_dim_chain_from(f, c.style, *c.view, c.place, c.start_x, c.intervals, c.flip);
+    for (const DimChainSpec &c : chains) {
+        place_dim_chain_from(f, c.style, *c.view, c.place, c.start_x, c.intervals, c.flip);
+    }
 }
