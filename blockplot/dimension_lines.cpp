@@ -2,10 +2,13 @@
 // distinct points of a set is an arrow (a plain line when it is too short for
 // arrow heads) with its length in metres; labels that would run into the one
 // before go to a second row, or are pushed along the first. Where that would
-// put a label past the frame, over a text or on a chain, the chain's lines
-// are drawn first and such a label moves out by the drawing's label rule.
+// put a label past the frame, over a text, on a chain or a line of the
+// section, over the next step (where it would read as that step's) or too far
+// beyond the chain's end from its own, the chain's lines are drawn first and
+// such a label moves out, over its own step, with a leader.
 #include "blockplot/dimension_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +20,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/label_apart.h"
+#include "common/label_review.h"
 
 namespace {
 
@@ -60,9 +64,9 @@ int choose_row(LabelRows &rows, int *mid, int half) {
 // A step of a chain: an arrow with heads at both ends, or a line when short.
 void draw_step(FILE *f, int x1, int y1, int x2, int y2, int length) {
     if (length > kArrowMin) {
-        pzk_arrow(f, x1, y1, x2, y2, kHeadLength, kHeadWidth, 2);
+        pzk_arrow(f, x1, y1, x2, y2, kHeadLength, kHeadWidth, 2, PZK_DIMENSION);
     } else {
-        pzk_line(f, x1, y1, x2, y2, 0, 2);
+        pzk_line(f, x1, y1, x2, y2, 0, 2, PZK_DIMENSION);
     }
 }
 
@@ -114,9 +118,9 @@ int text_angle(const LaidChain &c) { return c.along_page_x ? 180 : 90; }
 // A tick across the chain line at a position along it.
 void draw_tick(FILE *f, const LaidChain &c, int line, int at) {
     if (c.along_page_x) {
-        pzk_line(f, at, line - kTick, at, line + kTick, 0, 2);
+        pzk_line(f, at, line - kTick, at, line + kTick, 0, 2, PZK_DIMENSION);
     } else {
-        pzk_line(f, line - kTick, at, line + kTick, at, 0, 2);
+        pzk_line(f, line - kTick, at, line + kTick, at, 0, 2, PZK_DIMENSION);
     }
 }
 
@@ -140,6 +144,40 @@ PzkBox label_box(const LaidChain &c, const std::string &text, int row, int along
     return pzk_text_box(text.c_str(), x, y, kText, kText, text_angle(c));
 }
 
+// The segment along a chain line between two positions along it.
+PzkSegment chain_segment(const LaidChain &c, int line, int from, int to) {
+    return c.along_page_x ? PzkSegment{from, line, to, line} : PzkSegment{line, from, line, to};
+}
+
+// The step of label k (or, k past the steps, the overall dimension) and its
+// chain, as segments on the page.
+void value_segments(const LaidChain &c, size_t k, PzkSegment *interval, PzkSegment *chain) {
+    if (k < c.labels.size()) {
+        *interval = chain_segment(c, c.line, c.ticks[k], c.ticks[k + 1]);
+        *chain = chain_segment(c, c.line, c.ticks.front(), c.ticks.back());
+    } else {
+        *interval = *chain = chain_segment(c, c.overall_line, c.overall_from, c.overall_to);
+    }
+}
+
+// Tells the drawing that the text just written is the value of step k (or,
+// k past the steps, of the overall dimension).
+void note_value(FILE *f, const LaidChain &c, size_t k) {
+    PzkSegment interval, chain;
+    value_segments(c, k, &interval, &chain);
+    note_dimension_value(f, interval, chain);
+}
+
+// True when label k of size `size`, its ink at b, stands as a value may:
+// over its own step or beyond the chain's ends, never over another step,
+// where it would read as that one's; and within reach of its step's middle.
+bool value_stands_well(const LaidChain &c, size_t k, const PzkBox &b, int mark_x, int mark_y, int size) {
+    PzkSegment interval, chain;
+    value_segments(c, k, &interval, &chain);
+    return !value_strays_from_interval(interval, chain, b) &&
+           distance_to_box(b, mark_x, mark_y) <= kLabelReachHeights * size;
+}
+
 // True when a label would stand where a chain runs: its line (an arrow,
 // which the label rule does not see, or a line drawn after the label) or
 // ticks would strike it through. The rules place no label on its own chain.
@@ -150,18 +188,53 @@ bool on_a_chain(const LaidChain &c, const PzkBox &b) {
     return false;
 }
 
+// True when a label's ink reaches into the box of the blocks (their
+// extents): a value there would read as a part of the section.
+bool on_the_blocks(const PzkBox &b) {
+    const PzkBox blocks = {bdv_page_x(bdv_blk_top), bdv_page_y(bdv_blk_max_x), bdv_page_x(bdv_blk_bottom),
+                           bdv_page_y(bdv_blk_min_x)};
+    return pzk_boxes_cover(b, blocks);
+}
+
+// True when a line drawn before the chains keep their labels off the lines
+// runs through a label's ink: one of what the drawing shows (a block
+// outline, a division or water line, a water mark), drawn whole, so that
+// the label would lie struck through on it, or (any_kind) a level's leader
+// too, which a label moved out of its row keeps off as it keeps off the
+// chains.
+bool on_an_early_line(const PzkBox &b, bool any_kind) {
+    for (const PzkStroke &s : drawing_labels.strokes) {
+        if ((any_kind || !pzk_line_gives_way(s.line_kind)) && pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return true;
+    }
+    return false;
+}
+
 // True when a label at (x, y) is free by the drawing's rule (no text under
-// it, no line through it) and runs into no text in line with it end to end,
-// so that two values never read as one number ("0.0500.050").
+// it, no line through it), lies on no line of the subject and runs into no
+// text in line with it end to end, so that two values never read as one
+// number ("0.0500.050").
 bool reads_at(FILE *f, const LaidChain &c, const std::string &text, int x, int y) {
     const int angle = text_angle(c);
     return label_is_clear(f, text.c_str(), x, y, kText, kText, angle, drawing_label_rule(kText), false) &&
-           !label_runs_into_text(f, text.c_str(), x, y, kText, kText, angle);
+           !label_runs_into_text(f, text.c_str(), x, y, kText, kText, angle) &&
+           !(f == drawing_labels.file && on_an_early_line(pzk_text_box(text.c_str(), x, y, kText, kText, angle), false));
+}
+
+// True when label k, where the rules lay it out, has to leave that place:
+// pushed along its row past the label before, its middle stands over the
+// next step, where it would read as that one's, or beyond the chain's end
+// further from its own step than a leader may reach.
+bool laid_label_strays(const LaidChain &c, size_t k) {
+    const PzkBox b = label_box(c, c.labels[k], c.rows[k], c.mids[k]);
+    int mx, my;
+    label_point(c, c.line, (c.ticks[k] + c.ticks[k + 1]) / 2, &mx, &my);
+    return !value_stands_well(c, k, b, mx, my, kText);
 }
 
 // A label as the rules place it is readable when it stands inside the frame,
 // covers none of the chain's other labels, nothing already on the drawing
-// (the rule leaves a label that covers nothing where it is) and no chain.
+// (the rule leaves a label that covers nothing where it is) and no chain,
+// and over its own step.
 bool chain_reads(FILE *f, const LaidChain &c) {
     std::vector<PzkBox> boxes;
     for (size_t k = 0; k < c.labels.size(); k++) boxes.push_back(label_box(c, c.labels[k], c.rows[k], c.mids[k]));
@@ -175,7 +248,7 @@ bool chain_reads(FILE *f, const LaidChain &c) {
     for (size_t k = 0; k < c.labels.size(); k++) {
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
-        if (!reads_at(f, c, c.labels[k], x, y)) return false;
+        if (!reads_at(f, c, c.labels[k], x, y) || laid_label_strays(c, k)) return false;
     }
     return true;
 }
@@ -190,6 +263,7 @@ void write_chain_in_turn(FILE *f, const LaidChain &c) {
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
         pzk_text(f, x, y, kText, kText, text_angle(c), c.labels[k].c_str());
+        note_value(f, c, k);
     }
     if (!c.overall) return;
     draw_tick(f, c, c.overall_line, c.overall_from);
@@ -198,58 +272,90 @@ void write_chain_in_turn(FILE *f, const LaidChain &c) {
     int x, y;
     label_point(c, c.overall_line - kNearRow, c.overall_mid, &x, &y);
     pzk_text(f, x, y, kText, kText, text_angle(c), c.overall_label.c_str());
+    note_value(f, c, c.labels.size());
 }
+
+// A label that has to leave where the rules put it: label k of its chain,
+// its text, the point on its step its leader starts from, and the size it
+// is tried at.
+struct MovedLabel {
+    size_t k;
+    const std::string &text;
+    int mark_x, mark_y;
+    int size;
+};
 
 // The first place from (*x, *y) on, that place included, steps of the
 // label's size in the direction (dx, dy), that is free by the drawing's rule,
-// inside the frame and on no chain. False where the walk leaves the sheet
-// first.
-bool walk_to_free_place(FILE *f, const LaidChain &c, const std::string &text, int *x, int *y, int dx, int dy) {
-    const int angle = text_angle(c);
-    const LabelRule rule = drawing_label_rule(kText);
-    while (find_label_place_apart(f, text.c_str(), x, y, kText, kText, angle, dx, dy, rule)) {
-        if (!on_a_chain(c, pzk_text_box(text.c_str(), *x, *y, kText, kText, angle))) return true;
-        *x += dx * kText;
-        *y += dy * kText;
+// inside the frame, on no chain, no line drawn before and not among the
+// blocks, where the label stands over its own step or beyond the chain's
+// ends. False where the walk leaves the sheet or the label's reach first.
+bool walk_to_free_place(FILE *f, const LaidChain &c, const MovedLabel &m, int *x, int *y, int dx, int dy) {
+    const char *text = m.text.c_str();
+    const int angle = text_angle(c), s = m.size;
+    const LabelRule rule = drawing_label_rule(s);
+    while (find_label_place_apart(f, text, x, y, s, s, angle, dx, dy, rule)) {
+        const PzkBox b = pzk_text_box(text, *x, *y, s, s, angle);
+        if (distance_to_box(b, m.mark_x, m.mark_y) > kLabelReachHeights * s) return false;
+        if (!on_a_chain(c, b) && !on_an_early_line(b, true) && !on_the_blocks(b) &&
+            value_stands_well(c, m.k, b, m.mark_x, m.mark_y, s)) {
+            return true;
+        }
+        *x += dx * s;
+        *y += dy * s;
     }
     return false;
 }
 
-// A label that cannot stand where the rules put it: centred on its step in
-// the near row where that is free, else the nearest free place stepping out
-// away from the blocks, else in toward them, else along the chain either
-// way, the nearer, with a leader from the middle of its step. Only where
-// the frame holds no such place is it written as a plain text centred on
-// its step, which the writer moves to the nearest place clear of the texts
-// (pzk_text).
-void write_moved_label(FILE *f, const LaidChain &c, const std::string &text, int row, int along, int line, int mark) {
-    const int angle = text_angle(c);
-    int x, y, mx, my;
-    label_point(c, row, along, &x, &y);
-    label_point(c, line, mark, &mx, &my);
+// The place of a label that has to leave where the rules put it, at its
+// size: centred on its step in `row` (the near row) where that is free, else
+// the nearest free place stepping out away from the blocks, else in toward
+// them, else along the chain either way (beyond its ends), the nearer. False
+// where none lies within reach.
+bool find_moved_place(FILE *f, const LaidChain &c, const MovedLabel &m, int row, int middle, LabelSpot *spot) {
+    int x, y;
+    label_point(c, row, middle + (static_cast<int>(m.text.size()) * m.size) / 4, &x, &y);
     const int across_dx = c.along_page_x ? 0 : 1, across_dy = c.along_page_x ? 1 : 0;
     for (int dir : {c.out, -c.out}) {
         int fx = x, fy = y;
-        if (walk_to_free_place(f, c, text, &fx, &fy, across_dx * dir, across_dy * dir)) {
-            write_label(f, text.c_str(), LabelSpot{fx, fy, fx != x || fy != y}, kText, kText, angle, mx, my);
-            return;
+        if (walk_to_free_place(f, c, m, &fx, &fy, across_dx * dir, across_dy * dir)) {
+            *spot = {fx, fy, fx != x || fy != y};
+            return true;
         }
     }
     bool found = false;
-    LabelSpot best;
     for (int dir : {1, -1}) {
-        int fx = x + across_dy * dir * kText, fy = y + across_dx * dir * kText;
-        if (!walk_to_free_place(f, c, text, &fx, &fy, across_dy * dir, across_dx * dir)) continue;
-        if (!found || std::abs(fx - x) + std::abs(fy - y) < std::abs(best.x - x) + std::abs(best.y - y)) {
-            best = {fx, fy, true};
+        int fx = x + across_dy * dir * m.size, fy = y + across_dx * dir * m.size;
+        if (!walk_to_free_place(f, c, m, &fx, &fy, across_dy * dir, across_dx * dir)) continue;
+        if (!found || std::abs(fx - x) + std::abs(fy - y) < std::abs(spot->x - x) + std::abs(spot->y - y)) {
+            *spot = {fx, fy, true};
             found = true;
         }
     }
-    if (found) {
-        write_label(f, text.c_str(), best, kText, kText, angle, mx, my);
-    } else {
-        pzk_text(f, x, y, kText, kText, angle, text.c_str());
+    return found;
+}
+
+// A label that cannot stand where the rules put it: where find_moved_place
+// finds it a place, with a leader from the middle of its step no longer
+// than eight of its heights; where none is, smaller, a tenth at a time down
+// to half its size. Only where the frame holds no such place is it written
+// as a plain text centred on its step, which the writer moves to the
+// nearest place clear of the texts (pzk_text).
+void write_moved_label(FILE *f, const LaidChain &c, size_t k, const std::string &text, int row, int line, int middle) {
+    const int angle = text_angle(c);
+    int mx, my;
+    label_point(c, line, middle, &mx, &my);
+    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
+        const MovedLabel m{k, text, mx, my, kText * tenths / 10};
+        LabelSpot spot;
+        if (find_moved_place(f, c, m, row, middle, &spot)) {
+            write_label(f, text.c_str(), spot, m.size, m.size, angle, mx, my);
+            return;
+        }
     }
+    int x, y;
+    label_point(c, row, middle + (static_cast<int>(text.size()) * kText) / 4, &x, &y);
+    pzk_text(f, x, y, kText, kText, angle, text.c_str());
 }
 
 // A chain whose labels would leave the frame (pushed along past its end) or
@@ -271,19 +377,20 @@ void write_chain_lines_first(FILE *f, const LaidChain &c) {
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
         const PzkBox box = label_box(c, text, c.rows[k], c.mids[k]);
-        if (pzk_box_inside(box, PZK_LABEL_ROOM) && !on_a_chain(c, box) && reads_at(f, c, text, x, y)) {
+        if (pzk_box_inside(box, PZK_LABEL_ROOM) && !on_a_chain(c, box) && reads_at(f, c, text, x, y) &&
+            !laid_label_strays(c, k)) {
             pzk_text(f, x, y, kText, kText, text_angle(c), text.c_str());
+            note_value(f, c, k);
             continue;
         }
-        const int half = (static_cast<int>(text.size()) * kText) / 4;
-        const int middle = (c.ticks[k] + c.ticks[k + 1]) / 2;
         const int near = c.line + (c.along_page_x ? kNearRow : -kNearRow);
-        write_moved_label(f, c, text, near, middle + half, c.line, middle);
+        write_moved_label(f, c, k, text, near, c.line, (c.ticks[k] + c.ticks[k + 1]) / 2);
+        note_value(f, c, k);
     }
     if (c.overall) {
-        const int middle = (c.overall_from + c.overall_to) / 2;
-        const int half = (static_cast<int>(c.overall_label.size()) * kText) / 4;
-        write_moved_label(f, c, c.overall_label, c.overall_line - kNearRow, middle + half, c.overall_line, middle);
+        write_moved_label(f, c, c.labels.size(), c.overall_label, c.overall_line - kNearRow, c.overall_line,
+                          (c.overall_from + c.overall_to) / 2);
+        note_value(f, c, c.labels.size());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/label_review.h"
 
 double bdv_min_x, bdv_max_x, bdv_min_y, bdv_max_y;
 double bdv_scale;
@@ -98,27 +100,36 @@ int fit_box(void) {
 }
 
 // Calls f for every x that a chain along x is drawn to (dimension sets 0 and
-// 1) and every elevation that a chain along the elevation or the level
-// column is drawn at (sets 2 to 4 and the crown).
-template <class AlongX, class AlongZ>
-void for_each_drawn_point(AlongX along_x, AlongZ along_z) {
+// 1), every elevation that a chain along the elevation is drawn at (sets 2
+// and 3) and every one the level column labels (set 4 and the crown; the
+// water levels and the bottom lie in the box).
+template <class AlongX, class AlongZ, class Level>
+void for_each_drawn_point(AlongX along_x, AlongZ along_z, Level level) {
     const DimPoints &d = dim_points;
     for (int set = 0; set < 5; set++) {
         for (int j = 0; j < d.count[set] && j < 50; j++) {
             if (set < 2) {
                 along_x(d.x[set][j]);
-            } else {
+            } else if (set < 4) {
                 along_z(d.y[set][j]);
+            } else {
+                level(d.y[set][j]);
             }
         }
     }
-    along_z(bdv_crown_y);
+    level(bdv_crown_y);
 }
 
+// A level's label reaches 1.2 character sizes above its level (toward the
+// title strip): a level nearer the strip than that puts it across.
 bool drawn_points_off_frame(void) {
     bool off = false;
+    auto off_z = [&](double z, int reach) {
+        off = off || bdv_page_x(z) - reach < kTitleStrip || bdv_page_x(z) > kFrameEdge;
+    };
     for_each_drawn_point([&](double x) { off = off || bdv_page_y(x) < kFrameTop || bdv_page_y(x) > kFrameRight; },
-                         [&](double z) { off = off || bdv_page_x(z) < kTitleStrip || bdv_page_x(z) > kFrameEdge; });
+                         [&](double z) { off_z(z, 0); },
+                         [&](double z) { off_z(z, trunc_unit(1.2 * bdv_char_size[0])); });
     return off;
 }
 
@@ -137,7 +148,7 @@ int fit_section_scale_blkdv(void) {
             if (x < bdv_min_x) bdv_min_x = x;
             if (x > bdv_max_x) bdv_max_x = x;
         },
-        [](double z) { widen_level(z); });
+        [](double z) { widen_level(z); }, [](double z) { widen_level(z); });
     return fit_box();
 }
 
@@ -159,6 +170,129 @@ int measure_related_blocks(void) {
     }
     return 0;
 }
+
+namespace {
+
+// Where the level column's labels stand along page x (the page x of each
+// label's leader end) and the size they are written at.
+struct LevelColumn {
+    std::vector<int> at;
+    int size;
+};
+
+// The column's reach on the page: its labels below the title strip (a
+// label's ink reaches 1.2 sizes above its level), its water marks' bars
+// above the frame's bottom edge.
+int column_top(int c) { return kTitleStrip + trunc_unit(1.2 * c); }
+constexpr int kColumnBottom = kFrameEdge - kMarkBars;
+
+// The anchor of a level's label of size s at the leader end x2 (its
+// baseline 0.2 sizes before the leader), and its page y, the same for every
+// size: the label ends 7.5 sizes c past the leader's kink.
+int label_x(int x2, int s) { return x2 - trunc_unit(0.2 * s); }
+int label_y(int b, int c) { return b + c + (c / 2) * 15; }
+
+// The column as it is drawn where its levels leave room: each label at its
+// level, or pushed down past the one above it by 1.6 sizes. Levels crowded
+// near the bottom would push the column past the frame: it is then pulled up
+// from the frame's edge, each label kept a push apart from the one below
+// (closer, down to their own size, and smaller, where the frame cannot hold
+// so many apart).
+LevelColumn pushed_column(const std::vector<int> &X, int c) {
+    const int S = trunc_unit(1.6 * c);
+    LevelColumn col{std::vector<int>(X.size()), c};
+    int p = 0;
+    for (size_t k = 0; k < X.size(); k++) {
+        col.at[k] = X[k] - p < S ? p + S : X[k];
+        p = col.at[k];
+    }
+    const int top = column_top(c);
+    if (!col.at.empty() && col.at.back() > kColumnBottom) {
+        int spacing = S;
+        const int room = kColumnBottom - top;
+        const int gaps = static_cast<int>(col.at.size()) - 1;
+        if (gaps > 0 && gaps * spacing > room) spacing = room / gaps;
+        if (spacing < col.size) col.size = spacing;
+        col.at.back() = kColumnBottom;
+        for (size_t k = col.at.size() - 1; k-- > 0;) col.at[k] = std::min(col.at[k], col.at[k + 1] - spacing);
+    }
+    return col;
+}
+
+// True when every label of the column stands within reach of its level's
+// leader start (X, B): a leader of at most kLabelReachHeights of the size c
+// the labels are asked at.
+bool column_within_reach(const LevelColumn &col, const std::vector<int> &X, const std::vector<std::string> &texts,
+                         int B, int c) {
+    for (size_t k = 0; k < X.size(); k++) {
+        const PzkBox b = pzk_text_box(texts[k].c_str(), label_x(col.at[k], col.size), label_y(B, c), col.size,
+                                      col.size, 90);
+        if (distance_to_box(b, X[k], B) > kLabelReachHeights * c) return false;
+    }
+    return true;
+}
+
+// The labels of levels crowded together, spaced `spacing` apart, each group
+// that would touch centred on its levels (its labels as far above their
+// levels as below), then held within the frame.
+std::vector<int> centred_groups(const std::vector<int> &X, int spacing, int top) {
+    // Each group: its first label's index and page x; labels follow at
+    // `spacing`. A group is placed where its labels stray least from their
+    // levels: midway between the extremes of X[j] - (j - first) * spacing.
+    struct Group {
+        size_t first;
+        int lo, hi;  // extremes of the first label's wished place
+        int at;
+    };
+    std::vector<Group> groups;
+    for (size_t k = 0; k < X.size(); k++) {
+        Group g{k, X[k], X[k], X[k]};
+        while (!groups.empty()) {
+            const Group &prev = groups.back();
+            const int prev_last = prev.at + static_cast<int>(g.first - 1 - prev.first) * spacing;
+            if (g.at - prev_last >= spacing) break;
+            const int shift = static_cast<int>(g.first - prev.first) * spacing;
+            g = {prev.first, std::min(prev.lo, g.lo - shift), std::max(prev.hi, g.hi - shift), 0};
+            g.at = (g.lo + g.hi) / 2;
+            groups.pop_back();
+        }
+        groups.push_back(g);
+    }
+    std::vector<int> at(X.size());
+    for (size_t g = 0; g < groups.size(); g++) {
+        const size_t end = g + 1 < groups.size() ? groups[g + 1].first : X.size();
+        for (size_t j = groups[g].first; j < end; j++) {
+            at[j] = groups[g].at + static_cast<int>(j - groups[g].first) * spacing;
+        }
+    }
+    // Within the frame: down from its top, then up from its bottom.
+    for (size_t k = 0; k < at.size(); k++) at[k] = std::max(at[k], k == 0 ? top : at[k - 1] + spacing);
+    for (size_t k = at.size(); k-- > 0;) {
+        at[k] = std::min(at[k], k + 1 == at.size() ? kColumnBottom : at[k + 1] - spacing);
+    }
+    return at;
+}
+
+// The column of levels too crowded for the pushed column to keep each
+// label within reach of its level: the labels of each crowded group centred
+// on their levels, at their full size, or smaller, a tenth at a time down to
+// half, and closer by as much, until every label lies within reach; where
+// none does, at half size.
+LevelColumn spread_column(const std::vector<int> &X, const std::vector<std::string> &texts, int B, int c) {
+    LevelColumn col{{}, c};
+    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
+        col.size = c * tenths / 10;
+        int spacing = trunc_unit(1.6 * col.size);
+        const int top = column_top(col.size);
+        const int gaps = static_cast<int>(X.size()) - 1;
+        if (gaps > 0 && gaps * spacing > kColumnBottom - top) spacing = (kColumnBottom - top) / gaps;
+        col.at = centred_groups(X, spacing, top);
+        if (column_within_reach(col, X, texts, B, c)) break;
+    }
+    return col;
+}
+
+}  // namespace
 
 int draw_level_column_blkdv(FILE *f, int water_case) {
     static const char kBlank[] = "     ";
@@ -196,39 +330,24 @@ int draw_level_column_blkdv(FILE *f, int water_case) {
 
     const int c = bdv_char_size[0];
     const int B = bdv_origin_y + kColumnGap;
-    const int S = trunc_unit(1.6 * c);
-    // Each label goes at its level, or pushed down past the one above it.
-    std::vector<int> at(list.size());
-    int p = 0;
+    std::vector<int> X(list.size());
+    std::vector<std::string> texts(list.size());
     for (size_t k = 0; k < list.size(); k++) {
-        int X = bdv_page_x(list[k].level);
-        at[k] = X - p < S ? p + S : X;
-        p = at[k];
+        X[k] = bdv_page_x(list[k].level);
+        char text[48];
+        snprintf(text, sizeof text, "%s%+8.3f", list[k].label, list[k].level);
+        texts[k] = text;
     }
-    // Levels crowded near the bottom would push the column past the frame:
-    // it is then pulled up from the frame's edge, each label kept a push
-    // apart from the one below (closer, down to their own size, and smaller,
-    // where the frame cannot hold so many apart). A label's ink reaches
-    // 1.2c above its level.
-    const int top = kTitleStrip + trunc_unit(1.2 * c), bottom = kFrameEdge - kMarkBars;
-    int spacing = S, size = c;
-    if (!at.empty() && at.back() > bottom) {
-        const int room = bottom - top;
-        const int gaps = static_cast<int>(at.size()) - 1;
-        if (gaps > 0 && gaps * spacing > room) spacing = room / gaps;
-        if (spacing < size) size = spacing;
-        at.back() = bottom;
-        for (size_t k = at.size() - 1; k-- > 0;) at[k] = std::min(at[k], at[k + 1] - spacing);
-    }
+    LevelColumn col = pushed_column(X, c);
+    if (!column_within_reach(col, X, texts, B, c)) col = spread_column(X, texts, B, c);
     for (size_t k = 0; k < list.size(); k++) {
         const LevelEntry &e = list[k];
-        int X = bdv_page_x(e.level);
-        int X2 = at[k];
-        int Y3 = e.kind == 1 ? B + c + (c / 2) * 17 + kColumnGap : B + c + (c / 2) * 11;
-        pzk_level_leader(f, X, X2, B, c, Y3);
-        char text[48];
-        snprintf(text, sizeof text, "%s%+8.3f", e.label, e.level);
-        pzk_text(f, X2 - trunc_unit(0.2 * size), B + c + (c / 2) * 15, size, size, 90, text);
+        const int X2 = col.at[k];
+        const int Y3 = e.kind == 1 ? B + c + (c / 2) * 17 + kColumnGap : B + c + (c / 2) * 11;
+        const size_t leader = drawing_labels.strokes.size();
+        pzk_level_leader(f, X[k], X2, B, c, Y3);
+        pzk_text(f, label_x(X2, col.size), label_y(B, c), col.size, col.size, 90, texts[k].c_str());
+        note_label_leader(f, X[k], B, leader, c);
         if (e.kind == 1) draw_water_mark_blkdv(f, X2, Y3 - c / 2 - 75);
     }
     return 0;

@@ -71,6 +71,17 @@ void note_label_region(FILE *f, const PzkBox &region) {
     if (drawing_is_recorded(f) && !drawing_labels.written.empty()) drawing_labels.written.back().region = region;
 }
 
+void note_label_leader(FILE *f, int mark_x, int mark_y, size_t first_stroke, int asked_h) {
+    if (!drawing_is_recorded(f) || drawing_labels.written.empty()) return;
+    PzkWrittenText &t = drawing_labels.written.back();
+    t.moved = true;
+    t.asked_h = asked_h;
+    t.mark_x = mark_x;
+    t.mark_y = mark_y;
+    t.leader_begin = std::min(first_stroke, drawing_labels.strokes.size());
+    t.leader_end = drawing_labels.strokes.size();
+}
+
 void note_dimension_value(FILE *f, const PzkSegment &interval, const PzkSegment &chain) {
     if (!drawing_is_recorded(f) || drawing_labels.written.empty()) return;
     PzkWrittenText &t = drawing_labels.written.back();

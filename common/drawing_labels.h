@@ -135,6 +135,13 @@ void note_label_region(FILE *f, const PzkBox &region);
 // never over another interval of the chain. A value written at its place
 // labels the interval's middle.
 void note_dimension_value(FILE *f, const PzkSegment &interval, const PzkSegment &chain);
+// The text just written on drawing f labels the point (mark_x, mark_y), and
+// the strokes written since the drawing held first_stroke of them (a level
+// label's leader, drawn before its label) lead from there to it: it stands
+// at the end of that leader, as a moved label does, and is held to the same
+// reach from its mark, in the heights it was asked at (asked_h: a label
+// written smaller to stand within reach keeps the reach of its full size).
+void note_label_leader(FILE *f, int mark_x, int mark_y, size_t first_stroke, int asked_h);
 
 // From now on the lines written on drawing f are kept in its record too: a
 // drawing whose labels stand among the lines they describe (the wedge

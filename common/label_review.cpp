@@ -23,8 +23,8 @@ bool mark_covers(const PzkMark &m, const PzkBox &b) {
 
 bool is_empty(const PzkBox &b) { return b.x0 >= b.x1 || b.y0 >= b.y1; }
 
-// Where the centre of a box stands along a chain, 0 at its first end and 1
-// at its second; the interval's ends likewise.
+// Where a point stands along a chain, 0 at its first end and 1 at its
+// second.
 double along_chain(const PzkSegment &chain, double x, double y) {
     const double dx = static_cast<double>(chain.x2) - chain.x1, dy = static_cast<double>(chain.y2) - chain.y1;
     const double len2 = dx * dx + dy * dy;
@@ -32,18 +32,9 @@ double along_chain(const PzkSegment &chain, double x, double y) {
     return ((x - chain.x1) * dx + (y - chain.y1) * dy) / len2;
 }
 
-// True when a dimension value with its ink at b stands over another
-// interval of its chain: its centre lies along the chain, but off its own
-// interval. Beyond the chain's ends, on their extensions, it may stand.
+// True for a dimension value over another interval of its chain.
 bool off_its_interval(const PzkWrittenText &t, const PzkBox &b) {
-    if (!t.dimension) return false;
-    const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
-    const double s = along_chain(t.chain, cx, cy);
-    if (s <= 0.0 || s >= 1.0) return false;
-    double a = along_chain(t.chain, t.interval.x1, t.interval.y1);
-    double e = along_chain(t.chain, t.interval.x2, t.interval.y2);
-    if (a > e) std::swap(a, e);
-    return s < a || s > e;
+    return t.dimension && value_strays_from_interval(t.interval, t.chain, b);
 }
 
 int reach_of(const PzkWrittenText &t) { return kLabelReachHeights * std::max(t.asked_h, 1); }
@@ -250,6 +241,16 @@ void move_text(size_t j, int x, int y, int w, int h, DrawingChanges *r) {
 }
 
 }  // namespace
+
+bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b) {
+    const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
+    const double s = along_chain(chain, cx, cy);
+    if (s <= 0.0 || s >= 1.0) return false;
+    double a = along_chain(chain, interval.x1, interval.y1);
+    double e = along_chain(chain, interval.x2, interval.y2);
+    if (a > e) std::swap(a, e);
+    return s < a || s > e;
+}
 
 double distance_to_box(const PzkBox &b, double x, double y) {
     const double dx = x < b.x0 ? b.x0 - x : (x > b.x1 ? x - b.x1 : 0.0);

@@ -6,6 +6,7 @@
 // from earlier runs look so, and new ones must match them.
 #include "quayplot/dim_chain.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/drawing_file.h"
@@ -37,16 +38,16 @@ int room_before(const double *intervals, int i, int w, int step) {
 void draw_arrowheads(FILE *f, const ChainWriter &c, int line, int tick, int w) {
     if (!c.vertical) {
         int a = tick - w, b = tick;
-        pzk_line(f, a, line, a + 35, line - 10, 0, 2);
-        pzk_line(f, a, line, a + 35, line + 10, 0, 2);
-        pzk_line(f, b, line, b - 35, line - 10, 0, 2);
-        pzk_line(f, b, line, b - 35, line + 10, 0, 2);
+        pzk_line(f, a, line, a + 35, line - 10, 0, 2, PZK_DIMENSION);
+        pzk_line(f, a, line, a + 35, line + 10, 0, 2, PZK_DIMENSION);
+        pzk_line(f, b, line, b - 35, line - 10, 0, 2, PZK_DIMENSION);
+        pzk_line(f, b, line, b - 35, line + 10, 0, 2, PZK_DIMENSION);
     } else {
         int a = tick + w, b = tick;
-        pzk_line(f, line, a, line - 10, a - 35, 0, 2);
-        pzk_line(f, line, a, line + 10, a - 35, 0, 2);
-        pzk_line(f, line, b, line - 10, b + 35, 0, 2);
-        pzk_line(f, line, b, line + 10, b + 35, 0, 2);
+        pzk_line(f, line, a, line - 10, a - 35, 0, 2, PZK_DIMENSION);
+        pzk_line(f, line, a, line + 10, a - 35, 0, 2, PZK_DIMENSION);
+        pzk_line(f, line, b, line - 10, b + 35, 0, 2, PZK_DIMENSION);
+        pzk_line(f, line, b, line + 10, b + 35, 0, 2, PZK_DIMENSION);
     }
 }
 
@@ -65,6 +66,10 @@ int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const dou
     int side = 1;
     int last_tick = start;
     double sum = 0.0;
+    double total = 0.0;
+    for (int i = 0; i < n; i++) total += intervals[i];
+    const int end = c.vertical ? start - kzm_trunc(total * kzm_scale) : start + kzm_trunc(total * kzm_scale);
+    const PzkSegment chain = c.vertical ? PzkSegment{line, start, line, end} : PzkSegment{start, line, end, line};
     for (int i = 0; i < n; i++) {
         sum += intervals[i];
         if (intervals[i] <= 0.0) continue;  // an absent part: no tick, no label
@@ -74,9 +79,9 @@ int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const dou
 
         if (i < n - 1) {
             if (c.vertical) {
-                pzk_line(f, line - c.tick_half, tick, line + c.tick_half, tick, 0, 2);
+                pzk_line(f, line - c.tick_half, tick, line + c.tick_half, tick, 0, 2, PZK_DIMENSION);
             } else {
-                pzk_line(f, tick, line - c.tick_half, tick, line + c.tick_half, 0, 2);
+                pzk_line(f, tick, line - c.tick_half, tick, line + c.tick_half, 0, 2, PZK_DIMENSION);
             }
         }
         if (c.arrows && w >= 100) draw_arrowheads(f, c, line, tick, w);
@@ -104,9 +109,11 @@ int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const dou
         // its row, with a leader back to the middle of its interval.
         int mark = (last_tick + tick) / 2;
         if (c.vertical) {
-            write_kzm_value(f, label.c_str(), q, p, 90, outward, 0, view, false, line, mark);
+            write_kzm_value(f, label.c_str(), q, p, 90, outward, 0, view, false,
+                            {{line, last_tick, line, tick}, chain, line, mark});
         } else {
-            write_kzm_value(f, label.c_str(), p, q, 0, 0, outward, view, false, mark, line);
+            write_kzm_value(f, label.c_str(), p, q, 0, 0, outward, view, false,
+                            {{last_tick, line, tick, line}, chain, mark, line});
         }
         side *= flip;
         last_tick = tick;
@@ -167,9 +174,9 @@ void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const 
         int line = edge + dir * place.line;
         int ya = edge + dir * place.tick_a, yb = edge + dir * place.tick_b;
         int x0 = start_x, x1 = start_x + reach;
-        pzk_line(f, x0, ya, x0, yb, 0, 2);
-        pzk_line(f, x1, ya, x1, yb, 0, 2);
-        pzk_line(f, x0, line, x1, line, 0, 2);
+        pzk_line(f, x0, ya, x0, yb, 0, 2, PZK_DIMENSION);
+        pzk_line(f, x1, ya, x1, yb, 0, 2, PZK_DIMENSION);
+        pzk_line(f, x0, line, x1, line, 0, 2, PZK_DIMENSION);
         const ChainWriter w = style == CHAIN_PLAIN ? plain_writer(false) : arrows_writer(false);
         write_chain(w, x0, line, n, intervals.data(), flip, f, &view, dir);
     } else {
@@ -178,10 +185,47 @@ void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const 
         int line = edge + dir * place.line;
         int xa = edge + dir * place.tick_a, xb = edge + dir * place.tick_b;
         int y0 = view.origin_y, y1 = view.origin_y - reach;
-        pzk_line(f, xa, y0, xb, y0, 0, 2);
-        pzk_line(f, xa, y1, xb, y1, 0, 2);
-        pzk_line(f, line, y0, line, y1, 0, 2);
+        pzk_line(f, xa, y0, xb, y0, 0, 2, PZK_DIMENSION);
+        pzk_line(f, xa, y1, xb, y1, 0, 2, PZK_DIMENSION);
+        pzk_line(f, line, y0, line, y1, 0, 2, PZK_DIMENSION);
         const ChainWriter w = style == CHAIN_PLAIN ? plain_writer(true) : arrows_writer(true);
         write_chain(w, line, y0, n, intervals.data(), flip, f, &view, dir);
+    }
+}
+
+DimChainSpec dim_chain_spec(ChainStyle style, const KzmView &view, const ChainPlace &place,
+                            const std::vector<double> &intervals, int flip) {
+    return {style, &view, place, view.origin_x, intervals, flip};
+}
+
+void plan_dim_chains(const std::vector<DimChainSpec> &chains) {
+    std::vector<PzkBox> runs;
+    for (const DimChainSpec &c : chains) {
+        double total = 0.0;
+        for (double v : c.intervals) total += v;
+        const int reach = kzm_trunc(total * kzm_scale);
+        const int near = std::min(c.place.tick_a, c.place.tick_b), far = std::max(c.place.tick_a, c.place.tick_b);
+        const KzmView &v = *c.view;
+        switch (c.place.side) {
+        case CHAIN_BELOW:
+            runs.push_back({c.start_x, v.origin_y + near, c.start_x + reach, v.origin_y + far});
+            break;
+        case CHAIN_ABOVE:
+            runs.push_back({c.start_x, view_top(v) - far, c.start_x + reach, view_top(v) - near});
+            break;
+        case CHAIN_RIGHT:
+            runs.push_back({view_right(v) + near, v.origin_y - reach, view_right(v) + far, v.origin_y});
+            break;
+        case CHAIN_LEFT:
+            runs.push_back({v.origin_x - far, v.origin_y - reach, v.origin_x - near, v.origin_y});
+            break;
+        }
+    }
+    set_kzm_chain_runs(runs);
+}
+
+void place_dim_chains(FILE *f, const std::vector<DimChainSpec> &chains) {
+    for (const DimChainSpec &c : chains) {
+        place_dim_chain_from(f, c.style, *c.view, c.place, c.start_x, c.intervals, c.flip);
     }
 }

@@ -52,3 +52,24 @@ void place_dim_chain(FILE *f, ChainStyle style, const KzmView &view, const Chain
                      const std::vector<double> &intervals, int flip);
 void place_dim_chain_from(FILE *f, ChainStyle style, const KzmView &view, const ChainPlace &place, int start_x,
                           const std::vector<double> &intervals, int flip);
+
+// A chain of a view as its view writer lays it out: its style, view and
+// place, the page x a horizontal one starts at, its intervals and the flip
+// of its label sides.
+struct DimChainSpec {
+    ChainStyle style;
+    const KzmView *view;
+    ChainPlace place;
+    int start_x;
+    std::vector<double> intervals;
+    int flip;
+};
+// A chain starting at its view's left edge (horizontal) or bottom (vertical).
+DimChainSpec dim_chain_spec(ChainStyle style, const KzmView &view, const ChainPlace &place,
+                            const std::vector<double> &intervals, int flip);
+// Tells the drawing's values where every chain of the block runs, drawn yet
+// or not (its line and end ticks over its length), before the first is
+// placed: a value set out in a row of its own keeps off them all.
+void plan_dim_chains(const std::vector<DimChainSpec> &chains);
+// Places each chain in turn (place_dim_chain_from).
+void place_dim_chains(FILE *f, const std::vector<DimChainSpec> &chains);

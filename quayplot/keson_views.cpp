@@ -273,8 +273,10 @@ void draw_keson_views(int slot, FILE *f) {
     const CaissonBody &c = b.caisson;
     const int na = c.cells_across, nl = c.cells_along, subtype = b.subtype;
     const double e = c.ws[0];
+    auto chain = [](const KzmView &view, const ChainPlace &place, const std::vector<double> &v, int flip) {
+        return dim_chain_spec(CHAIN_PLAIN, view, place, v, flip);
+    };
 
-    draw_view_title(f, KZM_SECTION);
     // 1: footings, walls, haunches and cells across the bottom of the section.
     std::vector<double> v;
     add_left_footing(v, subtype, c);
@@ -282,39 +284,37 @@ void draw_keson_views(int slot, FILE *f) {
     for (int j = 1; j < na; j++) v.insert(v.end(), {e, c.wb[3], e, c.cell_w_across[j] - 2.0 * e});
     v.insert(v.end(), {e, c.wb[2]});
     add_right_footing(v, subtype, c);
-    place_dim_chain(f, CHAIN_PLAIN, kzm_section, kBelowNear, v, -1);
+    std::vector<DimChainSpec> section = {chain(kzm_section, kBelowNear, v, -1)};
     // 2: walls and cells across the top, from the body's front face.
     v = {c.wb[2], c.cell_w_across[0]};
     for (int j = 1; j < na; j++) v.insert(v.end(), {c.wb[3], c.cell_w_across[j]});
     v.push_back(c.wb[2]);
-    int start = kzm_section.origin_x + (has_front_footing(subtype) ? kzm_trunc(kzm_scale * c.wb[1]) : 0);
-    place_dim_chain_from(f, CHAIN_PLAIN, kzm_section, kAboveNear, start, v, -1);
+    section.push_back(chain(kzm_section, kAboveNear, v, -1));
+    section.back().start_x += has_front_footing(subtype) ? kzm_trunc(kzm_scale * c.wb[1]) : 0;
     // 3: overall width.
-    place_dim_chain(f, CHAIN_PLAIN, kzm_section, kAboveFar, overall_width(subtype, c), 1);
+    section.push_back(chain(kzm_section, kAboveFar, overall_width(subtype, c), 1));
     // 4: footing, footing haunch, rest of the height.
-    place_dim_chain(f, CHAIN_PLAIN, kzm_section, kRightNear, {c.wh[2], c.ws[2], c.wh[0] - c.wh[2] - c.ws[2]}, -1);
+    section.push_back(chain(kzm_section, kRightNear, {c.wh[2], c.ws[2], c.wh[0] - c.wh[2] - c.ws[2]}, -1));
 
-    draw_view_title(f, KZM_SIDE);
     // 5: end walls, haunches, partitions and cells along the bottom.
     v = {c.wl[1], e, c.cell_w_along[0] - 2.0 * e};
     for (int i = 1; i < nl; i++) v.insert(v.end(), {e, c.wl[2], e, c.cell_w_along[i] - 2.0 * e});
     v.insert(v.end(), {e, c.wl[1]});
-    place_dim_chain(f, CHAIN_PLAIN, kzm_side, kBelowNear, v, -1);
+    std::vector<DimChainSpec> side = {chain(kzm_side, kBelowNear, v, -1)};
     // 6: walls and cells along the top.
     v = {c.wl[1], c.cell_w_along[0]};
     for (int i = 1; i < nl; i++) v.insert(v.end(), {c.wl[2], c.cell_w_along[i]});
     v.push_back(c.wl[1]);
-    place_dim_chain(f, CHAIN_PLAIN, kzm_side, kAboveNear, v, -1);
+    side.push_back(chain(kzm_side, kAboveNear, v, -1));
     // 7: block length.
-    place_dim_chain(f, CHAIN_PLAIN, kzm_side, kAboveFar, {c.wl[0]}, 1);
+    side.push_back(chain(kzm_side, kAboveFar, {c.wl[0]}, 1));
     // 8: bottom slab, haunch, rest of the height.
-    place_dim_chain(f, CHAIN_PLAIN, kzm_side, kRightNear, {c.wh[1], c.ws[1], c.wh[0] - c.wh[1] - c.ws[1]}, -1);
+    side.push_back(chain(kzm_side, kRightNear, {c.wh[1], c.ws[1], c.wh[0] - c.wh[1] - c.ws[1]}, -1));
     // 9: the caisson's whole height.
-    if (b.shape == 2) place_dim_chain(f, CHAIN_PLAIN, kzm_side, kRightFar, {c.wh[0]}, -1);
+    if (b.shape == 2) side.push_back(chain(kzm_side, kRightFar, {c.wh[0]}, -1));
 
-    draw_view_title(f, KZM_PLAN);
     // 10: overall width.
-    place_dim_chain(f, CHAIN_PLAIN, kzm_plan, kBelowNear, overall_width(subtype, c), 1);
+    std::vector<DimChainSpec> plan = {chain(kzm_plan, kBelowNear, overall_width(subtype, c), 1)};
     // 11: width over the footings as one interval.
     if (subtype != 5) {
         double width = c.wb[0];
@@ -323,8 +323,19 @@ void draw_keson_views(int slot, FILE *f) {
         } else if (subtype == 3 || subtype == 4 || subtype == 6 || subtype == 7) {
             width = c.wb[0] + c.wb[1];
         }
-        place_dim_chain(f, CHAIN_PLAIN, kzm_plan, kBelowFar, {width}, -1);
+        plan.push_back(chain(kzm_plan, kBelowFar, {width}, -1));
     }
     // 12: block length.
-    place_dim_chain(f, CHAIN_PLAIN, kzm_plan, kRightNear, {c.wl[0]}, 1);
+    plan.push_back(chain(kzm_plan, kRightNear, {c.wl[0]}, 1));
+
+    std::vector<DimChainSpec> every = section;
+    every.insert(every.end(), side.begin(), side.end());
+    every.insert(every.end(), plan.begin(), plan.end());
+    plan_dim_chains(every);
+    draw_view_title(f, KZM_SECTION);
+    place_dim_chains(f, section);
+    draw_view_title(f, KZM_SIDE);
+    place_dim_chains(f, side);
+    draw_view_title(f, KZM_PLAN);
+    place_dim_chains(f, plan);
 }

@@ -43,7 +43,7 @@ void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     const double ex = mx + c.wb[1] * cs, ey = my - c.wb[1] * sn;
     const int m_page_x = map_x(kzm_section, mx), m_page_y = map_y(kzm_section, my);
     const int e_page_x = map_x(kzm_section, ex), e_page_y = map_y(kzm_section, ey);
-    pzk_arrow_compact(f, m_page_x, m_page_y, e_page_x, e_page_y, 35, 20, 2);
+    pzk_arrow_compact(f, m_page_x, m_page_y, e_page_x, e_page_y, 35, 20, 2, PZK_DIMENSION);
 
     std::string label = format_dim_label(c.wb[1], 2);
     int lw = kzm_trunc(label.size() * u * 0.5);
@@ -53,20 +53,25 @@ void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     // A value that does not fit the wall's thickness, or would print over
     // another, goes on along the dimension beyond the wall (inside the
     // section), or beside it, with a leader to the dimension's middle.
-    write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true, kzm_trunc(mid_x), kzm_trunc(mid_y));
-
     const double fx = ex + c.ws[0] * cs, fy = ey - c.ws[0] * sn;
     const int f_page_x = map_x(kzm_section, fx), f_page_y = map_y(kzm_section, fy);
-    pzk_line(f, e_page_x, e_page_y, f_page_x, f_page_y, 0, 1);
+    // The two dimensions are one chain from the face through the wall to the
+    // haunch's end.
+    const PzkSegment chain = {m_page_x, m_page_y, f_page_x, f_page_y};
+    write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true,
+                    {{m_page_x, m_page_y, e_page_x, e_page_y}, chain, kzm_trunc(mid_x), kzm_trunc(mid_y)});
+
+    pzk_line(f, e_page_x, e_page_y, f_page_x, f_page_y, 0, 1, PZK_DIMENSION);
 
     label = format_dim_label(c.ws[0], 2);
     lw = kzm_trunc(label.size() * u * 0.5);
     int t_page_x = f_page_x + kzm_trunc((lw + 45) * cs);
     int t_page_y = f_page_y + kzm_trunc((lw + 45) * sn);
-    pzk_arrow_compact(f, t_page_x, t_page_y, f_page_x, f_page_y, 35, 20, 1);
+    pzk_arrow_compact(f, t_page_x, t_page_y, f_page_x, f_page_y, 35, 20, 1, PZK_DIMENSION);
     tx = kzm_trunc(40.0 * cs + 0.2 * u * sn + f_page_x);
     ty = kzm_trunc(40.0 * sn + f_page_y - 0.2 * u * cs);
-    write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true, f_page_x, f_page_y);
+    write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true,
+                    {{e_page_x, e_page_y, f_page_x, f_page_y}, chain, f_page_x, f_page_y});
 }
 
 }  // namespace
@@ -191,10 +196,12 @@ void draw_lblock_outlines_inclined(int slot, FILE *f) {
 void draw_lblock_views_inclined(int slot, FILE *f) {
     const LBlockBody &c = block_table[slot].lblock;
     const double e = c.ws[0];
+    auto chain = [](const KzmView &view, const ChainPlace &place, const std::vector<double> &v, int flip) {
+        return dim_chain_spec(CHAIN_ARROWS, view, place, v, flip);
+    };
 
-    draw_view_title(f, KZM_SECTION);
     // 1: the whole width.
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLBelowNear, {c.wb[0]}, -1);
+    std::vector<DimChainSpec> section = {chain(kzm_section, kLBelowNear, {c.wb[0]}, -1)};
     // 2: along the top: face run, wall, haunch, counterfort top (and its cut).
     std::vector<double> v = {c.wb[2], px(3) - px(2), px(4) - px(3)};
     if (std::fabs(px(5) - px(15)) < 0.0001) {
@@ -202,7 +209,7 @@ void draw_lblock_views_inclined(int slot, FILE *f) {
     } else {
         v.insert(v.end(), {px(15) - px(4), px(5) - px(15)});
     }
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLAboveNear, v, -1);
+    section.push_back(chain(kzm_section, kLAboveNear, v, -1));
     // 3: at the heel: slab, haunch, counterfort back end (and its cut).
     v = {c.wh[1], e};
     if (std::fabs(py(5) - py(16)) < 0.0001) {
@@ -210,21 +217,32 @@ void draw_lblock_views_inclined(int slot, FILE *f) {
     } else {
         v.insert(v.end(), {py(16) - py(6), py(5) - py(16)});
     }
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLRightNear, v, -1);
+    section.push_back(chain(kzm_section, kLRightNear, v, -1));
     // 4: in front: the vertical part of the face and the inclined part.
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLLeft, {c.wh[2], c.wh[0] - c.wh[2]}, -1);
+    section.push_back(chain(kzm_section, kLLeft, {c.wh[2], c.wh[0] - c.wh[2]}, -1));
+
+    const std::vector<DimChainSpec> side = {
+        chain(kzm_side, kLBelowNear, lblock_side_bottom_chain(c), -1),  // 5
+        chain(kzm_side, kLAboveNear, lblock_side_top_chain(c), -1),     // 6
+        chain(kzm_side, kLAboveFar, {c.wl[0]}, 1),                      // 7
+        chain(kzm_side, kLRightNear, {c.wh[1], e, py(5) - py(6), py(3) - py(5), py(2) - py(3)}, -1),  // 8
+        chain(kzm_side, kLRightFar, {c.wh[0]}, -1),                     // 9
+    };
+    const std::vector<DimChainSpec> plan = {
+        chain(kzm_plan, kLBelowNear, {c.wb[2], c.wb[0] - c.wb[2]}, 1),  // 10
+        chain(kzm_plan, kLBelowFar, {c.wb[0]}, -1),                     // 11
+        chain(kzm_plan, kLRightNear, {c.wl[0]}, 1),                     // 12
+    };
+
+    std::vector<DimChainSpec> every = section;
+    every.insert(every.end(), side.begin(), side.end());
+    every.insert(every.end(), plan.begin(), plan.end());
+    plan_dim_chains(every);
+    draw_view_title(f, KZM_SECTION);
+    place_dim_chains(f, section);
     draw_inclined_dimensions(f, c);
-
     draw_view_title(f, KZM_SIDE);
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLBelowNear, lblock_side_bottom_chain(c), -1);  // 5
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLAboveNear, lblock_side_top_chain(c), -1);     // 6
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLAboveFar, {c.wl[0]}, 1);                      // 7
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLRightNear,
-                    {c.wh[1], e, py(5) - py(6), py(3) - py(5), py(2) - py(3)}, -1);            // 8
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLRightFar, {c.wh[0]}, -1);                     // 9
-
+    place_dim_chains(f, side);
     draw_view_title(f, KZM_PLAN);
-    place_dim_chain(f, CHAIN_ARROWS, kzm_plan, kLBelowNear, {c.wb[2], c.wb[0] - c.wb[2]}, 1);  // 10
-    place_dim_chain(f, CHAIN_ARROWS, kzm_plan, kLBelowFar, {c.wb[0]}, -1);                     // 11
-    place_dim_chain(f, CHAIN_ARROWS, kzm_plan, kLRightNear, {c.wl[0]}, 1);                     // 12
+    place_dim_chains(f, plan);
 }

@@ -197,8 +197,10 @@ void draw_lblock_views(int slot, FILE *f) {
     const LBlockBody &c = b.lblock;
     const int subtype = b.subtype;
     const double e = c.ws[0];
+    auto chain = [](const KzmView &view, const ChainPlace &place, const std::vector<double> &v, int flip) {
+        return dim_chain_spec(CHAIN_ARROWS, view, place, v, flip);
+    };
 
-    draw_view_title(f, KZM_SECTION);
     // 1: toe, front wall, haunch, rest of the base. The section draws a toe
     // of length wb[3] for every subtype, so the chain measures it for every
     // subtype, or the front wall's interval would start at the toe's edge (a
@@ -210,35 +212,45 @@ void draw_lblock_views(int slot, FILE *f) {
         v = {c.wb[3], 0.0};
     }
     v.insert(v.end(), {c.wb[1], e, c.wb[0] - c.wb[1] - e});
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLBelowNear, v, -1);
+    std::vector<DimChainSpec> section = {chain(kzm_section, kLBelowNear, v, -1)};
     // 2: front wall, haunch, counterfort top, falling back edge.
-    int start = kzm_section.origin_x + kzm_trunc(c.wb[3] * kzm_scale);
-    place_dim_chain_from(f, CHAIN_ARROWS, kzm_section, kLAboveNear, start,
-                         {c.wb[1], e, c.wb[2] - e, c.wb[0] - c.wb[1] - c.wb[2]}, -1);
+    section.push_back(chain(kzm_section, kLAboveNear, {c.wb[1], e, c.wb[2] - e, c.wb[0] - c.wb[1] - c.wb[2]}, -1));
+    section.back().start_x += kzm_trunc(c.wb[3] * kzm_scale);
     // 3: toe, front wall, rest of the base.
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLAboveFar, {c.wb[3], c.wb[1], c.wb[0] - c.wb[1]}, 1);
+    section.push_back(chain(kzm_section, kLAboveFar, {c.wb[3], c.wb[1], c.wb[0] - c.wb[1]}, 1));
     // 4: slab, haunch, counterfort back end, rest of the height.
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLRightNear,
-                    {c.wh[1], e, c.wh[2] - e, c.wh[0] - c.wh[1] - c.wh[2]}, -1);
+    section.push_back(chain(kzm_section, kLRightNear, {c.wh[1], e, c.wh[2] - e, c.wh[0] - c.wh[1] - c.wh[2]}, -1));
     // 5: toe thickness and toe haunch, left of the section.
-    place_dim_chain(f, CHAIN_ARROWS, kzm_section, kLLeft, {c.wh[3], c.ws[1]}, -1);
+    section.push_back(chain(kzm_section, kLLeft, {c.wh[3], c.ws[1]}, -1));
 
-    draw_view_title(f, KZM_SIDE);
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLBelowNear, lblock_side_bottom_chain(c), -1);    // 6
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLAboveNear, lblock_side_top_chain(c), -1);       // 7
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLAboveFar, {c.wl[0]}, 1);                        // 8
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLRightNear, {c.wh[1], e, c.wh[0] - c.wh[1] - e}, -1);  // 9
-    place_dim_chain(f, CHAIN_ARROWS, kzm_side, kLRightFar, {c.wh[0]}, -1);                       // 10
+    const std::vector<DimChainSpec> side = {
+        chain(kzm_side, kLBelowNear, lblock_side_bottom_chain(c), -1),           // 6
+        chain(kzm_side, kLAboveNear, lblock_side_top_chain(c), -1),              // 7
+        chain(kzm_side, kLAboveFar, {c.wl[0]}, 1),                               // 8
+        chain(kzm_side, kLRightNear, {c.wh[1], e, c.wh[0] - c.wh[1] - e}, -1),  // 9
+        chain(kzm_side, kLRightFar, {c.wh[0]}, -1),                              // 10
+    };
 
-    draw_view_title(f, KZM_PLAN);
+    std::vector<DimChainSpec> plan;
     // 11: toe and base, for the blocks with a toe.
-    if (subtype < 3) place_dim_chain(f, CHAIN_ARROWS, kzm_plan, kLBelowNear, {c.wb[3], c.wb[0]}, 1);
+    if (subtype < 3) plan.push_back(chain(kzm_plan, kLBelowNear, {c.wb[3], c.wb[0]}, 1));
     // 12: the whole width; the block without toe has it next to the plan.
     if (subtype == 4) {
-        place_dim_chain(f, CHAIN_ARROWS, kzm_plan, kLBelowNear, {c.wb[0] + c.wb[3]}, 1);
+        plan.push_back(chain(kzm_plan, kLBelowNear, {c.wb[0] + c.wb[3]}, 1));
     } else {
-        place_dim_chain(f, CHAIN_ARROWS, kzm_plan, kLBelowFar, {c.wb[0] + c.wb[3]}, -1);
+        plan.push_back(chain(kzm_plan, kLBelowFar, {c.wb[0] + c.wb[3]}, -1));
     }
     // 13: block length.
-    place_dim_chain(f, CHAIN_ARROWS, kzm_plan, kLRightNear, {c.wl[0]}, 1);
+    plan.push_back(chain(kzm_plan, kLRightNear, {c.wl[0]}, 1));
+
+    std::vector<DimChainSpec> every = section;
+    every.insert(every.end(), side.begin(), side.end());
+    every.insert(every.end(), plan.begin(), plan.end());
+    plan_dim_chains(every);
+    draw_view_title(f, KZM_SECTION);
+    place_dim_chains(f, section);
+    draw_view_title(f, KZM_SIDE);
+    place_dim_chains(f, side);
+    draw_view_title(f, KZM_PLAN);
+    place_dim_chains(f, plan);
 }

@@ -64,6 +64,38 @@ TEST_F(LabelReviewTest, LabelFarFromItsMarkComesBackWithinReach) {
     EXPECT_EQ(body(), (std::vector<std::string>{"K  990 1080   60   60    0 2", "1.000"}));
 }
 
+// A level's label at the end of a leader drawn before it (down from the
+// level at (1000, 1000), across, down again) and noted with it: its ink
+// 2000..2150 by 1440..1500 stands hypot(1000, 440) = 1092.5 from the level,
+// beyond the reach of 8 x 60 = 480. It comes back over its mark as a label
+// moved with a leader of its own does: on the grid of 15 from (2000, 1500)
+// the anchors (995, 1050) hold the mark on the ink (x 995..1145, y
+// 990..1050), cost hypot(1005, 450) / 4 = 275.3; (995, 1035) 276.8, (995,
+// 1065) 5 + 273.8, (1010, 1065) 11.2 + 270.3. The three strokes of its old
+// leader are left out, and it needs no new one. Within reach, at (1100,
+// 1060), it stays with its leader, and the notes hold it moved, with its
+// mark and the height it was asked at.
+TEST_F(LabelReviewTest, LabelAtTheEndOfALeaderDrawnBeforeItIsHeldToItsReach) {
+    for (int x : {2000, 1100}) {
+        setenv("PZK_LAYOUT_NOTES", "1", 1);
+        FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
+        const size_t first = drawing_labels.strokes.size();
+        pzk_line(f, 1000, 1000, 1000, 1035, 0, 2, PZK_LEADER);
+        pzk_line(f, 1000, 1035, x, 1070, 0, 2, PZK_LEADER);
+        pzk_line(f, x, 1070, x, 1500, 0, 2, PZK_LEADER);
+        pzk_text(f, x, x == 2000 ? 1500 : 1060, 60, 60, 0, "1.000");
+        note_label_leader(f, 1000, 1000, first, 60);
+        end_drawing(f);
+        unsetenv("PZK_LAYOUT_NOTES");
+        if (x == 2000) {
+            EXPECT_EQ(body(), (std::vector<std::string>{"K  995 1050   60   60    0 2", "1.000"}));
+        } else {
+            EXPECT_EQ(read_crlf_lines("T.PZK.layout"), (std::vector<std::string>{"L R 0", "L R 1", "L R 2",
+                                                                                 "K 1 1000 1000 60 0 0 0 0 0 0 0 0 0"}));
+        }
+    }
+}
+
 // A label that belongs within 1000..1400 by 1100..1300 (a soil label in its
 // layer) written above it at (1000, 1030) moves in: the ink 970 + k * 15 ..
 // 1030 + k * 15 lies within from k = 9 (y 1165, ink from 1105), x staying

@@ -44,78 +44,118 @@ FILE *begin_view_drawing(void) {
     return f;
 }
 
-// One plain chain 100 below the section of begin_view_drawing. The chain
-// line runs at y 3100 from x 1000; a label is 4 characters, 100 long and 50
-// high.
+// One plain chain 100 below the section of begin_view_drawing, the only
+// chain of its drawing. The chain line runs at y 3100 from x 1000; a label
+// is 4 characters, 100 long and 50 high.
 std::vector<std::string> chain_below(const std::vector<double> &intervals, int flip) {
     FILE *f = begin_view_drawing();
-    place_dim_chain(f, CHAIN_PLAIN, kzm_section, {CHAIN_BELOW, 100, 90, 110}, intervals, flip);
+    const std::vector<DimChainSpec> chains = {
+        dim_chain_spec(CHAIN_PLAIN, kzm_section, {CHAIN_BELOW, 100, 90, 110}, intervals, flip)};
+    plan_dim_chains(chains);
+    place_dim_chains(f, chains);
     close_text_file(f);
     std::vector<std::string> lines = read_crlf_lines("T.PZK");
     return std::vector<std::string>(lines.begin() + 2, lines.end());
 }
 
-TEST_F(CrowdedValues, AValueOverItsNeighbourSlidesAlongItsRow) {
-    // Intervals 1.0, 0.2, 0.2, 1.0: ticks at 1100, 1120, 1140, the end at
-    // 1240. "1.00" (w 100, not over lw 100; next 120 not over 125) ends at
-    // its tick: 1000, above (3080). The first "0.20" (w 20, next 40, prev
-    // 200 + 20) ends at its tick, 1020, below (3170). The second (next 20 +
-    // 100 = 120, prev 20 + 20 = 40, together less w 140 > 100) is centred,
-    // (1120 + 1140) / 2 - 50 = 1080, above: over "1.00" (1000..1100). One
-    // step of 50 on it stands at 1130..1230, clear of "1.00" by 30 (over
-    // half a character), of the ticks (3090..3110) and of the chain's run
-    // (3085..3115): it slides there, still over the middle of its interval
-    // (1130), so without a leader. The last "1.00" starts at its first tick,
-    // 1140, below, 20 after the first "0.20": where the rules put it.
-    std::vector<std::string> lines = chain_below({1.0, 0.2, 0.2, 1.0}, -1);
-    const std::vector<std::string> expected = {
-        "L 1000 3090 1000 3110 0 2", "L 1240 3090 1240 3110 0 2", "L 1000 3100 1240 3100 0 2",
-        "L 1100 3090 1100 3110 0 2", "K 1000 3080   50   50    0 2", "1.00",
-        "L 1120 3090 1120 3110 0 2", "K 1020 3170   50   50    0 2", "0.20",
-        "L 1140 3090 1140 3110 0 2", "K 1130 3080   50   50    0 2", "0.20",
-        "K 1140 3170   50   50    0 2", "1.00",
-    };
-    EXPECT_EQ(lines, expected);
-}
+// A chain of crowded values, where each one stands, and why.
+struct CrowdedChain {
+    const char *name;
+    std::vector<double> intervals;
+    int flip;
+    std::vector<std::string> expected;  // the drawing's commands after its size line
+};
 
-TEST_F(CrowdedValues, ValuesWithNoRoomInTheirRowStepOutWithALeader) {
-    // Intervals 0.2, 0.2, 0.2, every label above (flip 1); ticks at 1020,
-    // 1040, the end at 1060. The first two (w 20, next 40, prev 200 + 20)
-    // end at their ticks, 920 and 940: the second covers the first
-    // (920..1020). One step along either way still covers it, one step out
-    // (down) crosses the chain line; two steps along leave less than half a
-    // character to it (1040 - 25 < 1020, 840 + 100 + 25 > 920); a step out
-    // and one along stands on the chain's run (3085..3115) or across its
-    // line. Two steps out, (940, 3180), inked 3130..3180, is free: a leader
-    // runs from the middle of its interval on the chain (1030, 3100)
-    // straight to its top (3130). The third, the last (200 of room after
-    // it), starts at its first tick, 1040, 20 clear of the first: where the
-    // rules put it.
-    std::vector<std::string> lines = chain_below({0.2, 0.2, 0.2}, 1);
-    const std::vector<std::string> expected = {
-        "L 1000 3090 1000 3110 0 2", "L 1060 3090 1060 3110 0 2", "L 1000 3100 1060 3100 0 2",
-        "L 1020 3090 1020 3110 0 2", "K  920 3080   50   50    0 2", "0.20",
-        "L 1040 3090 1040 3110 0 2", "K  940 3180   50   50    0 2", "0.20", "L 1030 3100 1030 3130 0 1",
-        "K 1040 3080   50   50    0 2", "0.20",
+TEST_F(CrowdedValues, EachValueStandsOverItsOwnIntervalOrBeyondTheChain) {
+    // Every value 4 characters: 100 long, 50 high; above the line (3100)
+    // its row is y 3030..3080 (baseline 3080), below it 3120..3170
+    // (baseline 3170). The section (y 2500..3000) lies 100 above the line.
+    const CrowdedChain cases[] = {
+        // Ticks at 1100, 1120, 1140, the end at 1240. "1.00" (w 100, not
+        // over lw 100; next 120 not over 125, prev 200 + 100 = 300) ends at
+        // its tick, 1000..1100, above. The first "0.20" (w 20, next 40,
+        // prev 200 + 20) would end at its tick, 1020..1120, its middle 1070
+        // over the first interval: it stands centred over its own, 1110 -
+        // 50 = 1060, below. The second "0.20" (next 120 + prev 40 - w 20 =
+        // 140 > 100) is centred, 1080..1180, above, over "1.00"; sliding
+        // along its row would put its middle (1180) over the last interval.
+        // Over its interval the row above holds "1.00", the row below the
+        // first "0.20", the row further up the section; the row further
+        // down (3180..3230) has its leader through the first "0.20", 80
+        // long and counted 100 more. Beyond the chain's end, 25 past it
+        // (1265..1365) in the row above, its leader from the middle of its
+        // interval (1130, 3100) to the corner (1265, 3080) is sqrt(135^2 +
+        // 20^2) = 136.5: it stands there. The last "1.00" (next 200 + 100)
+        // would start at its tick, 1140, below, on the first "0.20" (to
+        // 1160); one step of 50 along, 1190..1290, its middle stands on the
+        // chain's end and the mark (1190) within its ink: no leader.
+        {"two thin walls",
+         {1.0, 0.2, 0.2, 1.0},
+         -1,
+         {"L 1000 3090 1000 3110 0 2", "L 1240 3090 1240 3110 0 2", "L 1000 3100 1240 3100 0 2",
+          "L 1100 3090 1100 3110 0 2", "K 1000 3080   50   50    0 2", "1.00", "L 1120 3090 1120 3110 0 2",
+          "K 1060 3170   50   50    0 2", "0.20", "L 1140 3090 1140 3110 0 2", "K 1265 3080   50   50    0 2",
+          "0.20", "L 1130 3100 1265 3080 0 1", "K 1190 3170   50   50    0 2", "1.00"}},
+        // Ticks at 1200, 1225, 1250, 1275, the end at 1475: a partition
+        // with a haunch either side, as in a caisson's section. "2.00" is
+        // centred, 1050, above. The first "0.25" (next 50, prev 225) would
+        // end at its tick, 1125..1225: centred instead, its middle at the
+        // interval's 1212.5, cut to 1162..1262, below. The second (next
+        // 50, prev 50, together less w 75; next2 and prev2 both 225) is
+        // centred, 1187..1287, above, 37 clear of "2.00". The third (next
+        // 225) would start at its tick, 1250..1350, its middle over the
+        // last interval; centred (1213..1313) it covers the first below and
+        // the second above; the row further down, 3180..3230, holds it at
+        // 1212..1312, its leader from (1262, 3100) to its top at 3180
+        // along the first one's end (1262), through no text. The last
+        // "2.00" is centred, 1325, above.
+        {"a partition and its haunches",
+         {2.0, 0.25, 0.25, 0.25, 2.0},
+         -1,
+         {"L 1000 3090 1000 3110 0 2", "L 1475 3090 1475 3110 0 2", "L 1000 3100 1475 3100 0 2",
+          "L 1200 3090 1200 3110 0 2", "K 1050 3080   50   50    0 2", "2.00", "L 1225 3090 1225 3110 0 2",
+          "K 1162 3170   50   50    0 2", "0.25", "L 1250 3090 1250 3110 0 2", "K 1187 3080   50   50    0 2",
+          "0.25", "L 1275 3090 1275 3110 0 2", "K 1212 3230   50   50    0 2", "0.25", "L 1262 3100 1262 3180 0 1",
+          "K 1325 3080   50   50    0 2", "2.00"}},
+        // Every label above (flip 1); ticks at 1020, 1040, the end at 1060.
+        // The first two (w 20, next 40, prev 200 + 20) end at their ticks,
+        // 920 and 940: the second covers the first (920..1020). One step
+        // along either way still covers it, one step out (down) crosses
+        // the chain line; two steps along leave less than half a character
+        // to it (1040 - 25 < 1020, 840 + 100 + 25 > 920); a step out and
+        // one along stands on the chain's run (3085..3115) or across its
+        // line. Two steps out, (940, 3180), inked 3130..3180, is free, its
+        // middle 990 before the chain's start: a leader runs from the
+        // middle of its interval (1030, 3100) straight to its top (3130).
+        // The third, the last (200 of room after it), starts at its first
+        // tick, 1040, 20 clear of the first, its middle 1090 beyond the
+        // chain's end: where the rules put it.
+        {"three thin intervals",
+         {0.2, 0.2, 0.2},
+         1,
+         {"L 1000 3090 1000 3110 0 2", "L 1060 3090 1060 3110 0 2", "L 1000 3100 1060 3100 0 2",
+          "L 1020 3090 1020 3110 0 2", "K  920 3080   50   50    0 2", "0.20", "L 1040 3090 1040 3110 0 2",
+          "K  940 3180   50   50    0 2", "0.20", "L 1030 3100 1030 3130 0 1", "K 1040 3080   50   50    0 2",
+          "0.20"}},
+        // Every label above; the inner tick at 1112, the end at 1224. Both
+        // spans (112) hold their labels (lw 100): centred at (1000 + 1112)
+        // / 2 - 50 = 1006, inked to 1106, and (1112 + 1224) / 2 - 50 =
+        // 1118. The two would stand 12 apart, less than a quarter of the
+        // size (12.5): "1.121.12". The second slides one step of 50 along
+        // its row to 1168, 62 clear of the first, its middle 1218 still over
+        // its own interval (1112..1224), the middle of it (1168) within its
+        // ink: no leader.
+        {"values twelve apart end to end",
+         {1.12, 1.12},
+         1,
+         {"L 1000 3090 1000 3110 0 2", "L 1224 3090 1224 3110 0 2", "L 1000 3100 1224 3100 0 2",
+          "L 1112 3090 1112 3110 0 2", "K 1006 3080   50   50    0 2", "1.12", "K 1168 3080   50   50    0 2",
+          "1.12"}},
     };
-    EXPECT_EQ(lines, expected);
-}
-
-TEST_F(CrowdedValues, ValuesTwelveApartEndToEndSlideApart) {
-    // Intervals 1.12, 1.12, every label above (flip 1): the inner tick at
-    // 1000 + 112, the end at 1224. Both spans (112) hold their labels (lw
-    // 100): centred at (1000 + 1112) / 2 - 50 = 1006, inked to 1106, and
-    // (1112 + 1224) / 2 - 50 = 1118. The two would stand 12 apart, less
-    // than a quarter of the size (12.5): "1.121.12". The second slides one
-    // step of 50 along its row to 1168, 62 clear of the first and still
-    // over the middle of its interval (1168), so without a leader.
-    std::vector<std::string> lines = chain_below({1.12, 1.12}, 1);
-    const std::vector<std::string> expected = {
-        "L 1000 3090 1000 3110 0 2", "L 1224 3090 1224 3110 0 2", "L 1000 3100 1224 3100 0 2",
-        "L 1112 3090 1112 3110 0 2", "K 1006 3080   50   50    0 2", "1.12",
-        "K 1168 3080   50   50    0 2", "1.12",
-    };
-    EXPECT_EQ(lines, expected);
+    for (const CrowdedChain &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(chain_below(c.intervals, c.flip), c.expected);
+    }
 }
 
 TEST_F(CrowdedValues, AValueOnALineByTheFrameSlidesOffIt) {
@@ -174,9 +214,13 @@ TEST_F(CrowdedValues, CrowdedBlocksReadCleanInsideTheFrame) {
     // counterforts and leaning 25 degrees, a caisson 60 m long beside a
     // section 5 m wide, one 30 m high, an L-shaped block 30 m long): no value
     // over another or run into it, none on an outline or a chain (a leader,
-    // drawn thin, aside), and every text and line inside the frame.
+    // drawn thin, aside), none over another interval of its chain or
+    // further than eight heights from it, and every text and line inside the
+    // frame.
     copy_folder_files(std::string(FIXTURE_DIR) + "/quayplot/crowded");
+    setenv("PZK_LAYOUT_NOTES", "1", 1);
     EngineRun run = run_engine(ENGINE_PATH);
+    unsetenv("PZK_LAYOUT_NOTES");
     ASSERT_EQ(run.exit_code, 0) << run.messages;
     for (int slot = 0; slot < 9; slot++) {
         char name[16];
@@ -185,8 +229,11 @@ TEST_F(CrowdedValues, CrowdedBlocksReadCleanInsideTheFrame) {
         ASSERT_TRUE(pzk_is_valid(name));
         PzkDrawing d;
         ASSERT_TRUE(read_pzk(name, &d));
+        EXPECT_TRUE(d.noted);
         EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
         EXPECT_EQ(values_run_together(d), std::vector<std::string>{});
+        EXPECT_EQ(pzk_values_off_their_interval(d), std::vector<std::string>{});
+        EXPECT_EQ(pzk_labels_far_from_marks(d), std::vector<std::string>{});
         for (const std::string &s : pzk_texts_under_lines(d)) {
             int line = std::atoi(s.substr(s.find("under line ") + 11).c_str());
             for (const PzkCommand &c : d.commands) {

@@ -390,6 +390,46 @@ VariedInput wedge(const std::string &name, const std::vector<std::vector<double>
     return v;
 }
 
+// ---------------------------------------------------------------------------
+// Block-division drawings whose dimension chains and level column crowd
+// (the dimension points of the condition file: counts of groups 0 and 1 on
+// line 103, their x on 104-108 and 109-113, their y on 114-118 and
+// 119-123; counts of groups 2 to 4 on line 187, their x on 188-202 and
+// their y on 203-217, five lines of ten a group).
+
+void set_dimension_group(VariedInput &v, int x_line, int y_line, const std::vector<double> &x,
+                         const std::vector<double> &y) {
+    set_from(v, kJkn, x_line, table_lines(x, 50, 10));
+    set_from(v, kJkn, y_line, table_lines(y, 50, 10));
+}
+
+// caisson-quay with points a few centimetres apart at the front of every
+// chain, so that values pushed along their rows would stand over the next
+// step or far beyond the chain, and ten levels 5 cm apart near the bottom,
+// which the level column could only push far from their levels.
+VariedInput crowded_dimension_points(void) {
+    VariedInput v = input("dimension-points-crowded", "examples/caisson-quay");
+    set(v, kJkn, 103, "6,6");
+    set_dimension_group(v, 104, 114, {0.0, 0.1, 0.2, 0.3, 0.45, 15.0}, std::vector<double>(6, 1.0));
+    set_dimension_group(v, 109, 119, {-1.0, -0.95, -0.9, -0.85, 0.0, 16.0}, std::vector<double>(6, -12.0));
+    set(v, kJkn, 187, "6,6,13");
+    set_dimension_group(v, 188, 203, std::vector<double>(6, 16.0), {-12.0, -11.95, -11.9, -11.85, -11.8, 1.0});
+    set_dimension_group(v, 193, 208, std::vector<double>(6, 16.0), {-12.0, -11.9, -11.8, -11.7, -6.0, 1.0});
+    std::vector<double> levels = {3.0, 1.0, -12.0};
+    for (int k = 0; k < 10; k++) levels.push_back(-11.0 - 0.05 * k);
+    set_dimension_group(v, 198, 213, std::vector<double>(13, 0.0), levels);
+    return v;
+}
+
+// caisson-quay with a level 3.2 m over the crown: within the frame at the
+// section's scale, but its label would reach across the title strip.
+VariedInput level_by_the_title_strip(void) {
+    VariedInput v = input("level-by-the-title-strip", "examples/caisson-quay");
+    set(v, kJkn, 187, "0,0,4");
+    set(v, kJkn, 213, joined({3.0, 1.0, -12.0, 6.2, 0, 0, 0, 0, 0, 0}));
+    return v;
+}
+
 }  // namespace
 
 std::vector<VariedInput> varied_inputs(void) {
@@ -453,6 +493,10 @@ std::vector<VariedInput> varied_inputs(void) {
         v.over = std::string("tests/fixtures/varied/") + name;
         out.push_back(v);
     }
+
+    // Block-division drawings: crowded dimension chains and levels.
+    out.push_back(crowded_dimension_points());
+    out.push_back(level_by_the_title_strip());
     return out;
 }
 
