@@ -3,8 +3,9 @@
 // line, the dimensions b (b/2 and beta' for a virtual back), H and Hw, the
 // slip angle, the thrust at it and its four neighbours, and the water line.
 // The heel's level is drawing line y = 2000; no frame, never turned. The
-// wedge is drawn 2000 units high with 5 m of room; where its ground, loads
-// and dimensions need more, the scale is made smaller until they fit.
+// wedge is drawn 2000 units high with 5 m of room; where its ground, loads,
+// water and dimensions need more, at the largest scale at which they fit.
+// What the figure shows is drawn whole, and its labels keep off it.
 #include <algorithm>
 #include <climits>
 #include <cmath>
