@@ -3,19 +3,23 @@
 // line, the dimensions b (b/2 and beta' for a virtual back), H and Hw, the
 // slip angle, the thrust at it and its four neighbours, and the water line.
 // The heel's level is drawing line y = 2000; no frame, never turned. The
-// wedge is drawn 2000 units high with 5 m of room; where its ground, loads
-// and dimensions need more, the scale is made smaller until they fit.
+// wedge is drawn 2000 units high with 5 m of room; where its ground, loads,
+// water and dimensions need more, at the largest scale at which they fit.
+// What the figure shows is drawn whole, and its labels keep off it.
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "common/drawing_file.h"
 #include "common/label_apart.h"
+#include "common/label_review.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
+#include "wedgecalc/kusabi_label_spot.h"
 #include "wedgecalc/kusabi_records.h"
 #include "wedgecalc/kusabi_stop.h"
 #include "wedgecalc/kusabi_writers.h"
@@ -45,11 +49,21 @@ struct Figure {
     double y0;  // elevation of the heel
     // The surface points, point i + 1 clipped at 5 m beyond the cut.
     double x[KUSABI_POINT_ROOM], y[KUSABI_POINT_ROOM], q[KUSABI_POINT_ROOM];
-    PzkBox drawn;  // what the commands written so far cover
+    // What the lines written so far cover, with the texts that stand at
+    // their own places by them. A label that walked off its place to a free
+    // one stays on the sheet by its walk and is left out, so that no label
+    // can make the figure smaller: its scale is that of its lines.
+    PzkBox drawn;
     // A virtual back's beta' text and its ink, written after the surface
     // just over the top of the back; empty without a virtual back.
     char beta[40];
     PzkBox beta_box;
+    // The lines of what the figure shows (the ground, the back, the load
+    // blocks, the slip line and the water line), known before any label is
+    // written, so that a label keeps off those written after it too. While
+    // `planning`, the lines are gathered here and nothing is written.
+    std::vector<PzkSegment> ahead;
+    bool planning;
 };
 
 int px(const Figure &g, double x) { return units(g.s * x + g.ox); }
@@ -70,10 +84,19 @@ void cover_text(Figure &g, const char *text, int x, int y, int size, int angle) 
     if (b.x0 < b.x1) cover(g, b.x0, b.y0, b.x1, b.y1);
 }
 
-void line(Figure &g, int x1, int y1, int x2, int y2, int type, int weight) {
-    pzk_line(g.f, x1, y1, x2, y2, type, weight);
+// A line of the figure: what it shows (the ground, the back, loads, the slip
+// line, the water line and its mark) unless it is a dimension or extension
+// line, the only lines a value may stand on and break.
+void line(Figure &g, int x1, int y1, int x2, int y2, int type, int weight, PzkLineKind kind = PZK_SUBJECT) {
+    if (g.planning) {
+        g.ahead.push_back({x1, y1, x2, y2});
+        return;
+    }
+    pzk_line(g.f, x1, y1, x2, y2, type, weight, kind);
     cover(g, x1, y1, x2, y2);
 }
+
+void dimension_line(Figure &g, int x1, int y1, int x2, int y2) { line(g, x1, y1, x2, y2, 0, 1, PZK_DIMENSION); }
 
 void text(Figure &g, int x, int y, int size, int angle, const char *format, ...) __attribute__((format(printf, 6, 7)));
 void text(Figure &g, int x, int y, int size, int angle, const char *format, ...) {
@@ -89,11 +112,14 @@ void text(Figure &g, int x, int y, int size, int angle, const char *format, ...)
 // Where a label of the figure of the given size asked for at (x, y) stands:
 // there when it covers no text, runs into none end to end, so that the two
 // never read as one ("q=5.000kN/m2q=10.000kN/m2"), and lies on no line of
-// the figure; else at the first such place stepping from there by its size
-// in the direction (dx, dy); else, where none is on the sheet, where it was
-// asked for.
+// the figure, written or ahead; else at the first such place stepping from
+// there by its size in the direction (dx, dy); else, where none is on the
+// sheet, where it was asked for.
 LabelSpot place_figure_label(Figure &g, const char *text, int x, int y, int size, int dx, int dy) {
-    const LabelRule rule = drawing_label_rule(size);
+    LabelRule rule = drawing_label_rule(size);
+    std::vector<PzkSegment> lines = drawing_labels.lines;
+    lines.insert(lines.end(), g.ahead.begin(), g.ahead.end());
+    rule.lines = &lines;
     if (label_is_clear(g.f, text, x, y, size, size, 0, rule, false) &&
         !label_runs_into_text(g.f, text, x, y, size, size, 0)) {
         return {x, y, false};
@@ -101,6 +127,91 @@ LabelSpot place_figure_label(Figure &g, const char *text, int x, int y, int size
     int free_x = x + dx * size, free_y = y + dy * size;
     if (find_label_place_apart(g.f, text, &free_x, &free_y, size, size, 0, dx, dy, rule)) return {free_x, free_y, true};
     return {x, y, false};
+}
+
+// True when a label of the figure at (x, y) is clear where it stands: no
+// line of what the figure shows runs through it, written or ahead.
+bool clear_of_subject(const Figure &g, const char *text, int x, int y, int size) {
+    const PzkBox b = pzk_text_box(text, x, y, size, size, 0);
+    for (const PzkStroke &s : drawing_labels.strokes) {
+        if (s.line_kind == PZK_SUBJECT && pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return false;
+    }
+    for (const PzkSegment &s : g.ahead) {
+        if (pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return false;
+    }
+    return true;
+}
+
+// A free place for a label that cannot stay where it is asked for, within
+// reach of its mark and the part of the figure it belongs to
+// (find_figure_label_spot): at its size, else a tenth smaller at a time
+// down to half its size. True, the place and the size where one is.
+bool find_free_spot(const Figure &g, const char *text, int size, int x, int y, const LabelReach &r, LabelSpot *spot,
+                    int *found_size) {
+    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
+        const int s = size * tenths / 10;
+        if (find_figure_label_spot(text, s, x, y, r, g.ahead, kSheetWidth, kSheetHeight, spot)) {
+            *found_size = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when a label of the figure cannot stay where the label rule put it:
+// a line of what the figure shows runs through it (the rule found no free
+// place), or it walked farther from the point it labels than its reach.
+bool label_astray(const Figure &g, const char *text, LabelSpot spot, int size, const LabelReach &r) {
+    if (!clear_of_subject(g, text, spot.x, spot.y, size)) return true;
+    return spot.moved &&
+           distance_to_box(pzk_text_box(text, spot.x, spot.y, size, size, 0), r.mark_x, r.mark_y) > r.reach;
+}
+
+// Writes a label at the place and size found for it, the height it was
+// asked at kept in the drawing's record (its reach is of that height).
+void write_figure_label(Figure &g, const char *text, LabelSpot spot, int size, int asked_size, int mark_x, int mark_y) {
+    write_label(g.f, text, spot, size, size, 0, mark_x, mark_y);
+    if (drawing_is_recorded(g.f) && !drawing_labels.written.empty()) drawing_labels.written.back().asked_h = asked_size;
+}
+
+// The intensity of the load block of segment i over the higher end of its
+// top, from x1 to x2 at ya and yb. Short segments side by side, or a block
+// beside a higher one, would print theirs over one another, end to end or
+// across the arrows of the next block: a label that is not free where it is
+// asked for (place_figure_label) rises above them, with a leader down to
+// the middle of its block's top, and the dimension b stands above it.
+void write_intensity(Figure &g, int i, int x1, int x2, int ya, int yb, int *top) {
+    const double q = g.q[i + 1];
+    const int size = 50;
+    char text[80];
+    snprintf(text, sizeof text, "q=%1.3lfkN/m\\U2", q);
+    int x = units((x1 + x2) * 0.5 - 112);
+    LabelSpot spot = place_figure_label(g, text, x, yb < ya ? yb : ya, size, 0, -1);
+    // A virtual back's beta' text comes later, just over the back's top; a
+    // label that would stand on it (a thin block there) rises from above it.
+    if (g.beta[0] != 0 && pzk_boxes_cover(pzk_text_box(text, spot.x, spot.y, size, size, 0), g.beta_box)) {
+        spot = place_figure_label(g, text, x, g.beta_box.y0, size, 0, -1);
+        spot.moved = true;
+    }
+    int mark_x = units((x1 + x2) * 0.5);
+    int mark_y = (ya + yb) / 2;
+    // Its place is over its block, no farther to either side than its own
+    // length, and no farther up than its reach: a label that rose beyond it
+    // above higher blocks beside, or stays across their arrows, goes to the
+    // nearest free place there, smaller where it must.
+    const int length = pzk_text_width(text, size);
+    LabelReach r;
+    r.within = {std::min(x1, mark_x - length), 0, std::max(x2, mark_x + length), std::max(ya, yb)};
+    r.mark_x = mark_x;
+    r.mark_y = mark_y;
+    r.reach = kLabelReachHeights * size;
+    if (g.beta[0] != 0) r.avoid = g.beta_box;
+    int found = size;
+    if (label_astray(g, text, spot, size, r)) find_free_spot(g, text, size, x, yb < ya ? yb : ya, r, &spot, &found);
+    write_figure_label(g, text, spot, found, size, mark_x, mark_y);
+    note_label_region(g.f, r.within);
+    if (!spot.moved) cover_text(g, text, spot.x, spot.y, size, 0);
+    if (spot.y < *top) *top = spot.y;
 }
 
 // The load block of segment i: its top 0.1 m per kN/m2 above the surface, the
@@ -112,25 +223,7 @@ void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top)
     if (ya < *top) *top = ya;
     if (yb < *top) *top = yb;
     line(g, x1, ya, x2, yb, 0, 2);
-    // The intensity over the higher end of the block. Short segments side
-    // by side would print theirs over one another or end to end: a label
-    // that is not free where it is asked for (place_figure_label) rises
-    // above them, with a leader down to the middle of its block's top, and
-    // the dimension b stands above it.
-    char text[80];
-    snprintf(text, sizeof text, "q=%1.3lfkN/m\\U2", q);
-    int x = units((x1 + x2) * 0.5 - 112);
-    LabelSpot spot = place_figure_label(g, text, x, yb < ya ? yb : ya, 50, 0, -1);
-    // A virtual back's beta' text comes later, just over the back's top; a
-    // label that would stand on it (a thin block there) rises from above it.
-    if (g.beta[0] != 0 && pzk_boxes_cover(pzk_text_box(text, spot.x, spot.y, 50, 50, 0), g.beta_box)) {
-        spot = place_figure_label(g, text, x, g.beta_box.y0, 50, 0, -1);
-        spot.moved = true;
-    }
-    int mark_x = units((x1 + x2) * 0.5);
-    write_label(g.f, text, spot, 50, 50, 0, mark_x, (ya + yb) / 2);
-    cover_text(g, text, spot.x, spot.y, 50, 0);
-    if (spot.y < *top) *top = spot.y;
+    if (!g.planning) write_intensity(g, i, x1, x2, ya, yb, top);
     int shaft = units(0.1 * q * g.s);
     for (int xx = x1; xx < x2; xx += 50) {
         if (x2 - xx < 25) continue;
@@ -173,24 +266,56 @@ int draw_surface(Figure &g, double x_end) {
 
 // A horizontal dimension line from xa to xb at yd with its heads and extension strokes.
 void draw_width_dimension(Figure &g, int xa, int xb, int yd) {
-    line(g, xa, yd, xb, yd, 0, 1);
+    dimension_line(g, xa, yd, xb, yd);
     int head = xa > xb ? -20 : 20;
-    line(g, xa, yd, xa + head, yd + 10, 0, 1);
-    line(g, xa, yd, xa + head, yd - 10, 0, 1);
-    line(g, xb, yd, xb - head, yd + 10, 0, 1);
-    line(g, xb, yd, xb - head, yd - 10, 0, 1);
-    line(g, xa, yd - 50, xa, yd + 50, 0, 1);
-    line(g, xb, yd - 50, xb, yd + 50, 0, 1);
+    dimension_line(g, xa, yd, xa + head, yd + 10);
+    dimension_line(g, xa, yd, xa + head, yd - 10);
+    dimension_line(g, xb, yd, xb - head, yd + 10);
+    dimension_line(g, xb, yd, xb - head, yd - 10);
+    dimension_line(g, xa, yd - 50, xa, yd + 50);
+    dimension_line(g, xb, yd - 50, xb, yd + 50);
 }
 
 // A vertical dimension line at x from yt (top) to yb with its heads and the top stroke.
 void draw_height_dimension(Figure &g, int x, int yt, int yb) {
-    line(g, x, yt, x, yb, 0, 1);
-    line(g, x, yt, x + 10, yt + 20, 0, 1);
-    line(g, x, yt, x - 10, yt + 20, 0, 1);
-    line(g, x, yb, x + 10, yb - 20, 0, 1);
-    line(g, x, yb, x - 10, yb - 20, 0, 1);
-    line(g, x - 50, yt, x + 50, yt, 0, 1);
+    dimension_line(g, x, yt, x, yb);
+    dimension_line(g, x, yt, x + 10, yt + 20);
+    dimension_line(g, x, yt, x - 10, yt + 20);
+    dimension_line(g, x, yb, x + 10, yb - 20);
+    dimension_line(g, x, yb, x - 10, yb - 20);
+    dimension_line(g, x - 50, yt, x + 50, yt);
+}
+
+// The virtual back's angle beta' is read from the level through the top of
+// the back (x1, y1): its label stands on that level just beyond the top,
+// where no line of what the figure shows runs through it. Ground rising
+// from the top, or a load block on it, runs through it there: it then goes
+// to the nearest free place beside the top of the back on the side of the
+// wedge, clear of the level line drawn after it too (below it, where the
+// ground rises), with no leader while it stays within two of its heights.
+void write_beta(Figure &g, int x1, int y1) {
+    const int size = 60;
+    if (clear_of_subject(g, g.beta, x1 + 100, y1, size)) {
+        text(g, x1 + 100, y1, size, 0, "%s", g.beta);
+        return;
+    }
+    LabelReach r;
+    r.within = {x1, 0, kSheetWidth, kSheetHeight};
+    r.mark_x = x1;
+    r.mark_y = y1;
+    r.reach = kLabelReachHeights * size;
+    g.ahead.push_back({x1, y1, x1 + 500, y1});
+    LabelSpot spot;
+    int found = size;
+    const bool free = find_free_spot(g, g.beta, size, x1 + 100, y1, r, &spot, &found);
+    g.ahead.pop_back();
+    if (!free) {
+        text(g, x1 + 100, y1, size, 0, "%s", g.beta);
+        return;
+    }
+    spot.moved = distance_to_box(pzk_text_box(g.beta, spot.x, spot.y, found, found, 0), x1, y1) > 2 * size;
+    write_figure_label(g, g.beta, spot, found, size, x1, y1);
+    cover_text(g, g.beta, spot.x, spot.y, found, 0);
 }
 
 void draw_virtual_back(Figure &g, int top) {
@@ -199,42 +324,155 @@ void draw_virtual_back(Figure &g, int top) {
     int xm = units(((g.s * m.cut_x + g.ox) + (g.s * xr + g.ox)) * 0.5);
     int xa = px(g, xr);
     int yd = top - 200;
-    line(g, xa, yd, xm, yd, 0, 1);
-    line(g, xa, yd, xa + 20, yd + 10, 0, 1);
-    line(g, xa, yd, xa + 20, yd - 10, 0, 1);
-    line(g, xm, yd, xm - 20, yd + 10, 0, 1);
-    line(g, xm, yd, xm - 20, yd - 10, 0, 1);
-    line(g, xa, yd - 50, xa, yd + 50, 0, 1);
-    line(g, xm, yd - 50, xm, yd + 50, 0, 1);
+    dimension_line(g, xa, yd, xm, yd);
+    dimension_line(g, xa, yd, xa + 20, yd + 10);
+    dimension_line(g, xa, yd, xa + 20, yd - 10);
+    dimension_line(g, xm, yd, xm - 20, yd + 10);
+    dimension_line(g, xm, yd, xm - 20, yd - 10);
+    dimension_line(g, xa, yd - 50, xa, yd + 50);
+    dimension_line(g, xm, yd - 50, xm, yd + 50);
     text(g, units((xa + xm) * 0.5) - 37, yd, 50, 0, "b/2");
+    note_dimension_value(g.f, {xa, yd, xm, yd}, {xa, yd, xm, yd});
     int x1 = px(g, g.x[1]);
     int y1 = py(g, g.y[1]);
     line(g, x1, y1, xm, py(g, m.cut_y), 1, 3);
-    text(g, x1 + 100, y1, 60, 0, "%s", g.beta);
-    line(g, x1, y1, x1 + 500, y1, 0, 1);
+    write_beta(g, x1, y1);
+    // The level the angle is measured from: an extension line of the angle.
+    line(g, x1, y1, x1 + 500, y1, 0, 1, PZK_DIMENSION);
+}
+
+// The water line at the water level, from where the back reaches it (the
+// heel itself for a back of no height) to the figure's end, and the water
+// mark on it 2 m beyond the cut: the strokes in drawing order, the line
+// first. The slip angle's label, written before them, keeps off them too.
+struct WaterStrokes {
+    PzkSegment s[7];
+    int n = 0;
+};
+
+WaterStrokes water_strokes(const Figure &g, double x_end) {
+    const KusabiInput &in = kusabi_input;
+    WaterStrokes w;
+    if (in.hw <= 0.0001) return w;
+    int yw = py(g, g.y0 + in.hw);
+    double x_back = g.x[0];
+    if (std::fabs(in.h) > 1e-9) x_back = g.x[0] + (g.x[1] - g.x[0]) / in.h * in.hw;
+    int xm = px(g, kusabi_max.cut_x + 2.0);
+    w.s[0] = {px(g, x_back), yw, px(g, x_end), yw};
+    w.s[1] = {xm - 24, yw - 40, xm + 24, yw - 40};
+    w.s[2] = {xm - 24, yw - 40, xm, yw};
+    w.s[3] = {xm, yw, xm + 24, yw - 40};
+    w.s[4] = {xm - 40, yw + 15, xm + 40, yw + 15};
+    w.s[5] = {xm - 20, yw + 30, xm + 20, yw + 30};
+    w.s[6] = {xm - 5, yw + 45, xm + 5, yw + 45};
+    w.n = 7;
+    return w;
 }
 
 void draw_water_line(Figure &g, double x_end) {
-    const KusabiInput &in = kusabi_input;
-    int yw = py(g, g.y0 + in.hw);
-    // Where the back reaches the water level (the heel itself for a back of no height).
-    double x_back = g.x[0];
-    if (std::fabs(in.h) > 1e-9) x_back = g.x[0] + (g.x[1] - g.x[0]) / in.h * in.hw;
-    line(g, px(g, x_back), yw, px(g, x_end), yw, 0, 2);
-    int xm = px(g, kusabi_max.cut_x + 2.0);
-    line(g, xm - 24, yw - 40, xm + 24, yw - 40, 0, 1);
-    line(g, xm - 24, yw - 40, xm, yw, 0, 1);
-    line(g, xm, yw, xm + 24, yw - 40, 0, 1);
-    line(g, xm - 40, yw + 15, xm + 40, yw + 15, 0, 1);
-    line(g, xm - 20, yw + 30, xm + 20, yw + 30, 0, 1);
-    line(g, xm - 5, yw + 45, xm + 5, yw + 45, 0, 1);
+    const WaterStrokes w = water_strokes(g, x_end);
+    if (w.n == 0) return;
+    for (int k = 0; k < w.n; k++) line(g, w.s[k].x1, w.s[k].y1, w.s[k].x2, w.s[k].y2, 0, k == 0 ? 2 : 1);
+    const int yw = w.s[0].y1, xm = w.s[2].x2;
     // Water standing over the ground puts the mark among the surcharge
     // blocks and the label of Hw: a "W.L." that would cover a text, run
     // into one or lie on a line goes down under the water line, with a
-    // leader up to it.
-    LabelSpot spot = place_figure_label(g, "W.L.", xm + 100, yw, 60, 0, 1);
-    write_label(g.f, "W.L.", spot, 60, 60, 0, xm + 100, yw);
-    cover_text(g, "W.L.", spot.x, spot.y, 60, 0);
+    // leader up to it. It belongs by its water line: where that walk takes
+    // it farther than its reach, or out of three of its heights about the
+    // line, it goes to the nearest free place along the line, on either
+    // side of it; and where the line runs among load arrows all along, to
+    // the line's end, beyond the last arrow, where it needs no leader.
+    const int size = 60;
+    LabelSpot spot = place_figure_label(g, "W.L.", xm + 100, yw, size, 0, 1);
+    LabelReach r;
+    r.within = {w.s[0].x1, yw - 3 * size, kSheetWidth, yw + 3 * size};
+    r.mark_x = xm + 100;
+    r.mark_y = yw;
+    r.reach = kLabelReachHeights * size;
+    int found = size;
+    if (label_astray(g, "W.L.", spot, size, r) ||
+        !pzk_box_inside(pzk_text_box("W.L.", spot.x, spot.y, size, size, 0), r.within)) {
+        LabelSpot free_spot;
+        LabelReach end = r;
+        end.within.x0 = w.s[0].x2;
+        end.mark_x = w.s[0].x2;
+        bool placed = false;
+        for (int tenths = 10; tenths >= kLabelLeastTenths && !placed; tenths--) {
+            found = size * tenths / 10;
+            if (find_figure_label_spot("W.L.", found, xm + 100, yw, r, g.ahead, kSheetWidth, kSheetHeight,
+                                       &free_spot)) {
+                placed = true;
+            } else if (find_figure_label_spot("W.L.", found, w.s[0].x2, yw, end, g.ahead, kSheetWidth, kSheetHeight,
+                                              &free_spot)) {
+                r = end;
+                free_spot.moved = distance_to_box(pzk_text_box("W.L.", free_spot.x, free_spot.y, found, found, 0),
+                                                  r.mark_x, r.mark_y) > size;
+                placed = true;
+            }
+        }
+        if (placed) {
+            spot = free_spot;
+        } else {
+            found = size;
+        }
+    }
+    write_figure_label(g, "W.L.", spot, found, size, r.mark_x, r.mark_y);
+    note_label_region(g.f, r.within);
+    if (!spot.moved) cover_text(g, "W.L.", spot.x, spot.y, size, 0);
+}
+
+// The slip angle's label names the angle between the heel's level and the
+// slip line, and stands in it: where it is asked for, just over the level
+// beside the heel, when no line of what the figure shows runs through it.
+// A low slip line runs through it there; it then moves to the nearest
+// place right of it or over it, within the angle (right of the slip line,
+// its foot no lower than asked), an eighth of its size clear of every line
+// (the water line written after it included) and of the texts, so that the
+// slip line is drawn whole from the heel. Beside the heel it needs no
+// leader.
+void write_slip_angle(Figure &g) {
+    char label[40];
+    snprintf(label, sizeof label, sj("ω=%d°"), kusabi_max.omega);
+    const int size = 80;
+    const int hx = px(g, g.x[0]), hy = py(g, g.y[0]);
+    const int x = hx + 75, y = hy - 25;
+    if (clear_of_subject(g, label, x, y, size)) {
+        text(g, x, y, size, 0, "%s", label);
+        return;
+    }
+    LabelReach r;
+    r.within = {0, 0, kSheetWidth, y};
+    r.mark_x = hx;
+    r.mark_y = hy;
+    r.reach = kLabelReachHeights * size;
+    r.keep_right = true;
+    r.side = {hx, hy, px(g, kusabi_max.cut_x), py(g, kusabi_max.cut_y)};
+    LabelSpot spot;
+    int found = size;
+    if (!find_free_spot(g, label, size, x, y, r, &spot, &found)) {
+        text(g, x, y, size, 0, "%s", label);
+        return;
+    }
+    // Beside the heel it needs no leader.
+    spot.moved = distance_to_box(pzk_text_box(label, spot.x, spot.y, found, found, 0), hx, hy) > 2 * size;
+    write_figure_label(g, label, spot, found, size, hx, hy);
+    cover_text(g, label, spot.x, spot.y, found, 0);
+}
+
+// The dimension b (and a virtual back's b/2 under it) stands 200 (300)
+// units over `top`, the highest load block or intensity, with its value
+// over its line. Water standing over the ground can run through that band,
+// across the value or along the dimension line itself: then the band goes
+// up until its lower dimension line is 40 units over the water line (its
+// extension strokes may cross the water line). Returns the top the band is
+// measured from.
+int clear_of_water_line(int top, int yw, bool virtual_back) {
+    const int gap = 40;
+    // From the top of b's value down to the lower dimension line.
+    const int band_top = (virtual_back ? top - 300 : top - 200) - 10 - 50;
+    const int band_bottom = top - 200;
+    if (yw + gap <= band_top || yw - gap >= band_bottom) return top;
+    return top - (band_bottom - (yw - gap));
 }
 
 // The whole figure at the scale g.s, written anew; true when every command
@@ -258,6 +496,16 @@ bool draw_figure(Figure &g, int margin) {
         g.beta_box = pzk_text_box(g.beta, px(g, g.x[1]) + 100, py(g, g.y[1]), 60, 60, 0);
     }
 
+    // The lines of the ground, the loads, the slip line and the water line
+    // first, written nowhere, for the labels written before some of them.
+    g.ahead.clear();
+    g.planning = true;
+    draw_surface(g, x_end);
+    g.planning = false;
+    g.ahead.push_back({px(g, g.x[0]), py(g, g.y[0]), px(g, m.cut_x), py(g, m.cut_y)});
+    const WaterStrokes water = water_strokes(g, x_end);
+    g.ahead.insert(g.ahead.end(), water.s, water.s + water.n);
+
     g.f = begin_drawing(KUSABI_PZK_NAME, PZK_WEDGE_FIGURE);
     // The figure's labels stand among the lines of the body and its
     // dimensions: the label rule keeps them off those lines too.
@@ -266,6 +514,7 @@ bool draw_figure(Figure &g, int margin) {
     pzk_comment(g.f, sj(" 形状"));
     line(g, 250, 2000, px(g, x_end), 2000, 0, 4);
     int top = draw_surface(g, x_end);
+    if (water.n > 0) top = clear_of_water_line(top, water.s[0].y1, virtual_back);
 
     // Slip line.
     line(g, px(g, g.x[0]), py(g, g.y[0]), px(g, m.cut_x), py(g, m.cut_y), 0, 2);
@@ -278,6 +527,7 @@ bool draw_figure(Figure &g, int margin) {
     draw_width_dimension(g, xa, xb, yd);
     double b = virtual_back ? std::fabs(m.cut_x - g.x[2]) : std::fabs(m.cut_x - g.x[1]);
     text(g, units((xa + xb) * 0.5 - 80), yd - 10, 50, 0, "b=%1.3lf", b);
+    note_dimension_value(g.f, {xa, yd, xb, yd}, {xa, yd, xb, yd});
     if (virtual_back) draw_virtual_back(g, top);
 
     // Dimension H.
@@ -286,6 +536,7 @@ bool draw_figure(Figure &g, int margin) {
     int yb = py(g, g.y[0]);
     draw_height_dimension(g, xh, yt, yb);
     text(g, xh, units((yt + yb) * 0.5) + 87, 50, 90, "H=%1.3lf", in.h);
+    note_dimension_value(g.f, {xh, yt, xh, yb}, {xh, yt, xh, yb});
 
     // Dimension Hw.
     if (in.hw > 0.0001) {
@@ -295,16 +546,28 @@ bool draw_figure(Figure &g, int margin) {
         // Unlike H's, the label of Hw is written level, so that from its
         // dimension line it reaches over the back; it moves out to the left,
         // past the dimension H, to the first place clear of the figure's
-        // lines and texts, with a leader back to its dimension line.
+        // lines and texts, with a leader back to its dimension line. Where
+        // the value of H stands in its row all the way to the sheet's edge,
+        // or the walk ends beyond its reach, it goes to the nearest free
+        // place left of its dimension line, within the height of its water.
         char hw[40];
         snprintf(hw, sizeof hw, "Hw=%1.3lf", in.hw);
+        const int size = 50;
         int y = units((ywt + yb) * 0.5) + 100;
-        LabelSpot spot = place_figure_label(g, hw, xw, y, 50, -1, 0);
-        write_label(g.f, hw, spot, 50, 50, 0, xw, y - 25);
-        cover_text(g, hw, spot.x, spot.y, 50, 0);
+        LabelSpot spot = place_figure_label(g, hw, xw, y, size, -1, 0);
+        LabelReach r;
+        r.within = {0, ywt, xw, yb};
+        r.mark_x = xw;
+        r.mark_y = y - 25;
+        r.reach = kLabelReachHeights * size;
+        int found = size;
+        if (label_astray(g, hw, spot, size, r)) find_free_spot(g, hw, size, xw, y, r, &spot, &found);
+        write_figure_label(g, hw, spot, found, size, r.mark_x, r.mark_y);
+        note_dimension_value(g.f, {xw, ywt, xw, yb}, {xw, ywt, xw, yb});
+        if (!spot.moved) cover_text(g, hw, spot.x, spot.y, size, 0);
     }
 
-    text(g, px(g, g.x[0]) + 75, py(g, g.y[0]) - 25, 80, 0, sj("ω=%d°"), m.omega);
+    write_slip_angle(g);
 
     // The thrust at the adopted angle and two angles on either side; an angle
     // outside the search shows 0.000.
@@ -315,7 +578,7 @@ bool draw_figure(Figure &g, int margin) {
         text(g, 1000, 2280 + 80 * r, 50, 0, format, a, kusabi_pa_at(a));
     }
 
-    if (in.hw > 0.0001) draw_water_line(g, x_end);
+    draw_water_line(g, x_end);
     end_drawing(g.f);
     return g.drawn.x0 >= margin && g.drawn.y0 >= margin && g.drawn.x1 <= kSheetWidth - margin &&
            g.drawn.y1 <= kSheetHeight - margin;
@@ -335,12 +598,15 @@ int write_kusabi_pzk(void) {
     g.s = scale;
     if (draw_figure(g, 0)) return 0;
     // Ground rising beyond the cut, surcharge blocks (0.1 m per kN/m2) and
-    // the dimension b over them, or a wide wedge, can need more than that
-    // room. The largest scale at which the figure fits is found by halving
-    // the range between no size and the first scale, each trial drawn;
-    // twenty halvings leave it within a millionth of the first scale. A
-    // figure made smaller keeps a margin of a small character's height from
-    // the sheet's edges, so that its outermost text does not stand on one.
+    // the dimension b over them, water standing over the top of the back,
+    // or a wide wedge, can need more than that room. Every line of the
+    // figure lies farther from the heel the larger the scale, so the figure
+    // fits at every scale below the largest at which it fits: that scale is
+    // found by bisection between no size and the first scale, each trial
+    // drawn; twenty halvings of the range leave it within a millionth of
+    // the first scale. A figure made smaller keeps a margin of a small
+    // character's height from the sheet's edges, so that its outermost
+    // text does not stand on one.
     double fits = 0.0, too_large = scale;
     for (int k = 0; k < 20; k++) {
         g.s = (fits + too_large) * 0.5;

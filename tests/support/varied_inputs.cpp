@@ -497,6 +497,21 @@ std::vector<VariedInput> varied_inputs(void) {
     // Block-division drawings: crowded dimension chains and levels.
     out.push_back(crowded_dimension_points());
     out.push_back(level_by_the_title_strip());
+
+    // Wedges whose subject a label once cut or whose figure came out too
+    // small: water 5 m over the top of the back, over a virtual back with a
+    // strip load at it, and through the dimension b; water half a metre
+    // over loaded ground; an intensity beside a higher block; a virtual
+    // back loaded at its top; a low slip angle by the heel under the water.
+    out.push_back(wedge("wedge-water-over-top", {{5.0, 0.0, 10.0}, {25.0, 0.3, 10.0}, {60.0, 0.3, 10.0}}, 0, 20.0,
+                        0.15));
+    out.push_back(wedge("wedge-water-over-top-virtual-back", {{1.0, 0.0, 30.0}, {60.0, 0.0, 10.0}}, 1, 17.0, 0.15));
+    out.push_back(wedge("wedge-water-through-dimension-b", {{60.0, 0.0, 10.0}}, 0, 18.3, 0.0));
+    out.push_back(wedge("wedge-water-among-loads", {{3.0, 0.0, 20.0}, {60.0, 0.0, 20.0}}, 0, 15.5, 0.15));
+    out.push_back(wedge("wedge-strip-beside-higher-load", {{1.0, 0.0, 10.0}, {60.0, 0.0, 30.0}}, 0, 13.0, 0.15));
+    out.push_back(wedge("wedge-virtual-back-loaded-top", {{2.0, 0.0, 10.0}, {52.0, 10.0, 10.0}}, 1, 13.0, 0.15));
+    out.push_back(wedge("wedge-low-slip-angle", {{5.0, 0.0, 10.0}, {25.0, 0.3, 10.0}, {60.0, 0.3, 10.0}}, 0, 2.0,
+                        0.25));
     return out;
 }
 

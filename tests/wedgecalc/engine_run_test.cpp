@@ -391,6 +391,91 @@ TEST_F(WedgeRun, FigureKeepsTheWaterLabelApartFromHw) {
     EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
 }
 
+TEST_F(WedgeRun, FigureDrawsItsSubjectWholeAtTheLargestScaleThatFits) {
+    // What the figure shows (the ground, the back, the load arrows, the slip
+    // line, the water line) is drawn whole, and a label keeps off it, also
+    // off the lines written after it; the figure is as large as its lines
+    // and the texts at their places allow. Each case reads clean with its
+    // layout notes, and holds the commands derived here.
+    struct Case {
+        const char *name;
+        std::string input;
+        const char *pa;  // null: as derived in another test
+        std::vector<std::string> lines;
+    } cases[] = {
+        // H 10, phi 30, gamma' 10, level ground, the water 16 m over the
+        // heel, 6 m over the top of the back. The whole wedge lies under
+        // water: adopted 60 deg, W = 10 * 28.87 = 288.7, Pa = 288.7 tan 30 =
+        // 166.681. At 2000 / 15 the water line would stand 2000 - trunc(16 *
+        // 133.33) = -133, off the sheet: the figure is drawn smaller, at the
+        // largest scale whose lines and texts keep 50 from the edges. The
+        // highest is "W.L." (60 high) on the water line: 2000 - trunc(16 s)
+        // - 60 >= 50, trunc(16 s) <= 1890, s just under 1891 / 16 =
+        // 118.1875 (the label of Hw, moved left past the dimension H, makes
+        // it no smaller). Then P1 stands at 2000 - trunc(10 s) = 819, the
+        // water line at 110 from the back (500) to px(5.773503 + 5) =
+        // trunc(1273.29 + 500) = 1773, its mark at px(7.773503) = 1418 and
+        // "W.L." 100 beyond it. It was drawn at 6.3 units a metre.
+        {"water over the top of the back",
+         kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "16", "0"}, {"0,-10,0", "0,0,0", "50,0,0"}),
+         "166.681000",
+         {"L  500 2000  500  819 0 4", "L  500  110 1773  110 0 2", "K 1518  110   60   60    0 2"}},
+        // H 10, phi 30, 10 kN/m2 on the first metre and 20 beyond: W = 18 *
+        // 5 c + 10 + 20 (c - 1) = 110 c - 10 with c = round(10 cot omega):
+        // 59 deg 650.99 tan 29 = 360.85, 60 deg 625.14 tan 30 = 360.925, 61
+        // deg 599.73 tan 31 = 360.35; adopted 60, the cut on the level, scale
+        // 2000 / 15. The first block runs from px 500 to 633 with its top at
+        // 534, the second from 633 to 1936 with its top at 400 and its
+        // arrows, every 50 from 633, from the ground (667) up to 667 -
+        // trunc(266.67) = 401. The first intensity, 325 long from trunc(566.5
+        // - 112) = 454, would stand across the arrows at 633, 683 and 733:
+        // rising by its height it is clear at 384 (ink 334..384, over 401),
+        // with a leader from the middle of its block's top (566, 534). The
+        // second stands at its place, trunc((633 + 1936) / 2 - 112) = 1172 on
+        // 400, and the dimension b 200 over the higher label, at 184, its
+        // value at trunc((500 + 1269) / 2 - 80) = 804, 174.
+        {"intensity beside a higher block",
+         kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
+                    {"0,-10,0", "0,0,0", "1,0,10", "50,0,20"}),
+         "360.925000",
+         {"K  454  384   50   50    0 2", "L  566  534  566  384 0 1", "K 1172  400   50   50    0 2",
+          "L  500  184 1269  184 0 1", "K  804  174   50   50    0 2"}},
+        // The virtual back of VirtualBackDeltaIsTheAdoptedOneEverywhere
+        // (adopted 55 deg, beta' 13.334): P1 at (500, 763), 10 kN/m2 on the
+        // level first 2 m, its arrows from 763 up to 639 at 500, 550 .. 700.
+        // "β'=13.334°" at size 60 (60 + 30 + 30 + 180 + 60 = 360 long) asked
+        // for at (600, 763), just over the level through P1, stands among
+        // them. Kept 60 / 8 = 7 clear of every line, it goes where its
+        // leader would be shortest: right of the back (x - 7 > 500, x = 510
+        // on the grid of 5 from 600) and under the level drawn after it
+        // (y - 60 - 7 > 763, y = 833), 14 from P1, with no leader.
+        {"beta' on a loaded top of a virtual back",
+         kusabi_dat({"10", "5", "7", "20", "1", "30", "18", "10", "0", "0"},
+                    {"0,-10,0", "0,0,0", "2,0,10", "52,10,10"}),
+         nullptr,
+         {"K  510  833   60   60    0 2", sj("β'=13.334°"), "L  500  763 1000  763 0 1"}},
+    };
+    setenv("PZK_LAYOUT_NOTES", "1", 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes("KUSABI.DAT", c.input);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        if (c.pa != nullptr) {
+            EXPECT_EQ(read_crlf_lines("KUSABI.ANS")[1], c.pa);
+        }
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("KUSABI1.PZK", &d));
+        EXPECT_TRUE(d.noted);
+        EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
+        std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
+        for (const std::string &line : c.lines) {
+            EXPECT_NE(std::find(pzk.begin(), pzk.end(), line), pzk.end()) << line;
+        }
+    }
+    unsetenv("PZK_LAYOUT_NOTES");
+}
+
 TEST_F(WedgeRun, FigureDrawsOnlyTheSurfaceGiven) {
     // Surface to x = 8 m only; adopted 60 deg with the cut at 5.774, so the
     // figure would run to 10.774 m. The surface ends at 8 m: the heavy lines
@@ -453,6 +538,14 @@ TEST_F(WedgeRun, BundledExampleRuns) {
     EXPECT_TRUE(file_exists("KUSABI.ANS") && file_exists(kCsvName) && file_exists("KUSABI.PDT") &&
                 file_exists("KUSABI1.PZK"));
     EXPECT_FALSE(file_exists("mode.flg"));
+    // The slip line runs whole from the heel (500, 2000) to the cut (1853,
+    // 497); the slip angle, asked for at (575, 1975) where the line runs
+    // through it, stands in the angle right of it. "ω=48°" at size 80 is 80
+    // + 40 + 80 + 80 = 280 long, its ink from y - 80 to y; kept 80 / 8 = 10
+    // clear of every line, its top at 1975 - 80 - 10 = 1885 must lie right
+    // of the slip line there, 500 + 1353 * 115 / 1503 = 603.5: x - 10 >
+    // 603.5, the first place on the grid of 5 from 575 is x = 615. Along
+    // the level it needs no leader.
     // The back stands at x 500 from the heel (2000) up to 510, the dimension
     // H at 300 and that of Hw at 400 from the water level 709 down to 2000.
     // "Hw=13.000" (9 x 25 = 225 along) asked for at y = trunc((709 + 2000) /
@@ -466,6 +559,12 @@ TEST_F(WedgeRun, BundledExampleRuns) {
     ASSERT_LT(label + 1, pzk.end());
     EXPECT_EQ(*(label - 1), "K   50 1454   50   50    0 2");
     EXPECT_EQ(*(label + 1), "L  400 1429  275 1429 0 1");
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  500 2000 1853  497 0 2"), pzk.end());
+    auto omega = std::find(pzk.begin(), pzk.end(), sj("ω=48°"));
+    ASSERT_NE(omega, pzk.end());
+    EXPECT_EQ(*(omega - 1), "K  615 1975   80   80    0 2");
+    EXPECT_NE(*(omega + 1), "L  575 1975  615 1975 0 1");
+    // Everything else as the figure was before the slip line was drawn whole.
     EXPECT_EQ(read_bytes("KUSABI1.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/wedgecalc/KUSABI1.PZK"));
 }
 
