@@ -292,13 +292,16 @@ TEST_F(CaseDrawings, EmbankmentTextsKeepOffTheLoadAndTheGround) {
     };
     // R.W.L. at page x 2354, the ground line at 2275 with its mark 300 back
     // from its end at page y 1170 (strokes to x 2325). Its text asked at
-    // (2354 - 14, 1170 + 560), cell x 2270..2340, lies under the mark: down
-    // the page by 70 its cell 2340..2410 takes its own line at 2354, by 140
-    // (2410..2480) it is clear, with a leader from its line.
-    EXPECT_EQ(at("R.W.L   +1.800"), (std::vector<int>{2480, 1730}));
-    bool leader = false;
-    for (const PzkCommand &l : pzk_commands(d, 'L')) leader = leader || l.fields == std::vector<int>{2354, 1730, 2410, 1730, 0, 1};
-    EXPECT_TRUE(leader);
+    // (2354 - 14, 1170 + 560), cell x 2270..2340, lies under the mark: it
+    // keeps to its line, across it at the same gap of 14, its glyphs rising
+    // to the line: baseline 2354 + 14 + 70 = 2438, cell 2368..2438, page y
+    // 1730 - 14 x 35 = 1240 to 1730, short of the water mark's bars (page y
+    // 1170 + 670 - 75 = 1765 on). It reads as the line's: no leader.
+    EXPECT_EQ(at("R.W.L   +1.800"), (std::vector<int>{2438, 1730}));
+    for (const PzkCommand &l : pzk_commands(d, 'L')) {
+        EXPECT_FALSE(l.fields[1] == 1730 && l.fields[3] == 1730 && l.fields[4] == 0 && l.fields[5] == 1)
+            << "a leader at " << l.line;
+    }
     // The crest's elevation asked above its line's end at page y 1170 + 350,
     // cell y 1240..1450, stands among the load's arrows (80 apart, 200
     // long over the crest at 2077): along its line, 70 at a time, its cell

@@ -609,12 +609,18 @@ TEST_F(SectionDrawing, ThinLayersMoveTheirNumbersAndThicknessesOffOneAnother) {
     // 2624..2785 is clear of "1.000" (up to 2597) and no tick reaches.
     EXPECT_TRUE(has_text(dr, 2792, 3029, "0.100"));
     // Layer 2's "0.100" at 2720 + 82 = 2802, second row, ink 2634..2795 over
-    // layer 1's text (2617..2792). Along the column, keeping 35 from texts
-    // in line: down at 3012 (ink 2844..3005), 210 away; up past both texts
-    // only at 2382, 420 away: down, its leader from (2715, 2905) to (2837,
-    // 3029).
-    EXPECT_TRUE(has_text(dr, 3012, 3029, "0.100"));
-    EXPECT_TRUE(has_line(dr, {2715, 2905, 2837, 3029, 0, 1}));
+    // layer 1's text (2617..2792). Along the column it would stand over
+    // another layer's interval and read as that layer's: it goes past an
+    // end of the chain, in the second row, keeping 35 from texts in line,
+    // its cell's middle 87 before its anchor. Past the top (2600), from
+    // 2600 + 87 - 1 = 2686 up by 70: 2686, 2616, 2546, 2476 and 2406 (its
+    // glyphs and room 2203..2434) reach "1.000" (2422..2597), 2336 is clear,
+    // its middle 2249 is 466 from the interval's 2715. Past the bottom
+    // (3100), from 3188 down: the end tick runs through 3188 and 3258, 3328
+    // is clear, its middle 3241 is 526 away. The top: its leader from
+    // (2715, 2905) to the cell's corner (2336, 3029), 399 long.
+    EXPECT_TRUE(has_text(dr, 2336, 3029, "0.100"));
+    EXPECT_TRUE(has_line(dr, {2715, 2905, 2336, 3029, 0, 1}));
     // "3.800" at 3100 - (380 - 175) / 2 = 2998 ends past 2737 + 35: first
     // row, where no tick stands but its own at its ends.
     EXPECT_TRUE(has_text(dr, 2998, 2945, "3.800"));
