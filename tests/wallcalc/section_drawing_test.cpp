@@ -893,6 +893,55 @@ TEST_F(SectionDrawing, ThinSoilGroupsAndCloseCheckPointsKeepTheirLabelsApart) {
     EXPECT_TRUE(has_text(dr, 1412, 1973, "R.W.L   +0.600"));
 }
 
+TEST_F(SectionDrawing, LevelLabelKeepsToItsLine) {
+    // A level line at page x 2000 from page y 3000 out to 1000, its label
+    // "R.W.L   +1.800" (14 characters, 490 long at size 70) asked for above
+    // its far end at (2000 - 14, 1560): cell x 1916..1986, y 1070..1560.
+    // The line a label must keep off, and where the label then stands.
+    struct Case {
+        const char *what;
+        PzkSegment obstacle;
+        int x, y, size;
+    };
+    const Case cases[] = {
+        // A line running down across the level line at page y 1300 passes
+        // through the cell on both sides of the line; along the line a
+        // quarter height (17) at a time, either way: the cell must begin
+        // at 1300 or after (its baseline at 1790 or more) or end there, and
+        // stay on the line (from 1000 on, so baseline 1490 or more): toward
+        // the wall 1560 + 17k >= 1790 first at k = 14, above the line at
+        // 1798.
+        {"a ground line across it", {1800, 1300, 2200, 1300}, 1986, 1798, 70},
+        // A line above it only (page x 1950 all along): across the line at
+        // the same gap of 14, its glyphs rising to it: baseline 2000 + 14 +
+        // 70 = 2084.
+        {"a ground line just above it", {1950, 900, 1950, 3100}, 2084, 1560, 70},
+        // Lines at 1960 and 2040 all along: 14 from the line, even half the
+        // size (cells 1951..1986 above, 2014..2049 below) reaches them: no
+        // place on the line.
+        {"lines close on both sides", {1960, 900, 1960, 3100}, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_drawing_state();
+        LabelSpot spot;
+        int size = 0;
+        bool found = false;
+        draw([&](FILE *f) {
+            std::vector<PzkSegment> lines = {{2000, 3000, 2000, 1000}, c.obstacle};
+            if (c.size == 0) lines.push_back({2040, 900, 2040, 3100});
+            for (const PzkSegment &l : lines) pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
+            found = place_on_level_line(f, "R.W.L   +1.800", 2000, 1986, 1560, 70, 1000, 3000, &lines, &spot, &size);
+        });
+        EXPECT_EQ(found, c.size != 0);
+        if (c.size == 0) continue;
+        EXPECT_EQ(spot.x, c.x);
+        EXPECT_EQ(spot.y, c.y);
+        EXPECT_FALSE(spot.moved);
+        EXPECT_EQ(size, c.size);
+    }
+}
+
 TEST_F(SectionDrawing, ListCountsBeyondTheirTablesAreHeldToThem) {
     reset_drawing_state();
     set_gzm_layout();

@@ -112,8 +112,9 @@ namespace {
 // point), it moves along its triangle toward the pressure line, or, with no
 // room there within the diagram's band (page y from band_from to band_to),
 // along the wall to the nearer free place in the band, with a leader back to
-// the centroid. A number on its triangle's own outline stays: it names the
-// sliver it stands on, and the outline is broken at it.
+// the centroid. A number on a line of the diagram (a sliver's own outline,
+// the diagonal between two triangles) leaves it at the drawing's close, the
+// diagram being drawn whole, to the nearest free place in the band.
 void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int band_to) {
     char num[16];
     snprintf(num, sizeof num, "%d", n);

@@ -210,10 +210,6 @@ extern std::vector<FilledTriangle> marks_ahead;
 bool text_covers_marks_ahead(const char *text, int x, int y, int w, int h, int angle);
 std::vector<PzkTextInk> marks_ahead_inks(void);
 
-// The lines and arrows drawing f has drawn so far that are drawn whole (what
-// the drawing shows, its frame): those a label keeps off rather than break.
-std::vector<PzkSegment> subject_lines(FILE *f);
-
 // write_label, and the label's leader, where it has one, added to the lines
 // that the labels after it keep clear of.
 void write_label_among(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,

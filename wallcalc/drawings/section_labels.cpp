@@ -190,12 +190,3 @@ bool place_on_level_line(FILE *f, const char *text, int line_x, int x, int y, in
     }
     return false;
 }
-
-std::vector<PzkSegment> subject_lines(FILE *f) {
-    std::vector<PzkSegment> lines;
-    if (!drawing_is_recorded(f)) return lines;
-    for (const PzkStroke &s : drawing_labels.strokes) {
-        if (!pzk_line_gives_way(s.line_kind)) lines.push_back({s.x1, s.y1, s.x2, s.y2});
-    }
-    return lines;
-}
