@@ -473,7 +473,8 @@ std::vector<VariedInput> varied_inputs(void) {
     VariedInput overlap = input("cellular-zone-over-zone", "examples/cellular-wave");
     set_each(overlap, kJkn, {{27, joined({10.4, 18.6, 0, 0})}, {28, joined({999.0, 28.9, 0, 0})},
                              {29, joined({5.0, 30.0, 0, 0})}, {30, joined({2.5, 15.0, 0, 0})},
-                             {180, joined({5.0, 30.0, 0})}, {181, joined({2.5, 15.0, 0})}, {182, joined({5.0, 30.0, 0})}});
+                             {180, joined({5.0, 30.0, 0})}, {181, joined({2.5, 15.0, 0})},
+                             {182, joined({5.0, 30.0, 0})}});
     out.push_back(overlap);
     return out;
 }

@@ -310,6 +310,54 @@ TEST_F(CaseDrawings, EmbankmentTextsKeepOffTheLoadAndTheGround) {
     EXPECT_EQ(at("  +6.000"), (std::vector<int>{2063, 1240}));
 }
 
+TEST_F(CaseDrawings, ResidualWaterTextKeepsToItsLine) {
+    // The caisson quay under its load of 10 kN/m2, R.W.L. just under the
+    // ground at +3.0: the section x -1..16, -12.0..+3.0, fits 2790 / 17 =
+    // 164.12 units per metre (2800 / 15 is more), a third of the spare
+    // height below: sec_min_y = -12 - (2800 - 15 x 164.12) / 3 / 164.12 =
+    // -12.687; recentred, band 4 at 1137. Elevation z at page x 3800 -
+    // trunc((z + 12.687) x 164.12): the ground +3.0 at 1226. The text asked
+    // for at (X - 14, 1137 + 560), its cell 490 long (page y 1207..1697);
+    // its water mark at (X, 1137 + 670), bars below the line at page x X +
+    // 10, 20, 30 from page y 1732, 1757, 1782 to 1882, 1857, 1832; the
+    // ground mark from page y 1437 on, reaching 50 under the ground (1276).
+    struct Case {
+        const char *drawing;
+        int x, y;
+    };
+    const Case cases[] = {
+        // R.W.L. +2.5 (L.W.L. ordinary) at 3800 - 2492 = 1308: the cell
+        // above, 1224..1294, takes the ground line; across the line at the
+        // same gap, baseline 1308 + 14 + 70 = 1392, cell 1322..1392, clear.
+        {"M_GZM00.PZK", 1392, 1697},
+        // R.W.L. = H.W.L. +2.8 (H.W.L. ordinary) at 3800 - 2541 = 1259: above,
+        // the ground line at 1226 runs through every cell 1175..1245; below,
+        // cell 1273..1343, the ground mark (to 1276) reaches the place asked
+        // for and the bars at 1279 and 1289 reach down to 1857: the cell must
+        // begin past 1857, at 1697 + 17k - 490 > 1857, k = 39: 2360.
+        {"M_GZM20.PZK", 1343, 2360},
+    };
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
+    set_input_line("vokjkn.cal", 8, "2.8,0.0,2.5,0.0,0.0,0.0,0.0,0.0");  // H.W.L., L.W.L., R.W.L.
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.drawing);
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(c.drawing, &d));
+        bool found = false;
+        for (const PzkCommand &k : pzk_commands(d, 'K')) {
+            if (k.text.rfind("R.W.L", 0) != 0) continue;
+            found = true;
+            EXPECT_EQ(k.fields[0], c.x);
+            EXPECT_EQ(k.fields[1], c.y);
+        }
+        EXPECT_TRUE(found);
+        // On its line it reads as the line's: no leader to it.
+        for (const PzkCommand &l : pzk_commands(d, 'L')) EXPECT_NE(l.fields[5], 1) << "a leader at line " << l.line;
+    }
+}
+
 TEST_F(CaseDrawings, SoilLabelStaysInItsLayerUnderFallingGround) {
     // The block wall under a backfill falling at 20 degrees, R.W.L. +1.711:
     // its upper soil (phi 30) from the wall-back top +3.0 down to +0.5, the
@@ -391,9 +439,10 @@ TEST_F(CaseDrawings, ZoneLabelLeavesTheNextZonesArrowsWhole) {
     // line, the two labels of 5 kN/m2 each within its reach.
     for (const PzkCommand &l : pzk_commands(d, 'L')) {
         for (const PzkCommand &y : pzk_commands(d, 'Y')) {
-            EXPECT_FALSE(y.fields[4] == 35 && l.fields[1] == y.fields[1] && l.fields[3] == y.fields[1] &&
-                         std::min(l.fields[0], l.fields[2]) >= y.fields[0] && std::max(l.fields[0], l.fields[2]) <= y.fields[2])
-                << "line " << l.line << " on the arrow of line " << y.line;
+            const bool on_row = l.fields[1] == y.fields[1] && l.fields[3] == y.fields[1];
+            const bool within = std::min(l.fields[0], l.fields[2]) >= y.fields[0] &&
+                                std::max(l.fields[0], l.fields[2]) <= y.fields[2];
+            EXPECT_FALSE(y.fields[4] == 35 && on_row && within) << "line " << l.line << " on the arrow of line " << y.line;
         }
     }
     EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});

@@ -287,7 +287,8 @@ bool soil_label(FILE *f, const std::vector<SoilGroup> &groups, size_t i, const P
     // Wherever the drawing's close has to move it, it stays there.
     const SoilLayer &part = in_layer ? layer : backfill;
     const PzkBox region = {part.top, PZK_LABEL_ROOM.y0, part.bottom, std::max(ground.y1, ground.y2)};
-    if (pzk_box_inside(pzk_text_box(text.c_str(), spot.x, spot.y, size, size, 90), region)) note_label_region(f, region);
+    const PzkBox ink = pzk_text_box(text.c_str(), spot.x, spot.y, size, size, 90);
+    if (pzk_box_inside(ink, region)) note_label_region(f, region);
     *below = spot.x;
     return true;
 }
@@ -327,14 +328,17 @@ void draw_rwl(FILE *f, Lines *lines) {
     LabelSpot spot{x, y, false};
     int size = c;
     bool on_line = true;
+    const int mark_y = b4 + (c / 2) * 17 + 75;
     if (!label_is_clear(f, text.c_str(), x, y, c, c, 90, rule, false)) {
         // Along the line from its far end (or the place asked for, where
         // the text stands past it) to a tenth of a character before the
-        // wall's face, clear of the outlines too.
+        // wall's face, and no further than a leader's reach from its water
+        // mark, clear of the outlines too.
         Lines kept = *lines;
         add(kept, block_outline_lines());
         const PzkBox asked = pzk_text_box(text.c_str(), x, y, c, c, 90);
-        const int from = std::min(asked.y0, std::min(l.y1, l.y2)), to = std::max(l.y1, l.y2) - c / 10;
+        const int from = std::min(asked.y0, std::min(l.y1, l.y2));
+        const int to = std::min(std::max(l.y1, l.y2) - c / 10, mark_y + kLabelReachHeights * c + (asked.y1 - asked.y0));
         if (!place_on_level_line(f, text.c_str(), l.x1, x, y, c, from, to, &kept, &spot, &size)) {
             spot = place_label(f, text.c_str(), x, y, c, c, 90, 1, 0, rule);
             on_line = false;
@@ -342,7 +346,7 @@ void draw_rwl(FILE *f, Lines *lines) {
     }
     write_label_among(f, text.c_str(), spot, size, size, 90, l.x1, y, lines);
     if (on_line) note_label_region(f, {l.x1 - 2 * c, PZK_LABEL_ROOM.y0, l.x1 + 2 * c, std::max(l.y1, l.y2)});
-    draw_water_mark(f, l.x1, b4 + (c / 2) * 17 + 75, 1.5707963267948966);
+    draw_water_mark(f, l.x1, mark_y, 1.5707963267948966);
 }
 
 // Page y where the embankment layer top t meets the embankment outline: at an
