@@ -43,6 +43,36 @@ std::vector<std::string> names_in(const std::string &dir, bool folders) {
     return out;
 }
 
+// The labels that find no free place within their reach, even at half
+// their size, and still take a longer leader, by input folder, drawing and
+// text, each with the reason; every other fault counts.
+struct LongLeader {
+    const char *folder, *drawing, *text;
+};
+const LongLeader kLongLeaders[] = {
+    // The negative part of the earth-pressure diagram (a root of a negative
+    // value answered with its default) runs through the thickness band and
+    // on into the section over the 0.3 m layer: its value has no free place
+    // over its interval, and the chain's nearer end lies 12 heights away.
+    {"root-of-negative-continued", "M_GZM1E.PZK", "0.300"},
+};
+
+// The faults of a drawing less the long leaders it is known to need.
+std::vector<std::string> faults_less_long_leaders(const PzkDrawing &d, const std::string &folder,
+                                                  const std::string &drawing) {
+    std::vector<std::string> out;
+    for (const std::string &f : pzk_drawing_faults(d)) {
+        bool known = false;
+        for (const LongLeader &l : kLongLeaders) {
+            known = known || (folder == l.folder && drawing == l.drawing &&
+                              f.find("\"" + std::string(l.text) + "\"") != std::string::npos &&
+                              f.find("from the point it labels") != std::string::npos);
+        }
+        if (!known) out.push_back(f);
+    }
+    return out;
+}
+
 // Runs every engine that the folder has input for; false when one stops.
 bool run_engines(std::string *why) {
     bool wall = file_exists("vokjkn.cal");
@@ -92,7 +122,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(n, &d));
             EXPECT_TRUE(d.noted);
-            EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
+            EXPECT_EQ(faults_less_long_leaders(d, folder.name, n), std::vector<std::string>{});
         }
         ASSERT_EQ(chdir(".."), 0);
     }

@@ -512,6 +512,29 @@ std::vector<VariedInput> varied_inputs(void) {
     out.push_back(wedge("wedge-virtual-back-loaded-top", {{2.0, 0.0, 10.0}, {52.0, 10.0, 10.0}}, 1, 13.0, 0.15));
     out.push_back(wedge("wedge-low-slip-angle", {{5.0, 0.0, 10.0}, {25.0, 0.3, 10.0}, {60.0, 0.3, 10.0}}, 0, 2.0,
                         0.25));
+
+    // Section drawings whose labels had to stay with what they label: the
+    // block wall under ground falling at 20 degrees with R.W.L. high in the
+    // upper soil, whose label left its layer; the caisson with R.W.L. just
+    // under such a ground and a load of 30 kN/m2, its text off its line; the
+    // cellular wall under a zone over another, the short last run's label
+    // over the overlap's arrows.
+    VariedInput falling = input("lblock-falling-ground-high-rwl", "examples/block-wall-lblock");
+    set(falling, kJkn, 8, joined({2.0, -0.5, 1.711, 0, 0, 0, 0, 0}));
+    set_slope(falling, -20.0, 4);
+    out.push_back(falling);
+    VariedInput under = input("caisson-rwl-under-falling-ground", "examples/caisson-quay");
+    set(under, kJkn, 8, joined({1.8, 0.0, 1.73, 0, 0, 0, 0, 0}));
+    set_each(under, kJkn, {{29, joined({30.0, 0, 0, 0})}, {30, joined({15.0, 0, 0, 0})}, {180, joined({30.0, 0, 0})},
+                           {181, joined({15.0, 0, 0})}, {182, joined({30.0, 0, 0})}});
+    set_slope(under, -20.0, 2);
+    out.push_back(under);
+    VariedInput overlap = input("cellular-zone-over-zone", "examples/cellular-wave");
+    set_each(overlap, kJkn, {{27, joined({10.4, 18.6, 0, 0})}, {28, joined({999.0, 28.9, 0, 0})},
+                             {29, joined({5.0, 30.0, 0, 0})}, {30, joined({2.5, 15.0, 0, 0})},
+                             {180, joined({5.0, 30.0, 0})}, {181, joined({2.5, 15.0, 0})},
+                             {182, joined({5.0, 30.0, 0})}});
+    out.push_back(overlap);
     return out;
 }
 

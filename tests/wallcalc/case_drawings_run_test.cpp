@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shift_jis.h"
 #include "support/drawing_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
@@ -292,18 +293,160 @@ TEST_F(CaseDrawings, EmbankmentTextsKeepOffTheLoadAndTheGround) {
     };
     // R.W.L. at page x 2354, the ground line at 2275 with its mark 300 back
     // from its end at page y 1170 (strokes to x 2325). Its text asked at
-    // (2354 - 14, 1170 + 560), cell x 2270..2340, lies under the mark: down
-    // the page by 70 its cell 2340..2410 takes its own line at 2354, by 140
-    // (2410..2480) it is clear, with a leader from its line.
-    EXPECT_EQ(at("R.W.L   +1.800"), (std::vector<int>{2480, 1730}));
-    bool leader = false;
-    for (const PzkCommand &l : pzk_commands(d, 'L')) leader = leader || l.fields == std::vector<int>{2354, 1730, 2410, 1730, 0, 1};
-    EXPECT_TRUE(leader);
+    // (2354 - 14, 1170 + 560), cell x 2270..2340, lies under the mark: it
+    // keeps to its line, across it at the same gap of 14, its glyphs rising
+    // to the line: baseline 2354 + 14 + 70 = 2438, cell 2368..2438, page y
+    // 1730 - 14 x 35 = 1240 to 1730, short of the water mark's bars (page y
+    // 1170 + 670 - 75 = 1765 on). It reads as the line's: no leader.
+    EXPECT_EQ(at("R.W.L   +1.800"), (std::vector<int>{2438, 1730}));
+    for (const PzkCommand &l : pzk_commands(d, 'L')) {
+        EXPECT_FALSE(l.fields[1] == 1730 && l.fields[3] == 1730 && l.fields[4] == 0 && l.fields[5] == 1)
+            << "a leader at " << l.line;
+    }
     // The crest's elevation asked above its line's end at page y 1170 + 350,
     // cell y 1240..1450, stands among the load's arrows (80 apart, 200
     // long over the crest at 2077): along its line, 70 at a time, its cell
     // first clears the load where it ends at 1170: 1520 - 4 x 70 = 1240.
     EXPECT_EQ(at("  +6.000"), (std::vector<int>{2063, 1240}));
+}
+
+TEST_F(CaseDrawings, ResidualWaterTextKeepsToItsLine) {
+    // The caisson quay under its load of 10 kN/m2, R.W.L. just under the
+    // ground at +3.0: the section x -1..16, -12.0..+3.0, fits 2790 / 17 =
+    // 164.12 units per metre (2800 / 15 is more), a third of the spare
+    // height below: sec_min_y = -12 - (2800 - 15 x 164.12) / 3 / 164.12 =
+    // -12.687; recentred, band 4 at 1137. Elevation z at page x 3800 -
+    // trunc((z + 12.687) x 164.12): the ground +3.0 at 1226. The text asked
+    // for at (X - 14, 1137 + 560), its cell 490 long (page y 1207..1697);
+    // its water mark at (X, 1137 + 670), bars below the line at page x X +
+    // 10, 20, 30 from page y 1732, 1757, 1782 to 1882, 1857, 1832; the
+    // ground mark from page y 1437 on, reaching 50 under the ground (1276).
+    struct Case {
+        const char *drawing;
+        int x, y;
+    };
+    const Case cases[] = {
+        // R.W.L. +2.5 (L.W.L. ordinary) at 3800 - 2492 = 1308: the cell
+        // above, 1224..1294, takes the ground line; across the line at the
+        // same gap, baseline 1308 + 14 + 70 = 1392, cell 1322..1392, clear.
+        {"M_GZM00.PZK", 1392, 1697},
+        // R.W.L. = H.W.L. +2.8 (H.W.L. ordinary) at 3800 - 2541 = 1259: above,
+        // the ground line at 1226 runs through every cell 1175..1245; below,
+        // cell 1273..1343, the ground mark (to 1276) reaches the place asked
+        // for and the bars at 1279 and 1289 reach down to 1857: the cell must
+        // begin past 1857, at 1697 + 17k - 490 > 1857, k = 39: 2360.
+        {"M_GZM20.PZK", 1343, 2360},
+    };
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
+    set_input_line("vokjkn.cal", 8, "2.8,0.0,2.5,0.0,0.0,0.0,0.0,0.0");  // H.W.L., L.W.L., R.W.L.
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.drawing);
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(c.drawing, &d));
+        bool found = false;
+        for (const PzkCommand &k : pzk_commands(d, 'K')) {
+            if (k.text.rfind("R.W.L", 0) != 0) continue;
+            found = true;
+            EXPECT_EQ(k.fields[0], c.x);
+            EXPECT_EQ(k.fields[1], c.y);
+        }
+        EXPECT_TRUE(found);
+        // On its line it reads as the line's: no leader to it.
+        for (const PzkCommand &l : pzk_commands(d, 'L')) EXPECT_NE(l.fields[5], 1) << "a leader at line " << l.line;
+    }
+}
+
+TEST_F(CaseDrawings, SoilLabelStaysInItsLayerUnderFallingGround) {
+    // The block wall under a backfill falling at 20 degrees, R.W.L. +1.711:
+    // its upper soil (phi 30) from the wall-back top +3.0 down to +0.5, the
+    // lower (phi 40) from +0.5 to -7.0. The section, x 0..7 and -7.0..+3.0,
+    // 280 units per metre (2800 / 10 m), the stack recentred: band 2 at
+    // 4738, band 4 at 1553; elevation z at page x 3800 - trunc((z + 7) x
+    // 280), x at page y 4738 - trunc(280 x). The ground line from the
+    // wall-back top (1000, 3898) falls to page x 1000 + trunc(tan 20 x
+    // 2345) = 1853 at 1553.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/block-wall-lblock");
+    set_input_line("vokjkn.cal", 8, "2.0,-0.5,1.711,0.0,0.0,0.0,0.0,0.0");
+    set_input_line("vokjkn.cal", 31, "-20.0");
+    for (int line : {13, 36, 59, 82}) set_input_line("vokknt.cal", line, "-20.0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    // At L.W.L. (R.W.L. +1.711 at page x 1361) the upper label, out of
+    // R.W.L.'s way at the middle of the layer's larger part, (3.0 + 1.711)
+    // / 2, stands at (1181 + 35, 2778), its 1260 long ink (page y 1518 ..
+    // 2603) wholly above the ground and its load (the ground at page x
+    // 1471 .. 1853 there, the load's top 200 above it): in the air. At
+    // H.W.L. (R.W.L. +2.0) it is asked for at (1490 + 35, 2778), across the
+    // ground line. Either way it keeps to its layer: the nearest place
+    // toward the wall, a quarter of its height (17) at a time from the place
+    // asked for and from page x 1000 + 70, whose ink lies below the ground
+    // (7 clear of it) and above the boundary at +0.5 (page x 1700, 7 clear).
+    // Its ink x0 = x - 70 must clear the ground at the ink's far end y - 1260,
+    // x - 77 >= 1000 + 853 (5158 - y) / 2345, and x <= 1693: the nearest such
+    // place lies at the corner x = 1682 (1070 + 36 x 17), where y >= 3494.8:
+    // 2778 + 43 x 17 = 3509 (at 3492 the ground at page y 2232 is 1606, one
+    // unit short). In its layer it reads as the layer's: no leader.
+    for (const char *name : {"M_GZM00.PZK", "M_GZM20.PZK"}) {
+        SCOPED_TRACE(name);
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(name, &d));
+        std::vector<std::vector<int>> at30, at40;
+        for (const PzkCommand &k : pzk_commands(d, 'K')) {
+            if (k.text == sj("     γ= 18.00,γ'= 10.00,φ= 30.00ﾟ")) at30.push_back(k.fields);
+            if (k.text == sj("     γ= 18.00,γ'= 10.00,φ= 40.00ﾟ")) at40.push_back(k.fields);
+        }
+        EXPECT_EQ(at30, (std::vector<std::vector<int>>{{1682, 3509, 70, 70, 90, 2}}));
+        // The lower label at its place: the middle of -7.0 .. +0.5 at 3800 -
+        // 1050 = 2750, + 35.
+        EXPECT_EQ(at40, (std::vector<std::vector<int>>{{2785, 2778, 70, 70, 90, 2}}));
+        for (const PzkCommand &l : pzk_commands(d, 'L')) {
+            EXPECT_FALSE(l.fields[2] == 1682 && l.fields[5] == 1) << "a leader at line " << l.line;
+        }
+    }
+}
+
+TEST_F(CaseDrawings, ZoneLabelLeavesTheNextZonesArrowsWhole) {
+    // The cellular wall under 5 kN/m2 from x 10.4 m to the rear and 30 more
+    // from 18.6 to 28.9: 35 over the overlap, drawn 200 long (the largest
+    // load of all cases), 5 alone trunc(5 x 200 / 35) = 28 long, no longer
+    // than half a character (35): plain lines. The last run of 5, from
+    // 28.9 to the ground line's end, is too short for its label, which
+    // stood over the tails of the overlap's arrows and cut them.
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/cellular-wave");
+    set_input_line("vokjkn.cal", 27, "10.4,18.6,0.0,0.0");
+    set_input_line("vokjkn.cal", 28, "999.0,28.9,0.0,0.0");
+    set_input_line("vokjkn.cal", 29, "5.0,30.0,0.0,0.0");
+    set_input_line("vokjkn.cal", 30, "2.5,15.0,0.0,0.0");
+    for (int line : {180, 182}) set_input_line("vokjkn.cal", line, "5.0,30.0,0.0");
+    set_input_line("vokjkn.cal", 181, "2.5,15.0,0.0");
+    EngineRun run = run_engine(ENGINE_PATH);
+    ASSERT_EQ(run.exit_code, 0) << run.messages;
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_GZM00.PZK", &d));
+    int arrows = 0;
+    for (const PzkCommand &y : pzk_commands(d, 'Y')) {
+        if (y.fields[4] != 35 || y.fields[5] != 17) continue;
+        arrows++;
+        EXPECT_EQ(y.fields[2] - y.fields[0], 200) << "line " << y.line;
+        EXPECT_EQ(y.fields[1], y.fields[3]) << "line " << y.line;
+        EXPECT_EQ(y.fields[6], 1) << "line " << y.line;
+    }
+    // 10.3 m of overlap, one arrow every 80 units: at least a dozen.
+    EXPECT_GE(arrows, 12);
+    // No thin piece of a broken arrow on any arrow's row, no text under a
+    // line, the two labels of 5 kN/m2 each within its reach.
+    for (const PzkCommand &l : pzk_commands(d, 'L')) {
+        for (const PzkCommand &y : pzk_commands(d, 'Y')) {
+            const bool on_row = l.fields[1] == y.fields[1] && l.fields[3] == y.fields[1];
+            const bool within = std::min(l.fields[0], l.fields[2]) >= y.fields[0] &&
+                                std::max(l.fields[0], l.fields[2]) <= y.fields[2];
+            EXPECT_FALSE(y.fields[4] == 35 && on_row && within) << "line " << l.line << " on the arrow of line " << y.line;
+        }
+    }
+    EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});
+    EXPECT_EQ(pzk_labels_far_from_marks(d), std::vector<std::string>{});
 }
 
 // Distance in drawing units from page point (x, y) to the line command l.

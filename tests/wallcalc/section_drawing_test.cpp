@@ -609,12 +609,18 @@ TEST_F(SectionDrawing, ThinLayersMoveTheirNumbersAndThicknessesOffOneAnother) {
     // 2624..2785 is clear of "1.000" (up to 2597) and no tick reaches.
     EXPECT_TRUE(has_text(dr, 2792, 3029, "0.100"));
     // Layer 2's "0.100" at 2720 + 82 = 2802, second row, ink 2634..2795 over
-    // layer 1's text (2617..2792). Along the column, keeping 35 from texts
-    // in line: down at 3012 (ink 2844..3005), 210 away; up past both texts
-    // only at 2382, 420 away: down, its leader from (2715, 2905) to (2837,
-    // 3029).
-    EXPECT_TRUE(has_text(dr, 3012, 3029, "0.100"));
-    EXPECT_TRUE(has_line(dr, {2715, 2905, 2837, 3029, 0, 1}));
+    // layer 1's text (2617..2792). Along the column it would stand over
+    // another layer's interval and read as that layer's: it goes past an
+    // end of the chain, in the second row, keeping 35 from texts in line,
+    // its cell's middle 87 before its anchor. Past the top (2600), from
+    // 2600 + 87 - 1 = 2686 up by 70: 2686, 2616, 2546, 2476 and 2406 (its
+    // glyphs and room 2203..2434) reach "1.000" (2422..2597), 2336 is clear,
+    // its middle 2249 is 466 from the interval's 2715. Past the bottom
+    // (3100), from 3188 down: the end tick runs through 3188 and 3258, 3328
+    // is clear, its middle 3241 is 526 away. The top: its leader from
+    // (2715, 2905) to the cell's corner (2336, 3029), 399 long.
+    EXPECT_TRUE(has_text(dr, 2336, 3029, "0.100"));
+    EXPECT_TRUE(has_line(dr, {2715, 2905, 2336, 3029, 0, 1}));
     // "3.800" at 3100 - (380 - 175) / 2 = 2998 ends past 2737 + 35: first
     // row, where no tick stands but its own at its ends.
     EXPECT_TRUE(has_text(dr, 2998, 2945, "3.800"));
@@ -885,6 +891,55 @@ TEST_F(SectionDrawing, ThinSoilGroupsAndCloseCheckPointsKeepTheirLabelsApart) {
     EXPECT_TRUE(has_text(dr, 2727, 2638, sj("     γ= 18.00,γ'= 10.00,φ= 33.00ﾟ")));
     // R.W.L.'s text above its far end, free: (1426 - 14, 1413 + 560).
     EXPECT_TRUE(has_text(dr, 1412, 1973, "R.W.L   +0.600"));
+}
+
+TEST_F(SectionDrawing, LevelLabelKeepsToItsLine) {
+    // A level line at page x 2000 from page y 3000 out to 1000, its label
+    // "R.W.L   +1.800" (14 characters, 490 long at size 70) asked for above
+    // its far end at (2000 - 14, 1560): cell x 1916..1986, y 1070..1560.
+    // The line a label must keep off, and where the label then stands.
+    struct Case {
+        const char *what;
+        PzkSegment obstacle;
+        int x, y, size;
+    };
+    const Case cases[] = {
+        // A line running down across the level line at page y 1300 passes
+        // through the cell on both sides of the line; along the line a
+        // quarter height (17) at a time, either way: the cell must begin
+        // at 1300 or after (its baseline at 1790 or more) or end there, and
+        // stay on the line (from 1000 on, so baseline 1490 or more): toward
+        // the wall 1560 + 17k >= 1790 first at k = 14, above the line at
+        // 1798.
+        {"a ground line across it", {1800, 1300, 2200, 1300}, 1986, 1798, 70},
+        // A line above it only (page x 1950 all along): across the line at
+        // the same gap of 14, its glyphs rising to it: baseline 2000 + 14 +
+        // 70 = 2084.
+        {"a ground line just above it", {1950, 900, 1950, 3100}, 2084, 1560, 70},
+        // Lines at 1960 and 2040 all along: 14 from the line, even half the
+        // size (cells 1951..1986 above, 2014..2049 below) reaches them: no
+        // place on the line.
+        {"lines close on both sides", {1960, 900, 1960, 3100}, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_drawing_state();
+        LabelSpot spot;
+        int size = 0;
+        bool found = false;
+        draw([&](FILE *f) {
+            std::vector<PzkSegment> lines = {{2000, 3000, 2000, 1000}, c.obstacle};
+            if (c.size == 0) lines.push_back({2040, 900, 2040, 3100});
+            for (const PzkSegment &l : lines) pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
+            found = place_on_level_line(f, "R.W.L   +1.800", 2000, 1986, 1560, 70, 1000, 3000, &lines, &spot, &size);
+        });
+        EXPECT_EQ(found, c.size != 0);
+        if (c.size == 0) continue;
+        EXPECT_EQ(spot.x, c.x);
+        EXPECT_EQ(spot.y, c.y);
+        EXPECT_FALSE(spot.moved);
+        EXPECT_EQ(size, c.size);
+    }
 }
 
 TEST_F(SectionDrawing, ListCountsBeyondTheirTablesAreHeldToThem) {

@@ -13,6 +13,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/label_review.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wallcalc/drawings/check_conditions_drawing.h"
@@ -114,15 +115,128 @@ PzkSegment soil_boundary(double z) {
 
 void draw_boundary(FILE *f, const PzkSegment &l) { pzk_line(f, l.x1, l.y1, l.x2, l.y2, 1, 2); }
 
-// The soil label of a group of backfill, kept out of the R.W.L. text: inside
-// its range it moves to the middle of the larger part of the group on either
-// side of R.W.L. A label that would still print over another text or stand
-// on a line (thin groups, whose label is higher than the group is thick)
-// moves down along the wall back to the first free place below it and below
-// the label before (*below, its page x), so that the labels keep the order
-// of their groups, or, with none there, up; a leader runs from the middle of
-// its group at the wall's end of the label's room.
-void soil_label(FILE *f, const SoilGroup &g, Lines *lines, int *below) {
+// The part of the page a soil group's label belongs in: between the levels
+// of the group's top and bottom, behind the wall's rear face and below the
+// ground line (its first line, from the wall-back top out to the far end).
+struct SoilLayer {
+    int top, bottom;    // page x of the group's top and bottom
+    PzkSegment ground;  // the ground line
+};
+
+// The page x of the ground line at page y, held to the line's ends.
+int ground_at(const PzkSegment &g, int y) {
+    const int lo = std::min(g.y1, g.y2), hi = std::max(g.y1, g.y2);
+    if (hi == lo) return std::min(g.x1, g.x2);
+    const int at = std::min(std::max(y, lo), hi);
+    return g.x1 + static_cast<int>(static_cast<long long>(g.x2 - g.x1) * (at - g.y1) / (g.y2 - g.y1));
+}
+
+double level_at(int page_x) { return sec_min_y + (SEC_ORIGIN_X - page_x) / pzk_scale; }
+
+// True when a label's ink b stands within its layer: between the group's
+// top and bottom, below the ground and behind the wall at the levels of
+// its top, middle and bottom, a tenth of its height clear of each.
+bool within_layer(const PzkBox &b, const SoilLayer &l) {
+    const int clear = std::max(1, (b.x1 - b.x0) / 10);
+    if (b.x0 < l.top + clear || b.x1 > l.bottom - clear) return false;
+    if (b.x0 < ground_at(l.ground, b.y0) + clear || b.x0 < ground_at(l.ground, b.y1) + clear) return false;
+    for (int x : {b.x0, (b.x0 + b.x1) / 2, b.x1}) {
+        if (b.y1 > face_page_y(level_at(x)) - clear) return false;
+    }
+    return true;
+}
+
+// The reach of a soil label's leader from the middle of its group.
+int soil_reach(int c) { return kLabelReachHeights * c; }
+
+// The nearest place within `where` (a layer, or all the backfill below the
+// ground) where the label is clear of the texts, the lines at the far end
+// and the outlines of the blocks: at its size, else the largest smaller size
+// down to half. Without a mark the places are taken by how far they lie
+// from the place asked for (x, y), going from there toward the wall; with a
+// mark (a label that must stand outside its layer) by the length of the
+// leader from the mark (mx, my), within the label's reach. False where
+// there is none.
+bool find_soil_place(FILE *f, const char *text, int x, int y, const SoilLayer &where, const Lines &lines,
+                     bool mark, int mx, int my, LabelSpot *spot, int *size) {
+    const int c = pzk_char_size[1];
+    Lines kept = lines;
+    add(kept, block_outline_lines());
+    struct Place {
+        double far;
+        int x, y;
+    };
+    const int reach = soil_reach(c);
+    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
+        const int s = std::max(1, c * tenths / 10), step = std::max(1, s / 4);
+        std::vector<Place> places;
+        const int x_from = mark ? std::max(where.top + s, mx - reach) : where.top + s;
+        const int x_to = mark ? std::min(where.bottom, mx + reach + s) : where.bottom;
+        const int y_from = mark ? std::max(PZK_LABEL_ROOM.y0, my - reach) : y;
+        for (int ax = x_from; ax <= x_to; ax += step) {
+            for (int ay = y_from; pzk_text_box(text, ax, ay, s, s, 90).y1 <= PZK_LABEL_ROOM.y1; ay += step) {
+                const PzkBox b = pzk_text_box(text, ax, ay, s, s, 90);
+                if (b.y1 > where.ground.y1 && b.y1 > where.ground.y2) break;  // in front of the wall
+                if (!within_layer(b, where)) continue;
+                const double far = mark ? distance_to_box(b, mx, my) : std::hypot(ax - x, ay - y);
+                if (!mark || far <= reach) places.push_back({far, ax, ay});
+            }
+        }
+        std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.far < b.far; });
+        const LabelRule rule = section_label_rule(s, &kept);
+        for (const Place &p : places) {
+            if (!label_is_clear(f, text, p.x, p.y, s, s, 90, rule, true) ||
+                label_runs_into_text(f, text, p.x, p.y, s, s, 90)) {
+                continue;
+            }
+            *spot = LabelSpot{p.x, p.y, mark};
+            *size = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The layer of group i, and the backfill below the ground as a whole.
+SoilLayer group_layer(const std::vector<SoilGroup> &groups, size_t i, const PzkSegment &ground) {
+    return {sec_page_x(groups[i].zt), sec_page_x(groups[i].zb), ground};
+}
+
+SoilLayer below_ground(const PzkSegment &ground) { return {std::min(ground.x1, ground.x2), PZK_LABEL_ROOM.x1, ground}; }
+
+// True when a group is too thin for its label at the label's size c.
+bool too_thin(const SoilLayer &l, int c) { return l.bottom - l.top < c + 2 * std::max(1, c / 10); }
+
+// True when a label's ink b takes room in the layer of a group after group
+// i that can hold its own label.
+bool takes_later_room(const PzkBox &b, const std::vector<SoilGroup> &groups, size_t i, const PzkSegment &ground,
+                      int c) {
+    for (size_t j = i + 1; j < groups.size(); j++) {
+        const SoilLayer l = group_layer(groups, j, ground);
+        if (!too_thin(l, c / 2) && b.x0 < l.bottom && b.x1 > l.top) return true;
+    }
+    return false;
+}
+
+// The soil label of group i of the backfill, kept out of the R.W.L. text:
+// inside its range it moves to the middle of the larger part of the group
+// on either side of R.W.L. A label that would still print over another text
+// or stand on a line moves down along the wall back to the first free place
+// below it and below the label before (*below, its page x), so that the
+// labels keep the order of their groups, or, with none there, up; a leader
+// runs from the middle of its group at the wall's end of the label's room.
+// A label stays in its own layer, below the ground: where that place leaves
+// the layer (a slope that cuts the layer short at the far end, a label that
+// would land on the next group's) it takes the nearest free place in its
+// layer toward the wall, smaller where it must, and reads as the layer's
+// without a leader. The label of a group too thin for it at half size (or
+// whose layer is full) stands outside, at the free place below the ground
+// nearest its group within a leader's reach; with may_wait, one that would
+// take the room of a later group's label is not written yet (false), and is
+// written once the later labels are.
+bool soil_label(FILE *f, const std::vector<SoilGroup> &groups, size_t i, const PzkSegment &ground, Lines *lines,
+                int *below, bool may_wait) {
+    const SoilGroup &g = groups[i];
     const int c = pzk_char_size[1];
     const double rwl = water_levels[2];
     const int xr = sec_page_x(rwl);
@@ -135,11 +249,15 @@ void soil_label(FILE *f, const SoilGroup &g, Lines *lines, int *below) {
     }
     std::string text = format_text(sj("     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ"), g.gamma, g.gamma_sub, g.phi);
     const int y = behind_face(z, pzk_band_pos[4] + (c / 2) * 35, pzk_text_width("     ", c), pzk_text_width(text.c_str(), c));
+    const int mx = xm - c / 2, my = y;
     LabelSpot spot;
     spot.x = xm;
     spot.y = y;
+    int size = c;
+    const SoilLayer layer = group_layer(groups, i, ground), backfill = below_ground(ground);
     const LabelRule rule = section_label_rule(c, lines);
-    if (!label_is_clear(f, text.c_str(), xm, y, c, c, 90, rule, false)) {
+    const bool clear = label_is_clear(f, text.c_str(), xm, y, c, c, 90, rule, false);
+    if (!clear) {
         int x = std::max(xm, *below) + c, at_y = y;
         if (find_label_place(f, text.c_str(), &x, &at_y, c, c, 90, 1, 0, rule)) {
             spot.x = x;
@@ -148,8 +266,31 @@ void soil_label(FILE *f, const SoilGroup &g, Lines *lines, int *below) {
             spot = place_label(f, text.c_str(), xm, y, c, c, 90, -1, 0, rule);
         }
     }
-    write_label_among(f, text.c_str(), spot, c, c, 90, xm - c / 2, y, lines);
+    const PzkBox box = pzk_text_box(text.c_str(), spot.x, spot.y, c, c, 90);
+    bool in_layer = within_layer(box, layer);
+    if (!in_layer && !(clear && too_thin(layer, c))) {
+        in_layer = find_soil_place(f, text.c_str(), xm, y, layer, *lines, false, mx, my, &spot, &size);
+        if (!in_layer) {
+            if (may_wait && takes_later_room(box, groups, i, ground, c)) return false;
+            // Outside its layer: where the walk left it unless that lies
+            // beyond a leader's reach or above the ground.
+            LabelSpot near;
+            int s = c;
+            if ((distance_to_box(box, mx, my) > soil_reach(c) || !within_layer(box, backfill)) &&
+                find_soil_place(f, text.c_str(), xm, y, backfill, *lines, true, mx, my, &near, &s)) {
+                spot = near;
+                size = s;
+            }
+        }
+    }
+    write_label_among(f, text.c_str(), spot, size, size, 90, mx, my, lines);
+    // Wherever the drawing's close has to move it, it stays there.
+    const SoilLayer &part = in_layer ? layer : backfill;
+    const PzkBox region = {part.top, PZK_LABEL_ROOM.y0, part.bottom, std::max(ground.y1, ground.y2)};
+    const PzkBox ink = pzk_text_box(text.c_str(), spot.x, spot.y, size, size, 90);
+    if (pzk_box_inside(ink, region)) note_label_region(f, region);
     *below = spot.x;
+    return true;
 }
 
 Lines draw_ground(FILE *f, const CheckPoint &cp) {
@@ -170,9 +311,12 @@ Lines rwl_mark(void) {
 }
 
 // R.W.L. with its text above its far end. A text that a line runs through
-// (the ground line or its mark close above R.W.L.) or that would print over
-// another moves down the page to the first free place, below its line, with
-// a leader back to the line: above it stands the ground.
+// (the ground line, its mark or the load close above R.W.L.) or that would
+// print over another keeps to its level line: it slides along the line
+// toward the wall, above it or below it, to the nearest free place (smaller
+// where it must), and still reads as the line's; the water mark stays at
+// the line's far end. Only where the line has no such place does it move
+// down the page to the first free place, with a leader back to the line.
 void draw_rwl(FILE *f, Lines *lines) {
     const int c = pzk_char_size[1], b4 = pzk_band_pos[4];
     const double rwl = water_levels[2];
@@ -180,9 +324,29 @@ void draw_rwl(FILE *f, Lines *lines) {
     pzk_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
     std::string text = format_text("R.W.L %+8.3f", rwl);
     const int x = l.x1 - trunc_unit(0.2 * c), y = behind_face(rwl, b4 + (c / 2) * 16, 0, pzk_text_width(text.c_str(), c));
-    LabelSpot spot = place_label(f, text.c_str(), x, y, c, c, 90, 1, 0, section_label_rule(c, lines));
-    write_label_among(f, text.c_str(), spot, c, c, 90, l.x1, y, lines);
-    draw_water_mark(f, l.x1, b4 + (c / 2) * 17 + 75, 1.5707963267948966);
+    const LabelRule rule = section_label_rule(c, lines);
+    LabelSpot spot{x, y, false};
+    int size = c;
+    bool on_line = true;
+    const int mark_y = b4 + (c / 2) * 17 + 75;
+    if (!label_is_clear(f, text.c_str(), x, y, c, c, 90, rule, false)) {
+        // Along the line from its far end (or the place asked for, where
+        // the text stands past it) to a tenth of a character before the
+        // wall's face, and no further than a leader's reach from its water
+        // mark, clear of the outlines too.
+        Lines kept = *lines;
+        add(kept, block_outline_lines());
+        const PzkBox asked = pzk_text_box(text.c_str(), x, y, c, c, 90);
+        const int from = std::min(asked.y0, std::min(l.y1, l.y2));
+        const int to = std::min(std::max(l.y1, l.y2) - c / 10, mark_y + kLabelReachHeights * c + (asked.y1 - asked.y0));
+        if (!place_on_level_line(f, text.c_str(), l.x1, x, y, c, from, to, &kept, &spot, &size)) {
+            spot = place_label(f, text.c_str(), x, y, c, c, 90, 1, 0, rule);
+            on_line = false;
+        }
+    }
+    write_label_among(f, text.c_str(), spot, size, size, 90, l.x1, y, lines);
+    if (on_line) note_label_region(f, {l.x1 - 2 * c, PZK_LABEL_ROOM.y0, l.x1 + 2 * c, std::max(l.y1, l.y2)});
+    draw_water_mark(f, l.x1, mark_y, 1.5707963267948966);
 }
 
 // Page y where the embankment layer top t meets the embankment outline: at an
@@ -382,6 +546,7 @@ int draw_gzm0_levels(int point, FILE *f) {
     if (point < 0 || point >= 15) return 0;
     const CheckPoint &cp = check_points[point];
     Lines lines = draw_ground(f, cp);
+    const PzkSegment ground = lines.front();
     // Everything drawn at the far end, the load on the ground included, is
     // known before the first text there is placed.
     const std::vector<SoilGroup> groups = backfill_groups(cp);
@@ -397,17 +562,22 @@ int draw_gzm0_levels(int point, FILE *f) {
 
     draw_rwl(f, &lines);
     int below = 0;
+    std::vector<size_t> waiting;
     for (size_t i = 0; i < groups.size(); i++) {
         // A single-layer backfill is labelled before its lower boundary is
         // drawn; a group of a layered one after.
         if (backfill_single == 1) {
-            soil_label(f, groups[i], &lines, &below);
+            soil_label(f, groups, i, ground, &lines, &below, false);
             draw_boundary(f, boundaries[i]);
         } else {
             draw_boundary(f, boundaries[i]);
-            soil_label(f, groups[i], &lines, &below);
+            if (!soil_label(f, groups, i, ground, &lines, &below, true)) waiting.push_back(i);
         }
     }
+    // The labels of thin groups, outside their layers with leaders, in the
+    // room the others left.
+    below = 0;
+    for (size_t i : waiting) soil_label(f, groups, i, ground, &lines, &below, false);
     draw_embankment_layers(f, cp, &lines);
     return 0;
 }

@@ -28,7 +28,7 @@ double dsu_water_level(void) { return water_levels[dsa_at_lwl == 1 ? 1 : 0]; }
 // A value label with its leader, from just beyond the diagram outward.
 void draw_value(FILE *f, int x, int p, double value) {
     int c = pzk_char_size[0];
-    pzk_line(f, x, p + c / 2, x, p + c / 2 + 8 * c, 0, 1);
+    pzk_line(f, x, p + c / 2, x, p + c / 2 + 8 * c, 0, 1, PZK_LEADER);
     char text[64];
     snprintf(text, sizeof text, "%7.3f kN/m\\U2", value);
     pzk_text(f, x - trunc_unit(0.2 * c), p + c / 2 + 8 * c - c / 2, c, c, 90, text);
@@ -128,16 +128,17 @@ int draw_dsu_pressure(int i, FILE *f) {
     int d = xb - xt;
     int dy = ya - trunc_unit(0.7 * c);
     if (d <= 100) {
-        pzk_line(f, xb, dy, xt, dy, 0, 1);
+        pzk_line(f, xb, dy, xt, dy, 0, 1, PZK_DIMENSION);
     } else {
-        pzk_arrow(f, xb, dy, xt, dy, 50, 30, 2);
+        pzk_arrow(f, xb, dy, xt, dy, 50, 30, 2, PZK_DIMENSION);
     }
     char text[64];
     snprintf(text, sizeof text, "%1.3f", shown_height);
     int t = (static_cast<int>(strlen(text)) * c) / 2;
     pzk_text(f, xb - (d - t) / 2, dy - trunc_unit(1.3 * c), c, c, 180, text);
-    pzk_line(f, xb, ya - trunc_unit(0.2 * c), xb, ya - trunc_unit(1.2 * c), 0, 1);
-    pzk_line(f, xt, ya - trunc_unit(0.2 * c), xt, ya - trunc_unit(1.2 * c), 0, 1);
+    note_dimension_value(f, {xb, dy, xt, dy}, {xb, dy, xt, dy});
+    pzk_line(f, xb, ya - trunc_unit(0.2 * c), xb, ya - trunc_unit(1.2 * c), 0, 1, PZK_DIMENSION);
+    pzk_line(f, xt, ya - trunc_unit(0.2 * c), xt, ya - trunc_unit(1.2 * c), 0, 1, PZK_DIMENSION);
     return 0;
 }
 

@@ -112,8 +112,9 @@ namespace {
 // point), it moves along its triangle toward the pressure line, or, with no
 // room there within the diagram's band (page y from band_from to band_to),
 // along the wall to the nearer free place in the band, with a leader back to
-// the centroid. A number on its triangle's own outline stays: it names the
-// sliver it stands on, and the outline is broken at it.
+// the centroid. A number on a line of the diagram (a sliver's own outline,
+// the diagonal between two triangles) leaves it at the drawing's close, the
+// diagram being drawn whole, to the nearest free place in the band.
 void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int band_to) {
     char num[16];
     snprintf(num, sizeof num, "%d", n);
@@ -133,6 +134,37 @@ void triangle_number(FILE *f, int n, int cx, int cy, int c, int band_from, int b
         }
     }
     write_label(f, num, spot, c, c, 90, cx, cy);
+    // Wherever the drawing's close has to move it (off a line of its
+    // diagram), it stays in the diagram's band.
+    if (pzk_box_inside(pzk_text_box(num, spot.x, spot.y, c, c, 90), band)) note_label_region(f, band);
+}
+
+}  // namespace
+
+namespace {
+
+// A value of the chain of layer thicknesses (along page x from x_top to
+// x_end) that finds no free place over its own interval: past an end of the
+// chain, in its row, the first free place from that end outward; of the
+// two ends the one whose place lies nearer the interval's middle mid. Never
+// over the interval of another layer, where it would read as that layer's.
+// Not moved where neither end has one.
+LabelSpot beyond_chain(FILE *f, const char *text, int mid, int row, int x_top, int x_end, int c, const LabelRule &rule) {
+    const PzkBox b = pzk_text_box(text, 0, 0, c, c, 180);
+    const int centre = (b.x0 + b.x1) / 2;
+    LabelSpot best{mid, row, false};
+    double best_far = 0.0;
+    for (int end : {x_top, x_end}) {
+        const int dx = end == x_top ? -1 : 1;
+        int x = end - centre + dx, y = row;
+        if (!find_label_place_apart(f, text, &x, &y, c, c, 180, dx, 0, rule)) continue;
+        const double far = std::abs(x + centre - mid);
+        if (!best.moved || far < best_far) {
+            best = LabelSpot{x, y, true};
+            best_far = far;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -231,9 +263,9 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         if (k == first) {
             const int g = at[static_cast<size_t>(top_at[i])];
             int ya = e - c3 / 2, yb = e - c3 / 2 - (14 * c3) / 2;
-            pzk_line(f, x0, y0 - c3, x0, e, 0, 1);
-            pzk_line(f, x0, e, g, ya, 0, 1);
-            pzk_line(f, g, ya, g, yb, 0, 1);
+            pzk_line(f, x0, y0 - c3, x0, e, 0, 1, PZK_LEADER);
+            pzk_line(f, x0, e, g, ya, 0, 1, PZK_LEADER);
+            pzk_line(f, g, ya, g, yb, 0, 1, PZK_LEADER);
             pzk_text(f, g - shift, e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
         } else if (top_at[i] >= 0) {
             pzk_text(f, at[static_cast<size_t>(top_at[i])], h_prev - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][0]).c_str());
@@ -244,9 +276,9 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         int start = y1 - c3;
         if (k < layers - 1 && dk.p[k][1] < dk.p[k + 1][0]) start = b - trunc_unit(s * dk.p[k + 1][0]) - c3;
         const int g = at[static_cast<size_t>(bottom_at[i])];
-        pzk_line(f, x1, start, x1, e, 0, 1);
-        pzk_line(f, x1, e, g, e - c3 / 2, 0, 1);
-        pzk_line(f, g, e - c3 / 2, g, e - c3 / 2 - (14 * c3) / 2, 0, 1);
+        pzk_line(f, x1, start, x1, e, 0, 1, PZK_LEADER);
+        pzk_line(f, x1, e, g, e - c3 / 2, 0, 1, PZK_LEADER);
+        pzk_line(f, g, e - c3 / 2, g, e - c3 / 2 - (14 * c3) / 2, 0, 1, PZK_LEADER);
         pzk_text(f, g - shift, e - c3 / 2 - c3 / 2, c3, c3, 90, pressure_text(dk.p[k][1]).c_str());
         h_prev = e - c3 / 2;
 
@@ -254,9 +286,9 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
         // its text moves one row out when it would run into the one above.
         const int dim_y = b + c4;
         if (x1 - x0 > 100) {
-            pzk_arrow(f, x0, dim_y, x1, dim_y, 50, 30, 2);
+            pzk_arrow(f, x0, dim_y, x1, dim_y, 50, 30, 2, PZK_DIMENSION);
         } else {
-            pzk_line(f, x0, dim_y, x1, dim_y, 0, 1);
+            pzk_line(f, x0, dim_y, x1, dim_y, 0, 1, PZK_DIMENSION);
         }
         char h_text[32];
         snprintf(h_text, sizeof h_text, "%1.3lf", dk.h[k]);
@@ -295,17 +327,21 @@ int draw_gzm_earth_pressure(int point, FILE *f) {
                 spot.y = row2;
             } else {
                 const int out = n == 1 ? 0 : (i == 0 ? -1 : (i == n - 1 ? 1 : 0));
-                const LabelWay outward[1] = {{out, 0}}, either[2] = {{1, 0}, {-1, 0}};
+                const LabelWay outward[1] = {{out, 0}};
                 LabelSpot along;
                 if (out != 0) along = walk_label_in_room(f, h_text, anchor, row2, c4, c4, 180, outward, 1, rule);
-                if (!along.moved) along = walk_label_in_room(f, h_text, anchor, row2, c4, c4, 180, either, 2, rule);
+                if (!along.moved) along = beyond_chain(f, h_text, (x0 + x1) / 2, row2, x_top, x_end, c4, rule);
                 if (along.moved) spot = along;
             }
         }
         write_label(f, h_text, spot, c4, c4, 180, (x0 + x1) / 2, dim_y);
+        // It stands over its own interval of the chain, or past one of the
+        // chain's ends, in the dimension's band.
+        note_dimension_value(f, {x0, dim_y, x1, dim_y}, {x_top, dim_y, x_end, dim_y});
+        note_label_region(f, {PZK_LABEL_ROOM.x0, b, PZK_LABEL_ROOM.x1, pzk_band_pos[4] + c4});
         const PzkSegment &tick = ticks[static_cast<size_t>(i)];
-        pzk_line(f, tick.x1, tick.y1, tick.x2, tick.y2, 0, 1);
-        if (k == last) pzk_line(f, x1, tick_from, x1, tick_long, 0, 1);
+        pzk_line(f, tick.x1, tick.y1, tick.x2, tick.y2, 0, 1, PZK_DIMENSION);
+        if (k == last) pzk_line(f, x1, tick_from, x1, tick_long, 0, 1, PZK_DIMENSION);
     }
     return 0;
 }
@@ -374,12 +410,12 @@ int draw_gzm_residual_water(int point, FILE *f) {
         const Value &v = values[next_value];
         const int g = at[next_value++];
         if (g == v.x) {
-            pzk_line(f, v.x, v.from, v.x, value_end, 0, 2);
+            pzk_line(f, v.x, v.from, v.x, value_end, 0, 2, PZK_LEADER);
         } else {
             const int kink = b - 350 - c6;
-            if (v.from > kink) pzk_line(f, v.x, v.from, v.x, kink, 0, 2);
-            pzk_line(f, v.x, kink, g, kink - c6 / 2, 0, 2);
-            pzk_line(f, g, kink - c6 / 2, g, value_end, 0, 2);
+            if (v.from > kink) pzk_line(f, v.x, v.from, v.x, kink, 0, 2, PZK_LEADER);
+            pzk_line(f, v.x, kink, g, kink - c6 / 2, 0, 2, PZK_LEADER);
+            pzk_line(f, g, kink - c6 / 2, g, value_end, 0, 2, PZK_LEADER);
         }
         pzk_text(f, g - shift, value_y, c6, c6, 90, pressure_text(v.p).c_str());
     };

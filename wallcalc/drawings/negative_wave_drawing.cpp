@@ -145,9 +145,9 @@ int draw_zhat_pressure(int i, FILE *f) {
         // The intensity at the segment top: the first one with its leader, a
         // jump from the segment above just beside the previous label.
         if (s == 0) {
-            pzk_line(f, sx0, sy0 + c / 2, sx0, yv, 0, 1);
-            pzk_line(f, sx0, yv, sx0, yv + c / 2, 0, 1);
-            pzk_line(f, sx0, yv + c / 2, sx0, yv + c / 2 + 7 * c, 0, 1);
+            pzk_line(f, sx0, sy0 + c / 2, sx0, yv, 0, 1, PZK_LEADER);
+            pzk_line(f, sx0, yv, sx0, yv + c / 2, 0, 1, PZK_LEADER);
+            pzk_line(f, sx0, yv + c / 2, sx0, yv + c / 2 + 7 * c, 0, 1, PZK_LEADER);
             pm = sx0 - trunc_unit(0.2 * c);
             draw_intensity(f, pm, yv + c / 2 + 7 * c - c / 2, h.p[0][0]);
             lx = sx0;
@@ -165,9 +165,9 @@ int draw_zhat_pressure(int i, FILE *f) {
         int push = trunc_unit(1.6 * c);
         int p2x = sx1 - pm < push ? pm + push : p0x;
         int p3y = yv + c / 2 + (14 * c) / 2;
-        pzk_line(f, p0x, p0y, p0x, yv, 0, 1);
-        pzk_line(f, p0x, yv, p2x, yv + c / 2, 0, 1);
-        pzk_line(f, p2x, yv + c / 2, p2x, p3y, 0, 1);
+        pzk_line(f, p0x, p0y, p0x, yv, 0, 1, PZK_LEADER);
+        pzk_line(f, p0x, yv, p2x, yv + c / 2, 0, 1, PZK_LEADER);
+        pzk_line(f, p2x, yv + c / 2, p2x, p3y, 0, 1, PZK_LEADER);
         draw_intensity(f, p2x - trunc_unit(0.2 * c), p3y - c / 2, h.p[s][1]);
         pm = p2x;
         lx = p2x;
@@ -177,9 +177,9 @@ int draw_zhat_pressure(int i, FILE *f) {
         int d = sx1 - sx0;
         int dy = ya - trunc_unit(1.8 * c);
         if (d <= 100) {
-            pzk_line(f, sx0, dy, sx1, dy, 0, 1);
+            pzk_line(f, sx0, dy, sx1, dy, 0, 1, PZK_DIMENSION);
         } else {
-            pzk_arrow(f, sx0, dy, sx1, dy, 50, 30, 2);
+            pzk_arrow(f, sx0, dy, sx1, dy, 50, 30, 2, PZK_DIMENSION);
         }
         char text[64];
         snprintf(text, sizeof text, "%1.3lf", h.z[s][0] - h.z[s][1]);
@@ -202,8 +202,9 @@ int draw_zhat_pressure(int i, FILE *f) {
         } else {
             pzk_text(f, tx, ty, c, c, 180, text);
         }
-        if (s == 0) pzk_line(f, sx0, ya - trunc_unit(0.2 * c), sx0, ya - trunc_unit(2.5 * c), 0, 1);
-        pzk_line(f, sx1, ya - trunc_unit(0.2 * c), sx1, ya - trunc_unit(2.5 * c), 0, 1);
+        note_dimension_value(f, {sx0, dy, sx1, dy}, {top_x, dy, pres_page_x(h.z[n - 1][1]), dy});
+        if (s == 0) pzk_line(f, sx0, ya - trunc_unit(0.2 * c), sx0, ya - trunc_unit(2.5 * c), 0, 1, PZK_DIMENSION);
+        pzk_line(f, sx1, ya - trunc_unit(0.2 * c), sx1, ya - trunc_unit(2.5 * c), 0, 1, PZK_DIMENSION);
     }
     return 0;
 }

@@ -125,11 +125,11 @@ int draw_pressure_levels(std::vector<PressureLevel> e, FILE *f) {
         prev = x2;
         int end_y = base - c / 2 - c / 2 - (18 * c) / 2 - 150;
         if (x2 == x) {
-            pzk_line(f, x, base, x2, end_y, 0, 2);
+            pzk_line(f, x, base, x2, end_y, 0, 2, PZK_LEADER);
         } else {
-            pzk_line(f, x, base, x, base - c / 2, 0, 2);
-            pzk_line(f, x, base - c / 2, x2, base - c / 2 - c / 2, 0, 2);
-            pzk_line(f, x2, base - c / 2 - c / 2, x2, end_y, 0, 2);
+            pzk_line(f, x, base, x, base - c / 2, 0, 2, PZK_LEADER);
+            pzk_line(f, x, base - c / 2, x2, base - c / 2 - c / 2, 0, 2, PZK_LEADER);
+            pzk_line(f, x2, base - c / 2 - c / 2, x2, end_y, 0, 2, PZK_LEADER);
         }
         char text[64];
         snprintf(text, sizeof text, "%s%+8.3f", l.label, l.elevation);

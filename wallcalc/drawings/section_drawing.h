@@ -215,6 +215,18 @@ std::vector<PzkTextInk> marks_ahead_inks(void);
 void write_label_among(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, int mark_x, int mark_y,
                        std::vector<PzkSegment> *lines);
 
+// A level label kept to its own level line (R.W.L. behind the wall): a
+// text at 90 degrees asked for at (x, y), just above the line at page x
+// line_x, its ink kept between page y from and to (the line's extent). The
+// place asked for where it is clear by the section rule (section_label_rule
+// for its size, the lines given) and runs into no text; else the nearest
+// place along the line either way, a quarter of its height at a time, above
+// the line or below it at the same distance, so that it still reads as the
+// line's; at its size c, else the largest smaller size down to half. The
+// place and size in *spot and *size; false where none is clear.
+bool place_on_level_line(FILE *f, const char *text, int line_x, int x, int y, int c, int from, int to,
+                         const std::vector<PzkSegment> *lines, LabelSpot *spot, int *size);
+
 // The lowest page x of a column of labels pushed apart along the page (level
 // labels, pressure values): the frame's lower edge less the room of the water
 // mark's bars below a leader's end.

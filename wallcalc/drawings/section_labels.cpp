@@ -147,3 +147,46 @@ void spread_label_column(const int *x, int *at, int n, int push, int lowest, int
     }
     hold_column_in_frame(at, gap.data(), n, lowest, highest);
 }
+
+namespace {
+
+// True when a label at (x, y) of size s is clear by the section rule for its
+// size and runs into no text end to end.
+bool section_label_fits(FILE *f, const char *text, int x, int y, int s, int angle,
+                        const std::vector<PzkSegment> *lines) {
+    const LabelRule rule = section_label_rule(s, lines);
+    return label_is_clear(f, text, x, y, s, s, angle, rule, true) && !label_runs_into_text(f, text, x, y, s, s, angle);
+}
+
+}  // namespace
+
+bool place_on_level_line(FILE *f, const char *text, int line_x, int x, int y, int c, int from, int to,
+                         const std::vector<PzkSegment> *lines, LabelSpot *spot, int *size) {
+    if (!drawing_is_recorded(f) || c <= 0) return false;
+    const int gap = line_x - x;
+    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
+        const int s = std::max(1, c * tenths / 10);
+        // The same gap from the line on either side: above it the glyphs
+        // rise from the baseline at x, below it they rise to the line.
+        const int xs[2] = {x, line_x + gap + s};
+        const int step = std::max(1, s / 4);
+        for (int k = 0;; k++) {
+            bool inside = false;
+            for (int sign : {1, -1}) {
+                if (k == 0 && sign < 0) continue;
+                const int ay = y + sign * k * step;
+                const PzkBox ink = pzk_text_box(text, x, ay, s, s, 90);
+                if (ink.y0 < from || ink.y1 > to) continue;
+                inside = true;
+                for (int ax : xs) {
+                    if (!section_label_fits(f, text, ax, ay, s, 90, lines)) continue;
+                    *spot = LabelSpot{ax, ay, false};
+                    *size = s;
+                    return true;
+                }
+            }
+            if (!inside && k > 0) break;
+        }
+    }
+    return false;
+}

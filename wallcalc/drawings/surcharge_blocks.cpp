@@ -131,6 +131,7 @@ std::vector<PzkSegment> surcharge_lines(void) {
 int draw_surcharge(FILE *f) {
     const int c = pzk_char_size[1];
     const std::vector<SurchargeBlock> blocks = surcharge_blocks();
+    const std::vector<PzkSegment> load = surcharge_lines();
     const int n = static_cast<int>(blocks.size());
     int top = 9999;
     bool group_open = false;
@@ -164,11 +165,16 @@ int draw_surcharge(FILE *f) {
             // ground toward the rear, away from that label (where neither
             // clears a mark or an end-to-end run, the nearest either way);
             // a leader goes back to the middle of its top.
+            // It keeps off the load of every run, the runs drawn after it
+            // included: an arrow is never cut for it, its length being the
+            // load's.
             int mid = (group_start + k.y2) / 2;
             int x = top - trunc_unit(0.2 * c), y = mid + (c / 2) * 8;
             const LabelWay up_or_along[2] = {{-1, 0}, {0, -1}};
             LabelRule rule = drawing_label_rule(c);
             rule.marks = true;
+            rule.lines = &load;
+            rule.lines_where_asked = true;
             LabelSpot spot = place_label_nearest(f, text, x, y, c, c, 90, up_or_along, 2, rule);
             const std::vector<PzkTextInk> marks = marks_ahead_inks();
             if (text_covers_marks_ahead(text, spot.x, spot.y, c, c, 90) ||
