@@ -246,7 +246,12 @@ void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, co
     after.marks = marks;
     const PzkBox cell = pzk_text_box(text, spot.x, spot.y, c1, c1, 90);
     const bool near = !spot.moved || distance_to_box(cell, ch->line_x, mid) <= kLabelReachHeights * c1;
-    if (off_its_interval(*ch, cell, lo, hi) || !near || !label_reads_at(f, text, spot.x, spot.y, after, false, 0)) {
+    // A value moved along its line keeps off the other intervals of the
+    // chain: half over the next one it takes that one's room.
+    const int a = std::min(ch->from, ch->to), b = std::max(ch->from, ch->to);
+    const bool overhangs = spot.moved && spot.x == x && ((lo > a && cell.y0 < lo && cell.y1 > a) || (hi < b && cell.y1 > hi && cell.y0 < b));
+    if (off_its_interval(*ch, cell, lo, hi) || overhangs || !near ||
+        !label_reads_at(f, text, spot.x, spot.y, after, false, 0)) {
         // Where that leaves it over another interval, far from its own or
         // under a line that stays whole, it takes the first place that reads
         // with no line through it at all.
