@@ -246,15 +246,19 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     pzk_line(f, wx - 75, wy, wx - 25, wy, 0, 2, PZK_DIMENSION);
     // The width under the ground beside its arrow; over an angle label it
     // slides along the arrow toward the wall, away from the failure line
-    // behind it. Further rows lie deeper down.
+    // behind it. Further rows lie deeper down. It keeps off the boundaries
+    // of the polygons drawn after it, and where it can off the width chain
+    // above.
+    const DrawnAfter drawn = failure_line_drawn(i, j, true);
+    const std::vector<PzkSegment> dims = mrd_dims_lines(i, j);
     WidthChain width{tx - 50, ty, wy, tx + trunc_unit(1.3 * c1), trunc_unit(1.2 * c1)};
-    write_width_value(f, &width, ty, wy, c.width, marks);
+    write_width_value(f, &width, ty, wy, c.width, drawn, dims);
     char text[64];
     const int npoly = polygon_count(c);
     // What the numbers keep off beyond what is drawn: the boundaries of the
     // polygons and the width chain above.
-    DrawnAfter after = failure_line_drawn(i, j, true);
-    for (const PzkSegment &l : mrd_dims_lines(i, j)) after.lines.push_back(l);
+    DrawnAfter after = drawn;
+    for (const PzkSegment &l : dims) after.lines.push_back(l);
     for (int k = 0; k < npoly; k++) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
         snprintf(text, sizeof text, "%d", k + 1);
@@ -361,10 +365,14 @@ bool level_label_on_line(FILE *f, const char *text, int line_x, int x, int y, co
         }
     }
     std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.cost < b.cost; });
-    for (const Place &p : places) {
-        if (!label_reads_at(f, text, p.x, p.y, after, true, c1 / 10)) continue;
-        *spot = {p.x, p.y, false};
-        return true;
+    // Clear of every line where it can be, else across a leader (a level
+    // line's own step to its place in the column), which gives way to it.
+    for (bool any_line : {true, false}) {
+        for (const Place &p : places) {
+            if (!label_reads_at(f, text, p.x, p.y, after, any_line, c1 / 10)) continue;
+            *spot = {p.x, p.y, false};
+            return true;
+        }
     }
     return false;
 }

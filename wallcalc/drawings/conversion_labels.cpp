@@ -138,20 +138,36 @@ bool nearest_reading_place(FILE *f, const char *text, int x, int y, int mark_x, 
         }
     }
     std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.cost < b.cost; });
-    for (const Place &p : places) {
-        const double leader = distance_to_box(pzk_text_box(text, p.x, p.y, c1, c1, 90), mark_x, mark_y);
-        if (leader > kLabelReachHeights * c1) continue;
-        if (!label_reads_at(f, text, p.x, p.y, after, true, c1 / 10)) continue;
-        const LabelSpot s{p.x, p.y, leader > asked + c1 / 2};
-        if (s.moved) {
-            const PzkSegment l = label_leader(text, s, c1, c1, 90, mark_x, mark_y);
-            bool strikes = false;
-            for (const PzkTextInk &t : drawing_labels.texts) strikes = strikes || pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2);
-            for (const PzkTextInk &t : after.texts) strikes = strikes || pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2);
-            if (strikes) continue;
+    // Clear of every line by a tenth of a character where it can be, else
+    // across a dimension line or a leader, which gives way to it; else as
+    // close to a line as clears it.
+    const struct {
+        bool any_line;
+        int gap;
+    } passes[3] = {{true, c1 / 10}, {false, c1 / 10}, {false, 0}};
+    for (const auto &pass : passes) {
+        for (const Place &p : places) {
+            const double leader = distance_to_box(pzk_text_box(text, p.x, p.y, c1, c1, 90), mark_x, mark_y);
+            if (leader > kLabelReachHeights * c1) continue;
+            if (!label_reads_at(f, text, p.x, p.y, after, pass.any_line, pass.gap)) continue;
+            const LabelSpot s{p.x, p.y, leader > asked + c1 / 2};
+            // Its leader strikes through no text on its way (a text over
+            // the mark itself it leaves as the leader is drawn, outside it).
+            if (s.moved) {
+                const PzkSegment l = label_leader(text, s, c1, c1, 90, mark_x, mark_y);
+                bool strikes = false;
+                const std::vector<PzkTextInk> *const all[2] = {&drawing_labels.texts, &after.texts};
+                for (const std::vector<PzkTextInk> *texts : all) {
+                    for (const PzkTextInk &t : *texts) {
+                        strikes = strikes || (!pzk_point_inside(t.box, mark_x, mark_y) &&
+                                              pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2));
+                    }
+                }
+                if (strikes) continue;
+            }
+            *spot = s;
+            return true;
         }
-        *spot = s;
-        return true;
     }
     return false;
 }
@@ -175,14 +191,33 @@ bool off_its_interval(const WidthChain &ch, const PzkBox &cell, int lo, int hi) 
 }
 
 // True when the leader from (mx, my) to the nearest point of the value's
-// cell at spot strikes through no text.
+// cell at spot strikes through no text on its way (a text over the point
+// itself it leaves as the leader is drawn, outside it).
 bool leader_strikes_no_text(const char *text, LabelSpot spot, int mx, int my) {
     const int c1 = pzk_char_size[1];
     const PzkSegment l = label_leader(text, spot, c1, c1, 90, mx, my);
     for (const PzkTextInk &t : drawing_labels.texts) {
-        if (pzk_point_inside(t.box, mx, my) || pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2)) return false;
+        if (!pzk_point_inside(t.box, mx, my) && pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2)) return false;
     }
     return true;
+}
+
+// Where on the dimension line (page x line_x) of the interval from page y
+// lo to hi the leader of a value at spot starts: its middle, or the point
+// nearest it, a quarter of a character at a time, from which it strikes
+// through no text (a value of the row before that overhangs the middle).
+// False where there is none.
+bool leader_start(const char *text, LabelSpot spot, int line_x, int lo, int hi, int *y) {
+    const int c1 = pzk_char_size[1];
+    const int mid = (lo + hi) / 2, step = std::max(1, c1 / 4), margin = c1 / 10;
+    for (int k = 0; k == 0 || mid - k * step >= lo + margin || mid + k * step <= hi - margin; k++) {
+        for (int my : {mid - k * step, mid + k * step}) {
+            if ((k > 0 && (my < lo + margin || my > hi - margin)) || !leader_strikes_no_text(text, spot, line_x, my)) continue;
+            *y = my;
+            return true;
+        }
+    }
+    return false;
 }
 
 // A place tried for a width value: its anchor and whether the value leaves
@@ -197,7 +232,8 @@ struct ValuePlace {
 // fifth of a character across, then slid along within the interval as far
 // as its cell stays inside it; beyond the chain's end that the interval
 // ends, a character's half clear of it; then each further row over its
-// interval, centred and slid.
+// interval, centred and slid; then the same rows on the other side of the
+// line.
 std::vector<ValuePlace> width_value_places(const WidthChain &ch, int ya, int yb, int length) {
     const int c1 = pzk_char_size[1];
     const int lo = std::min(ya, yb), hi = std::max(ya, yb);
@@ -225,25 +261,28 @@ std::vector<ValuePlace> width_value_places(const WidthChain &ch, int ya, int yb,
         if (lo == last) places.push_back({ch.value_x, last - k * (c1 / 2), true});
     }
     for (int r = 1; r <= kWidthValueRows; r++) along(ch.value_x + r * ch.row_step, true);
+    // Last, the rows on the other side of the line, its cell where the
+    // first row's would fall turned over the line, and on out.
+    const int mirror = 2 * ch.line_x - ch.value_x + c1;
+    for (int r = 0; r <= kWidthValueRows; r++) along(mirror - r * ch.row_step, true);
     return places;
 }
 
 }  // namespace
 
-void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, const std::vector<FilledTriangle> &marks,
+void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, const DrawnAfter &after,
                        const std::vector<PzkSegment> &lines_after) {
     const int c1 = pzk_char_size[1];
     char text[64];
     snprintf(text, sizeof text, "%1.4fm", width);
     const int length = pzk_text_width(text, c1);
     const int mid = (ya + yb) / 2;
+    int mark_y = mid;
     const int lo = std::min(ya, yb), hi = std::max(ya, yb);
     // Over the middle of its interval; a value that would print over a text
     // or stand across a line moves on along the chain, the way it runs.
     const int x = ch->value_x, y = mid + (c1 / 2 * text_bytes(text)) / 2;
-    LabelSpot spot = place_clear_label(f, text, x, y, 0, yb >= ya ? 1 : -1, drawing_label_rule(c1), marks);
-    DrawnAfter after;
-    after.marks = marks;
+    LabelSpot spot = place_clear_label(f, text, x, y, 0, yb >= ya ? 1 : -1, drawing_label_rule(c1), after.marks);
     const PzkBox cell = pzk_text_box(text, spot.x, spot.y, c1, c1, 90);
     const bool near = !spot.moved || distance_to_box(cell, ch->line_x, mid) <= kLabelReachHeights * c1;
     // A value moved along its line keeps off the other intervals of the
@@ -254,17 +293,21 @@ void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, co
         !label_reads_at(f, text, spot.x, spot.y, after, false, 0)) {
         // Where that leaves it over another interval, far from its own or
         // under a line that stays whole, it takes the first place that reads
-        // with no line through it at all.
-        // Failing that, a place across one of the lines drawn after it,
-        // which give way to it (the extension lines of a chain above).
+        // with no line through it at all, first clear of the dimension lines
+        // drawn after it, failing that across one of them (the extension
+        // lines of a chain above give way to it). Its leader starts on its
+        // interval, at the middle or as near it as it strikes through no
+        // text.
         DrawnAfter ahead = after;
-        ahead.lines = lines_after;
+        ahead.lines.insert(ahead.lines.end(), lines_after.begin(), lines_after.end());
         bool found = false;
         for (int pass = 0; pass < 2 && !found; pass++) {
             for (const ValuePlace &p : width_value_places(*ch, ya, yb, length)) {
                 const LabelSpot s{p.x, p.y, p.leader};
+                const PzkBox at = pzk_text_box(text, p.x, p.y, c1, c1, 90);
+                if (p.leader && distance_to_box(at, ch->line_x, mid) > kLabelReachHeights * c1) continue;
                 if (!label_reads_at(f, text, p.x, p.y, pass == 0 ? ahead : after, true, c1 / 10)) continue;
-                if (p.leader && !leader_strikes_no_text(text, s, ch->line_x, mid)) continue;
+                if (p.leader && !leader_start(text, s, ch->line_x, lo, hi, &mark_y)) continue;
                 spot = s;
                 const int row = ch->row_step != 0 ? (p.x - ch->value_x) / ch->row_step : 0;
                 ch->rows = std::max(ch->rows, row);
@@ -273,6 +316,6 @@ void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, co
             }
         }
     }
-    write_label(f, text, spot, c1, c1, 90, ch->line_x, mid);
+    write_label(f, text, spot, c1, c1, 90, ch->line_x, mark_y);
     note_dimension_value(f, {ch->line_x, ya, ch->line_x, yb}, {ch->line_x, ch->from, ch->line_x, ch->to});
 }

@@ -58,7 +58,7 @@ bool label_reads_at(FILE *f, const char *text, int x, int y, const DrawnAfter &a
 
 // The nearest place about (x, y), the place a label is asked for, where it
 // reads (label_reads_at, its cell a tenth of a character off every line,
-// a dimension line's too)
+// a dimension line's too, where it can be)
 // with its ink within kLabelReachHeights of its heights of its mark
 // (mark_x, mark_y) and its leader striking through no text: places a tenth
 // of a character apart across its baseline up to `across` units either way
@@ -86,9 +86,11 @@ struct WidthChain {
 // to the first place that reads of: its interval, nudged a fifth of a
 // character across, slid along within it; beyond the chain's end where the
 // interval ends the chain; a row further out, over its interval; each with
-// a leader from the interval's middle where it left its line. A new place
-// keeps off every line, those drawn after it (lines_after) too.
-void write_width_value(FILE *f, WidthChain *chain, int ya, int yb, double width, const std::vector<FilledTriangle> &marks,
+// a leader from the interval's middle where it left its line. What the
+// drawing draws after it (`after`: the angle marks, the lines of the
+// subject) counts wherever it goes; a new place keeps off every line, the
+// dimension lines drawn after it (lines_after) too where it can.
+void write_width_value(FILE *f, WidthChain *chain, int ya, int yb, double width, const DrawnAfter &after,
                        const std::vector<PzkSegment> &lines_after = {});
 
 // The lines of the width chain of the embankment-load conversion of layer

@@ -42,7 +42,8 @@ std::vector<PzkSegment> mrd_dims_lines(int i, int j) {
 
 int draw_mrd_dims(int i, int j, FILE *f) {
     const MrdConv &c = mrd_conv[i][j - 1][1];
-    const std::vector<FilledTriangle> marks = angle_marks(i, j);
+    DrawnAfter marks;
+    marks.marks = angle_marks(i, j);
     int dx = dims_page_x(400);
     int m = c.m < 4 ? c.m : 4;
     if (m <= 0) return 0;
@@ -64,7 +65,8 @@ int draw_jsk_dims(int i, int j, FILE *f) {
     double x1 = d[i].x_end[j - 1];
     int dx = dims_page_x(350);
     int c1 = pzk_char_size[1];
-    const std::vector<FilledTriangle> marks = angle_marks(i, j);
+    DrawnAfter marks;
+    marks.marks = angle_marks(i, j);
     const std::vector<SurchargePiece> pieces = cut_surcharge_pieces(x0, x1);
     // The chain of the pieces drawn, from the first one's start to the last
     // one's end.
