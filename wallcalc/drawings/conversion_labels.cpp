@@ -24,6 +24,23 @@ namespace {
 // across before it lets them be broken at it.
 constexpr int kLabelStepsOffLines = 3;
 
+// True when the leader from (mx, my) to the nearest point of a label's cell
+// at spot strikes through no text on its way, of the drawing or placed
+// ahead (a text over the point itself it leaves as the leader is drawn,
+// outside it).
+bool leader_strikes_no_text(const char *text, LabelSpot spot, int mx, int my,
+                            const std::vector<PzkTextInk> &ahead = {}) {
+    const int c1 = pzk_char_size[1];
+    const PzkSegment l = label_leader(text, spot, c1, c1, 90, mx, my);
+    const std::vector<PzkTextInk> *const all[2] = {&drawing_labels.texts, &ahead};
+    for (const std::vector<PzkTextInk> *texts : all) {
+        for (const PzkTextInk &t : *texts) {
+            if (!pzk_point_inside(t.box, mx, my) && pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Where a text of size c1 goes that should print over nothing already on the
@@ -39,8 +56,9 @@ LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int
     int c1 = pzk_char_size[1];
     rule.room = PZK_LABEL_ROOM;
     LabelSpot spot = place_label_off_lines(f, text, x, y, c1, c1, 90, dx, dy, kLabelStepsOffLines, rule);
-    // A line through it is broken there; a text under it, or run into end
-    // to end, is not read.
+    // A line through it is left for the caller to weigh (a dimension line
+    // or a leader gives way to it); a text under it, or run into end to end,
+    // is not read.
     LabelRule texts = rule;
     texts.lines = nullptr;
     texts.strokes = false;
@@ -58,14 +76,6 @@ LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int
     rule.ahead = &ahead;
     const LabelWay around[4] = {{dx, dy}, {-dx, -dy}, {dy, dx}, {-dy, -dx}};
     return walk_label_in_room(f, text, x, y, c1, c1, 90, around, 4, rule);
-}
-
-// The text placed so, with a leader back to its mark (mark_x, mark_y).
-void draw_label_clear(FILE *f, int x, int y, const char *text, int dx, int dy, int mark_x, int mark_y,
-                      const std::vector<FilledTriangle> &marks) {
-    int c1 = pzk_char_size[1];
-    const LabelSpot spot = place_clear_label(f, text, x, y, dx, dy, drawing_label_rule(c1), marks);
-    write_label(f, text, spot, c1, c1, 90, mark_x, mark_y);
 }
 
 int text_bytes(const char *text) { return static_cast<int>(strlen(text)); }
@@ -91,7 +101,6 @@ std::vector<FilledTriangle> angle_marks(int i, int j) {
     return angle_marks(pieces);
 }
 
-
 bool label_reads_at(FILE *f, const char *text, int x, int y, const DrawnAfter &after, bool any_line, int gap) {
     if (!drawing_is_recorded(f)) return true;
     const int c1 = pzk_char_size[1];
@@ -114,7 +123,8 @@ bool label_reads_at(FILE *f, const char *text, int x, int y, const DrawnAfter &a
         if (pzk_triangle_covers(ink.box, t.x, t.y)) return false;
     }
     for (const PzkStroke &s : drawing_labels.strokes) {
-        if ((any_line || !pzk_line_gives_way(s.line_kind)) && pzk_line_crosses(kept, s.x1, s.y1, s.x2, s.y2)) return false;
+        if (!any_line && pzk_line_gives_way(s.line_kind)) continue;
+        if (pzk_line_crosses(kept, s.x1, s.y1, s.x2, s.y2)) return false;
     }
     for (const PzkSegment &l : after.lines) {
         if (pzk_line_crosses(kept, l.x1, l.y1, l.x2, l.y2)) return false;
@@ -134,7 +144,8 @@ bool nearest_reading_place(FILE *f, const char *text, int x, int y, int mark_x, 
     std::vector<Place> places;
     for (int i = -across / da; i <= across / da; i++) {
         for (int k = -along / dl; k <= along / dl; k++) {
-            places.push_back({std::hypot(static_cast<double>(i * da), static_cast<double>(k * dl)), x + i * da, y + k * dl});
+            const double cost = std::hypot(static_cast<double>(i * da), static_cast<double>(k * dl));
+            places.push_back({cost, x + i * da, y + k * dl});
         }
     }
     std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.cost < b.cost; });
@@ -151,20 +162,7 @@ bool nearest_reading_place(FILE *f, const char *text, int x, int y, int mark_x, 
             if (leader > kLabelReachHeights * c1) continue;
             if (!label_reads_at(f, text, p.x, p.y, after, pass.any_line, pass.gap)) continue;
             const LabelSpot s{p.x, p.y, leader > asked + c1 / 2};
-            // Its leader strikes through no text on its way (a text over
-            // the mark itself it leaves as the leader is drawn, outside it).
-            if (s.moved) {
-                const PzkSegment l = label_leader(text, s, c1, c1, 90, mark_x, mark_y);
-                bool strikes = false;
-                const std::vector<PzkTextInk> *const all[2] = {&drawing_labels.texts, &after.texts};
-                for (const std::vector<PzkTextInk> *texts : all) {
-                    for (const PzkTextInk &t : *texts) {
-                        strikes = strikes || (!pzk_point_inside(t.box, mark_x, mark_y) &&
-                                              pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2));
-                    }
-                }
-                if (strikes) continue;
-            }
+            if (s.moved && !leader_strikes_no_text(text, s, mark_x, mark_y, after.texts)) continue;
             *spot = s;
             return true;
         }
@@ -190,18 +188,6 @@ bool off_its_interval(const WidthChain &ch, const PzkBox &cell, int lo, int hi) 
     return centre < lo || centre > hi;
 }
 
-// True when the leader from (mx, my) to the nearest point of the value's
-// cell at spot strikes through no text on its way (a text over the point
-// itself it leaves as the leader is drawn, outside it).
-bool leader_strikes_no_text(const char *text, LabelSpot spot, int mx, int my) {
-    const int c1 = pzk_char_size[1];
-    const PzkSegment l = label_leader(text, spot, c1, c1, 90, mx, my);
-    for (const PzkTextInk &t : drawing_labels.texts) {
-        if (!pzk_point_inside(t.box, mx, my) && pzk_line_crosses(t.box, l.x1, l.y1, l.x2, l.y2)) return false;
-    }
-    return true;
-}
-
 // Where on the dimension line (page x line_x) of the interval from page y
 // lo to hi the leader of a value at spot starts: its middle, or the point
 // nearest it, a quarter of a character at a time, from which it strikes
@@ -212,7 +198,8 @@ bool leader_start(const char *text, LabelSpot spot, int line_x, int lo, int hi, 
     const int mid = (lo + hi) / 2, step = std::max(1, c1 / 4), margin = c1 / 10;
     for (int k = 0; k == 0 || mid - k * step >= lo + margin || mid + k * step <= hi - margin; k++) {
         for (int my : {mid - k * step, mid + k * step}) {
-            if ((k > 0 && (my < lo + margin || my > hi - margin)) || !leader_strikes_no_text(text, spot, line_x, my)) continue;
+            if (k > 0 && (my < lo + margin || my > hi - margin)) continue;
+            if (!leader_strikes_no_text(text, spot, line_x, my)) continue;
             *y = my;
             return true;
         }
@@ -288,7 +275,8 @@ void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, co
     // A value moved along its line keeps off the other intervals of the
     // chain: half over the next one it takes that one's room.
     const int a = std::min(ch->from, ch->to), b = std::max(ch->from, ch->to);
-    const bool overhangs = spot.moved && spot.x == x && ((lo > a && cell.y0 < lo && cell.y1 > a) || (hi < b && cell.y1 > hi && cell.y0 < b));
+    const bool overhangs = spot.moved && spot.x == x &&
+                           ((lo > a && cell.y0 < lo && cell.y1 > a) || (hi < b && cell.y1 > hi && cell.y0 < b));
     if (off_its_interval(*ch, cell, lo, hi) || overhangs || !near ||
         !label_reads_at(f, text, spot.x, spot.y, after, false, 0)) {
         // Where that leaves it over another interval, far from its own or

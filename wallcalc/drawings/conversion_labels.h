@@ -23,9 +23,6 @@ int text_bytes(const char *text);
 // from its own mark (own) keeps off it once moved.
 LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int dy, LabelRule rule,
                             std::vector<FilledTriangle> marks, const FilledTriangle *own = nullptr);
-// The text placed so, with a leader back to its mark (mark_x, mark_y).
-void draw_label_clear(FILE *f, int x, int y, const char *text, int dx, int dy, int mark_x, int mark_y,
-                      const std::vector<FilledTriangle> &marks);
 
 // A traced piece on the page: from its layer end P1 to its top P2, with the
 // angle mark (P1x, P1y - 80), P1, the tip at the failure angle, and the
@@ -57,14 +54,15 @@ struct DrawnAfter {
 bool label_reads_at(FILE *f, const char *text, int x, int y, const DrawnAfter &after, bool any_line, int gap);
 
 // The nearest place about (x, y), the place a label is asked for, where it
-// reads (label_reads_at, its cell a tenth of a character off every line,
-// a dimension line's too, where it can be)
-// with its ink within kLabelReachHeights of its heights of its mark
-// (mark_x, mark_y) and its leader striking through no text: places a tenth
-// of a character apart across its baseline up to `across` units either way
-// and half a character apart along it up to `along` units, taken by their
-// distance from (x, y). A place that leaves the mark more than half a
-// character further than the place asked for has a leader (spot->moved).
+// reads (label_reads_at) with its ink within kLabelReachHeights of its
+// heights of its mark (mark_x, mark_y) and its leader striking through no
+// text: places a tenth of a character apart across its baseline up to
+// `across` units either way and half a character apart along it up to
+// `along` units, taken by their distance from (x, y); first those a tenth
+// of a character off every line, then those across a dimension line or a
+// leader, then those only clear of the lines. A place that leaves the mark
+// more than half a character further than the place asked for has a leader
+// (spot->moved).
 bool nearest_reading_place(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, int across, int along,
                            const DrawnAfter &after, LabelSpot *spot);
 
@@ -81,15 +79,17 @@ struct WidthChain {
 // The value "%1.4fm" of the interval from page y ya to yb of the chain:
 // centred over its interval where it reads there, else stepped along its
 // line (in the chain's direction, a few steps at most) as the label rule
-// finds; where that leaves it off its own interval, under a line of what
-// the drawing shows, over a mark or far from its interval, it goes instead
-// to the first place that reads of: its interval, nudged a fifth of a
-// character across, slid along within it; beyond the chain's end where the
-// interval ends the chain; a row further out, over its interval; each with
-// a leader from the interval's middle where it left its line. What the
-// drawing draws after it (`after`: the angle marks, the lines of the
-// subject) counts wherever it goes; a new place keeps off every line, the
-// dimension lines drawn after it (lines_after) too where it can.
+// finds. Where that leaves it off its own interval (over another, beyond
+// the end of the chain its interval does not reach, or moved half over
+// the next interval), under a line of what the drawing shows, over a mark
+// or far from its interval, it goes instead to the first place that reads
+// of: its interval, nudged a fifth of a character across, slid along
+// within it; beyond the chain's end where its interval ends the chain; a
+// row further out, over its interval; the same rows on the other side of
+// the line; each with a leader from its interval where it left its line.
+// What the drawing draws after it (`after`: the angle marks, the lines of
+// the subject) counts wherever it goes; a new place keeps off every line,
+// the dimension lines drawn after it (lines_after) too where it can.
 void write_width_value(FILE *f, WidthChain *chain, int ya, int yb, double width, const DrawnAfter &after,
                        const std::vector<PzkSegment> &lines_after = {});
 
