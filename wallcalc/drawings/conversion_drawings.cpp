@@ -291,8 +291,8 @@ struct LevelsAhead {
 };
 LevelsAhead levels_ahead;
 
-// Where the level labels have always gone: at the far end of the line, or,
-// where a mark drawn there (the ground's hatching, a level line close above;
+// Where the label rule of the level labels puts one: at the far end of its
+// line, or, where a mark drawn there (the ground's hatching, a level line close above;
 // only with off_lines) or an angle mark of the traced line (marks_ahead)
 // would run through it, slid along its own line toward the wall, a one-byte
 // character at a time and at most its own length, to the first place clear
