@@ -332,12 +332,13 @@ LabelSpot ruled_level_spot(FILE *f, int x, int y, const char *text, int line_fro
 }
 
 // The part of the page a level label belongs in: beside its own line (page
-// x line_x), on either side of it, from the line's far end to where it
-// starts (page y line_from), or as far as the label was asked for.
+// x line_x), on either side of it and up to half a character further off
+// it, from the line's far end to where it starts (page y line_from), or as
+// far as the label was asked for.
 PzkBox level_label_region(const char *text, int line_x, int x, int y, int line_from) {
     const int c1 = pzk_char_size[1];
     const PzkBox asked = pzk_text_box(text, x, y, c1, c1, 90);
-    const int across = std::abs(line_x - x) + c1 + c1 / 5;
+    const int across = std::abs(line_x - x) + c1 + c1 / 5 + c1 / 2;
     return {line_x - across, std::min(pzk_band_pos[4], asked.y0), line_x + across, std::max(line_from, asked.y1)};
 }
 
@@ -346,22 +347,27 @@ PzkBox level_label_region(const char *text, int line_x, int x, int y, int line_f
 // line) stands instead on its line at the nearest place that reads, on the
 // side asked for or on the other side of the line, the far side costing
 // three characters' slide: the other side reads better than a label far
-// along its line from its level's end and its mark.
+// along its line from its level's end and its mark. On either side it may
+// stand a little further off its line, a tenth of a character at a time up
+// to half a character, each tenth costing half a character's slide (clear
+// of a sloping ground line that rises under the label's end).
 bool level_label_on_line(FILE *f, const char *text, int line_x, int x, int y, const PzkBox &region,
                          const DrawnAfter &after, LabelSpot *spot) {
     const int c1 = pzk_char_size[1];
-    const int step = c1 / 2;
+    const int step = c1 / 2, off = std::max(1, c1 / 10);
     struct Place {
         int cost, x, y;
     };
     std::vector<Place> places;
     const int far_side = line_x + (line_x - x) + c1;
     for (int side = 0; side < 2; side++) {
-        const int px = side == 0 ? x : far_side;
-        for (int k = (region.y0 - y) / step - 1; k <= (region.y1 - y) / step + 1; k++) {
-            const int py = y + k * step;
-            if (!pzk_box_inside(pzk_text_box(text, px, py, c1, c1, 90), region)) continue;
-            places.push_back({std::abs(k) * step + side * 3 * c1, px, py});
+        for (int n = 0; n * off <= c1 / 2; n++) {
+            const int px = side == 0 ? x - n * off : far_side + n * off;
+            for (int k = (region.y0 - y) / step - 1; k <= (region.y1 - y) / step + 1; k++) {
+                const int py = y + k * step;
+                if (!pzk_box_inside(pzk_text_box(text, px, py, c1, c1, 90), region)) continue;
+                places.push_back({std::abs(k) * step + side * 3 * c1 + n * step, px, py});
+            }
         }
     }
     std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.cost < b.cost; });
