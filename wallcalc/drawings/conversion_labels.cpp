@@ -283,18 +283,19 @@ void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, co
         // under a line that stays whole, it takes the first place that reads
         // with no line through it at all, first clear of the dimension lines
         // drawn after it, failing that across one of them (the extension
-        // lines of a chain above give way to it). Its leader starts on its
+        // lines of a chain above give way to it), failing that across a
+        // dimension line or leader already drawn. Its leader starts on its
         // interval, at the middle or as near it as it strikes through no
         // text.
         DrawnAfter ahead = after;
         ahead.lines.insert(ahead.lines.end(), lines_after.begin(), lines_after.end());
         bool found = false;
-        for (int pass = 0; pass < 2 && !found; pass++) {
+        for (int pass = 0; pass < 3 && !found; pass++) {
             for (const ValuePlace &p : width_value_places(*ch, ya, yb, length)) {
                 const LabelSpot s{p.x, p.y, p.leader};
                 const PzkBox at = pzk_text_box(text, p.x, p.y, c1, c1, 90);
                 if (p.leader && distance_to_box(at, ch->line_x, mid) > kLabelReachHeights * c1) continue;
-                if (!label_reads_at(f, text, p.x, p.y, pass == 0 ? ahead : after, true, c1 / 10)) continue;
+                if (!label_reads_at(f, text, p.x, p.y, pass == 0 ? ahead : after, pass < 2, c1 / 10)) continue;
                 if (p.leader && !leader_start(text, s, ch->line_x, lo, hi, &mark_y)) continue;
                 spot = s;
                 const int row = ch->row_step != 0 ? (p.x - ch->value_x) / ch->row_step : 0;
