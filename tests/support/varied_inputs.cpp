@@ -535,6 +535,32 @@ std::vector<VariedInput> varied_inputs(void) {
                              {180, joined({5.0, 30.0, 0})}, {181, joined({2.5, 15.0, 0})},
                              {182, joined({5.0, 30.0, 0})}});
     out.push_back(overlap);
+
+    // The conversion drawings: a chain of surcharge pieces 2.0 | 1.0 | 1.0 |
+    // 4.0 | ... m from three overlapping zones, pieces of 1.0, 0.5 .. 2.0 m
+    // about the wall back, and R.W.L. half a metre under the ground at
+    // H.W.L. (+2.5 against +3.0) under partial zones and under the
+    // embankment.
+    const struct {
+        const char *name, *from, *x_from, *x_to, *q, *q_seismic;
+    } zones[] = {
+        {"conversion-crowded-chain", "caisson-partial-surcharge", "13.0,17.0,19.0", "18.0,23.0,999.0", "10.0,20.0,5.0",
+         "5.0,10.0,2.5"},
+        {"conversion-narrow-pieces", "caisson-quay", "14.7,15.55,17.55", "15.7,17.55,999.0", "5.0,35.0,10.0",
+         "2.5,17.5,5.0"},
+    };
+    for (const auto &z : zones) {
+        VariedInput v = input(z.name, std::string("examples/") + z.from);
+        set_each(v, kJkn,
+                 {{27, std::string(z.x_from) + ",0.0"}, {28, std::string(z.x_to) + ",0.0"}, {29, std::string(z.q) + ",0.0"},
+                  {30, std::string(z.q_seismic) + ",0.0"}, {180, z.q}, {181, z.q_seismic}, {182, z.q}});
+        out.push_back(v);
+    }
+    for (const char *example : {"caisson-partial-surcharge", "caisson-embankment"}) {
+        VariedInput v = input(std::string("conversion-rwl-under-ground-") + example, std::string("examples/") + example);
+        set(v, kJkn, 8, joined({2.5, 0.0, 0.6, 0.0, 0.0, 0.0, 0.0, 0.0}));
+        out.push_back(v);
+    }
     return out;
 }
 

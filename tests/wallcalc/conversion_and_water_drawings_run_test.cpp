@@ -194,6 +194,22 @@ TEST_F(DrawingExamples, OverlappingZonesConvertEveryPieceTheEarthPressureUsed) {
     // A failure line that reaches the ground beyond x 16.0 cuts three pieces
     // (30, 30 + 20 and 20), where the second zone used to end with the first.
     EXPECT_GT(past_the_first, 0);
+    // The widths of point b, layer end -12.0, H.W.L. ordinary, at 150 units
+    // a metre: pieces 0.3 (page y 2715..2670), 0.2 (2670..2640) and 8.7934
+    // (2640..1324) on the line at 1003, values 14 above it at 989, each 245
+    // long, centred 122 past the middle. Centred, 0.3 and 0.2 stand across
+    // their own extension lines, and stepped along the line over the 8.7934
+    // m stretch. 0.3 goes beyond the chain's start, past the extension line
+    // of the total at the wall back (2790): 2715 + 3 x 35 + 245 = 3065. 0.2
+    // takes the row above, 84 further out (905), over its middle 2655 + 122.
+    // 8.7934 centred: 1982 + 122. The total 9.7934 m over 2790..1324 keeps
+    // above that row: 1053 - 170 - 84 = 799.
+    const std::vector<std::string> jsk = read_utf8_lines("M_JSK2B3.PZK");
+    for (const char *line : {"K  989 3065   70   70   90 2", "K  905 2777   70   70   90 2", "L 1003 2655  905 2655 0 1",
+                             "K  989 2104   70   70   90 2", "Y  799 2790  799 1324   35   17 2",
+                             "K  785 2179   70   70   90 2"}) {
+        EXPECT_TRUE(has_line(jsk, line)) << line;
+    }
     EXPECT_EQ(read_bytes("M_JSK2B3.PZK"), golden("M_JSK2B3_overlap.PZK"));
     EXPECT_EQ(read_bytes("M_GZM20.PZK"), read_bytes(std::string(FIXTURE_DIR) + "/gzm/M_GZM20_overlap.PZK"));
 }
@@ -203,6 +219,20 @@ TEST_F(DrawingExamples, EmbankmentIsConvertedAndDrawnPerLayerEnd) {
     for (const char *n : {"M_MRD2B3.PZK", "M_MRD3B3.PZK", "M_MRD0A1.PZK"}) EXPECT_TRUE(placed_has(placed, n)) << n;
     EXPECT_TRUE(has_utf8_line("VOK32DAT.PDT", "$0  VOK_MR01.PFM    VOK_JK01.PZK"));
     EXPECT_TRUE(has_utf8_line("VOK32DAT.PDT", "$N2 盛土荷重換算図"));
+    // H.W.L. ordinary, point b: R.W.L. +1.8 lies 1.2 m under the ground +3.0,
+    // page x 2333 against 2246, and the ground's mark stands at the far end
+    // (x 2246..2296, y 460..720). Its label, asked for 14 above its line at
+    // y 400 + 35 x 16 = 960, is on the hatching there, and slid along clear
+    // of it (to 1240) it covers its own water mark at (2333, 1070). It takes
+    // the far side of its line, 14 + 70 below it: 2417. Its line and the
+    // mark's triangle are drawn whole. The width 9.7934 m, asked for under
+    // the ground at 2246 + 91 = 2337, has the R.W.L. line through it: a fifth
+    // of a character up, 2323, it stands between the two lines.
+    const std::vector<std::string> mrd = read_utf8_lines("M_MRD2B3.PZK");
+    for (const char *line : {"K 2417  960   70   70   90 2", "L 2333 4022 2333  400 0 2", "L 2333 1070 2283 1095 0 2",
+                             "L 2283 1095 2283 1045 0 2", "L 2283 1045 2333 1070 0 2", "K 2323 3788   70   70   90 2"}) {
+        EXPECT_TRUE(has_line(mrd, line)) << line;
+    }
     EXPECT_EQ(read_bytes("M_MRD2B3.PZK"), golden("M_MRD2B3.PZK"));
 }
 
@@ -247,25 +277,101 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
 // 35, "kN/m" 4 x 35, "2" 35). In the surcharge conversion drawing of point
 // b, layer end +1.0, L.W.L. ordinary, the ground lies at page x 1403 and the
 // runs start at page y 2715, 2670 and 2640. The largest load, 35, is drawn
-// 200 long and 30 trunc(30 x 200 / 35) = 171: block tops 1203 and 1232. The
-// label of 30 at (1232 - 14, (2715 + 2670) / 2 + 280) = (1218, 2972) inks
-// 1148..1218 by 2412..2972; that of 35, asked for at (1189, 2655 + 280 =
-// 2935), would ink 1119..1189 by 2375..2935. One step up by 70, to 1119 (ink
-// 1049..1119), is free; along the ground it would have to go 8 steps, to
-// end 2935 - 8 x 70 = 2375 a character (35) short of the other label's start
-// 2412. It takes the nearer, up. Its leader from the middle of its top
-// (1203, 2655), which lies under the label of 30, starts where it leaves
-// that label, at 1148.
+// 200 long and 30 trunc(30 x 200 / 35) = 171: block tops 1203 and 1232,
+// both blocks drawn whole. The label of 35, asked for at (1189, 2655 + 280 =
+// 2935), over the label of 30 asked for at (1218, (2715 + 2670) / 2 + 280 =
+// 2972), would ink 1119..1189 by 2375..2935; one step up by 70, to 1119
+// (ink 1049..1119), is free; along the ground it would have to go 8 steps.
+// It takes the nearer, up, with its leader from the middle of its top (1203,
+// 2655). The label of 30, asked for across the top of the block of 35,
+// leaves it, within reach of its own top.
 TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
+    setenv("PZK_LAYOUT_NOTES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,5.0", "15.0,3.0"));
-    EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 2972   70   70   90 2", 2),
-              (std::vector<std::string>{"K 1218 2972   70   70   90 2", "ω = 30.000kN/m\\U2"}));
+    unsetenv("PZK_LAYOUT_NOTES");
+    const std::vector<std::string> lines = read_utf8_lines("M_JSK0B2.PZK");
+    for (const char *line : {"L 1403 2715 1232 2715 0 2", "L 1232 2715 1232 2670 0 2", "L 1403 2670 1203 2670 0 2",
+                             "L 1203 2670 1203 2640 0 2", "L 1203 2640 1403 2640 0 2"}) {
+        EXPECT_TRUE(has_line(lines, line)) << line;
+    }
     EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1119 2935   70   70   90 2", 3),
               (std::vector<std::string>{"K 1119 2935   70   70   90 2", "ω = 35.000kN/m\\U2", "L 1148 2655 1119 2655 0 1"}));
+    PzkDrawing d;
+    ASSERT_TRUE(read_pzk("M_JSK0B2.PZK", &d));
+    EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
     // No value of any drawing of the run, the conversion drawings with their
     // narrow widths and the check-conditions drawings among them, prints over
     // another.
     EXPECT_EQ(clashes_of_all_drawings(), std::vector<std::string>{});
+}
+
+// The caisson walls with H.W.L. raised to +2.5: at H.W.L. R.W.L. is +2.5,
+// half a metre under the ground +3.0. Asked for above its line, its label
+// would lie across the ground line, its mark and the load on it. It stands
+// by its own line: on the far side of it, 14 + 70 below (the partial
+// surcharge), or above it where the line steps down past the ground's mark
+// to the label's place in the column at the far end (the embankment, whose
+// ground level is one of that column); and the ground line, its mark and
+// the load stay whole. Under the partial zones (10 and 20
+// kN/m2 at H.W.L., 5 and 10 seismic, the largest 20 drawn 200 long) every
+// arrow ends on the ground line, 100 or 200 long ordinary, 50 or 100
+// seismic; on the embankment (10 kN/m2, the largest) every arrow is 200.
+TEST_F(DrawingExamples, RwlHalfAMetreUnderTheGroundLeavesGroundMarkAndLoadWhole) {
+    struct Case {
+        const char *example, *drawing;
+        std::vector<int> lengths;
+        bool on_ground;
+    } cases[] = {
+        {"caisson-partial-surcharge", "M_JSK2B3.PZK", {100, 200}, true},
+        {"caisson-partial-surcharge", "M_JSK3B3.PZK", {50, 100}, true},
+        {"caisson-embankment", "M_MRD2B3.PZK", {200}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.drawing);
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/" + c.example);
+        set_input_line("vokjkn.cal", 8, "2.5,0.0,0.6,0.0,0.0,0.0,0.0,0.0");
+        setenv("PZK_LAYOUT_NOTES", "1", 1);
+        EngineRun run = run_engine(ENGINE_PATH);
+        unsetenv("PZK_LAYOUT_NOTES");
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk(c.drawing, &d));
+        // No line of the subject cut or lost, no label far from its place.
+        EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
+        const PzkCommand *label = nullptr;
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind == 'K' && k.text.rfind("R.W.L", 0) == 0) label = &k;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, "R.W.L   +2.500");
+        // Its own level line, 84 above its baseline or 14 below it, runs on
+        // to the far end past the label's ink (14 characters, 490 long).
+        int far_end = -1;
+        for (const PzkCommand &k : d.commands) {
+            const bool by_label = k.fields[0] == label->fields[0] - 84 || k.fields[0] == label->fields[0] + 14;
+            if (k.kind == 'L' && by_label && k.fields[2] == k.fields[0] && k.fields[3] < label->fields[1] - 490) {
+                far_end = k.fields[3];
+            }
+        }
+        ASSERT_GE(far_end, 0);
+        std::vector<int> ends;
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind != 'Y' || k.fields[4] != 35 || k.fields[6] != 1) continue;
+            const int length = k.fields[2] - k.fields[0];
+            EXPECT_TRUE(std::find(c.lengths.begin(), c.lengths.end(), length) != c.lengths.end()) << length;
+            ends.push_back(k.fields[2]);
+        }
+        ASSERT_FALSE(ends.empty());
+        if (!c.on_ground) continue;
+        // Every arrow ends at the page x of the ground line, drawn whole from
+        // the wall back to the far end.
+        bool ground = false;
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind == 'L' && k.fields[0] == ends[0] && k.fields[2] == ends[0] && k.fields[3] == far_end) ground = true;
+        }
+        EXPECT_TRUE(ground);
+        for (int x : ends) EXPECT_EQ(x, ends[0]);
+    }
 }
 
 TEST_F(DrawingExamples, DynamicWaterDrawingsWithLettersAtTheirOwnSize) {

@@ -2,10 +2,14 @@
 // layer end ends where the earth-pressure step's conversion ended (ordinary
 // and seismic), the R.W.L. crossing of the wall back is found wherever the
 // section lies, the section reaches past every conversion end drawn, and the
-// levels at the far end stand in level order apart.
+// levels at the far end stand in level order apart; and their labels: each
+// width value over its own interval of a crowded chain, a level label by
+// its own line off the ground and its mark, an angle label in a thin layer
+// beside its mark, every line of the subject drawn whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/check_points.h"
@@ -13,7 +17,9 @@
 #include "common/drawing_file.h"
 #include "common/text_ink.h"
 #include "earth_pressure_fixture.h"
+#include "platform/shift_jis.h"
 #include "support/drawing_reader.h"
+#include "support/text_clashes.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/driver/surface_profile.h"
@@ -110,6 +116,14 @@ TEST_F(ConversionDrawing, SectionWithoutBlocksKeepsFrameAndTitleOnly) {
     EXPECT_EQ(dr.commands.size(), 6u);  // four frame lines, the title strip and the title
 }
 
+bool has_command(const std::vector<PzkCommand> &cmds, char kind, const std::vector<int> &fields,
+                 const std::string &text = "") {
+    for (const PzkCommand &k : cmds) {
+        if (k.kind == kind && k.fields == fields && (kind != 'K' || k.text == text)) return true;
+    }
+    return false;
+}
+
 // The commands of one drawing layer written to a scratch file, and its result.
 std::vector<PzkCommand> layer_commands(int (*layer)(int, int, FILE *), int i, int j, int *result) {
     FILE *f = begin_drawing("layer.PZK", PZK_FULL_PAGE);
@@ -175,6 +189,62 @@ TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
     jsk_runs = kept;
 }
 
+TEST_F(ConversionDrawing, CrowdedWidthValuesStandOverTheirOwnIntervals) {
+    // Pieces 2.0 | 1.0 | 1.0 | 4.0 | 3.1556 m from the wall-back top x 10 to
+    // the conversion end 21.1556, at 150 units a metre: page y 3500, 3200,
+    // 3050, 2900, 2300 and 5000 - trunc(3173.34) = 1827. The box of no height
+    // puts the chain at 3450 - 50 = 3400, its values' baseline 14 above at
+    // 3386, each "x.xxxxm" 7 x 35 = 245 long, centred 122 past the middle.
+    set_wall_back(0, {10, 10}, {2, -4}, 0, -4);
+    d[0].x_end[0] = 21.1556;
+    pzk_band_pos[2] = 5000;
+    sec_min_x = 0.0;
+    sec_min_y = sec_max_y = 0.0;
+    pzk_scale = 150.0;
+    pzk_char_size[1] = 70;
+    SurchargeRuns kept = jsk_runs;
+    std::vector<double> xs = {10, 12, 13, 14, 18}, xe = {12, 13, 14, 18, 999}, y(5, 2.0), q = {10, 20, 30, 10, 20};
+    jsk_runs.n = 5;
+    jsk_runs.xs = xs.data();
+    jsk_runs.xe = xe.data();
+    jsk_runs.ys = y.data();
+    jsk_runs.ye = y.data();
+    jsk_runs.q = q.data();
+    FILE *f = begin_drawing("layer.PZK", PZK_FULL_PAGE);
+    keep_moved_labels_clear(f);
+    EXPECT_EQ(draw_jsk_dims(0, 1, f), 0);
+    end_drawing(f);
+    jsk_runs = kept;
+    PzkDrawing dr;
+    ASSERT_TRUE(read_pzk("layer.PZK", &dr));
+    // - 2.0 (3500..3200, middle 3350): centred, y 3472, its cell 3227..3472.
+    // - 1.0 (3200..3050, middle 3125): centred at 3247 it would run 20 into
+    //   the first; stepped along its line it would stand over the next
+    //   interval (3037, centre 2914). A row up, 84 further out (3302), it
+    //   stands over its own, a leader from its interval's middle.
+    // - 1.0 (3050..2900, middle 2975): centred in the first row its own
+    //   extension lines run through it, in the second it covers the first
+    //   1.0: the third row, 3218, its leader passing below the other one.
+    // - 4.0 (2900..2300) and 3.1556 (2300..1827, middle 2063) centred: 2722
+    //   and 2185.
+    // - The total 11.1556 m over 3500..1827 keeps above the two rows taken:
+    //   its arrow at 3450 - 170 - 2 x 84 = 3112, its value ("11.1556m", 280
+    //   long) 14 above and 140 past the middle 2663.
+    struct Value {
+        std::vector<int> fields;
+        const char *text;
+    } values[] = {
+        {{3386, 3472, 70, 70, 90, 2}, "2.0000m"},  {{3302, 3247, 70, 70, 90, 2}, "1.0000m"},
+        {{3218, 3097, 70, 70, 90, 2}, "1.0000m"},  {{3386, 2722, 70, 70, 90, 2}, "4.0000m"},
+        {{3386, 2185, 70, 70, 90, 2}, "3.1556m"},  {{3098, 2803, 70, 70, 90, 2}, "11.1556m"},
+    };
+    for (const Value &v : values) EXPECT_TRUE(has_command(dr.commands, 'K', v.fields, v.text)) << v.text;
+    EXPECT_TRUE(has_command(dr.commands, 'L', {3400, 3125, 3302, 3125, 0, 1}));
+    EXPECT_TRUE(has_command(dr.commands, 'L', {3400, 2975, 3218, 2975, 0, 1}));
+    EXPECT_TRUE(has_command(dr.commands, 'Y', {3112, 3500, 3112, 1827, 35, 17, 2}));
+    EXPECT_EQ(pzk_text_clashes(dr), std::vector<std::string>{});
+}
+
 // The page frame of the load tests: x 0 at page y 5000, elevation -10 at
 // page x 3800, 100 units a metre, characters of 70.
 void set_page_frame(void) {
@@ -220,9 +290,9 @@ TEST_F(ConversionDrawing, WidthLabelKeepsOffTheAngleMarks) {
     // 3912 - 13) = (2622, 3899); on to x 11.058 at +2, page y 3895. The
     // width 1.0579 m (page y 3895 .. 4000) is asked at page x 2600 + 91, its
     // cell 2621..2691 across, 3824..4069 along: over the mark's tip. A level
-    // line at page x 2650 runs through it and through every place a few
-    // steps along its arrow, so it stays across the line (which is broken at
-    // it) but not over the mark.
+    // line at page x 2650 runs through it and through every place along its
+    // arrow; a level line is drawn whole, so the value goes where neither
+    // the line nor the mark is.
     set_wall_back(0, {10, 10, 10}, {2, 1, -4}, 0, -4);
     d[0].zeta[0][1] = d[0].zeta[1][1] = 80.0;
     set_page_frame();
@@ -253,6 +323,7 @@ TEST_F(ConversionDrawing, WidthLabelKeepsOffTheAngleMarks) {
     for (const std::vector<int> &m : marks) {
         for (int v = 0; v < 3; v++) EXPECT_FALSE(pzk_point_inside(box, m[2 * v], m[2 * v + 1])) << v;
     }
+    EXPECT_FALSE(pzk_line_crosses(box, 2650, 5000, 2650, 3000));
 }
 
 TEST_F(ConversionDrawing, PolygonBoundaryIsDrawnOnlyWhereItsEndsWereFound) {
@@ -312,14 +383,6 @@ std::vector<PzkCommand> mrd_levels_commands(void) {
     return dr.commands;
 }
 
-bool has_command(const std::vector<PzkCommand> &cmds, char kind, const std::vector<int> &fields,
-                 const std::string &text = "") {
-    for (const PzkCommand &k : cmds) {
-        if (k.kind == kind && k.fields == fields && (kind != 'K' || k.text == text)) return true;
-    }
-    return false;
-}
-
 TEST_F(ConversionDrawing, FarEndLevelsStandInLevelOrderApart) {
     // Page frame: x 0 at page y 5000, 100 units a metre, elevation z at page
     // x 3800 - (z + 10) x 100; band 3 at 2500, band 4 (the far end) at 1000;
@@ -360,6 +423,108 @@ TEST_F(ConversionDrawing, FarEndLevelsStandInLevelOrderApart) {
     EXPECT_TRUE(has_command(cmds, 'L', {2834, 1780, 2834, 1000, 0, 2}));
     // The +0.5 line goes straight through.
     EXPECT_TRUE(has_command(cmds, 'L', {2750, 2500, 2750, 1000, 1, 2}));
+}
+
+// The levels layer of one family at point 0, closed as a drawing is, with
+// the layout notes beside it for the scan.
+PzkDrawing levels_drawing(int (*levels)(int, int, FILE *)) {
+    setenv("PZK_LAYOUT_NOTES", "1", 1);
+    FILE *f = begin_drawing("levels.PZK", PZK_FULL_PAGE);
+    keep_moved_labels_clear(f);
+    levels(0, 0, f);
+    end_drawing(f);
+    unsetenv("PZK_LAYOUT_NOTES");
+    PzkDrawing dr;
+    EXPECT_TRUE(read_pzk("levels.PZK", &dr));
+    return dr;
+}
+
+TEST_F(ConversionDrawing, FarEndLabelsKeepOffTheGroundAndItsMark) {
+    // Page frame as above; band 3 at 2500, band 4 (the far end) at 1000. The
+    // level ground from the wall-back top (10, +2.0), page (2600, 4000), to
+    // (2600, 1000); its mark 300 back from the end, (2600, 1300), its strokes
+    // from x 2600 to 2650, y 1060 to 1320. No block: the soil levels start
+    // at band 3.
+    struct Case {
+        const char *name;
+        int (*levels)(int, int, FILE *);
+        std::vector<double> wall_y;
+        double rwl;
+        std::vector<std::pair<std::vector<int>, const char *>> labels;
+        std::vector<int> line;
+    } cases[] = {
+        // R.W.L. +1.5, half a metre under the ground: page x 2650, from the
+        // wall back (y 4000) to the end. Its label, 14 x 35 = 490 long, is
+        // asked for 14 above its line at y 1000 + 35 x 16 = 1560, cell 2566..
+        // 2636 by 1070..1560: the ground line runs through it there and
+        // anywhere along. On the far side of its line, 14 + 70 below it, at
+        // 2734, it is clear of the hatching (to 2650) and of the water
+        // mark's bars (x 2660.. 2680, from y 1595; the mark at 1000 + 75 +
+        // 35 x 17 = 1670). The ground line is drawn whole.
+        {"R.W.L. under the ground", draw_jsk_levels, {2.0, -4.0}, 1.5,
+         {{{2734, 1560, 70, 70, 90, 2}, "R.W.L   +1.500"}}, {2600, 4000, 2600, 1000, 0, 2}},
+        // Soil levels +1.95 and +1.90 (page x 2605, 2610) under the ground
+        // (in the column at its own 2600), R.W.L. -3.0 (3100). Pushed 84
+        // apart the +1.95 label would stand at 2684, its ink 2600..2670
+        // across the mark: it goes on past the mark, to 2650 + 84 + 14 =
+        // 2748, and +1.90 84 further, 2832; each label 14 above its place,
+        // y 1000 + 35 x 10 = 1350. The +1.95 line steps to its place from
+        // 1000 + 850 = 1850, 35 and 70 on.
+        {"levels pushed past the ground's mark", draw_mrd_levels, {2.0, 1.95, 1.90, -4.0}, -3.0,
+         {{{2734, 1350, 70, 70, 90, 2}, "  +1.950"}, {{2818, 1350, 70, 70, 90, 2}, "  +1.900"}},
+         {2605, 1815, 2748, 1780, 0, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        set_wall_back(0, std::vector<double>(c.wall_y.size(), 10.0), c.wall_y, 0, -4);
+        for (size_t k = 0; k + 1 < c.wall_y.size(); k++) set_layer_soil(0, static_cast<int>(k), 28.0 + k, 15, 15, 18, 10, 20);
+        backfill_single = c.wall_y.size() == 2 ? 1 : 0;
+        backfill.beta = 0.0;
+        water_levels[2] = c.rwl;
+        set_page_frame();
+        pzk_band_pos[3] = 2500;
+        pzk_band_pos[4] = 1000;
+        const PzkDrawing dr = levels_drawing(c.levels);
+        for (const auto &[fields, text] : c.labels) EXPECT_TRUE(has_command(dr.commands, 'K', fields, text)) << text;
+        EXPECT_TRUE(has_command(dr.commands, 'L', c.line));
+        // The ground line, its mark and the level lines whole, no label over
+        // them or far from its place.
+        EXPECT_EQ(pzk_drawing_faults(dr), std::vector<std::string>{});
+    }
+}
+
+TEST_F(ConversionDrawing, AngleLabelInAThinLayerTakesTheNearestPlaceBesideItsMark) {
+    // Page frame as above. Wall back (10, +2.0) - (10, +1.16) - (10, -4), a
+    // failure angle of 45 deg in both layers: from layer end 2, page (3200,
+    // 4000), the line rises 5.16 m to (15.16, +1.16), page (2684, 3484), and
+    // 0.84 m on to (16.0, +2.0), page (2600, 3400). Drawn before it: the
+    // ground at page x 2600 and the level lines of the layer ends below it,
+    // 2684, 2754 and 2824, each 70 apart. The upper angle label
+    // "ζ=45° 0′ 0.00″" is asked for at (2684 - 35, 3484 - 80 - 17) = (2649,
+    // 3387), its cell 2579..2649 across: the ground runs through it, and
+    // through every place down the page for three steps (2719, 2789, 2859,
+    // each across a level line). The nearest place that reads, a tenth of a
+    // character clear of both lines, is 28 down at 2677 (cell 2607..2677,
+    // between 2600 and 2684 with 7 to spare each side), where it stands no
+    // further from its mark than asked: no leader.
+    set_wall_back(0, {10, 10, 10}, {2.0, 1.16, -4.0}, 0, -4);
+    d[0].zeta[0][1] = d[0].zeta[1][1] = 45.0;
+    set_page_frame();
+    MrdConv &c = mrd_conv[0][1][1];
+    c.ray_x = 16.5;
+    c.ray_z = 2.5;
+    c.width = 6.0;
+    FILE *f = begin_drawing("layer.PZK", PZK_FULL_PAGE);
+    keep_moved_labels_clear(f);
+    pzk_line(f, 2600, 5000, 2600, 1000, 0, 2);
+    for (int x : {2684, 2754, 2824}) pzk_line(f, x, 5000, x, 1000, 1, 2);
+    draw_mrd_load(0, 2, f);
+    end_drawing(f);
+    PzkDrawing dr;
+    ASSERT_TRUE(read_pzk("layer.PZK", &dr));
+    EXPECT_TRUE(has_command(dr.commands, 'K', {2677, 3387, 70, 70, 90, 2}, sj("ζ=45° 0′ 0.00″")));
+    EXPECT_TRUE(has_command(dr.commands, 'L', {2600, 5000, 2600, 1000, 0, 2}));
+    EXPECT_EQ(pzk_texts_under_lines(dr), std::vector<std::string>{});
 }
 
 }  // namespace

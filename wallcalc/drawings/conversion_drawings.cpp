@@ -13,11 +13,13 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/label_review.h"
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/conversion_drawings.h"
+#include "wallcalc/drawings/conversion_labels.h"
 #include "wallcalc/drawings/point_letter.h"
 #include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/loads/earth_coefficient.h"
@@ -94,88 +96,6 @@ int recenter_family(bool embankment) {
     return 0;
 }
 
-// A text of size c1 at 90 degrees.
-void draw_label(FILE *f, int x, int y, const char *text) {
-    pzk_text(f, x, y, pzk_char_size[1], pzk_char_size[1], 90, text);
-}
-
-// How far (in label heights) a label steps off the lines it would stand
-// across before it lets them be broken at it.
-constexpr int kLabelStepsOffLines = 3;
-
-// Where a text of size c1 goes that should print over nothing already on the
-// drawing and have no line run through it: where it is asked for when it
-// does so, else moved in the direction (dx, dy), off the lines within a few
-// steps or else off the texts by the rule. Where that finds no place inside
-// the frame clear of the title strip, or one that covers a filled angle mark
-// of the traced line, the marks count (by their boxes) as texts placed ahead
-// and the text goes to the nearest place in the frame clear of them and of
-// the texts, whichever way it lies.
-LabelSpot place_clear_label(FILE *f, const char *text, int x, int y, int dx, int dy, LabelRule rule,
-                            std::vector<FilledTriangle> marks, const FilledTriangle *own = nullptr) {
-    int c1 = pzk_char_size[1];
-    rule.room = PZK_LABEL_ROOM;
-    LabelSpot spot = place_label_off_lines(f, text, x, y, c1, c1, 90, dx, dy, kLabelStepsOffLines, rule);
-    // A line through it is broken there; a text under it, or run into end
-    // to end, is not read.
-    LabelRule texts = rule;
-    texts.lines = nullptr;
-    texts.strokes = false;
-    bool reads = pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), PZK_LABEL_ROOM) &&
-                 label_is_clear(f, text, spot.x, spot.y, c1, c1, 90, texts, spot.moved) &&
-                 !label_runs_into_text(f, text, spot.x, spot.y, c1, c1, 90);
-    // A label asked for across from its own mark keeps off it once moved.
-    if (own != nullptr && spot.moved) marks.push_back(*own);
-    for (const FilledTriangle &t : marks) reads = reads && !text_covers_triangle(text, spot.x, spot.y, c1, c1, 90, t);
-    if (reads) return spot;
-    if (own != nullptr && !spot.moved) marks.push_back(*own);
-    std::vector<PzkTextInk> ahead;
-    if (rule.ahead != nullptr) ahead = *rule.ahead;
-    for (const FilledTriangle &t : marks) ahead.push_back(triangle_mark(t));
-    rule.ahead = &ahead;
-    const LabelWay around[4] = {{dx, dy}, {-dx, -dy}, {dy, dx}, {-dy, -dx}};
-    return walk_label_in_room(f, text, x, y, c1, c1, 90, around, 4, rule);
-}
-
-// The text placed so, with a leader back to its mark (mark_x, mark_y).
-void draw_label_clear(FILE *f, int x, int y, const char *text, int dx, int dy, int mark_x, int mark_y,
-                      const std::vector<FilledTriangle> &marks) {
-    int c1 = pzk_char_size[1];
-    const LabelSpot spot = place_clear_label(f, text, x, y, dx, dy, drawing_label_rule(c1), marks);
-    write_label(f, text, spot, c1, c1, 90, mark_x, mark_y);
-}
-
-int text_bytes(const char *text) { return static_cast<int>(strlen(text)); }
-
-// A traced piece on the page: from its layer end P1 to its top P2, with the
-// angle mark (P1x, P1y - 80), P1, the tip at the failure angle, and the
-// horizontal reference from P1 to (P1x, P1y - 120).
-struct PieceMarks {
-    int p1x, p1y, p2x, p2y, tip_x, tip_y;
-};
-
-PieceMarks piece_marks(const TracePiece &p) {
-    int p1x = sec_page_x(p.z0), p1y = sec_page_y(p.x0);
-    return {p1x, p1y, sec_page_x(p.z1), sec_page_y(p.x1), p1x - trunc_unit(80 * std::sin(p.zeta)),
-            p1y - trunc_unit(80 * std::cos(p.zeta))};
-}
-
-// The filled angle marks of the traced pieces, which the labels keep clear of.
-std::vector<FilledTriangle> angle_marks(const std::vector<TracePiece> &pieces) {
-    std::vector<FilledTriangle> marks;
-    for (const TracePiece &p : pieces) {
-        const PieceMarks m = piece_marks(p);
-        marks.push_back({{m.p1x, m.p1x, m.tip_x}, {m.p1y - 80, m.p1y, m.tip_y}});
-    }
-    return marks;
-}
-
-std::vector<FilledTriangle> angle_marks(int i, int j) {
-    std::vector<TracePiece> pieces;
-    trace_conversion_line(i, j, &pieces);
-    return angle_marks(pieces);
-}
-
 // The angle label of a traced piece, "ζ=d°m′s″", where it is asked for
 // (across from the layer end, above the angle mark) and where it goes.
 struct AngleLabel {
@@ -190,7 +110,7 @@ struct AngleLabel {
 // height, so that the labels stay in the order of their layers, each
 // leaving only its own mark. The labels placed so far and the lines and
 // marks of the pieces, not yet drawn, count as if they were on the drawing.
-std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece> &pieces) {
+std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece> &pieces, const DrawnAfter &drawn) {
     int c0 = pzk_char_size[0], c1 = pzk_char_size[1];
     std::vector<AngleLabel> labels;
     std::vector<PzkSegment> lines = drawing_labels.lines;
@@ -227,96 +147,176 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
         // drawn before it steps on down, a few heights at most, to a place
         // clear of them, rather than have the outline broken at it.
         a.spot = place_clear_label(f, a.text, a.x, a.y, 1, 0, rule, others, &marks[n]);
+        // Where that leaves it under a line of what the drawing shows (a
+        // thin layer's ground or outline, the failure line drawn after it),
+        // over a mark or far from its own, it takes the nearest place beside
+        // its mark that reads.
+        DrawnAfter after = drawn;
+        after.texts = placed;
+        const PieceMarks m = piece_marks(pieces[n]);
+        const PzkBox cell = pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90);
+        const bool near = !a.spot.moved || distance_to_box(cell, m.p1x, m.p1y) <= kLabelReachHeights * c1;
+        if (!near || !label_reads_at(f, a.text, a.spot.x, a.spot.y, after, false, 0)) {
+            nearest_reading_place(f, a.text, a.x, a.y, m.p1x, m.p1y, 4 * c1, 8 * c1, after, &a.spot);
+        }
         placed.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
     }
     return labels;
 }
 
+// The upper end T of the traced line (at the level of the wall-back top,
+// also when its uppermost layer has no angle and drew no piece), the point
+// R where the conversion meets the ground or the embankment, and the
+// wall-back top W, on the page.
+struct ConversionTop {
+    int tx, ty, rx, ry, wx, wy;
+};
+
+ConversionTop conversion_top(int i, int j, double top_x) {
+    const CheckPoint &cp = check_points[i];
+    const MrdConv &c = mrd_conv[i][j - 1][1];
+    double top_z = cp.ep_y[j];
+    for (int k = j; k >= 1; k--) {
+        if (std::fabs(cp.ep_y[k] - cp.ep_y[k - 1]) >= 0.0001) top_z = cp.ep_y[k - 1];
+    }
+    return {sec_page_x(top_z), sec_page_y(top_x), sec_page_x(c.ray_z), sec_page_y(c.ray_x),
+            sec_page_x(cp.ep_y[0]), sec_page_y(cp.ep_x[0])};
+}
+
+// The boundary drawn between conversion polygon k and the next, of npoly:
+// false for the last, and for a polygon with no vertex on the bottom of its
+// layer (its ends stay at their start values, far off the sheet).
+bool polygon_boundary(const MrdConv &c, int k, int npoly, PzkSegment *line) {
+    if (!(npoly > 1 && k < npoly - 1 && c.left_x[k] <= c.right_x[k])) return false;
+    *line = {sec_page_x(c.left_z[k]), sec_page_y(c.left_x[k]), sec_page_x(c.right_z[k]), sec_page_y(c.right_x[k])};
+    return true;
+}
+
+int polygon_count(const MrdConv &c) { return c.npoly < 4 ? c.npoly : 4; }
+
+// What the failure line of layer end j of point i draws that stays whole:
+// its pieces and their angle marks, and for the embankment load its
+// continuation to the ground and the polygons' boundaries.
+DrawnAfter failure_line_drawn(int i, int j, bool embankment) {
+    DrawnAfter after;
+    std::vector<TracePiece> pieces;
+    const double top_x = trace_conversion_line(i, j, &pieces);
+    for (const TracePiece &p : pieces) {
+        const PieceMarks m = piece_marks(p);
+        after.lines.push_back({m.p1x, m.p1y, m.p2x, m.p2y});
+    }
+    after.marks = angle_marks(pieces);
+    if (!embankment) return after;
+    const ConversionTop t = conversion_top(i, j, top_x);
+    after.lines.push_back({t.tx, t.ty, t.rx, t.ry});
+    const MrdConv &c = mrd_conv[i][j - 1][1];
+    PzkSegment line;
+    for (int k = 0; k < polygon_count(c); k++) {
+        if (polygon_boundary(c, k, polygon_count(c), &line)) after.lines.push_back(line);
+    }
+    return after;
+}
+
 // The failure line from the layer end with its angle marks and labels; for
 // the embankment load also its continuation to the ground, the conversion
-// width and the numbers of the conversion polygons.
+// width and the numbers of the conversion polygons. The horizontal a piece's
+// angle is measured from is an extension line of that angle: its label may
+// stand on it.
 int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     int c1 = pzk_char_size[1];
     std::vector<TracePiece> pieces;
     double top_x = trace_conversion_line(i, j, &pieces);
-    std::vector<AngleLabel> labels = place_angle_labels(f, pieces);
+    std::vector<AngleLabel> labels = place_angle_labels(f, pieces, failure_line_drawn(i, j, embankment));
     const std::vector<FilledTriangle> marks = angle_marks(pieces);
     for (size_t n = 0; n < pieces.size(); n++) {
         PieceMarks m = piece_marks(pieces[n]);
         pzk_line(f, m.p1x, m.p1y, m.p2x, m.p2y, 0, 2);
         pzk_triangle(f, m.p1x, m.p1y - 80, m.p1x, m.p1y, m.tip_x, m.tip_y);
-        pzk_line(f, m.p1x, m.p1y, m.p1x, m.p1y - 120, 0, 2);
+        pzk_line(f, m.p1x, m.p1y, m.p1x, m.p1y - 120, 0, 2, PZK_DIMENSION);
         write_label(f, labels[n].text, labels[n].spot, c1, c1, 90, m.p1x, m.p1y);
     }
     if (!embankment) return 0;
 
-    const CheckPoint &cp = check_points[i];
     const MrdConv &c = mrd_conv[i][j - 1][1];
-    // The traced line ends at the level of the wall-back top, also when its
-    // uppermost layer has no angle and drew no piece.
-    double top_z = cp.ep_y[j];
-    for (int k = j; k >= 1; k--) {
-        if (std::fabs(cp.ep_y[k] - cp.ep_y[k - 1]) >= 0.0001) top_z = cp.ep_y[k - 1];
-    }
-    int tx = sec_page_x(top_z), ty = sec_page_y(top_x);
-    int wx = sec_page_x(cp.ep_y[0]), wy = sec_page_y(cp.ep_x[0]);
-    pzk_line(f, tx, ty, sec_page_x(c.ray_z), sec_page_y(c.ray_x), 0, 2);
-    pzk_arrow(f, tx - 50, ty, wx - 50, wy, c1 / 2, c1 / 4, 2);
-    pzk_line(f, tx - 75, ty, wx - 25, ty, 0, 2);
-    pzk_line(f, wx - 75, wy, wx - 25, wy, 0, 2);
+    const ConversionTop t = conversion_top(i, j, top_x);
+    const int tx = t.tx, ty = t.ty, wx = t.wx, wy = t.wy;
+    pzk_line(f, tx, ty, t.rx, t.ry, 0, 2);
+    pzk_arrow(f, tx - 50, ty, wx - 50, wy, c1 / 2, c1 / 4, 2, PZK_DIMENSION);
+    pzk_line(f, tx - 75, ty, wx - 25, ty, 0, 2, PZK_DIMENSION);
+    pzk_line(f, wx - 75, wy, wx - 25, wy, 0, 2, PZK_DIMENSION);
+    // The width under the ground beside its arrow; over an angle label it
+    // slides along the arrow toward the wall, away from the failure line
+    // behind it. Further rows lie deeper down. It keeps off the boundaries
+    // of the polygons drawn after it, and where it can off the width chain
+    // above.
+    const DrawnAfter drawn = failure_line_drawn(i, j, true);
+    const std::vector<PzkSegment> dims = mrd_dims_lines(i, j);
+    WidthChain width{tx - 50, ty, wy, tx + trunc_unit(1.3 * c1), trunc_unit(1.2 * c1)};
+    write_width_value(f, &width, ty, wy, c.width, drawn, dims);
     char text[64];
-    snprintf(text, sizeof text, "%1.4fm", c.width);
-    // The width beside its arrow; over an angle label it slides along the
-    // arrow toward the wall, away from the failure line behind it.
-    draw_label_clear(f, tx + trunc_unit(1.3 * c1), (ty + wy) / 2 + trunc_unit(text_bytes(text) * c1 / 4.0), text, 0,
-                     wy >= ty ? 1 : -1, tx - 50, (ty + wy) / 2, marks);
-    int npoly = c.npoly < 4 ? c.npoly : 4;
+    const int npoly = polygon_count(c);
+    // What the numbers keep off beyond what is drawn: the boundaries of the
+    // polygons and the width chain above.
+    DrawnAfter after = drawn;
+    for (const PzkSegment &l : dims) after.lines.push_back(l);
     for (int k = 0; k < npoly; k++) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
         snprintf(text, sizeof text, "%d", k + 1);
         // A polygon's number steps along its line of text off any label
-        // already at its centre.
-        draw_label_clear(f, qx + trunc_unit(0.5 * c1), qy + trunc_unit(text_bytes(text) * c1 / 4.0), text, 0, -1, qx,
-                         qy, marks);
-        // A polygon with no vertex on the bottom of its layer has no boundary
-        // to draw (its ends stay at their start values, far off the sheet).
-        if (npoly > 1 && k < npoly - 1 && c.left_x[k] <= c.right_x[k]) {
-            pzk_line(f, sec_page_x(c.left_z[k]), sec_page_y(c.left_x[k]), sec_page_x(c.right_z[k]),
-                     sec_page_y(c.right_x[k]), 0, 2);
+        // already at its centre; where that leaves it under a line of what
+        // the drawing shows or far from its centre, it takes the nearest
+        // place about its centre that reads.
+        const int x = qx + trunc_unit(0.5 * c1), y = qy + trunc_unit(text_bytes(text) * c1 / 4.0);
+        LabelSpot spot = place_clear_label(f, text, x, y, 0, -1, drawing_label_rule(c1), marks);
+        const PzkBox cell = pzk_text_box(text, spot.x, spot.y, c1, c1, 90);
+        const bool near = !spot.moved || distance_to_box(cell, qx, qy) <= kLabelReachHeights * c1;
+        if (!near || !label_reads_at(f, text, spot.x, spot.y, after, false, 0)) {
+            nearest_reading_place(f, text, x, y, qx, qy, 4 * c1, 4 * c1, after, &spot);
         }
+        write_label(f, text, spot, c1, c1, 90, qx, qy);
+        PzkSegment line;
+        if (polygon_boundary(c, k, npoly, &line)) pzk_line(f, line.x1, line.y1, line.x2, line.y2, 0, 2);
     }
     return 0;
 }
 
-// The label of a level at the far end of its line. Where a mark drawn there
-// (the ground's hatching, a level line close above; only with off_lines) or
-// an angle mark of the traced line (marks_ahead) would run through it, it
-// slides along its own line toward the wall, a one-byte character at a time
-// and at most its own length, to the first place clear of them and of every
-// text; it stays on its line, so it needs no leader. Where none is clear it
-// stays, and the mark is broken at it; but off an angle mark, which cannot
-// be broken, it slides on as far as its line runs (to page y `line_from`),
-// and failing that goes to the nearest free place with a leader back to the
-// line's end.
-void draw_level_label(FILE *f, int x, int y, const char *text, int line_from, bool off_lines = true) {
+// What the drawing being made draws after its levels, known before their
+// labels so that they keep off it: the failure line traced up from the
+// layer end, its angle marks and, for the embankment load, its continuation
+// and the boundaries of the conversion polygons; and, once the ground line
+// has set where a load open to the rear ends, the load on the ground.
+struct LevelsAhead {
+    bool known = false;
+    DrawnAfter load;
+};
+LevelsAhead levels_ahead;
+
+// Where the label rule of the level labels puts one: at the far end of its
+// line, or, where a mark drawn there (the ground's hatching, a level line close above;
+// only with off_lines) or an angle mark of the traced line (marks_ahead)
+// would run through it, slid along its own line toward the wall, a one-byte
+// character at a time and at most its own length, to the first place clear
+// of them and of every text. Off an angle mark, which cannot be broken, it
+// slides on as far as its line runs (to page y `line_from`), and failing
+// that walks to the nearest free place (*walked: with a leader back to the
+// line's end).
+LabelSpot ruled_level_spot(FILE *f, int x, int y, const char *text, int line_from, bool off_lines, bool *walked) {
     int c1 = pzk_char_size[1];
     int step = c1 / 2, steps = text_bytes(text);
+    *walked = false;
     auto on_marks = [&](int at_y) { return text_covers_marks_ahead(text, x, at_y, c1, c1, 90); };
     auto clear = [&](int at_y) {
         return (!off_lines || label_place_is_clear(f, text, x, at_y, c1, c1, 90)) && !on_marks(at_y);
     };
     if (step > 0 && !clear(y)) {
         for (int k = 1; k <= steps; k++) {
-            if (!clear(y + k * step)) continue;
-            draw_label(f, x, y + k * step, text);
-            return;
+            if (clear(y + k * step)) return {x, y + k * step, false};
         }
         if (on_marks(y)) {
             const LabelRule texts;
             for (int at_y = y + (steps + 1) * step; at_y <= line_from; at_y += step) {
                 if (on_marks(at_y) || !label_is_clear(f, text, x, at_y, c1, c1, 90, texts, false)) continue;
-                draw_label(f, x, at_y, text);
-                return;
+                return {x, at_y, false};
             }
             const std::vector<PzkTextInk> marks = marks_ahead_inks();
             LabelRule rule = section_label_rule(c1, nullptr);
@@ -324,12 +324,88 @@ void draw_level_label(FILE *f, int x, int y, const char *text, int line_from, bo
             static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
             // The place asked for lies on an angle mark (by the label's whole
             // cell, as the mark hides it): only a walk away from it will do.
-            const LabelSpot spot = walk_label_in_room(f, text, x, y, c1, c1, 90, kAround, 4, rule);
-            write_label(f, text, spot, c1, c1, 90, x + trunc_unit(0.2 * c1), pzk_band_pos[4]);
-            return;
+            *walked = true;
+            return walk_label_in_room(f, text, x, y, c1, c1, 90, kAround, 4, rule);
         }
     }
-    draw_label(f, x, y, text);
+    return {x, y, false};
+}
+
+// The part of the page a level label belongs in: beside its own line (page
+// x line_x), on either side of it and up to half a character further off
+// it, from the line's far end to where it starts (page y line_from), or as
+// far as the label was asked for.
+PzkBox level_label_region(const char *text, int line_x, int x, int y, int line_from) {
+    const int c1 = pzk_char_size[1];
+    const PzkBox asked = pzk_text_box(text, x, y, c1, c1, 90);
+    const int across = std::abs(line_x - x) + c1 + c1 / 5 + c1 / 2;
+    return {line_x - across, std::min(pzk_band_pos[4], asked.y0), line_x + across, std::max(line_from, asked.y1)};
+}
+
+// A level label that the rule above leaves where it does not read (under a
+// line of the subject drawn before it or after it, over a mark, or off its
+// line) stands instead on its line at the nearest place that reads, on the
+// side asked for or on the other side of the line, the far side costing
+// three characters' slide: the other side reads better than a label far
+// along its line from its level's end and its mark. On either side it may
+// stand a little further off its line, a tenth of a character at a time up
+// to half a character, each tenth costing half a character's slide (clear
+// of a sloping ground line that rises under the label's end).
+bool level_label_on_line(FILE *f, const char *text, int line_x, int x, int y, const PzkBox &region,
+                         const DrawnAfter &after, LabelSpot *spot) {
+    const int c1 = pzk_char_size[1];
+    const int step = c1 / 2, off = std::max(1, c1 / 10);
+    struct Place {
+        int cost, x, y;
+    };
+    std::vector<Place> places;
+    const int far_side = line_x + (line_x - x) + c1;
+    for (int side = 0; side < 2; side++) {
+        for (int n = 0; n * off <= c1 / 2; n++) {
+            const int px = side == 0 ? x - n * off : far_side + n * off;
+            for (int k = (region.y0 - y) / step - 1; k <= (region.y1 - y) / step + 1; k++) {
+                const int py = y + k * step;
+                if (!pzk_box_inside(pzk_text_box(text, px, py, c1, c1, 90), region)) continue;
+                places.push_back({std::abs(k) * step + side * 3 * c1 + n * step, px, py});
+            }
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.cost < b.cost; });
+    // Clear of every line where it can be, else across a leader (a level
+    // line's own step to its place in the column), which gives way to it.
+    for (bool any_line : {true, false}) {
+        for (const Place &p : places) {
+            if (!label_reads_at(f, text, p.x, p.y, after, any_line, c1 / 10)) continue;
+            *spot = {p.x, p.y, false};
+            return true;
+        }
+    }
+    return false;
+}
+
+// The label of a level at the far end of its line (page x line_x), asked
+// for at (x, y): where the rule above puts it, when it reads there; else on
+// its line where it reads; else where the rule put it, the drawing's close
+// keeping it beside its line.
+void draw_level_label(FILE *f, int line_x, int x, int y, const char *text, int line_from, bool off_lines,
+                      const DrawnAfter &after) {
+    int c1 = pzk_char_size[1];
+    bool walked = false;
+    LabelSpot spot = ruled_level_spot(f, x, y, text, line_from, off_lines, &walked);
+    const PzkBox region = level_label_region(text, line_x, x, y, line_from);
+    DrawnAfter known = after;
+    known.texts.clear();
+    const bool reads = label_reads_at(f, text, spot.x, spot.y, known, false, 0) &&
+                       pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), region);
+    if (!reads && level_label_on_line(f, text, line_x, x, y, region, after, &spot)) {
+        walked = false;
+    }
+    if (walked) {
+        write_label(f, text, spot, c1, c1, 90, x + trunc_unit(0.2 * c1), pzk_band_pos[4]);
+    } else {
+        draw_label(f, spot.x, spot.y, text);
+    }
+    note_label_region(f, region);
 }
 
 // The column of level labels at the far end of the level lines: the ground's
@@ -350,14 +426,26 @@ struct FarLevel {
 int far_step(int c) { return 75 + (c / 2) * 17 + 75 + c + c / 2; }
 
 // The places of the column: each level at its line's page x, pushed and held
-// in level order (page x ascending, the order of drawing where equal).
-void place_far_levels(std::vector<FarLevel *> levels) {
+// in level order (page x ascending, the order of drawing where equal). A
+// label pushed onto the ground's mark (its box `mark`, at the ground line's
+// end among the labels) is pushed on past it, and those after it with it:
+// the mark stays whole, and the label stays in the column's order.
+void place_far_levels(std::vector<FarLevel *> levels, const PzkBox &mark) {
     std::stable_sort(levels.begin(), levels.end(), [](const FarLevel *a, const FarLevel *b) { return a->x < b->x; });
     const int n = static_cast<int>(levels.size());
     std::vector<int> x(static_cast<size_t>(n)), at(static_cast<size_t>(n));
     for (int k = 0; k < n; k++) x[k] = levels[k]->x;
-    const int push = trunc_unit(1.2 * pzk_char_size[1]);
+    const int c1 = pzk_char_size[1];
+    const int push = trunc_unit(1.2 * c1);
     spread_label_column(x.data(), at.data(), n, push, LABEL_COLUMN_LOWEST, PZK_LABEL_ROOM.x0 + push);
+    // The labels' ink across the page: from a character and a fifth above
+    // their place to a fifth above it.
+    const int above = c1 + trunc_unit(0.2 * c1), below = trunc_unit(0.2 * c1);
+    for (int k = 0; k < n; k++) {
+        if (k > 0) at[k] = std::max(at[k], at[k - 1] + push);
+        const bool pushed = at[k] != x[k];
+        if (pushed && at[k] - above < mark.x1 + below && at[k] - below > mark.x0 - below) at[k] = mark.x1 + above + below;
+    }
     for (int k = 0; k < n; k++) levels[k]->at = at[k];
 }
 
@@ -385,12 +473,43 @@ void draw_far_line(FILE *f, const FarLevel &l, int type) {
     pzk_level_leader(f, l.x, l.at, b, -c1, end_y);
 }
 
-// A level line from the rear face of the wall (or the start of band 3) to the
-// far end of band 4, with its label at its place in the column.
-void draw_level_line(FILE *f, const FarLevel &l, int type, const char *text, int label_offset) {
-    int c1 = pzk_char_size[1];
-    draw_far_line(f, l, type);
-    draw_level_label(f, l.at - trunc_unit(0.2 * c1), pzk_band_pos[4] + (c1 / 2) * label_offset, text, far_line_from(l));
+// The stretch of a level line that stays whole: all of it, or up to where
+// it steps to its label's place (the step and the stretch under the label
+// lead to the label).
+PzkSegment far_line_whole(const FarLevel &l) {
+    return {l.x, l.start_y, l.x, l.at == l.x ? pzk_band_pos[4] : far_step_y(l)};
+}
+
+// A level label asked for at the far end of its line (label_offset half
+// characters from the end): its text, where it is asked for, and its ink
+// there, which the labels before it keep clear of.
+struct FarLabel {
+    char text[64];
+    const FarLevel *level;
+    int x, y;
+    int line_from;
+};
+
+FarLabel far_label(const FarLevel &l, const char *text, int label_offset, int line_from) {
+    const int c1 = pzk_char_size[1];
+    FarLabel a;
+    snprintf(a.text, sizeof a.text, "%s", text);
+    a.level = &l;
+    a.x = l.at - trunc_unit(0.2 * c1);
+    a.y = pzk_band_pos[4] + (c1 / 2) * label_offset;
+    a.line_from = line_from;
+    return a;
+}
+
+// What a level label keeps clear of beyond what is drawn: what the drawing
+// draws after it, and the labels asked for after it.
+DrawnAfter after_far_label(const DrawnAfter &after, const std::vector<FarLabel> &labels, size_t k) {
+    const int c1 = pzk_char_size[1];
+    DrawnAfter a = after;
+    for (size_t n = k + 1; n < labels.size(); n++) {
+        a.texts.push_back(pzk_text_ink(labels[n].text, labels[n].x, labels[n].y, c1, c1, 90));
+    }
+    return a;
 }
 
 // Page y where the soil level e starts: the rear face of the wall, or the
@@ -454,54 +573,92 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
     column.push_back(&water);
     for (FarLevel &l : soil_lines) column.push_back(&l);
     for (FarLevel &l : layer_lines) column.push_back(&l);
-    place_far_levels(column);
+    // The ground's mark, among the labels where the ground reaches the end
+    // of band 4.
+    PzkBox mark{0, 0, 0, 0};
+    if (end.y == pos[4]) {
+        const std::vector<PzkSegment> m = ground_mark_lines(end.x + trunc_unit(300 * std::sin(beta)),
+                                                            end.y + trunc_unit(300 * std::cos(beta)), beta);
+        mark = {m[0].x1, m[0].y1, m[0].x1, m[0].y1};
+        for (const PzkSegment &l : m) {
+            mark = {std::min({mark.x0, l.x1, l.x2}), std::min({mark.y0, l.y1, l.y2}), std::max({mark.x1, l.x1, l.x2}),
+                    std::max({mark.y1, l.y1, l.y2})};
+        }
+    }
+    place_far_levels(column, mark);
 
+    // What the level labels keep clear of beyond what is drawn: the water
+    // mark, the level lines, and what the drawing draws after its levels.
+    DrawnAfter after;
+    if (levels_ahead.known) {
+        after = levels_ahead.load;
+        if (surch_arrow_scale != 0.0) {
+            for (const PzkSegment &l : surcharge_lines()) after.lines.push_back(l);
+        }
+    }
+    const int water_mark_y = pos[4] + 75 + (c1 / 2) * 17;
+    for (const PzkSegment &l : water_mark_lines(water.at, water_mark_y, 1.5707963267948966)) after.lines.push_back(l);
+    after.lines.push_back(far_line_whole(water));
+    for (const FarLevel &l : soil_lines) after.lines.push_back(far_line_whole(l));
+    for (const FarLevel &l : layer_lines) after.lines.push_back(far_line_whole(l));
+
+    // The labels in the order they are drawn: the ground's end (for the
+    // embankment load), R.W.L., the soil levels, the embankment layer tops.
     char text[64];
+    std::vector<FarLabel> labels;
     if (embankment) {
         // The level of the ground where its line ends: the wall-back top
         // where the ground is level, higher or lower on a slope.
         const double at_end = g_point.ep_y[0] + std::tan(beta) * (ground_end_x - g_point.ep_x[0]);
         snprintf(text, sizeof text, "%+8.3f", at_end);
-        const LabelSpot spot{ground.at - trunc_unit(0.2 * c1), end.y + (c1 / 2) * 10, ground.at != end.x};
-        if (spot.moved) {
-            write_label(f, text, spot, c1, c1, 90, end.x, end.y);
-        } else {
-            draw_level_label(f, spot.x, spot.y, text, spot.y, false);
-        }
+        FarLabel a = far_label(ground, text, 10, 0);
+        a.y = end.y + (c1 / 2) * 10;
+        a.line_from = a.y;
+        labels.push_back(a);
     }
-
     snprintf(text, sizeof text, "R.W.L %+8.3f", rwl);
-    draw_level_line(f, water, 0, text, 16);
-    draw_water_mark(f, water.at, pos[4] + 75 + (c1 / 2) * 17, 1.5707963267948966);
-
+    labels.push_back(far_label(water, text, 16, far_line_from(water)));
     for (size_t k = 0; k < soil.size(); k++) {
         snprintf(text, sizeof text, "%+8.3f", soil[k]);
-        draw_level_line(f, soil_lines[k], 1, text, 10);
+        labels.push_back(far_label(soil_lines[k], text, 10, far_line_from(soil_lines[k])));
     }
-
     for (int e = 0; e < layers; e++) {
-        draw_far_line(f, layer_lines[static_cast<size_t>(e)], 1);
         snprintf(text, sizeof text, "%+8.3f", embank_layers[e].top);
         const FarLevel &l = layer_lines[static_cast<size_t>(e)];
-        draw_level_label(f, l.at - trunc_unit(0.2 * c1), pos[4] + (c1 / 2) * 10, text, far_line_from(l), false);
+        labels.push_back(far_label(l, text, 10, far_line_from(l)));
+    }
+
+    size_t k = 0;
+    if (embankment) {
+        const FarLabel &a = labels[k];
+        const LabelSpot spot{a.x, a.y, ground.at != end.x};
+        if (spot.moved) {
+            write_label(f, a.text, spot, c1, c1, 90, end.x, end.y);
+        } else {
+            draw_level_label(f, end.x, a.x, a.y, a.text, a.line_from, false, after_far_label(after, labels, k));
+        }
+        k++;
+    }
+
+    draw_far_line(f, water, 0);
+    draw_level_label(f, water.at, labels[k].x, labels[k].y, labels[k].text, labels[k].line_from, true,
+                     after_far_label(after, labels, k));
+    k++;
+    draw_water_mark(f, water.at, water_mark_y, 1.5707963267948966);
+
+    for (size_t m = 0; m < soil.size(); m++, k++) {
+        draw_far_line(f, soil_lines[m], 1);
+        draw_level_label(f, soil_lines[m].at, labels[k].x, labels[k].y, labels[k].text, labels[k].line_from, true,
+                         after_far_label(after, labels, k));
+    }
+
+    for (int e = 0; e < layers; e++, k++) {
+        draw_far_line(f, layer_lines[static_cast<size_t>(e)], 1);
+        draw_level_label(f, layer_lines[static_cast<size_t>(e)].at, labels[k].x, labels[k].y, labels[k].text,
+                         labels[k].line_from, false, after_far_label(after, labels, k));
     }
     return 0;
 }
-
-// A width label beside a dimension arrow along page y from ya to yb. The
-// label of a piece too narrow for it would print over its neighbour's: it
-// moves on along the chain, the way the chain runs, past the labels already
-// there, with a leader from the middle of its arrow.
-void draw_width_label(FILE *f, int x, int ya, int yb, double width, const std::vector<FilledTriangle> &marks) {
-    int c1 = pzk_char_size[1];
-    char text[64];
-    snprintf(text, sizeof text, "%1.4fm", width);
-    draw_label_clear(f, x - trunc_unit(0.2 * c1), (ya + yb) / 2 + (c1 / 2 * text_bytes(text)) / 2, text, 0,
-                     yb >= ya ? 1 : -1, x, (ya + yb) / 2, marks);
-}
-
-// The page x 400 units above the top of the section box, less an offset.
-int dims_page_x(int above) { return 3800 - trunc_unit((sec_max_y - sec_min_y) * pzk_scale) - above; }
 
 void draw_conversion(const Family &fam, int i, int j, int turn) {
     const CheckPoint &cp = check_points[i];
@@ -532,6 +689,9 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
     keep_moved_labels_clear(f);
     marks_ahead = angle_marks(i, j);
     if (sec_box_usable == 1) {
+        levels_ahead.known = true;
+        levels_ahead.load = failure_line_drawn(i, j, fam.embankment);
+        scale_surcharge_arrows();
         int n = check_point_count - 1;
         draw_section_blocks(f, 3800, pzk_band_pos[2], fam.embank_flag);
         draw_level_column(-2, f);
@@ -560,6 +720,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
     }
     finish_section_drawing(f, name, turn);
     marks_ahead.clear();
+    levels_ahead = LevelsAhead();
 }
 
 int draw_family(const Family &fam, FILE *report) {
@@ -633,60 +794,6 @@ int draw_jsk_load_seismic(int i, int j, FILE *f) { return draw_conversion_load(i
 
 int draw_mrd_levels(int i, int n, FILE *f) { return draw_conversion_levels(i, n, f, true); }
 int draw_jsk_levels(int i, int n, FILE *f) { return draw_conversion_levels(i, n, f, false); }
-
-int draw_mrd_dims(int i, int j, FILE *f) {
-    const MrdConv &c = mrd_conv[i][j - 1][1];
-    const std::vector<FilledTriangle> marks = angle_marks(i, j);
-    int dx = dims_page_x(400);
-    int m = c.m < 4 ? c.m : 4;
-    for (int p = 0; p < m; p++) {
-        int ya = sec_page_y(c.xs[p]);
-        int yb = sec_page_y(c.xs[p] + c.b[p]);
-        pzk_line(f, dx - 25, ya, dx + 25, ya, 0, 2);
-        pzk_arrow(f, dx, ya, dx, yb, pzk_char_size[1] / 2, pzk_char_size[1] / 4, 2);
-        draw_width_label(f, dx, ya, yb, c.b[p], marks);
-        if (p == m - 1) pzk_line(f, dx - 25, yb, dx + 25, yb, 0, 2);
-    }
-    return 0;
-}
-
-int draw_jsk_dims(int i, int j, FILE *f) {
-    double x0 = check_points[i].ep_x[0];
-    double x1 = d[i].x_end[j - 1];
-    int dx = dims_page_x(350);
-    int c1 = pzk_char_size[1];
-    const std::vector<FilledTriangle> marks = angle_marks(i, j);
-    double total = 0.0;
-    int counted = 0;
-    int ya = 0, yb = 0;
-    bool first = true;
-    for (const SurchargePiece &p : cut_surcharge_pieces(x0, x1)) {
-        int ys = sec_page_y(p.from), ye = sec_page_y(p.to);
-        if (first) ya = ys;
-        first = false;
-        if (!(p.b > 0.0001)) continue;
-        pzk_line(f, dx, ys, dx - 80, ys, 0, 2);
-        pzk_line(f, dx, ye, dx - 80, ye, 0, 2);
-        pzk_arrow(f, dx - 50, ys, dx - 50, ye, c1 / 2, c1 / 4, 2);
-        draw_width_label(f, dx - 50, ys, ye, p.b, marks);
-        total += p.b;
-        counted++;
-        yb = ye;
-    }
-    if (counted == 0) return 1;
-    if (x1 - x0 > total) {
-        total = x1 - x0;
-        ya = sec_page_y(x0);
-        yb = sec_page_y(x1);
-    } else if (counted < 2) {
-        return 0;
-    }
-    pzk_line(f, dx, ya, dx - 190, ya, 0, 2);
-    pzk_line(f, dx, yb, dx - 190, yb, 0, 2);
-    pzk_arrow(f, dx - 170, ya, dx - 170, yb, c1 / 2, c1 / 4, 2);
-    draw_width_label(f, dx - 170, ya, yb, total, marks);
-    return 0;
-}
 
 int draw_mrd_all(FILE *report) { return draw_family(kMrd, report); }
 int draw_jsk_all(FILE *report) { return draw_family(kJsk, report); }
