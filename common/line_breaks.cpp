@@ -73,19 +73,9 @@ std::vector<PzkStroke> broken_pieces(const PzkStroke &s, const std::vector<std::
     }
     if (s.kind != 'Y') return pieces;
     for (size_t k = 0; k < pieces.size(); k++) {
-        PzkStroke &p = pieces[k];
-        bool head_end = k + 1 == pieces.size();           // the head at the arrow's end
-        bool head_start = k == 0 && s.heads == 2;         // and, with two, the one at its start
-        if (head_end && head_start) continue;             // one piece: both heads stay
-        if (head_end || head_start) {
-            if (head_start) {
-                std::swap(p.x1, p.x2);
-                std::swap(p.y1, p.y2);
-            }
-            p.heads = 1;
-        } else {
-            p = PzkStroke{'L', p.x1, p.y1, p.x2, p.y2, 0, 1, 0, 1, 1, s.line_kind};
-        }
+        // The head at the arrow's end stays on the last piece and, with two,
+        // the one at its start on the first.
+        pieces[k] = arrow_piece(pieces[k], k == 0 && s.heads == 2, k + 1 == pieces.size());
     }
     return pieces;
 }
@@ -111,6 +101,22 @@ std::vector<PzkStroke> clear_pieces(const PzkStroke &s, const std::vector<std::p
 }
 
 }  // namespace
+
+PzkStroke arrow_piece(const PzkStroke &piece, bool head_start, bool head_end) {
+    PzkStroke p = piece;
+    if (head_start && head_end) {
+        p.heads = 2;
+    } else if (head_start || head_end) {
+        if (head_start) {
+            std::swap(p.x1, p.x2);
+            std::swap(p.y1, p.y2);
+        }
+        p.heads = 1;
+    } else {
+        p = PzkStroke{'L', p.x1, p.y1, p.x2, p.y2, 0, 1, 0, 1, 1, piece.line_kind};
+    }
+    return p;
+}
 
 std::vector<std::vector<PzkStroke>> strokes_broken_at_texts(const std::vector<PzkStroke> &strokes,
                                                             const std::vector<PzkTextInk> &texts,

@@ -21,3 +21,9 @@ constexpr int kLineBreakLeastGap = 2;      // and never less than this, whatever
 std::vector<std::vector<PzkStroke>> strokes_broken_at_texts(const std::vector<PzkStroke> &strokes,
                                                             const std::vector<PzkTextInk> &texts,
                                                             const std::vector<bool> &dropped, bool *broken);
+
+// A piece of an arrow (from its start's side to its end's) with the heads it
+// keeps: both, the one at its end, the one at its start (the piece then
+// drawn toward it, as an arrow's one head stands at its end), or none, a
+// thin solid line.
+PzkStroke arrow_piece(const PzkStroke &piece, bool head_start, bool head_end);

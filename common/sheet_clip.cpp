@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/line_breaks.h"
 #include "common/text_ink.h"
 
 namespace {
@@ -81,27 +82,16 @@ void keep_drawing_in_frame(DrawingChanges *c) {
         point_at(s, t1, fr, &cut.x2, &cut.y2);
         // An arrow keeps only the heads that are still on the page: a head
         // at a cut end would point at nothing.
-        if (s.kind == 'Y') {
-            const bool head_end = !cut_end, head_start = s.heads == 2 && !cut_start;
-            if (head_end && head_start) {
-                cut.heads = 2;
-            } else if (head_end || head_start) {
-                if (head_start) {
-                    std::swap(cut.x1, cut.x2);
-                    std::swap(cut.y1, cut.y2);
-                }
-                cut.heads = 1;
-            } else {
-                cut = PzkStroke{'L', cut.x1, cut.y1, cut.x2, cut.y2, 0, 1, 0, 1, 1, s.line_kind};
-            }
-        }
+        if (s.kind == 'Y') cut = arrow_piece(cut, s.heads == 2 && !cut_start, !cut_end);
         strokes[k] = cut;
-        if (cut_start) add_break_mark(c, k, cut.kind == 'Y' && cut.x2 != s.x2 ? cut.x2 : cut.x1,
-                                      cut.kind == 'Y' && cut.y2 != s.y2 ? cut.y2 : cut.y1, ux, uy, fr);
+        int x, y;
+        if (cut_start) {
+            point_at(s, t0, fr, &x, &y);
+            add_break_mark(c, k, x, y, ux, uy, fr);
+        }
         if (cut_end) {
-            int ex, ey;
-            point_at(s, t1, fr, &ex, &ey);
-            add_break_mark(c, k, ex, ey, -ux, -uy, fr);
+            point_at(s, t1, fr, &x, &y);
+            add_break_mark(c, k, x, y, -ux, -uy, fr);
         }
     }
     for (size_t m = 0; m < drawing_labels.marks.size(); m++) {
