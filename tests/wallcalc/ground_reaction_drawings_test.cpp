@@ -990,12 +990,23 @@ struct GoldenCase {
 // trench slope leaves it no place inside the frame, so it climbs by 70 until
 // the edge no longer reaches it: 1757, over the base line beside the wall's
 // front face, with its leader down that face to the ordinate's middle, 1932.
-// In the finite-layer detail q, asked at (2144, 1662) (ink 1592..1662), sits
-// on the dashed ground line at 1652: along it the nearest free place is 17
-// steps out, up the page 13, down 3: at 1732 the spread of q (2109, 1557 to
-// the foundation's bottom corner) and at 1802 the foundation's bottom line
-// (1747) still cross it; at 1872 it is free, led from the middle of its
-// diagram's edge (2109, 1627).
+// In the finite-layer detail q, asked at (2144, 1662) (ink 2144..2599 by
+// 1592..1662), sits on the dashed ground line at 1652. Down the page the
+// first place free of the lines drawn before it is 3 steps down, at 1872,
+// but the block of q' drawn right after it (1093..2160 by 1747..1857) runs
+// through it there, and the walks out (17 steps) and up (13) end beyond a
+// leader's reach of 8 x 70 = 560. So it takes the place nearest the middle
+// of its diagram's edge (2109, 1627) on a grid of a quarter of its height
+// (17) through the place asked for: every place that starts left of the
+// dashed base reaction's rear ordinate (2236, from 1557 down to 1630) lies
+// on it, on its sloping edge (1630 at 2236 down to 1728 at 1283), on the
+// ground line or on q's own diagram; right of it, 6 steps out, (2246, 1645)
+// (1 step up: ink 1575..1645 over the ground line, ending at 2701 before the
+// foundation's rear slope from 2712) stands 137 from the mark and 103 from
+// where it was asked, before (2246, 1628) (moved 108) and (2246, 1548) (over
+// the wall's base line, 158 from the mark): there it stands, led along its
+// mark's level. The lines it no longer stands on, the block of q' and the
+// extension line at 2522, are whole.
 TEST_F(FiniteDetail, EachKindMatchesTheCheckedFile) {
     for (GoldenCase c : {GoldenCase{"M_JZM0A0_simple.PZK", -1}, GoldenCase{"M_JZM0A0_finite.PZK", 1},
                          GoldenCase{"M_JZM0A0_spread.PZK", 0}}) {

@@ -48,7 +48,7 @@ void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *
     snprintf(text, sizeof text, "%s%s kN/m\\U2", prefix, value);
     int len = static_cast<int>(strlen(value));
     int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
-    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false);
+    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false, mark_x, mark_y);
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
 }
 
@@ -191,37 +191,39 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         fill_arrows_across(px[16], px[17], py[16], py[19], py[18], 100, f);
         write_diagram_values(f, 16, 19, 17, 18, a.p1_mound[s], a.p2_mound[s], mirrored, true, 10);
         int y_width = std::max(py[18], py[19]) + 3 * c / 2;
-        dim_length(f, px[19], px[18], y_width, a.b_mound[s]);
-        pzk_line(f, px[19], py[19] + 3 * c / 10, px[19], y_width + 3 * c / 10, 0, 2);
-        pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], y_width + 3 * c / 10, 0, 2);
+        dim_length(f, px[19], px[18], y_width, a.b_mound[s], px[19], px[18]);
+        pzk_line(f, px[19], py[19] + 3 * c / 10, px[19], y_width + 3 * c / 10, 0, 2, PZK_DIMENSION);
+        pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], y_width + 3 * c / 10, 0, 2, PZK_DIMENSION);
     }
 
     int centre_top = centre_line_top(py[11], a);
-    pzk_line(f, px[2], centre_top, px[2], py[2], 3, 2);
-    pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2);
+    pzk_line(f, px[2], centre_top, px[2], py[2], 3, 2, PZK_DIMENSION);
+    pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2, PZK_DIMENSION);
 
-    int yd = draw_base_dimensions(f, a, 22, 22, 12, 13);
-    // A foundation standing above the ground shows its shoulders and slopes.
-    if (ds1 - ds2 > 0.0001) {
+    // A foundation standing above the ground shows its shoulders and slopes
+    // on either side of B.
+    const bool shoulders = ds1 - ds2 > 0.0001;
+    int yd = draw_base_dimensions(f, a, 22, 22, 12, 13, shoulders ? px[21] : px[1], shoulders ? px[20] : px[0]);
+    if (shoulders) {
         const int parts[4][3] = {{21, 5, 21}, {5, 1, 5}, {0, 4, 4}, {4, 20, 20}};
         const double lengths[4] = {gs.s1, gs.l1, gs.l2, gs.s2};
-        for (int i = 0; i < 4; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i]);
-        for (int o : {21, 5, 4, 20}) pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2);
+        for (int i = 0; i < 4; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i], px[21], px[20]);
+        for (int o : {21, 5, 4, 20}) pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2, PZK_DIMENSION);
     }
 
     if (ds2 > 0.0001) {
         int yt = std::max(py[18], py[19]) + 4 * (3 * c / 2);
         const int parts[5][2] = {{7, 9}, {9, 1}, {1, 0}, {0, 8}, {8, 6}};
         const double widths[5] = {gs.ts1, gs.tl1, a.width, gs.tl2, gs.ts2};
-        for (int i = 0; i < 5; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yt, widths[i]);
-        for (int i : {7, 9, 8, 6}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2);
-        for (int i : {1, 0}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2);
+        for (int i = 0; i < 5; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yt, widths[i], px[7], px[6]);
+        for (int i : {7, 9, 8, 6}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
+        for (int i : {1, 0}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
         if (ds1 < ds2) {
             // Sunk: the widths between the shoulders and the trench bottom corners.
             yt -= (3 * (3 * c / 2)) / 2;
-            dim_length(f, px[21], px[9], yt, g.pt_x[9] - g.pt_x[21]);
-            dim_length(f, px[8], px[20], yt, g.pt_x[20] - g.pt_x[8]);
-            for (int i : {21, 20}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2);
+            dim_length(f, px[21], px[9], yt, g.pt_x[9] - g.pt_x[21], px[21], px[20]);
+            dim_length(f, px[8], px[20], yt, g.pt_x[20] - g.pt_x[8], px[21], px[20]);
+            for (int i : {21, 20}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
         }
     }
 
