@@ -102,10 +102,10 @@ void draw_marker(FILE *f, int r, int x, int y) {
         pzk_circle_wide(f, x, y, m, 2);
         return;
     }
-    pzk_line(f, x - m, y - m, x + m, y - m, 0, 2);
-    pzk_line(f, x + m, y - m, x + m, y + m, 0, 2);
-    pzk_line(f, x + m, y + m, x - m, y + m, 0, 2);
-    pzk_line(f, x - m, y + m, x - m, y - m, 0, 2);
+    grp_line(f, x - m, y - m, x + m, y - m, PZK_SUBJECT);
+    grp_line(f, x + m, y - m, x + m, y + m, PZK_SUBJECT);
+    grp_line(f, x + m, y + m, x - m, y + m, PZK_SUBJECT);
+    grp_line(f, x - m, y + m, x - m, y - m, PZK_SUBJECT);
 }
 
 // Where the label of a minimum at (x, y), len units long, starts: on the
@@ -151,10 +151,35 @@ bool min_label_hidden(const char *text, LabelSpot spot) {
         if (pzk_texts_clash(ink, t) || pzk_texts_run_together(ink, t)) return true;
     }
     for (const PzkMark &m : drawing_labels.marks) {
-        bool covers = m.kind == 'A' ? pzk_circle_crosses(ink.box, m.x[0], m.y[0], m.r) : pzk_triangle_covers(ink.box, m.x, m.y);
+        bool covers = m.kind == 'A' ? pzk_circle_crosses(ink.box, m.x[0], m.y[0], m.r)
+                                    : pzk_triangle_covers(ink.box, m.x, m.y);
         if (covers) return true;
     }
     return false;
+}
+
+// Where the text of a label asked for at spot stands once written: where
+// it would be hidden there (min_label_hidden), the text rule moves it to the
+// nearest free place across its baseline or along it.
+LabelSpot written_at(FILE *f, const char *text, LabelSpot spot) {
+    if (!min_label_hidden(text, spot)) return spot;
+    const int h = kPage.min_text;
+    LabelRule rule;
+    rule.marks = true;
+    rule.spacing = h / 4;
+    const LabelWay ways[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+    return place_label_nearest(f, text, spot.x, spot.y, h, h, 0, ways, 4, rule);
+}
+
+// True when no line of the data box, no tick and no curve runs through a
+// minimum's label at spot.
+bool off_lines(const char *text, LabelSpot spot) {
+    const int h = kPage.min_text;
+    const PzkBox b = pzk_text_box(text, spot.x, spot.y, h, h, 0);
+    for (const PzkSegment &l : grp_lines) {
+        if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
+    }
+    return true;
 }
 
 // Where the label of a minimum at (x, y), len units long, stands when the
@@ -192,7 +217,8 @@ LabelSpot min_label_off_lines(FILE *f, const char *text, int x, int y, int len, 
     for (const Place &p : places) {
         LabelSpot at{p.x, p.y, p.y != y};
         if (!pzk_box_inside(pzk_text_box(text, at.x, at.y, h, h, 0), box)) continue;
-        if (label_stands_apart(f, text, at, h, h, 0, min_rule(), &grp_markers, &grp_lines) && !min_label_hidden(text, at)) {
+        if (label_stands_apart(f, text, at, h, h, 0, min_rule(), &grp_markers, &grp_lines) &&
+            !min_label_hidden(text, at)) {
             return at;
         }
     }
@@ -425,7 +451,7 @@ int draw_grp_curves(int j, FILE *f, int v) {
         LabelSpot at = place_label_apart(f, text, left, y, kPage.min_text, kPage.min_text, 0, ways, 4, min_rule(),
                                          &grp_markers);
         if (!label_stands_apart(f, text, at, kPage.min_text, kPage.min_text, 0, min_rule(), &grp_markers, &grp_lines) ||
-            min_label_hidden(text, at)) {
+            !off_lines(text, written_at(f, text, at))) {
             at = min_label_off_lines(f, text, x, y, len, left, at);
         }
         int far = at.x < x ? at.x : at.x + len;

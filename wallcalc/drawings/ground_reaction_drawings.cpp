@@ -331,7 +331,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         // from the mark's side it stands on.
         const LabelWay ways[3] = {{t_text > xs ? 1 : -1, 0}, {t_text > xs ? -1 : 1, 0}, {0, -1}};
         const PzkBox mark = {std::min(tx, xs), std::min(ty, y0 - 2 * c), std::max(tx, xs), y0};
-        LabelSpot spot = place_beside(f, text, t_text, ty + c / 2, 0, mark, ways, 3, false);
+        LabelSpot spot = place_beside(f, text, t_text, ty + c / 2, 0, mark, tx, ty, ways, 3, false);
         int mark_x = spot.x > xs ? std::max(tx, xs) : std::min(tx, xs);
         write_label(f, text, spot, c, c, 0, mark_x, ty);
     }
@@ -447,43 +447,55 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         draw_jzm_base(f, x0, y0, &xr, &yr, a, true);
         return;
     }
-    // The edges of each spread run up to the ends of the diagram above it;
-    // the values of that diagram are written before them and keep off them.
+    // The edges of each spread run up to the ends of the diagram above it,
+    // and a thin layer's diagram hangs close under it: the values and the
+    // widths of the diagrams above are written before them and keep off them.
     auto keep_edges = [](int xa, int ya, double width, int tlx, int tly, int trx, int tr_y) {
         keep_outline(xa, ya, tlx, tly);
         keep_outline(xa + units(width), ya, trx, tr_y);
+    };
+    auto keep_diagram = [](int xa, int ya, double pa, double pb, double width) {
+        int ya1 = ya + pres_units(pa), yb1 = ya + pres_units(pb), xb = xa + units(width);
+        keep_outline(xa, ya, xa, ya1);
+        keep_outline(xa, ya1, xb, yb1);
+        keep_outline(xb, yb1, xb, ya);
+        keep_outline(xb, ya, xa, ya);
+        for (const PzkSegment &l : fill_arrow_lines(xa, xb, ya, ya1, yb1, kJzm.fill_spacing)) {
+            keep_outline(l.x1, l.y1, l.x2, l.y2);
+        }
     };
     if (type == 2 || type == 4) {
         int xbase = x0 + units((dn1 + ds1) * tf);
         bool first = jzm_shown.upper, second = jzm_shown.lower;
         int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1), y2 = y0 + units(dn1 + ds1);
         int xbase_r = xbase + units(a.b);
+        double u1 = rc >= 3 ? a.p21[s] : a.p11[s], u2 = rc >= 3 ? a.p11[s] : a.p21[s];
+        double l1 = rc >= 3 ? a.p22[s] : a.p12[s], l2 = rc >= 3 ? a.p12[s] : a.p22[s];
         if (first) keep_edges(x1, y1, a.b1[s], xbase, y0, xbase_r, y0);
         if (first && second) keep_edges(x0, y2, a.b2[s], x1, y1, x1 + units(a.b1[s]), y1);
         if (!first && second) keep_edges(x0, y2, a.b2[s], xbase, y0, xbase_r, y0);
+        if (first) keep_diagram(x1, y1, u1, u2, a.b1[s]);
+        if (second) keep_diagram(x0, y2, l1, l2, a.b2[s]);
         draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
         // The ends of the diagram the next spread hangs from.
         int xl = xbase, yl = y0;
         if (first) {
-            double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
-            draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
+            draw_jzm_spread(x1, y1, u1, u2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
             xl = x1;
             yl = y1;
         }
-        if (second) {
-            double p1 = rc >= 3 ? a.p22[s] : a.p12[s], p2 = rc >= 3 ? a.p12[s] : a.p22[s];
-            draw_jzm_spread(x0, y2, p1, p2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0, f, a);
-        }
+        if (second) draw_jzm_spread(x0, y2, l1, l2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0, f, a);
         return;
     }
     bool cohesive = type == 3;
     double depth = cohesive ? dn1 : ds1;
     int xbase = x0 + units(tf * depth);
     double w = cohesive ? a.b2[s] : a.b1[s];
-    keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
-    draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
     double q1 = cohesive ? a.p12[s] : a.p11[s], q2 = cohesive ? a.p22[s] : a.p21[s];
     if (rc >= 3) std::swap(q1, q2);
+    keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
+    keep_diagram(x0, y0 + units(depth), q1, q2, w);
+    draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
     int xs, ys;
     draw_jzm_spread(x0, y0 + units(depth), q1, q2, w, depth, xbase, y0, xr, yr, &xs, &ys, -1.0, f, a);
 }
@@ -540,7 +552,8 @@ LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx
     // Out, or up beside its ordinate; never into its diagram, and down the
     // page only where no diagram hangs under it.
     const LabelWay ways[3] = {{dx, dy}, {0, -1}, {0, 1}};
-    return place_beside(f, text, x, y, angle, {mark_x, mark_y, mark_x, mark_y}, ways, descend ? 3 : 2, true, later);
+    return place_beside(f, text, x, y, angle, {mark_x, mark_y, mark_x, mark_y}, mark_x, mark_y, ways, descend ? 3 : 2,
+                        true, later);
 }
 
 LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
@@ -583,7 +596,7 @@ LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int m
         const int i0 = std::min(span.x0, span.x1), i1 = std::max(span.x0, span.x1);
         const int far = kJzm.frame_bottom * 2;
         // Its middle over its own interval, along its row or off it.
-        const PzkBox own = {i0 - width / 2, -far, i1 + width / 2 + 1, far};
+        const PzkBox own = {i0 - width / 2, -far, i1 + width / 2, far};
         LabelSpot over = place_nearest(f, text, x, y, 0, ways, n, false, nullptr, &own);
         // Beyond the chain's end on the interval's side, on the line's
         // extension, and further out or off the row from there. On the
@@ -660,8 +673,8 @@ std::vector<Candidate> places_about(const char *text, int x, int y, int angle, c
 
 }  // namespace
 
-LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const PzkBox &mark, const LabelWay *ways,
-                       int n, bool outlines, const std::vector<PzkSegment> *later) {
+LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const PzkBox &mark, int lead_x, int lead_y,
+                       const LabelWay *ways, int n, bool outlines, const std::vector<PzkSegment> *later) {
     int c = jzm_char_size;
     LabelRule rule = reaction_rule(c);
     if (outlines) {
@@ -680,6 +693,11 @@ LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const
         return text_in_frame(text, at, angle) &&
                label_stands_apart(f, text, at, c, c, angle, rule, &jzm_marks, &jzm_outlines) && off_later(at);
     };
+    // A leader from (lead_x, lead_y) reaches it.
+    auto led_within = [&](LabelSpot at) {
+        return distance_to_box(pzk_text_box(text, at.x, at.y, c, c, angle), lead_x, lead_y) <=
+               kLabelReachHeights * c;
+    };
     bring_into_frame(text, angle, &x, &y);
     LabelSpot asked{x, y, false};
     if (clear(asked)) return asked;
@@ -688,7 +706,7 @@ LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const
     const int reach = kLabelReachHeights * c;
     if (!label_stands_apart(f, text, asked, c, c, angle, rule, &jzm_marks)) {
         LabelSpot walked = place_nearest(f, text, x, y, angle, ways, n, outlines);
-        if (walked.moved && gap_to(text, walked, angle, mark) <= reach && off_later(walked)) return walked;
+        if (walked.moved && led_within(walked) && off_later(walked)) return walked;
     }
     // Else within half a character of the mark, where it reads with the mark
     // without a leader; further out, within a leader's reach, led from the
@@ -697,7 +715,7 @@ LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const
         if (clear(LabelSpot{p.x, p.y, false})) return LabelSpot{p.x, p.y, false};
     }
     for (const Candidate &p : places_about(text, x, y, angle, mark, reach, std::max(1, c / 4))) {
-        if (clear(LabelSpot{p.x, p.y, true})) return LabelSpot{p.x, p.y, true};
+        if (led_within(LabelSpot{p.x, p.y, true}) && clear(LabelSpot{p.x, p.y, true})) return LabelSpot{p.x, p.y, true};
     }
     return place_nearest(f, text, x, y, angle, ways, n, outlines);
 }
@@ -720,10 +738,14 @@ LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int p
 
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
     int c = jzm_char_size;
-    // Along its line away from the drawing, or off it.
+    // Along its line away from the drawing, or off it to the other side, a
+    // character's height over or under its line (mark_y): a level standing
+    // further off reads as the next level's.
+    const PzkBox band = {kJzm.room_left - c, mark_y - c - c / 2, kJzm.room_right + c, mark_y + c + c / 2};
     const LabelWay ways[3] = {{1, 0}, {0, -1}, {0, 1}};
-    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false);
+    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false, nullptr, &band);
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
+    note_label_region(f, band);
     return spot;
 }
 
@@ -899,20 +921,27 @@ int layout_jzm(int s, const BearingWork &a) {
     return 0;
 }
 
-int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f) {
+std::vector<PzkSegment> fill_arrow_lines(int xa, int xb, int y_base, int ya, int yb, int spacing) {
+    std::vector<PzkSegment> out;
     int span = xb - xa;
-    if (spacing <= 0 || span < trunc_unit(1.5 * spacing)) return -1;
-    int c = jzm_char_size;
+    if (spacing <= 0 || span < trunc_unit(1.5 * spacing)) return out;
     int r = span % spacing;
     int g = r == 0 ? xa + spacing : xa + (r + spacing) / 2;
     double slope = static_cast<double>(ya - yb) / span;
-    for (; g < xb; g += spacing) {
-        int h = ya - trunc_unit((g - xa) * slope);
-        if (h - y_base > c / 2) {
-            pzk_arrow(f, g, y_base, g, h, c / 2, c / 4, 1);
-            keep_outline(g, y_base, g, h);
+    for (; g < xb; g += spacing) out.push_back({g, y_base, g, ya - trunc_unit((g - xa) * slope)});
+    return out;
+}
+
+int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f) {
+    std::vector<PzkSegment> lines = fill_arrow_lines(xa, xb, y_base, ya, yb, spacing);
+    if (lines.empty()) return -1;
+    int c = jzm_char_size;
+    for (const PzkSegment &l : lines) {
+        if (l.y2 - y_base > c / 2) {
+            pzk_arrow(f, l.x1, l.y1, l.x2, l.y2, c / 2, c / 4, 1);
+            keep_outline(l.x1, l.y1, l.x2, l.y2);
         } else {
-            outline_line(f, g, y_base, g, h, 0, 2);
+            outline_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
         }
     }
     return 0;

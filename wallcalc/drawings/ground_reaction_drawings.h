@@ -37,6 +37,8 @@ int layout_jzm(int s, const BearingWork &a);
 // Arrows from the base line y_base to the diagram's edge (ya at xa to yb at
 // xb) every `spacing` units; -1 (nothing drawn) when the span is too short.
 int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f);
+// The lines of those arrows, drawn or not: none when the span is too short.
+std::vector<PzkSegment> fill_arrow_lines(int xa, int xb, int y_base, int ya, int yb, int spacing);
 
 // The level texts already written on one reaction drawing (page y of each
 // text's foot, the text), so that each level is printed once and no two
@@ -110,14 +112,15 @@ LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int m
 // clear there (off the outlines, the texts and the marks); else, where a
 // text or mark is in its way (or with `outlines` an outline), by the rule
 // along the ways (place_nearest) while that ends within a leader's reach of
-// the mark; else at the clear place nearest the mark whose ink keeps within
-// half a character of it, where it reads with the mark without a leader;
-// else at the clear place nearest the mark within a leader's reach, led from
-// it; else by the rule along the ways. The outlines drawn after it (`later`,
-// none when null) count as well, except for the rule's walk: where that ends
-// on one of them, the text takes the places near the mark. Writes nothing.
-LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const PzkBox &mark, const LabelWay *ways,
-                       int n, bool outlines, const std::vector<PzkSegment> *later = nullptr);
+// the point its leader starts from (lead_x, lead_y); else at the clear place
+// nearest the mark whose ink keeps within half a character of it, where it
+// reads with the mark without a leader; else at the clear place nearest the
+// mark within a leader's reach; else by the rule along the ways. The
+// outlines drawn after it (`later`, none when null) count as well, except
+// for the rule's walk: where that ends on one of them, the text takes the
+// places near the mark. Writes nothing.
+LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const PzkBox &mark, int lead_x, int lead_y,
+                       const LabelWay *ways, int n, bool outlines, const std::vector<PzkSegment> *later = nullptr);
 // Where the rule puts a mark's text (the centre-line mark) by the same
 // rule, up or aside, with the second text of its size that stands
 // (pair_dx, pair_dy) from it clear as well; writes nothing.

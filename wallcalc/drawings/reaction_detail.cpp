@@ -243,14 +243,15 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     outline_line(f, x3, y3, xe, ye, 0, 2);
     char text[32];
     snprintf(text, sizeof text, sj("θ=%1.1fﾟ"), a.theta);
-    // Beside the mark, off the direction line: nudged where the line leans
-    // through the place asked for, else moved along its row or up.
+    // Beside the mark and off the direction line: where a text or the mark
+    // is in the way, moved along its row or up; where the line leans through
+    // the place asked for, nudged beside the mark.
     const LabelWay ways[3] = {{1, 0}, {-1, 0}, {0, -1}};
     const PzkBox mark = {std::min({x[0], x[1], x[2], xe}), std::min({y[0], y[1], y[2], ye}),
                          std::max({x[0], x[1], x[2], xe}), std::max({y[0], y[1], y[2], ye})};
-    LabelSpot spot = a.reaction_case <= 2
-                         ? place_beside(f, text, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, 0, mark, ways, 3, false)
-                         : place_beside(f, text, xe, ye, 0, mark, ways, 3, false);
+    const int ask_x = a.reaction_case <= 2 ? (x3 + xe) / 2 + c / 4 : xe;
+    const int ask_y = a.reaction_case <= 2 ? (y3 + ye) / 2 + c / 2 : ye;
+    LabelSpot spot = place_beside(f, text, ask_x, ask_y, 0, mark, xe, ye, ways, 3, false);
     write_label(f, text, spot, c, c, 0, xe, ye);
     pzk_triangle(f, x[0], y[0], x[1], y[1], x[2], y[2]);
 }

@@ -254,7 +254,9 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
         int yt = std::max(py[28], py[29]) + 4 * (3 * c / 2);
         const double widths[5] = {gs.ts1, gs.tl1, a.width, gs.tl2, gs.ts2};
         for (int i = 0; i < 5; i++) dim_length(f, px[38 + i], px[39 + i], yt, widths[i], px[38], px[43]);
-        for (int i : {38, 39, 42, 43}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
+        for (int i : {38, 39, 42, 43}) {
+            pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
+        }
         for (int i : {40, 41}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
     }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -41,29 +43,31 @@ int value_text_y(int top, int bottom) {
 // over a text, it steps outward, away from the diagram, to the first place
 // clear of the outlines and texts, with a leader back to the ordinate's
 // middle.
-void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *prefix, double p, int prefix_room) {
+void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *prefix, double p, int prefix_room,
+                 const std::vector<PzkSegment> *later) {
     int c = jzm_char_size;
     char value[32], text[64];
     snprintf(value, sizeof value, "%1.3f", p);
     snprintf(text, sizeof text, "%s%s kN/m\\U2", prefix, value);
     int len = static_cast<int>(strlen(value));
     int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
-    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false, mark_x, mark_y);
+    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false, mark_x, mark_y, later);
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
 }
 
 // The two values of a diagram from its left (il top, il_edge bottom) and
-// right (ir, ir_edge) ordinates; mirrored cases show P2 on the left.
+// right (ir, ir_edge) ordinates; mirrored cases show P2 on the left. The
+// outlines drawn after them (`later`, none when null) count for them too.
 void write_diagram_values(FILE *f, int il, int il_edge, int ir, int ir_edge, double v1, double v2, bool mirrored,
-                          bool primed, int prefix_room) {
+                          bool primed, int prefix_room, const std::vector<PzkSegment> *later) {
     const JzmGeom &g = jzm_geom;
     const char *p1 = primed ? "p\\D1'=" : "p\\D1=";
     const char *p2 = primed ? "p\\D2'=" : "p\\D2=";
     int yl = value_text_y(g.pt_py[il], g.pt_py[il_edge]);
     int yr = value_text_y(g.pt_py[ir], g.pt_py[ir_edge]);
     int ml = (g.pt_py[il] + g.pt_py[il_edge]) / 2, mr = (g.pt_py[ir] + g.pt_py[ir_edge]) / 2;
-    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room);
-    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room);
+    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room, later);
+    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room, later);
 }
 
 }  // namespace
@@ -181,7 +185,16 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 15, 14);
     geom_line(f, 14, 13);
     fill_arrows_across(px[12], px[13], py[12], py[15], py[14], 100, f);
-    write_diagram_values(f, 12, 15, 13, 14, a.p1, a.p2, mirrored, false, 9);
+    // The diagram at the foundation's bottom, drawn next, may hang close
+    // under the base's: the base's values keep off it.
+    std::vector<PzkSegment> bottom;
+    if (bottom_shown) {
+        for (const auto &[i, j] : {std::pair<int, int>{16, 17}, {16, 19}, {19, 18}, {18, 17}}) {
+            bottom.push_back({px[i], py[i], px[j], py[j]});
+        }
+        for (const PzkSegment &l : fill_arrow_lines(px[16], px[17], py[16], py[19], py[18], 100)) bottom.push_back(l);
+    }
+    write_diagram_values(f, 12, 15, 13, 14, a.p1, a.p2, mirrored, false, 9, &bottom);
 
     if (bottom_shown) {
         geom_line(f, 16, 17);
@@ -189,7 +202,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         geom_line(f, 19, 18);
         geom_line(f, 18, 17);
         fill_arrows_across(px[16], px[17], py[16], py[19], py[18], 100, f);
-        write_diagram_values(f, 16, 19, 17, 18, a.p1_mound[s], a.p2_mound[s], mirrored, true, 10);
+        write_diagram_values(f, 16, 19, 17, 18, a.p1_mound[s], a.p2_mound[s], mirrored, true, 10, nullptr);
         int y_width = std::max(py[18], py[19]) + 3 * c / 2;
         dim_length(f, px[19], px[18], y_width, a.b_mound[s], px[19], px[18]);
         pzk_line(f, px[19], py[19] + 3 * c / 10, px[19], y_width + 3 * c / 10, 0, 2, PZK_DIMENSION);
@@ -208,7 +221,9 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         const int parts[4][3] = {{21, 5, 21}, {5, 1, 5}, {0, 4, 4}, {4, 20, 20}};
         const double lengths[4] = {gs.s1, gs.l1, gs.l2, gs.s2};
         for (int i = 0; i < 4; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i], px[21], px[20]);
-        for (int o : {21, 5, 4, 20}) pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2, PZK_DIMENSION);
+        for (int o : {21, 5, 4, 20}) {
+            pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2, PZK_DIMENSION);
+        }
     }
 
     if (ds2 > 0.0001) {
