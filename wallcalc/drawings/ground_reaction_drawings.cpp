@@ -738,12 +738,23 @@ LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int p
 
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
     int c = jzm_char_size;
-    // Along its line away from the drawing, or off it to the other side, a
-    // character's height over or under its line (mark_y): a level standing
-    // further off reads as the next level's.
+    // Along its line away from the drawing, or off it. A level standing
+    // more than a character's height over or under its line (mark_y) reads
+    // as the next level's: it stays within that band, and goes to the other
+    // side of its line, as far from it, before it walks along the band.
     const PzkBox band = {kJzm.room_left - c, mark_y - c - c / 2, kJzm.room_right + c, mark_y + c + c / 2};
     const LabelWay ways[3] = {{1, 0}, {0, -1}, {0, 1}};
-    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false, nullptr, &band);
+    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false);
+    if (!pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c, c, 0), band)) {
+        // The other side of its line, its ink as far from the line: the
+        // baseline at the mirror of the ink's top.
+        const LabelSpot other{x, 2 * mark_y - y + c, false};
+        if (label_stands_apart(f, text, other, c, c, 0, reaction_rule(c), &jzm_marks, &jzm_outlines)) {
+            spot = other;
+        } else {
+            spot = place_nearest(f, text, x, y, 0, ways, 3, false, nullptr, &band);
+        }
+    }
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
     note_label_region(f, band);
     return spot;

@@ -126,7 +126,9 @@ LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const
 // (pair_dx, pair_dy) from it clear as well; writes nothing.
 LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int pair_dy);
 // A level's text by the same rule, moving along its line away from the
-// drawing (to the right) or off it.
+// drawing (to the right) or off it, within a character and a half of its
+// line (mark_y): where the rule's walk leaves that band, to the other side
+// of its line, else along the band.
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y);
 bool crosses_outline(const char *text, LabelSpot spot, int angle);
 
