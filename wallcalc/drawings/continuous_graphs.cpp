@@ -83,12 +83,12 @@ double series_value(const TrsStep &t, int r, int j, int v) {
 }
 
 // The markers of the graph being written and its lines (the data box, the
-// ticks and the curves), which the minima's labels keep off: each is drawn
-// whole.
+// ticks, the markers' squares and the curves), which the minima's labels
+// keep off: each is drawn whole.
 std::vector<PzkTextInk> grp_markers;
 std::vector<PzkSegment> grp_lines;
 
-// A line of the data box, its ticks or a curve, kept for the minima's
+// A line of the data box, a tick or a marker's square, kept for the minima's
 // labels.
 void grp_line(FILE *f, int x1, int y1, int x2, int y2, PzkLineKind kind) {
     pzk_line(f, x1, y1, x2, y2, 0, 2, kind);
@@ -391,10 +391,10 @@ int draw_grp_ticks(int, FILE *f, int) {
             snprintf(label, sizeof label, "%1.2f", value);
             int len = text_length(label);
             if (k == 0) {
-                grp_line(f, x, kPage.box_bottom, x, kPage.box_bottom - 20, PZK_SUBJECT);
+                grp_line(f, x, kPage.box_bottom, x, kPage.box_bottom - 20, PZK_FRAME);
                 pzk_text(f, x - len * 20, 2650, t, t, 0, label);
             } else {
-                grp_line(f, x, kPage.box_top, x, kPage.box_top + 20, PZK_SUBJECT);
+                grp_line(f, x, kPage.box_top, x, kPage.box_top + 20, PZK_FRAME);
                 pzk_text(f, x - len * 20, 470, t, t, 0, label);
             }
         }
@@ -404,7 +404,7 @@ int draw_grp_ticks(int, FILE *f, int) {
         double value = l.bottom + i * l.step;
         int y = level_y(value);
         snprintf(label, sizeof label, "%1.2f", value);
-        grp_line(f, kPage.box_left, y, kPage.box_left + 20, y, PZK_SUBJECT);
+        grp_line(f, kPage.box_left, y, kPage.box_left + 20, y, PZK_FRAME);
         pzk_text(f, 400 - text_length(label) * 40, y + 40, t, t, 0, label);
     }
     return 0;
@@ -443,9 +443,12 @@ int draw_grp_curves(int j, FILE *f, int v) {
         // curve, or stand end to end with a text in line with it, moves off
         // its place to the nearest free one in the data box: toward the
         // middle of the box first, so that it stays among the curves, else
-        // away from it or along its row. Its underline goes with it, and a
-        // short leader joins the underline's end to the point; it stays
-        // within a leader's reach of its marker.
+        // away from it or along its row. Where that place (or the one the
+        // text rule would move it to, hidden there) lies on a line of the
+        // graph, it takes the nearest place beside its point off them all.
+        // Its underline goes with it, and a short leader joins the
+        // underline's end to the point; it stays within a leader's reach of
+        // its marker.
         int toward = y < (kPage.box_top + kPage.box_bottom) / 2 ? 1 : -1;
         const LabelWay ways[4] = {{0, toward}, {0, -toward}, {1, 0}, {-1, 0}};
         LabelSpot at = place_label_apart(f, text, left, y, kPage.min_text, kPage.min_text, 0, ways, 4, min_rule(),
