@@ -559,6 +559,20 @@ std::vector<VariedInput> varied_inputs(void) {
     for (const char *example : {"caisson-partial-surcharge", "caisson-embankment"}) {
         VariedInput v = input(std::string("conversion-rwl-under-ground-") + example, std::string("examples/") + example);
         set(v, kJkn, 8, joined({2.5, 0.0, 0.6, 0.0, 0.0, 0.0, 0.0, 0.0}));
+
+    // Ground reaction drawings and continuous-calculation graphs: sweep
+    // conditions over an example's block and check point files, whose labels
+    // had left what they label (levels out of order or off their lines,
+    // intensities far up their ordinates, values over the next interval of
+    // their chains or on the wall's faces, a narrow shoulder's width beside
+    // the wall face, the angle on its load direction, minima on the curves).
+    const std::pair<const char *, const char *> reaction_labels[] = {
+        {"reaction-levels-out-of-order", "caisson-quay"}, {"reaction-levels-crowded", "caisson-embankment"},
+        {"reaction-narrow-shoulder", "cellular-wave"},    {"reaction-labels-crowded", "cellular-wave"},
+        {"reaction-push-graph-minima", "cellular-wave"},  {"reaction-base-value-far-up", "cellular-wave"}};
+    for (const auto &[name, example] : reaction_labels) {
+        VariedInput v = input(name, std::string("examples/") + example);
+        v.over = std::string("tests/fixtures/varied/") + name;
         out.push_back(v);
     }
     return out;

@@ -131,13 +131,27 @@ TEST_F(GraphRun, ReportPlacesOneGraphPerPointAndVariant) {
     EXPECT_EQ(lines[7], "$E");
     for (const char *name : {"M_GRP000.PZK", "M_GRP010.PZK", "M_GRP001.PZK", "M_GRP011.PZK"}) {
         EXPECT_TRUE(pzk_is_valid(name));
-        // Four series, each joined once between its two steps. The
-        // overturning ordinary minimum 2.000 at level 0 shares its point
-        // (x 2550) with the sliding ordinary 1.6 there; before the point its
-        // label lies on the sliding curve leaving it up to the left, after it
-        // on the overturning curve leaving up to the right: it stays before
-        // the point, and the sliding curve is broken at it, in two pieces.
-        EXPECT_EQ(connecting_lines(name), 5) << name;
+        // Four series, each joined once between its two steps, every curve
+        // whole. The overturning ordinary minimum 2.000 at level 0 (y 2020)
+        // shares its point (x 2550) with the sliding ordinary 1.6 there;
+        // before the point its label "2.000" (150 long) at 2550 - 6 x 30 =
+        // 2370 inks 2370..2520 by 1960..2020, and the sliding curve leaves the
+        // point up to the left for (1849, 1020), 0.701 across a unit up: at
+        // the label's top it passes 2550 - 60 x 0.701 = 2507.9, through the
+        // ink; after the point the overturning curve leaves up to the right
+        // for (3110, 1020), 0.56 a unit, through 2550 + 33.6 at 1960. The label
+        // keeps off the curve: a quarter of its height up (ink from 1945, the
+        // curve at 2497.4 there) or down (ink from 1975, the curve at 2518.4)
+        // it still lies on it; a quarter further from the point, at 2355, its
+        // ink ends at 2505, short of the curve at its top: there it stands,
+        // underlined from the point.
+        EXPECT_EQ(connecting_lines(name), 4) << name;
+        std::vector<std::string> lines = read_crlf_lines(name);
+        auto at = std::find(lines.begin(), lines.end(), "K 2355 2020   60   60    0 2");
+        ASSERT_TRUE(lines.end() - at >= 3) << name;
+        EXPECT_EQ(std::vector<std::string>(at, at + 3),
+                  (std::vector<std::string>{"K 2355 2020   60   60    0 2", "2.000", "L 2550 2020 2355 2020 0 2"}))
+            << name;
     }
     std::vector<std::string> graph = read_utf8_lines("M_GRP011.PZK");
     EXPECT_TRUE(has_line(graph, "検討点 b (-12.000m)   壁体上の上載荷重を考慮した場合"));
@@ -227,10 +241,20 @@ TEST_F(GraphRun, GraphMatchesTheCheckedFile) {
 // its point, at 1009 + 30 = 1039, its underline from 1009 to 1189. The
 // seismic one's before its point, at 953 - 180 = 773 (773..923), clears its
 // own marker by 20 and every text and line: it stays there, underlined from
-// 953 to 773, with no leader. The overturning minima (1.6 and 2.0 at +0.25,
-// y 2270) stand clear; the seismic one, 1.6, lies on the left edge of the
-// box (x 450), where a label before it would start at 270, outside the box:
-// it stands after the point, at 450 + 30 = 480.
+// 953 to 773, with no leader. The overturning minima are 1.6 and 2.0 at
+// +0.25 (y 2270), on the axis 1.6 .. 2.4 (s 0.2: 2.4 / 0.2 truncates to 11,
+// top 2.4; four steps, 3500 units each). The ordinary one stands clear; the
+// seismic one, 1.6, lies on the left edge of the box (x 450), where a label
+// before it would start at 270, outside the box: it stands after the point,
+// at 450 + 30 = 480, where its ink 480..630 by 2210..2270 lies on its own
+// curve, which leaves the point up to the right for 1.8 at +1.0 (450 + 699,
+// y 1520), 0.932 across a unit up: 505.9 at the ink's top. A curve is drawn
+// whole, so the label moves a quarter of its height (15) at a time, the
+// nearest first: up 15 the curve passes 519.9 at the top, down 15 it passes
+// 491.9 at the top (2225), right 15 it still passes 505.9; right and down
+// 15, at (495, 2285), the ink starts past 491.9 and the curve ends at the
+// point above the ink's foot: there it stands, its underline from the
+// point's x at its own level, 450 to 645, and a leader up to the point.
 TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     stability_with_wall_surch = 0;
     set_step(0, 0.25, 1.6, 1.5, 2.0, 1.6);
@@ -248,7 +272,11 @@ TEST_F(GraphRun, MinimaAtOneLevelStandApart) {
     EXPECT_EQ(std::vector<std::string>(second, second + 4),
               (std::vector<std::string>{"K  773  770   60   60    0 2", "1.290", "L  953  770  773  770 0 2",
                                         "K 1669 2270   60   60    0 2"}));
-    EXPECT_NE(at("K  480 2270   60   60    0 2"), lines.end());
+    auto third = at("K  495 2285   60   60    0 2");
+    ASSERT_NE(third, lines.end());
+    EXPECT_EQ(std::vector<std::string>(third, third + 4),
+              (std::vector<std::string>{"K  495 2285   60   60    0 2", "1.600", "L  450 2285  645 2285 0 2",
+                                        "L  450 2270  450 2285 0 2"}));
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("M_GRP000.PZK", &d));
     EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});

@@ -972,6 +972,148 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
     }
 }
 
+// The faults of labels that left what they label, each on a page of its
+// own at c = 70 with the lines of what the drawing shows (drawn whole) that
+// put it in the way, and each label's place derived by hand:
+//  - a chain 1.000 | 0.500 beside the wall's rear face (x 1000, from 1300
+//    down to 2100), its line at y 2000 from 500 (the base's front end) to
+//    1212: the 0.500 m shoulder (1000..1071) and the 1.000 m slope
+//    (1071..1212). "0.500m" (210 long) asked centred, at 1035 - 105 = 930
+//    (ink 930..1140 by 1923..1993), lies on the face; one step (70) along
+//    its row away from the wall it is free but over the slope's interval
+//    (its middle 1105 > 1071), where it would read as the slope's. Over its
+//    own interval (middle within 1000..1071, so starting 895..966) every
+//    place on the row and up to the face's top crosses the face, up past it
+//    (10 rows, ink foot 1293) beyond a leader's reach of 560 from the
+//    interval's middle (1035, 2000); three rows down (2203, ink 2133..2203)
+//    it is past the face's foot: there it stands, led from (1035, 2000) to
+//    its ink at (1035, 2133). "1.000m" then stands centred over its own
+//    interval, at 1141 - 105 = 1036: the two read in the chain's order.
+//  - x = 0.352 m over the base 1000..2000 at y 2000, the base's front end a
+//    line from 1300 to 2100 at x 1000, the resultant at 1100: "x=0.352m"
+//    (280 long) asked centred at 1050 - 140 = 910 lies on the base's end;
+//    the walk toward the base's middle finds 1050 free (two steps), its
+//    middle 1190 past the resultant. Beyond the chain's front end, on the
+//    extension of its line, it stands at 1000 - 35 - 280 = 685 (ink
+//    685..965), where it needs no leader.
+//  - the front intensity "250.000 kN/m\U2" (455 long, upright) of a
+//    diagram whose ordinate runs from (1000, 2000) down to (1000, 2500),
+//    asked at (1000 - 35, 2500 - 7) = (965, 2493), ink 895..965 by
+//    2038..2493, with a line of the drawing at x 930 from 1500 down to 2600
+//    through it: climbing beside the ordinate it would be free only with its
+//    foot above 1500, 15 steps of 70 up (1443), 1057 from the ordinate's
+//    foot (2500). Within half a character of the foot, the places on a grid
+//    of 7 through the place asked for keep off the line at 930 and the
+//    ordinate at 1000 only with their ink between them, 930..1000 (x 1000);
+//    nearest the foot and then the place asked for: its foot at the
+//    ordinate's foot, (1000, 2500), 35 and 7 from where it was asked. There
+//    it stands beside its ordinate, no leader.
+//  - the level "-7.000 m" (280 long) of a line at y 2000 asked over it at
+//    (3485, 1979), where a value (3300..3860 by 1909..1979) stands: along
+//    its line it would leave the frame (3485 + 6 x 70 + 280 > 4000), and
+//    one step up (ink 1839..1909) it reads as the level above (beyond 1.5 c
+//    = 105 from its line). It goes to the other side of its line, as far
+//    from it: ink 2021..2091, baseline 2 x 2000 - 1979 + 70 = 2091.
+TEST_F(ReactionDrawing, LabelsStayWithWhatTheyLabel) {
+    enum Kind { kDimension, kValue, kLevel };
+    struct Row {
+        const char *what;
+        std::vector<PzkSegment> outlines;
+        const char *obstacle;  // a text already there, at (obstacle_x, obstacle_y)
+        int obstacle_x, obstacle_y;
+        Kind kind;
+        const char *text;
+        int x, y;                 // asked for
+        int mark_x, mark_y;       // the point it labels
+        DimensionSpan span;       // kDimension
+        std::vector<std::string> expected;  // its command, text and leader (or the next command)
+    };
+    const Row rows[] = {
+        {"chain 1.000 | 0.500", {{1000, 1300, 1000, 2100}}, nullptr, 0, 0, kDimension, "0.500m", 930, 1993, 1035,
+         2000, {1000, 1071, 500, 1212, 2000}, {"K  930 2203   70   70    0 2", "0.500m", "L 1035 2000 1035 2133 0 1"}},
+        {"x past the resultant", {{1000, 1300, 1000, 2100}}, nullptr, 0, 0, kDimension, "x=0.352m", 910, 1993, 1050,
+         2000, {1000, 1100, 1000, 2000, 2000}, {"K  685 1993   70   70    0 2", "x=0.352m", "K 1000 1000   70   70    0 2"}},
+        {"intensity", {{1000, 2000, 1000, 2500}, {930, 1500, 930, 2600}}, nullptr, 0, 0, kValue,
+         "250.000 kN/m\\U2", 965, 2493, 1000, 2500, {}, {"K 1000 2500   70   70   90 2", "250.000 kN/m\\U2",
+                                                         "K 1000 1000   70   70    0 2"}},
+        {"level", {}, "p\\D2=106.942 kN/m\\U2", 3300, 1979, kLevel, "-7.000 m", 3485, 1979, 3485, 2000, {},
+         {"K 3485 2091   70   70    0 2", "-7.000 m", "K 1000 1000   70   70    0 2"}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        jzm_char_size = 70;
+        clear_reaction_outlines();
+        FILE *f = begin_drawing("LABELS.PZK", PZK_FULL_PAGE);
+        pzk_page_frame(f);
+        for (const PzkSegment &l : r.outlines) outline_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
+        if (r.obstacle != nullptr) pzk_text(f, r.obstacle_x, r.obstacle_y, 70, 70, 0, r.obstacle);
+        if (r.kind == kDimension) {
+            dimension_label(f, r.text, r.x, r.y, 1, r.mark_x, r.mark_y, true, r.span);
+        } else if (r.kind == kValue) {
+            LabelSpot spot = place_value(f, r.text, r.x, r.y, 90, 0, -1, false, r.mark_x, r.mark_y);
+            write_label(f, r.text, spot, 70, 70, 90, r.mark_x, r.mark_y);
+        } else {
+            level_label(f, r.text, r.x, r.y, r.mark_x, r.mark_y);
+        }
+        // A text far from the rest closes the page, so that a label without
+        // a leader is followed by it.
+        pzk_text(f, 1000, 1000, 70, 70, 0, "END");
+        end_drawing(f);
+        EXPECT_EQ(text_and_next("LABELS.PZK", r.expected[0]), r.expected);
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("LABELS.PZK", &d));
+        EXPECT_EQ(pzk_text_clashes(d), std::vector<std::string>{});
+        EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});
+    }
+}
+
+// The chain of the first row above: "1.000m" after "0.500m" stands centred
+// over the slope's interval, 1141 - 105 = 1036, where nothing is in its way
+// any more: the two read in the chain's order.
+TEST_F(ReactionDrawing, ChainValuesReadInTheChainsOrder) {
+    jzm_char_size = 70;
+    clear_reaction_outlines();
+    FILE *f = begin_drawing("LABELS.PZK", PZK_FULL_PAGE);
+    pzk_page_frame(f);
+    outline_line(f, 1000, 1300, 1000, 2100, 0, 2);
+    dimension_label(f, "0.500m", 930, 1993, 1, 1035, 2000, true, {1000, 1071, 500, 1212, 2000});
+    dimension_label(f, "1.000m", 1036, 1993, 1, 1141, 2000, true, {1071, 1212, 500, 1212, 2000});
+    pzk_text(f, 1000, 1000, 70, 70, 0, "END");
+    end_drawing(f);
+    EXPECT_EQ(text_and_next("LABELS.PZK", "K 1036 1993   70   70    0 2"),
+              (std::vector<std::string>{"K 1036 1993   70   70    0 2", "1.000m", "K 1000 1000   70   70    0 2"}));
+}
+
+// The angle of a load inclined 60 degrees, the hand trapezoid without a
+// section (scale 284, the resultant at 405 + trunc(4.5 x 284) = 1683 on the
+// wall bottom 1800): the direction arrow runs from (1683 + trunc(tan 60 x
+// 210) = 2046, 1590) down to (1683, 1800), 1.7286 across a unit up; the angle
+// mark's tip is (1683 + trunc(sin 60 x 140) = 1804, 1800 - 70 = 1730).
+// "θ=60.0°" (315 long) asked beside the tip at (1839, 1765), ink 1839..2154
+// by 1695..1765, lies on the arrow (at the ink's top it passes 1683 + 1.7286
+// x 105 = 1864.5). The arrow is drawn whole, and the angle moves to the
+// nearest place beside its mark (within half a character of the mark's box
+// 1683..1804 by 1660..1800), on a grid of 7 through the place asked for: the
+// ink starting at the tip's x, 1804, touches the mark and keeps off the
+// arrow once its top is at 1730, where the arrow passes 1683 + 1.7286 x 70 =
+// 1804: its corner. So (1804, 1800), its foot on the wall bottom, 35 left
+// and 35 down of where it was asked, without a leader.
+TEST_F(ReactionDrawing, AngleStaysBesideItsMarkOffTheDirection) {
+    section_count = 0;
+    BearingWork a = hand_trapezoid(0);
+    a.theta = 60.0;
+    areas[0] = a;
+    PzkDrawing d;
+    draw_legibly("M_JZM000.PZK", &d);
+    EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', {2046, 1590, 1683, 1800, 35, 17, 1}));
+    // The angle is the drawing's last text: nothing, no leader, follows it.
+    std::vector<std::string> lines = read_crlf_lines("M_JZM000.PZK");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{"K 1804 1800   70   70    0 2", sj("θ=60.0°")}));
+    EXPECT_EQ(pzk_texts_under_lines(d), std::vector<std::string>{});
+}
+
 struct GoldenCase {
     const char *file;
     int method;  // -1: no upper-layer judgement
@@ -990,12 +1132,23 @@ struct GoldenCase {
 // trench slope leaves it no place inside the frame, so it climbs by 70 until
 // the edge no longer reaches it: 1757, over the base line beside the wall's
 // front face, with its leader down that face to the ordinate's middle, 1932.
-// In the finite-layer detail q, asked at (2144, 1662) (ink 1592..1662), sits
-// on the dashed ground line at 1652: along it the nearest free place is 17
-// steps out, up the page 13, down 3: at 1732 the spread of q (2109, 1557 to
-// the foundation's bottom corner) and at 1802 the foundation's bottom line
-// (1747) still cross it; at 1872 it is free, led from the middle of its
-// diagram's edge (2109, 1627).
+// In the finite-layer detail q, asked at (2144, 1662) (ink 2144..2599 by
+// 1592..1662), sits on the dashed ground line at 1652. Down the page the
+// first place free of the lines drawn before it is 3 steps down, at 1872,
+// but the block of q' drawn right after it (1093..2160 by 1747..1857) runs
+// through it there, and the walks out (17 steps) and up (13) end beyond a
+// leader's reach of 8 x 70 = 560. So it takes the place nearest the middle
+// of its diagram's edge (2109, 1627) on a grid of a quarter of its height
+// (17) through the place asked for: every place that starts left of the
+// dashed base reaction's rear ordinate (2236, from 1557 down to 1630) lies
+// on it, on its sloping edge (1630 at 2236 down to 1728 at 1283), on the
+// ground line or on q's own diagram; right of it, 6 steps out, (2246, 1645)
+// (1 step up: ink 1575..1645 over the ground line, ending at 2701 before the
+// foundation's rear slope from 2712) stands 137 from the mark and 103 from
+// where it was asked, before (2246, 1628) (moved 108) and (2246, 1548) (over
+// the wall's base line, 158 from the mark): there it stands, led along its
+// mark's level. The lines it no longer stands on, the block of q' and the
+// extension line at 2522, are whole.
 TEST_F(FiniteDetail, EachKindMatchesTheCheckedFile) {
     for (GoldenCase c : {GoldenCase{"M_JZM0A0_simple.PZK", -1}, GoldenCase{"M_JZM0A0_finite.PZK", 1},
                          GoldenCase{"M_JZM0A0_spread.PZK", 0}}) {

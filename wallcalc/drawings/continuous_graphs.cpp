@@ -82,9 +82,18 @@ double series_value(const TrsStep &t, int r, int j, int v) {
     return r < 2 ? t.fs_slide[c][j][v] : t.fs_turn[c][j][v];
 }
 
-// The markers of the graph being written, which the minima's labels keep
-// off.
+// The markers of the graph being written and its lines (the data box, the
+// ticks, the markers' squares and the curves), which the minima's labels
+// keep off: each is drawn whole.
 std::vector<PzkTextInk> grp_markers;
+std::vector<PzkSegment> grp_lines;
+
+// A line of the data box, a tick or a marker's square, kept for the minima's
+// labels.
+void grp_line(FILE *f, int x1, int y1, int x2, int y2, PzkLineKind kind) {
+    pzk_line(f, x1, y1, x2, y2, 0, 2, kind);
+    grp_lines.push_back({x1, y1, x2, y2});
+}
 
 void draw_marker(FILE *f, int r, int x, int y) {
     int m = kPage.marker;
@@ -93,10 +102,10 @@ void draw_marker(FILE *f, int r, int x, int y) {
         pzk_circle_wide(f, x, y, m, 2);
         return;
     }
-    pzk_line(f, x - m, y - m, x + m, y - m, 0, 2);
-    pzk_line(f, x + m, y - m, x + m, y + m, 0, 2);
-    pzk_line(f, x + m, y + m, x - m, y + m, 0, 2);
-    pzk_line(f, x - m, y + m, x - m, y - m, 0, 2);
+    grp_line(f, x - m, y - m, x + m, y - m, PZK_SUBJECT);
+    grp_line(f, x + m, y - m, x + m, y + m, PZK_SUBJECT);
+    grp_line(f, x + m, y + m, x - m, y + m, PZK_SUBJECT);
+    grp_line(f, x - m, y + m, x - m, y - m, PZK_SUBJECT);
 }
 
 // Where the label of a minimum at (x, y), len units long, starts: on the
@@ -130,6 +139,90 @@ LabelRule min_rule(void) {
     LabelRule rule = drawing_label_rule(kPage.min_text);
     rule.room = {kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_bottom};
     return rule;
+}
+
+// True when the label, written as asked at spot, would print over a text,
+// run into one end to end, or stand over a circle or filled triangle: the
+// text would not stay there.
+bool min_label_hidden(const char *text, LabelSpot spot) {
+    const int h = kPage.min_text;
+    const PzkTextInk ink = pzk_text_ink(text, spot.x, spot.y, h, h, 0);
+    for (const PzkTextInk &t : drawing_labels.texts) {
+        if (pzk_texts_clash(ink, t) || pzk_texts_run_together(ink, t)) return true;
+    }
+    for (const PzkMark &m : drawing_labels.marks) {
+        bool covers = m.kind == 'A' ? pzk_circle_crosses(ink.box, m.x[0], m.y[0], m.r)
+                                    : pzk_triangle_covers(ink.box, m.x, m.y);
+        if (covers) return true;
+    }
+    return false;
+}
+
+// Where the text of a label asked for at spot stands once written: where
+// it would be hidden there (min_label_hidden), the text rule moves it to the
+// nearest free place across its baseline or along it.
+LabelSpot written_at(FILE *f, const char *text, LabelSpot spot) {
+    if (!min_label_hidden(text, spot)) return spot;
+    const int h = kPage.min_text;
+    LabelRule rule;
+    rule.marks = true;
+    rule.spacing = h / 4;
+    const LabelWay ways[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+    return place_label_nearest(f, text, spot.x, spot.y, h, h, 0, ways, 4, rule);
+}
+
+// True when no line of the data box, no tick and no curve runs through a
+// minimum's label at spot.
+bool off_lines(const char *text, LabelSpot spot) {
+    const int h = kPage.min_text;
+    const PzkBox b = pzk_text_box(text, spot.x, spot.y, h, h, 0);
+    for (const PzkSegment &l : grp_lines) {
+        if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
+    }
+    return true;
+}
+
+// Where the label of a minimum at (x, y), len units long, stands when the
+// place the rule found for it lies on a curve, a tick or the data box (a
+// curve is drawn whole): the nearest place before the point or after it (the
+// side `start` chose first where two are as near), along its level and
+// above or below it by a quarter of its height at a time, inside the data
+// box and clear of every text, marker and line, within a leader's reach of
+// the marker. Its underline reaches back to the point's x. Where none is,
+// the place found stays, and the drawing's close moves the text.
+LabelSpot min_label_off_lines(FILE *f, const char *text, int x, int y, int len, int start, LabelSpot found) {
+    const int h = kPage.min_text, step = h / 4, gap = h / 2;
+    const int reach = kLabelReachHeights * h;
+    const bool after_first = start > x;
+    const PzkBox box = {kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_bottom};
+    struct Place {
+        double far;
+        int order, x, y;
+    };
+    std::vector<Place> places;
+    for (int i = 0; i * step <= reach; i++) {
+        for (int k = -reach / step; k <= reach / step; k++) {
+            const double far = std::hypot(i * step, k * step);
+            if (far > reach) continue;
+            for (int side = 0; side < 2; side++) {
+                const bool after = (side == 0) == after_first;
+                const int sx = after ? x + gap + i * step : x - len - gap - i * step;
+                places.push_back({far, side, sx, y + k * step});
+            }
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
+        return a.far != b.far ? a.far < b.far : a.order < b.order;
+    });
+    for (const Place &p : places) {
+        LabelSpot at{p.x, p.y, p.y != y};
+        if (!pzk_box_inside(pzk_text_box(text, at.x, at.y, h, h, 0), box)) continue;
+        if (label_stands_apart(f, text, at, h, h, 0, min_rule(), &grp_markers, &grp_lines) &&
+            !min_label_hidden(text, at)) {
+            return at;
+        }
+    }
+    return found;
 }
 
 struct SeriesMin {
@@ -240,17 +333,18 @@ int draw_grp_frame(int j, FILE *f, int v) {
     pzk_text(f, 150, 130, kPage.text, kPage.text, 0, title);
 
     pzk_comment(f, sj("枠線"));
-    pzk_line(f, 10, 2850, 10, 10, 0, 2);
-    pzk_line(f, 10, 10, 4240, 10, 0, 2);
-    pzk_line(f, 4240, 10, 4240, 2850, 0, 2);
-    pzk_line(f, 4240, 2850, 10, 2850, 0, 2);
-    pzk_line(f, 10, 180, 4240, 180, 0, 2);
+    pzk_line(f, 10, 2850, 10, 10, 0, 2, PZK_FRAME);
+    pzk_line(f, 10, 10, 4240, 10, 0, 2, PZK_FRAME);
+    pzk_line(f, 4240, 10, 4240, 2850, 0, 2, PZK_FRAME);
+    pzk_line(f, 4240, 2850, 10, 2850, 0, 2, PZK_FRAME);
+    pzk_line(f, 10, 180, 4240, 180, 0, 2, PZK_FRAME);
 
     pzk_comment(f, sj("データ枠"));
-    pzk_line(f, kPage.box_left, kPage.box_bottom, kPage.box_left, kPage.box_top, 0, 2);
-    pzk_line(f, kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_top, 0, 2);
-    pzk_line(f, kPage.box_right, kPage.box_top, kPage.box_right, kPage.box_bottom, 0, 2);
-    pzk_line(f, kPage.box_right, kPage.box_bottom, kPage.box_left, kPage.box_bottom, 0, 2);
+    grp_lines.clear();
+    grp_line(f, kPage.box_left, kPage.box_bottom, kPage.box_left, kPage.box_top, PZK_FRAME);
+    grp_line(f, kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_top, PZK_FRAME);
+    grp_line(f, kPage.box_right, kPage.box_top, kPage.box_right, kPage.box_bottom, PZK_FRAME);
+    grp_line(f, kPage.box_right, kPage.box_bottom, kPage.box_left, kPage.box_bottom, PZK_FRAME);
 
     pzk_comment(f, sj("X軸タイトル下側"));
     pzk_text(f, 1660, 2790, kPage.text, kPage.text, 0, sj("滑動安全率"));
@@ -297,10 +391,10 @@ int draw_grp_ticks(int, FILE *f, int) {
             snprintf(label, sizeof label, "%1.2f", value);
             int len = text_length(label);
             if (k == 0) {
-                pzk_line(f, x, kPage.box_bottom, x, kPage.box_bottom - 20, 0, 2);
+                grp_line(f, x, kPage.box_bottom, x, kPage.box_bottom - 20, PZK_FRAME);
                 pzk_text(f, x - len * 20, 2650, t, t, 0, label);
             } else {
-                pzk_line(f, x, kPage.box_top, x, kPage.box_top + 20, 0, 2);
+                grp_line(f, x, kPage.box_top, x, kPage.box_top + 20, PZK_FRAME);
                 pzk_text(f, x - len * 20, 470, t, t, 0, label);
             }
         }
@@ -310,7 +404,7 @@ int draw_grp_ticks(int, FILE *f, int) {
         double value = l.bottom + i * l.step;
         int y = level_y(value);
         snprintf(label, sizeof label, "%1.2f", value);
-        pzk_line(f, kPage.box_left, y, kPage.box_left + 20, y, 0, 2);
+        grp_line(f, kPage.box_left, y, kPage.box_left + 20, y, PZK_FRAME);
         pzk_text(f, 400 - text_length(label) * 40, y + 40, t, t, 0, label);
     }
     return 0;
@@ -327,7 +421,10 @@ int draw_grp_curves(int j, FILE *f, int v) {
             int x = factor_x(k, series_value(trs_table[i], r, j, v));
             int y = level_y(trs_table[i].level);
             draw_marker(f, r, x, y);
-            if (i > 0) pzk_line_fields(f, px, py, x, y, r % 2, 2, 2, 2);
+            if (i > 0) {
+                pzk_line_fields(f, px, py, x, y, r % 2, 2, 2, 2);
+                grp_lines.push_back({px, py, x, y});
+            }
             px = x;
             py = y;
         }
@@ -342,20 +439,30 @@ int draw_grp_curves(int j, FILE *f, int v) {
         int len = text_length(text) * 30;
         int left = min_label_start(f, text, x, y, len);
         // A label that would print over a text already drawn (the minimum of
-        // another curve at the same level, a tick label) or a marker, or
-        // stand end to end with a text in line with it, moves off its place
-        // to the nearest free one in the data box: toward the middle of the
-        // box first, so that it stays among the curves, else away from it
-        // or along its row. Its underline goes with it, and a short leader
-        // joins the underline's end to the point.
+        // another curve at the same level, a tick label), a marker or a
+        // curve, or stand end to end with a text in line with it, moves off
+        // its place to the nearest free one in the data box: toward the
+        // middle of the box first, so that it stays among the curves, else
+        // away from it or along its row. Where that place (or the one the
+        // text rule would move it to, hidden there) lies on a line of the
+        // graph, it takes the nearest place beside its point off them all.
+        // Its underline goes with it, and a short leader joins the
+        // underline's end to the point; it stays within a leader's reach of
+        // its marker.
         int toward = y < (kPage.box_top + kPage.box_bottom) / 2 ? 1 : -1;
         const LabelWay ways[4] = {{0, toward}, {0, -toward}, {1, 0}, {-1, 0}};
         LabelSpot at = place_label_apart(f, text, left, y, kPage.min_text, kPage.min_text, 0, ways, 4, min_rule(),
                                          &grp_markers);
+        if (!label_stands_apart(f, text, at, kPage.min_text, kPage.min_text, 0, min_rule(), &grp_markers, &grp_lines) ||
+            !off_lines(text, written_at(f, text, at))) {
+            at = min_label_off_lines(f, text, x, y, len, left, at);
+        }
         int far = at.x < x ? at.x : at.x + len;
         pzk_text(f, at.x, at.y, kPage.min_text, kPage.min_text, 0, text);
-        pzk_line(f, x, at.y, far, at.y, 0, 2);
-        if (at.y != y) pzk_line(f, x, y, x, at.y, 0, 2);
+        const int m = kPage.marker, reach = kLabelReachHeights * kPage.min_text;
+        note_label_region(f, pzk_box_grown({x - m, y - m, x + m, y + m}, reach));
+        pzk_line(f, x, at.y, far, at.y, 0, 2, PZK_LEADER);
+        if (at.y != y) pzk_line(f, x, y, x, at.y, 0, 2, PZK_LEADER);
     }
     static const char *const names[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
     const int t = kPage.text;
@@ -370,9 +477,9 @@ int draw_grp_curves(int j, FILE *f, int v) {
         snprintf(text, sizeof text, "   W.L.=%+7.3f", mins[r].level);
         pzk_text(f, 3400, y + 260, t, t, 0, text);
     }
-    pzk_line(f, kPage.legend_left, kPage.box_top, kPage.legend_right, kPage.box_top, 0, 2);
-    pzk_line(f, kPage.legend_right, kPage.box_top, kPage.legend_right, kPage.legend_bottom, 0, 2);
-    pzk_line(f, kPage.legend_right, kPage.legend_bottom, kPage.legend_left, kPage.legend_bottom, 0, 2);
-    pzk_line(f, kPage.legend_left, kPage.legend_bottom, kPage.legend_left, kPage.box_top, 0, 2);
+    pzk_line(f, kPage.legend_left, kPage.box_top, kPage.legend_right, kPage.box_top, 0, 2, PZK_FRAME);
+    pzk_line(f, kPage.legend_right, kPage.box_top, kPage.legend_right, kPage.legend_bottom, 0, 2, PZK_FRAME);
+    pzk_line(f, kPage.legend_right, kPage.legend_bottom, kPage.legend_left, kPage.legend_bottom, 0, 2, PZK_FRAME);
+    pzk_line(f, kPage.legend_left, kPage.legend_bottom, kPage.legend_left, kPage.box_top, 0, 2, PZK_FRAME);
     return 0;
 }

@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_review.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/bearing_steps.h"
@@ -77,6 +80,17 @@ PzkBox text_frame(void) {
     return {kJzm.room_left - c, kJzm.title_foot, kJzm.room_right + c, kJzm.frame_bottom};
 }
 
+// A text asked for beyond the frame, or into the title band, comes back
+// inside it.
+void bring_into_frame(const char *text, int angle, int *x, int *y) {
+    int c = jzm_char_size;
+    PzkBox b = pzk_text_box(text, *x, *y, c, c, angle);
+    if (b.x1 > kJzm.room_right + c) *x -= b.x1 - (kJzm.room_right + c);
+    if (b.x0 < kJzm.room_left - c) *x += (kJzm.room_left - c) - b.x0;
+    if (b.y0 < kJzm.title_foot) *y += kJzm.title_foot - b.y0;
+    if (b.y1 > kJzm.frame_bottom) *y -= b.y1 - kJzm.frame_bottom;
+}
+
 bool text_in_frame(const char *text, LabelSpot p, int angle) {
     int c = jzm_char_size;
     return pzk_box_inside(pzk_text_box(text, p.x, p.y, c, c, angle), text_frame());
@@ -92,7 +106,8 @@ LabelRule reaction_rule(int c) {
 }
 
 LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const LabelWay *ways, int n,
-                        bool outlines, const std::vector<PzkTextInk> *taken = nullptr);
+                        bool outlines, const std::vector<PzkTextInk> *taken = nullptr, const PzkBox *band = nullptr);
+double gap_to(const char *text, LabelSpot spot, int angle, const PzkBox &mark);
 
 // A value text standing up beside the ordinate at (mark_x, mark_y), on its
 // side (side -1 left of the diagram, 1 right). The diagrams of thin layers
@@ -112,15 +127,16 @@ void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int 
     LabelRule rule = reaction_rule(c);
     const LabelWay out{side, 0};
     LabelSpot spot = place_label_apart(f, text, x, y, c, c, 90, &out, 1, rule, &jzm_marks);
-    bool held = text_in_frame(text, spot, 90) && label_stands_apart(f, text, spot, c, c, 90, rule, &jzm_marks);
-    if (!held || crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1, lowest);
+    bool held = text_in_frame(text, spot, 90) && label_stands_apart(f, text, spot, c, c, 90, rule, &jzm_marks) &&
+                gap_to(text, spot, 90, {mark_x, mark_y, mark_x, mark_y}) <= kLabelReachHeights * c;
+    if (!held || crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1, lowest, mark_x, mark_y);
     write_label(f, text, spot, c, c, 90, mark_x, mark_y);
 }
 
 void write_level_mark(FILE *f, int y, double level) {
     int c = jzm_char_size;
     int left = kJzm.level_right - trunc_unit(5.0 * c);
-    pzk_line(f, left, y, kJzm.level_right, y, 0, 2);
+    pzk_line(f, left, y, kJzm.level_right, y, 0, 2, PZK_DIMENSION);
     char text[32];
     snprintf(text, sizeof text, "%+8.3lf", level);
     int ty = place_level_text(&jzm_levels, text, y, 3 * c / 10);
@@ -130,7 +146,7 @@ void write_level_mark(FILE *f, int y, double level) {
 }
 
 void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
-    pzk_arrow(f, x1, y1, x2, y2, jzm_char_size / 2, jzm_char_size / 4, 2);
+    pzk_arrow(f, x1, y1, x2, y2, jzm_char_size / 2, jzm_char_size / 4, 2, PZK_DIMENSION);
 }
 
 
@@ -147,9 +163,9 @@ int beside_mark(const char *text, bool right, int right_of, int left_of) {
 // The mark of a dimension line cut off at x: a short zigzag across it.
 void draw_break_mark(FILE *f, int x, int y) {
     int c = jzm_char_size;
-    pzk_line(f, x, y - c / 2, x - c / 6, y - c / 6, 0, 1);
-    pzk_line(f, x - c / 6, y - c / 6, x + c / 6, y + c / 6, 0, 1);
-    pzk_line(f, x + c / 6, y + c / 6, x, y + c / 2, 0, 1);
+    pzk_line(f, x, y - c / 2, x - c / 6, y - c / 6, 0, 1, PZK_DIMENSION);
+    pzk_line(f, x - c / 6, y - c / 6, x + c / 6, y + c / 6, 0, 1, PZK_DIMENSION);
+    pzk_line(f, x + c / 6, y + c / 6, x, y + c / 2, 0, 1, PZK_DIMENSION);
 }
 
 // A dimension line along page y y between x1 and x2 with a head at each end,
@@ -160,15 +176,15 @@ void draw_dimension_line(FILE *f, int x1, int x2, int y, bool plain) {
     int c1 = into_room(x1), c2 = into_room(x2);
     bool cut1 = c1 != x1, cut2 = c2 != x2;
     if (plain && !cut1 && !cut2) {
-        pzk_line(f, x1, y, x2, y, 0, 1);
+        pzk_line(f, x1, y, x2, y, 0, 1, PZK_DIMENSION);
     } else if (!cut1 && !cut2) {
         arrow_both(f, x1, y, x2, y);
     } else if (cut1 && cut2) {
-        if (c1 != c2) pzk_line(f, c1, y, c2, y, 0, 1);
+        if (c1 != c2) pzk_line(f, c1, y, c2, y, 0, 1, PZK_DIMENSION);
     } else if (cut1) {
-        pzk_arrow(f, c1, y, x2, y, jzm_char_size / 2, jzm_char_size / 4, 1);
+        pzk_arrow(f, c1, y, x2, y, jzm_char_size / 2, jzm_char_size / 4, 1, PZK_DIMENSION);
     } else {
-        pzk_arrow(f, c2, y, x1, y, jzm_char_size / 2, jzm_char_size / 4, 1);
+        pzk_arrow(f, c2, y, x1, y, jzm_char_size / 2, jzm_char_size / 4, 1, PZK_DIMENSION);
     }
     if (cut1) draw_break_mark(f, c1, y);
     if (cut2 && c2 != c1) draw_break_mark(f, c2, y);
@@ -238,6 +254,7 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     int ty = y0 - trunc_unit(std::cos(th) * 2 * c);
     bool angle_mark = direction && std::fabs(a.theta) > 0.0001;
     if (angle_mark) keep_mark({std::min(tx, xs), std::min(ty, y0 - 2 * c), std::max(tx, xs), y0});
+    if (direction) keep_outline(tail, y0 - 3 * c, xs, y0);
 
     outline_line(f, x0, y0, x0, ya, 0, 2);
     outline_line(f, x0, ya, xr, yb, 0, 2);
@@ -249,15 +266,15 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     char text[48];
     arrow_both(f, x0, y0 - 6 * c, xr, y0 - 6 * c);
     snprintf(text, sizeof text, "%6.3f m", a.b);
-    reaction_label(f, text, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, 0, 1, 0,
-                   (x0 + xr) / 2, y0 - 6 * c, false);
-    pzk_line(f, x0, y0, x0, y0 - 7 * c, 0, 2);
-    pzk_line(f, xr, y0, xr, y0 - 7 * c, 0, 2);
+    dimension_label(f, text, (x0 + xr) / 2 - text_length(text) * c / 4, y0 - 6 * c - 3 * c / 10, 1, (x0 + xr) / 2,
+                    y0 - 6 * c, false, {x0, xr, x0, xr, y0 - 6 * c});
+    pzk_line(f, x0, y0, x0, y0 - 7 * c, 0, 2, PZK_DIMENSION);
+    pzk_line(f, xr, y0, xr, y0 - 7 * c, 0, 2, PZK_DIMENSION);
 
     fill_arrows_across(x0, xr, y0, ya, yb, kJzm.fill_spacing, f);
     write_level_mark(f, y0, wall_bottom_level());
 
-    if (xs == xs_in) pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2);
+    if (xs == xs_in) pzk_line(f, xs, y0, xs, y0 - 5 * c, 0, 2, PZK_DIMENSION);
     draw_dimension_line(f, xs, xo, y0 - 4 * c, false);
     if (rc == 4) {
         snprintf(text, sizeof text, "x'=%6.3fm", a.x_rev);
@@ -268,13 +285,30 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     // end and its centre, where the e dimension does not run.
     int x_mid = xs == xs_in ? (xs + xo) / 2 : (into_room(xo) + into_room(xe)) / 2;
     // A value over another (the base's values standing beside the ends of a
-    // narrow base) moves along its row toward the base's centre.
+    // narrow base) moves along its row toward the base's centre, never past
+    // the resultant: x and e share their row in the triangle and trapezoid
+    // cases at the toe and the heel triangle, where they make one chain. Cut
+    // off at the drawing's edge, x and e are their own chains.
     int x_text = x_mid - text_length(text) * c / 4;
-    reaction_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, 0, xe >= x_mid ? 1 : -1, 0, x_mid, y0 - 4 * c, false);
+    int ya2 = (rc == 2 || rc == 3) ? y0 - 5 * c + c / 2 : y0 - 4 * c;
+    bool cut = xs != xs_in || xe != into_room(xe) || xo != into_room(xo);
+    bool one_row = ya2 == y0 - 4 * c && !cut;
+    // Its chain is the base: the value of x never stands past the
+    // resultant, over the rest of the base.
+    DimensionSpan x_span{xo, xs, std::min({x0, xs, xe}), std::max({xr, xs, xe}), y0 - 4 * c};
+    DimensionSpan e_span{xs, xe, xs, xe, ya2};
+    if (cut) {
+        x_span = {into_room(xo), into_room(xe), into_room(xo), into_room(xe), y0 - 4 * c};
+        e_span = {xs_in, into_room(xe), xs_in, into_room(xe), ya2};
+    } else if (one_row) {
+        e_span.chain_x0 = std::min({xo, xs, xe});
+        e_span.chain_x1 = std::max({xo, xs, xe});
+    }
+    dimension_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, xe >= x_mid ? 1 : -1, x_mid, y0 - 4 * c, false,
+                    x_span);
     int x_box_mid = x_text + pzk_text_width(text, c) / 2;
 
-    if (xe == into_room(xe)) pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2);
-    int ya2 = (rc == 2 || rc == 3) ? y0 - 5 * c + c / 2 : y0 - 4 * c;
+    if (xe == into_room(xe)) pzk_line(f, xe, y0, xe, y0 - 5 * c, 0, 2, PZK_DIMENSION);
     draw_dimension_line(f, xe, xs, ya2, std::abs(xe - xs) <= 1.5 * c);
     snprintf(text, sizeof text, "e=%6.3fm", a.e);
     int right_of = xs_in + c / 2, left_of = xs_in - (text_length(text) + 1) * c / 2;
@@ -283,8 +317,8 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
     // moves along its row away from x.
     int e_text = beside_mark(text, rc == 0 || rc == 1, right_of, left_of);
     int e_mid = e_text + pzk_text_width(text, c) / 2;
-    reaction_label(f, text, e_text, ya2 - 3 * c / 10, 0, e_mid >= x_box_mid ? 1 : -1, 0, (into_room(xe) + xs_in) / 2,
-                   ya2, false);
+    dimension_label(f, text, e_text, ya2 - 3 * c / 10, e_mid >= x_box_mid ? 1 : -1, (into_room(xe) + xs_in) / 2, ya2,
+                    false, e_span);
 
     if (direction) {
         pzk_arrow(f, tail, y0 - 3 * c, xs, y0, c / 2, c / 4, 1);
@@ -296,7 +330,8 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         // of the resultant, over the place beside its tip), the text is led
         // from the mark's side it stands on.
         const LabelWay ways[3] = {{t_text > xs ? 1 : -1, 0}, {t_text > xs ? -1 : 1, 0}, {0, -1}};
-        LabelSpot spot = place_nearest(f, text, t_text, ty + c / 2, 0, ways, 3, false);
+        const PzkBox mark = {std::min(tx, xs), std::min(ty, y0 - 2 * c), std::max(tx, xs), y0};
+        LabelSpot spot = place_beside(f, text, t_text, ty + c / 2, 0, mark, tx, ty, ways, 3, false);
         int mark_x = spot.x > xs ? std::max(tx, xs) : std::min(tx, xs);
         write_label(f, text, spot, c, c, 0, mark_x, ty);
     }
@@ -335,10 +370,10 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         yd = yp + 2 * c;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, 0, 1, 0, (xa + xb) / 2, yd,
-                       true);
-        pzk_line(f, xa, y1 + c / 2, xa, yd + c / 2, 0, 2);
-        pzk_line(f, xb, y2 + c / 2, xb, yd + c / 2, 0, 2);
+        dimension_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - 3 * c / 10, 1, (xa + xb) / 2, yd,
+                        true, {xa, xb, xa, xb, yd});
+        pzk_line(f, xa, y1 + c / 2, xa, yd + c / 2, 0, 2, PZK_DIMENSION);
+        pzk_line(f, xb, y2 + c / 2, xb, yd + c / 2, 0, 2, PZK_DIMENSION);
     } else if (yn - yp < trunc_unit(1.6 * c)) {
         // Squeezed between the two planes: the text beside the arrow.
         yd = (yp + yn) / 2;
@@ -347,17 +382,17 @@ void draw_jzm_spread(int xa, int ya, double pa, double pb, double width, double 
         // At the end of the arrow away from the larger ordinate; where a
         // value of the diagram above stands there, it slides along the arrow.
         int tx = rc >= 3 ? xa + c : xb - text_length(text) * c / 2 - c;
-        reaction_label(f, text, tx, yd - 2 * c / 10, 0, rc >= 3 ? 1 : -1, 0, tx, yd, true);
-        pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2);
-        pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2);
+        dimension_label(f, text, tx, yd - 2 * c / 10, rc >= 3 ? 1 : -1, tx, yd, true, {xa, xb, xa, xb, yd});
+        pzk_line(f, xa, y1 + 2 * c / 10, xa, yn - 2 * c / 10, 0, 2, PZK_DIMENSION);
+        pzk_line(f, xb, y2 + 2 * c / 10, xb, yn - 2 * c / 10, 0, 2, PZK_DIMENSION);
     } else {
         yd = trunc_unit(1.2 * c) + yp;
         arrow_both(f, xa, yd, xb, yd);
         snprintf(text, sizeof text, "%6.3f m", width);
-        reaction_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, 0, 1, 0, (xa + xb) / 2, yd,
-                       true);
-        pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + trunc_unit(0.2 * c), 0, 2);
-        pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + trunc_unit(0.2 * c), 0, 2);
+        dimension_label(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, 1, (xa + xb) / 2, yd, true,
+                        {xa, xb, xa, xb, yd});
+        pzk_line(f, xa, y1 + 2 * c / 10, xa, yd + trunc_unit(0.2 * c), 0, 2, PZK_DIMENSION);
+        pzk_line(f, xb, y2 + 2 * c / 10, xb, yd + trunc_unit(0.2 * c), 0, 2, PZK_DIMENSION);
     }
     fill_arrows_across(xa, xb, ya, y1, y2, kJzm.fill_spacing, f);
     write_level_mark(f, ya, wall_bottom_level() - depth);
@@ -412,43 +447,55 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         draw_jzm_base(f, x0, y0, &xr, &yr, a, true);
         return;
     }
-    // The edges of each spread run up to the ends of the diagram above it;
-    // the values of that diagram are written before them and keep off them.
+    // The edges of each spread run up to the ends of the diagram above it,
+    // and a thin layer's diagram hangs close under it: the values and the
+    // widths of the diagrams above are written before them and keep off them.
     auto keep_edges = [](int xa, int ya, double width, int tlx, int tly, int trx, int tr_y) {
         keep_outline(xa, ya, tlx, tly);
         keep_outline(xa + units(width), ya, trx, tr_y);
+    };
+    auto keep_diagram = [](int xa, int ya, double pa, double pb, double width) {
+        int ya1 = ya + pres_units(pa), yb1 = ya + pres_units(pb), xb = xa + units(width);
+        keep_outline(xa, ya, xa, ya1);
+        keep_outline(xa, ya1, xb, yb1);
+        keep_outline(xb, yb1, xb, ya);
+        keep_outline(xb, ya, xa, ya);
+        for (const PzkSegment &l : fill_arrow_lines(xa, xb, ya, ya1, yb1, kJzm.fill_spacing)) {
+            keep_outline(l.x1, l.y1, l.x2, l.y2);
+        }
     };
     if (type == 2 || type == 4) {
         int xbase = x0 + units((dn1 + ds1) * tf);
         bool first = jzm_shown.upper, second = jzm_shown.lower;
         int x1 = x0 + units(dn1 * tf), y1 = y0 + units(ds1), y2 = y0 + units(dn1 + ds1);
         int xbase_r = xbase + units(a.b);
+        double u1 = rc >= 3 ? a.p21[s] : a.p11[s], u2 = rc >= 3 ? a.p11[s] : a.p21[s];
+        double l1 = rc >= 3 ? a.p22[s] : a.p12[s], l2 = rc >= 3 ? a.p12[s] : a.p22[s];
         if (first) keep_edges(x1, y1, a.b1[s], xbase, y0, xbase_r, y0);
         if (first && second) keep_edges(x0, y2, a.b2[s], x1, y1, x1 + units(a.b1[s]), y1);
         if (!first && second) keep_edges(x0, y2, a.b2[s], xbase, y0, xbase_r, y0);
+        if (first) keep_diagram(x1, y1, u1, u2, a.b1[s]);
+        if (second) keep_diagram(x0, y2, l1, l2, a.b2[s]);
         draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
         // The ends of the diagram the next spread hangs from.
         int xl = xbase, yl = y0;
         if (first) {
-            double p1 = rc >= 3 ? a.p21[s] : a.p11[s], p2 = rc >= 3 ? a.p11[s] : a.p21[s];
-            draw_jzm_spread(x1, y1, p1, p2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
+            draw_jzm_spread(x1, y1, u1, u2, a.b1[s], ds1, xl, yl, xr, yr, &xr, &yr, second ? dn1 : -1.0, f, a);
             xl = x1;
             yl = y1;
         }
-        if (second) {
-            double p1 = rc >= 3 ? a.p22[s] : a.p12[s], p2 = rc >= 3 ? a.p12[s] : a.p22[s];
-            draw_jzm_spread(x0, y2, p1, p2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0, f, a);
-        }
+        if (second) draw_jzm_spread(x0, y2, l1, l2, a.b2[s], dn1 + ds1, xl, yl, xr, yr, &xr, &yr, -1.0, f, a);
         return;
     }
     bool cohesive = type == 3;
     double depth = cohesive ? dn1 : ds1;
     int xbase = x0 + units(tf * depth);
     double w = cohesive ? a.b2[s] : a.b1[s];
-    keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
-    draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
     double q1 = cohesive ? a.p12[s] : a.p11[s], q2 = cohesive ? a.p22[s] : a.p21[s];
     if (rc >= 3) std::swap(q1, q2);
+    keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
+    keep_diagram(x0, y0 + units(depth), q1, q2, w);
+    draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
     int xs, ys;
     draw_jzm_spread(x0, y0 + units(depth), q1, q2, w, depth, xbase, y0, xr, yr, &xs, &ys, -1.0, f, a);
 }
@@ -475,34 +522,38 @@ namespace {
 // ways in turn: the nearest place it finds within the frame under the title
 // band (beyond it, on the sheet's margin or in the title, is no place), the
 // earlier way where two are as near; the place asked for where it is free
-// and apart from the texts in line with it, or no way has room. With
-// `outlines` the drawing's outlines stand in for its kept lines for this
-// one text; `taken` stands in for the marks.
+// and apart from the texts in line with it, or no way has room. Every text
+// keeps off the drawing's outlines, which are drawn whole; with `outlines`
+// they stand in for the drawing's kept lines for this one text. `taken`
+// stands in for the marks, and a moved text stays within `band` where one
+// is given.
 LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const LabelWay *ways, int n,
-                        bool outlines, const std::vector<PzkTextInk> *taken) {
+                        bool outlines, const std::vector<PzkTextInk> *taken, const PzkBox *band) {
     int c = jzm_char_size;
-    // A text asked for beyond the frame, or into the title band, comes back
-    // inside it.
-    PzkBox b = pzk_text_box(text, x, y, c, c, angle);
-    if (b.x1 > kJzm.room_right + c) x -= b.x1 - (kJzm.room_right + c);
-    if (b.x0 < kJzm.room_left - c) x += (kJzm.room_left - c) - b.x0;
-    if (b.y0 < kJzm.title_foot) y += kJzm.title_foot - b.y0;
-    if (b.y1 > kJzm.frame_bottom) y -= b.y1 - kJzm.frame_bottom;
+    bring_into_frame(text, angle, &x, &y);
     LabelRule rule = reaction_rule(c);
     if (outlines) {
         rule.lines = &jzm_outlines;
         rule.lines_where_asked = true;
     }
-    return place_label_apart(f, text, x, y, c, c, angle, ways, n, rule, taken != nullptr ? taken : &jzm_marks);
+    if (band != nullptr) {
+        rule.room = {std::max(rule.room.x0, band->x0), std::max(rule.room.y0, band->y0),
+                     std::min(rule.room.x1, band->x1), std::min(rule.room.y1, band->y1)};
+        if (rule.room.x0 >= rule.room.x1 || rule.room.y0 >= rule.room.y1) return LabelSpot{x, y, false};
+    }
+    return place_label_apart(f, text, x, y, c, c, angle, ways, n, rule, taken != nullptr ? taken : &jzm_marks,
+                             &jzm_outlines);
 }
 
 }  // namespace
 
-LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend) {
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend, int mark_x,
+                      int mark_y, const std::vector<PzkSegment> *later) {
     // Out, or up beside its ordinate; never into its diagram, and down the
     // page only where no diagram hangs under it.
     const LabelWay ways[3] = {{dx, dy}, {0, -1}, {0, 1}};
-    return place_nearest(f, text, x, y, angle, ways, descend ? 3 : 2, true);
+    return place_beside(f, text, x, y, angle, {mark_x, mark_y, mark_x, mark_y}, mark_x, mark_y, ways, descend ? 3 : 2,
+                        true, later);
 }
 
 LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
@@ -513,6 +564,160 @@ LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int
     LabelSpot spot = place_nearest(f, text, x, y, angle, ways, descend ? 4 : 3, false);
     write_label(f, text, spot, c, c, angle, mark_x, mark_y);
     return spot;
+}
+
+namespace {
+
+// True when a dimension's value at spot reads as its own: its ink's middle
+// over its own interval, or beyond either end of its chain.
+bool over_own_interval(const char *text, LabelSpot spot, const DimensionSpan &span) {
+    int c = jzm_char_size;
+    PzkBox b = pzk_text_box(text, spot.x, spot.y, c, c, 0);
+    double mid = (b.x0 + b.x1) / 2.0;
+    int chain0 = std::min(span.chain_x0, span.chain_x1), chain1 = std::max(span.chain_x0, span.chain_x1);
+    if (mid <= chain0 || mid >= chain1) return true;
+    return mid >= std::min(span.x0, span.x1) && mid <= std::max(span.x0, span.x1);
+}
+
+}  // namespace
+
+LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int mark_x, int mark_y, bool descend,
+                          const DimensionSpan &span) {
+    int c = jzm_char_size;
+    const LabelWay ways[4] = {{dx, 0}, {-dx, 0}, {0, -1}, {0, 1}};
+    const int n = descend ? 4 : 3;
+    auto within_reach_of_mark = [&](LabelSpot at) {
+        PzkBox b = pzk_text_box(text, at.x, at.y, c, c, 0);
+        return distance_to_box(b, mark_x, mark_y) <= kLabelReachHeights * c;
+    };
+    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, n, false);
+    if (!over_own_interval(text, spot, span) || (spot.moved && !within_reach_of_mark(spot))) {
+        const int width = pzk_text_width(text, c);
+        const int i0 = std::min(span.x0, span.x1), i1 = std::max(span.x0, span.x1);
+        const int far = kJzm.frame_bottom * 2;
+        // Its middle over its own interval, along its row or off it.
+        const PzkBox own = {i0 - width / 2, -far, i1 + width / 2, far};
+        LabelSpot over = place_nearest(f, text, x, y, 0, ways, n, false, nullptr, &own);
+        // Beyond the chain's end on the interval's side, on the line's
+        // extension, and further out or off the row from there. On the
+        // extension itself the value reads as the end interval's: the value
+        // of an interval further in stands off the row, led from its
+        // interval; under the row where it may, so that its leader runs
+        // clear of the values over the row, written after it.
+        const int chain0 = std::min(span.chain_x0, span.chain_x1), chain1 = std::max(span.chain_x0, span.chain_x1);
+        const bool left = i0 + i1 < chain0 + chain1;
+        const int bx = left ? chain0 - c / 2 - width : chain1 + c / 2;
+        const PzkBox beyond = left ? PzkBox{-far, -far, chain0, far} : PzkBox{chain1, -far, far, far};
+        const bool inner = left ? i0 > chain0 : i1 < chain1;
+        const int by = !inner ? y : (descend ? y + c + c / 4 + c / 10 : y - c);
+        const LabelWay out[3] = {{left ? -1 : 1, 0}, {0, inner && descend ? 1 : -1}, {0, inner && descend ? -1 : 1}};
+        LabelSpot end = place_nearest(f, text, bx, by, 0, out, descend ? 3 : 2, false, nullptr, &beyond);
+        if (inner) end.moved = true;
+        const bool end_here =
+            !end.moved && label_stands_apart(f, text, end, c, c, 0, reaction_rule(c), &jzm_marks, &jzm_outlines);
+        // The end interval's value on the extension next to its arrow needs
+        // no leader and comes first; else over its own interval, else led
+        // from beyond the end.
+        if (end_here) {
+            spot = end;
+        } else if (over.moved && within_reach_of_mark(over)) {
+            spot = over;
+        } else if (end.moved && within_reach_of_mark(end)) {
+            spot = end;
+        } else {
+            // No place near: the drawing's close finds one, knowing every
+            // line drawn after it, or shrinks it to fit.
+            spot = LabelSpot{x, y, false};
+        }
+    }
+    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
+    note_dimension_value(f, {span.x0, span.y, span.x1, span.y}, {span.chain_x0, span.y, span.chain_x1, span.y});
+    return spot;
+}
+
+namespace {
+
+struct Candidate {
+    double cost;
+    int x, y;
+};
+
+// The places of a text whose ink keeps within `gap` of the mark, on a grid
+// of `step` through the place asked for (x, y), nearest the mark first, then
+// nearest the place asked for.
+// How far the ink of a text at spot stands from the box of its mark.
+double gap_to(const char *text, LabelSpot spot, int angle, const PzkBox &mark) {
+    const int c = jzm_char_size;
+    const PzkBox b = pzk_text_box(text, spot.x, spot.y, c, c, angle);
+    return std::hypot(std::max({0, mark.x0 - b.x1, b.x0 - mark.x1}), std::max({0, mark.y0 - b.y1, b.y0 - mark.y1}));
+}
+
+std::vector<Candidate> places_about(const char *text, int x, int y, int angle, const PzkBox &mark, int gap,
+                                    int step) {
+    int c = jzm_char_size;
+    const PzkBox b0 = pzk_text_box(text, 0, 0, c, c, angle);
+    std::vector<Candidate> out;
+    const int i0 = (mark.x0 - gap - b0.x1 - x) / step - 1, i1 = (mark.x1 + gap - b0.x0 - x) / step + 1;
+    const int k0 = (mark.y0 - gap - b0.y1 - y) / step - 1, k1 = (mark.y1 + gap - b0.y0 - y) / step + 1;
+    for (int i = i0; i <= i1; i++) {
+        for (int k = k0; k <= k1; k++) {
+            const int tx = x + i * step, ty = y + k * step;
+            const double d = gap_to(text, LabelSpot{tx, ty, false}, angle, mark);
+            if (d > gap) continue;
+            out.push_back({d + std::hypot(tx - x, ty - y) / 4.0, tx, ty});
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Candidate &a, const Candidate &b) { return a.cost < b.cost; });
+    return out;
+}
+
+}  // namespace
+
+LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const PzkBox &mark, int lead_x, int lead_y,
+                       const LabelWay *ways, int n, bool outlines, const std::vector<PzkSegment> *later) {
+    int c = jzm_char_size;
+    LabelRule rule = reaction_rule(c);
+    if (outlines) {
+        rule.lines = &jzm_outlines;
+        rule.lines_where_asked = true;
+    }
+    auto off_later = [&](LabelSpot at) {
+        if (later == nullptr) return true;
+        const PzkBox b = pzk_text_box(text, at.x, at.y, c, c, angle);
+        for (const PzkSegment &l : *later) {
+            if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
+        }
+        return true;
+    };
+    auto clear = [&](LabelSpot at) {
+        return text_in_frame(text, at, angle) &&
+               label_stands_apart(f, text, at, c, c, angle, rule, &jzm_marks, &jzm_outlines) && off_later(at);
+    };
+    // A leader from (lead_x, lead_y) reaches it.
+    auto led_within = [&](LabelSpot at) {
+        return distance_to_box(pzk_text_box(text, at.x, at.y, c, c, angle), lead_x, lead_y) <=
+               kLabelReachHeights * c;
+    };
+    bring_into_frame(text, angle, &x, &y);
+    LabelSpot asked{x, y, false};
+    if (clear(asked)) return asked;
+    // Where the rule's own lines, a text or a mark is in the way, the rule's
+    // walk along the ways, while it ends within reach of the mark.
+    const int reach = kLabelReachHeights * c;
+    if (!label_stands_apart(f, text, asked, c, c, angle, rule, &jzm_marks)) {
+        LabelSpot walked = place_nearest(f, text, x, y, angle, ways, n, outlines);
+        if (walked.moved && led_within(walked) && off_later(walked)) return walked;
+    }
+    // Else within half a character of the mark, where it reads with the mark
+    // without a leader; further out, within a leader's reach, led from the
+    // mark.
+    for (const Candidate &p : places_about(text, x, y, angle, mark, c / 2, std::max(1, c / 10))) {
+        if (clear(LabelSpot{p.x, p.y, false})) return LabelSpot{p.x, p.y, false};
+    }
+    for (const Candidate &p : places_about(text, x, y, angle, mark, reach, std::max(1, c / 4))) {
+        if (led_within(LabelSpot{p.x, p.y, true}) && clear(LabelSpot{p.x, p.y, true})) return LabelSpot{p.x, p.y, true};
+    }
+    return place_nearest(f, text, x, y, angle, ways, n, outlines);
 }
 
 LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int pair_dy) {
@@ -533,10 +738,25 @@ LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int p
 
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
     int c = jzm_char_size;
-    // Along its line away from the drawing, or off it.
+    // Along its line away from the drawing, or off it. A level standing
+    // more than a character's height over or under its line (mark_y) reads
+    // as the next level's: it stays within that band, and goes to the other
+    // side of its line, as far from it, before it walks along the band.
+    const PzkBox band = {kJzm.room_left - c, mark_y - c - c / 2, kJzm.room_right + c, mark_y + c + c / 2};
     const LabelWay ways[3] = {{1, 0}, {0, -1}, {0, 1}};
     LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false);
+    if (!pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c, c, 0), band)) {
+        // The other side of its line, its ink as far from the line: the
+        // baseline at the mirror of the ink's top.
+        const LabelSpot other{x, 2 * mark_y - y + c, false};
+        if (label_stands_apart(f, text, other, c, c, 0, reaction_rule(c), &jzm_marks, &jzm_outlines)) {
+            spot = other;
+        } else {
+            spot = place_nearest(f, text, x, y, 0, ways, 3, false, nullptr, &band);
+        }
+    }
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
+    note_label_region(f, band);
     return spot;
 }
 
@@ -712,19 +932,27 @@ int layout_jzm(int s, const BearingWork &a) {
     return 0;
 }
 
-int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f) {
+std::vector<PzkSegment> fill_arrow_lines(int xa, int xb, int y_base, int ya, int yb, int spacing) {
+    std::vector<PzkSegment> out;
     int span = xb - xa;
-    if (spacing <= 0 || span < trunc_unit(1.5 * spacing)) return -1;
-    int c = jzm_char_size;
+    if (spacing <= 0 || span < trunc_unit(1.5 * spacing)) return out;
     int r = span % spacing;
     int g = r == 0 ? xa + spacing : xa + (r + spacing) / 2;
     double slope = static_cast<double>(ya - yb) / span;
-    for (; g < xb; g += spacing) {
-        int h = ya - trunc_unit((g - xa) * slope);
-        if (h - y_base > c / 2) {
-            pzk_arrow(f, g, y_base, g, h, c / 2, c / 4, 1);
+    for (; g < xb; g += spacing) out.push_back({g, y_base, g, ya - trunc_unit((g - xa) * slope)});
+    return out;
+}
+
+int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f) {
+    std::vector<PzkSegment> lines = fill_arrow_lines(xa, xb, y_base, ya, yb, spacing);
+    if (lines.empty()) return -1;
+    int c = jzm_char_size;
+    for (const PzkSegment &l : lines) {
+        if (l.y2 - y_base > c / 2) {
+            pzk_arrow(f, l.x1, l.y1, l.x2, l.y2, c / 2, c / 4, 1);
+            keep_outline(l.x1, l.y1, l.x2, l.y2);
         } else {
-            pzk_line(f, g, y_base, g, h, 0, 2);
+            outline_line(f, l.x1, l.y1, l.x2, l.y2, 0, 2);
         }
     }
     return 0;

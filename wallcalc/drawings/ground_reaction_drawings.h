@@ -37,6 +37,8 @@ int layout_jzm(int s, const BearingWork &a);
 // Arrows from the base line y_base to the diagram's edge (ya at xa to yb at
 // xb) every `spacing` units; -1 (nothing drawn) when the span is too short.
 int fill_arrows_across(int xa, int xb, int y_base, int ya, int yb, int spacing, FILE *f);
+// The lines of those arrows, drawn or not: none when the span is too short.
+std::vector<PzkSegment> fill_arrow_lines(int xa, int xb, int y_base, int ya, int yb, int spacing);
 
 // The level texts already written on one reaction drawing (page y of each
 // text's foot, the text), so that each level is printed once and no two
@@ -52,10 +54,12 @@ struct LevelTexts {
 // more at its own place). The text is taken into t.
 int place_level_text(LevelTexts *t, const std::string &text, int line_y, int above);
 
-// The outlines of the reaction drawing being written: the diagrams, the
-// spread edges, the wall and the foundation. A value keeps off them where it
-// can: an outline broken at a value reads as two lines. An outline is kept
-// when it is drawn, or ahead of it, for a value written before it.
+// The outlines of the reaction drawing being written: everything it shows,
+// the diagrams and their arrows, the spread edges, the wall, the foundation
+// and the ground with its ticks, and the load direction. They are drawn
+// whole, and every text keeps off them (its dimension and extension lines
+// and the level lines give way to a value instead). An outline is kept when
+// it is drawn, or ahead of it, for a value written before it.
 // clear_reaction_outlines starts a drawing without outlines or marks.
 void clear_reaction_outlines(void);
 void keep_outline(int x1, int y1, int x2, int y2);
@@ -69,23 +73,62 @@ void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight)
 // in line with it, else it goes to the nearest place free of all within the
 // frame under the title band, moving by its height out in (dx, dy) or up
 // beside its ordinate (never into its diagram), or down where `descend`
-// says no diagram hangs under it; where none is free it stays. Every text of
-// the drawing keeps to the same rule.
-LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend);
-// A text of the reaction drawing by the label rule, among the texts and
-// marks only (a dimension's value, which its line may cross): asked for at
-// (x, y), kept inside the frame under the title band, at the nearest free
-// place within it along its row in (dx, dy) or the other way, or off the
-// row (up, and down with `descend`: not for a text over the base, under
+// says no diagram hangs under it, within reach of its mark (mark_x,
+// mark_y); else as place_beside does. Every text of the drawing keeps to
+// the same rule.
+LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend, int mark_x,
+                      int mark_y, const std::vector<PzkSegment> *later = nullptr);
+// A text of the reaction drawing by the label rule, among the texts, marks
+// and outlines (a dimension's value, which its own lines may cross): asked
+// for at (x, y), kept inside the frame under the title band, at the nearest
+// free place within it along its row in (dx, dy) or the other way, or off
+// the row (up, and down with `descend`: not for a text over the base, under
 // which its diagram hangs), with a leader from its mark.
 LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
                          bool descend);
+// A dimension's place on its chain along page x: its own interval (x0 to
+// x1, either way round) and the chain's two ends, on the dimension line at
+// page y.
+struct DimensionSpan {
+    int x0, x1;
+    int chain_x0, chain_x1;
+    int y;
+};
+// The value of a dimension by the rule of reaction_label (moving along its
+// row first in dx), kept over its own interval or beyond the chain's ends,
+// within a leader's reach of its mark: where the rule's walk ends over
+// another interval of the chain (a narrow shoulder's width sliding onto the
+// next one, x past the resultant) or far off, the value of the interval at
+// the chain's end stands on the chain's extension next to it, where it needs
+// no leader; else the value goes to the nearest place over its own interval,
+// along its row within it or off the row; else, led from its interval,
+// beyond the chain's end on its side (off the row, for an interval further
+// in); else where it was asked for, for the drawing's close to move. The
+// drawing's close is told its interval and chain.
+LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int mark_x, int mark_y, bool descend,
+                          const DimensionSpan &span);
+// Where the rule puts a text that labels what lies within `mark` (the angle
+// mark of the load direction, the end of a diagram): at (x, y) where it is
+// clear there (off the outlines, the texts and the marks); else, where a
+// text or mark is in its way (or with `outlines` an outline), by the rule
+// along the ways (place_nearest) while that ends within a leader's reach of
+// the point its leader starts from (lead_x, lead_y); else at the clear place
+// nearest the mark whose ink keeps within half a character of it, where it
+// reads with the mark without a leader; else at the clear place nearest the
+// mark within a leader's reach; else by the rule along the ways. The
+// outlines drawn after it (`later`, none when null) count as well, except
+// for the rule's walk: where that ends on one of them, the text takes the
+// places near the mark. Writes nothing.
+LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const PzkBox &mark, int lead_x, int lead_y,
+                       const LabelWay *ways, int n, bool outlines, const std::vector<PzkSegment> *later = nullptr);
 // Where the rule puts a mark's text (the centre-line mark) by the same
 // rule, up or aside, with the second text of its size that stands
 // (pair_dx, pair_dy) from it clear as well; writes nothing.
 LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int pair_dy);
 // A level's text by the same rule, moving along its line away from the
-// drawing (to the right) or off it.
+// drawing (to the right) or off it, within a character and a half of its
+// line (mark_y): where the rule's walk leaves that band, to the other side
+// of its line, else along the band.
 LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y);
 bool crosses_outline(const char *text, LabelSpot spot, int angle);
 

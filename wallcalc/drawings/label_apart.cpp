@@ -75,9 +75,15 @@ PzkTextInk mark_ink(const PzkBox &box) {
 }
 
 bool label_stands_apart(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, const LabelRule &rule,
-                        const std::vector<PzkTextInk> *marks) {
+                        const std::vector<PzkTextInk> *marks, const std::vector<PzkSegment> *outlines) {
     if (!drawing_is_recorded(f)) return true;
     if (!label_is_clear(f, text, spot.x, spot.y, w, h, angle, rule, spot.moved)) return false;
+    if (outlines != nullptr) {
+        const PzkBox b = pzk_text_box(text, spot.x, spot.y, w, h, angle);
+        for (const PzkSegment &l : *outlines) {
+            if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
+        }
+    }
     // The marks as the texts are where a label is asked for: its cell alone,
     // no spacing; a mark beside a label is no text it could be read with.
     LabelRule off_marks;
@@ -92,9 +98,10 @@ bool label_stands_apart(FILE *f, const char *text, LabelSpot spot, int w, int h,
 }
 
 LabelSpot place_label_apart(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
-                            int n, const LabelRule &rule, const std::vector<PzkTextInk> *marks) {
+                            int n, const LabelRule &rule, const std::vector<PzkTextInk> *marks,
+                            const std::vector<PzkSegment> *outlines) {
     LabelSpot spot{x, y, false};
-    if (!drawing_is_recorded(f) || label_stands_apart(f, text, spot, w, h, angle, rule, marks)) return spot;
+    if (!drawing_is_recorded(f) || label_stands_apart(f, text, spot, w, h, angle, rule, marks, outlines)) return spot;
     long long best = -1;
     for (int k = 0; k < n; k++) {
         const int dx = direction(ways[k].dx), dy = direction(ways[k].dy);
@@ -102,7 +109,7 @@ LabelSpot place_label_apart(FILE *f, const char *text, int x, int y, int w, int 
         // The walk of the rule, on past each place it finds where the label
         // would cover a mark or stand end to end with a text in line.
         while (find_label_place(f, text, &sx, &sy, w, h, angle, dx, dy, rule)) {
-            if (label_stands_apart(f, text, LabelSpot{sx, sy, true}, w, h, angle, rule, marks)) {
+            if (label_stands_apart(f, text, LabelSpot{sx, sy, true}, w, h, angle, rule, marks, outlines)) {
                 long long far = std::llabs(static_cast<long long>(sx) - x) + std::llabs(static_cast<long long>(sy) - y);
                 if (best < 0 || far < best) {
                     best = far;

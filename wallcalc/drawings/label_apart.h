@@ -17,12 +17,14 @@ int apart_spacing(int w);
 // held as a text's ink.
 PzkTextInk mark_ink(const PzkBox &box);
 // True when a label at spot is clear by the rule where it stands (moved or
-// not), covers none of the marks, and keeps apart_spacing(w) from the texts
-// in line with it (the same way along the page, sharing half the smaller
-// height across) where its character that meets them is a one-byte one; a
-// two-byte character keeps its own room about its glyph.
+// not), covers none of the marks, no outline runs through it (the lines of
+// what the drawing shows, drawn whole: none when null), and it keeps
+// apart_spacing(w) from the texts in line with it (the same way along the
+// page, sharing half the smaller height across) where its character that
+// meets them is a one-byte one; a two-byte character keeps its own room
+// about its glyph.
 bool label_stands_apart(FILE *f, const char *text, LabelSpot spot, int w, int h, int angle, const LabelRule &rule,
-                        const std::vector<PzkTextInk> *marks);
+                        const std::vector<PzkTextInk> *marks, const std::vector<PzkSegment> *outlines = nullptr);
 // The label rule along the ways: the place asked for where the label stands
 // apart there (label_stands_apart), else the nearest place that the walks
 // along the ways find from one step away, each the first place along its
@@ -30,4 +32,5 @@ bool label_stands_apart(FILE *f, const char *text, LabelSpot spot, int w, int h,
 // else (none found, or a drawing that is not the record's) the place asked
 // for. Writes nothing.
 LabelSpot place_label_apart(FILE *f, const char *text, int x, int y, int w, int h, int angle, const LabelWay *ways,
-                            int n, const LabelRule &rule, const std::vector<PzkTextInk> *marks);
+                            int n, const LabelRule &rule, const std::vector<PzkTextInk> *marks,
+                            const std::vector<PzkSegment> *outlines = nullptr);

@@ -134,24 +134,27 @@ void geom_line(FILE *f, int i, int j, int type, int weight) {
 void draw_ground_ticks(FILE *f, int front, int rear) {
     const int *px = jzm_geom.pt_px;
     const int *py = jzm_geom.pt_py;
-    pzk_line(f, std::max(px[front] - 100, 100), py[front], px[front], py[front], 0, 2);
-    pzk_line(f, std::min(px[rear] + 100, 4000), py[rear], px[rear], py[rear], 0, 2);
+    outline_line(f, std::max(px[front] - 100, 100), py[front], px[front], py[front], 0, 2);
+    outline_line(f, std::min(px[rear] + 100, 4000), py[rear], px[rear], py[rear], 0, 2);
 }
 
-void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend) {
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend,
+              const DimensionSpan &span) {
     // Away from the wall's centre line, where the dimensions of a row thin
     // out.
     int dx = mark_x < jzm_geom.pt_px[2] ? -1 : 1;
-    reaction_label(f, text, x, y, 0, dx, 0, mark_x, mark_y, descend);
+    dimension_label(f, text, x, y, dx, mark_x, mark_y, descend, span);
 }
 
-void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text) {
+void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text, int chain_a, int chain_b) {
     int c = jzm_char_size;
-    pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2);
-    dim_text(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, (xa + xb) / 2, yd, true);
+    pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2, PZK_DIMENSION);
+    dim_text(f, text, (xa + xb) / 2 - text_length(text) * c / 4, yd - c / 10, (xa + xb) / 2, yd, true,
+             {xa, xb, chain_a, chain_b, yd});
 }
 
-int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br) {
+int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br, int b_front,
+                         int b_rear) {
     const int *px = jzm_geom.pt_px;
     const int *py = jzm_geom.pt_py;
     int c = jzm_char_size;
@@ -159,32 +162,36 @@ int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear,
     BaseRows rows = base_rows(a);
     char text[32];
     int yd = rows.x_row;
+    // The chain of x is the base: its value never stands past the
+    // resultant, over the rest of the base.
     snprintf(text, sizeof text, "x=%1.3fm", a.x_eff);
     if (rc <= 2) {
-        pzk_arrow(f, px[1], yd, px[x_front], yd, c / 2, c / 4, 2);
+        pzk_arrow(f, px[1], yd, px[x_front], yd, c / 2, c / 4, 2, PZK_DIMENSION);
         dim_text(f, text, px[x_front] - (static_cast<int>(strlen(text)) + 1) * c / 2, yd - c / 10,
-                 (px[1] + px[x_front]) / 2, yd, false);
+                 (px[1] + px[x_front]) / 2, yd, false, {px[1], px[x_front], std::min(px[1], px[x_front]),
+                                                        std::max(px[0], px[x_front]), yd});
     } else {
-        pzk_arrow(f, px[x_rear], yd, px[0], yd, c / 2, c / 4, 2);
-        dim_text(f, text, px[0] + c / 2, yd - c / 10, (px[x_rear] + px[0]) / 2, yd, false);
+        pzk_arrow(f, px[x_rear], yd, px[0], yd, c / 2, c / 4, 2, PZK_DIMENSION);
+        dim_text(f, text, px[0] + c / 2, yd - c / 10, (px[x_rear] + px[0]) / 2, yd, false,
+                 {px[x_rear], px[0], std::min(px[1], px[x_rear]), std::max(px[0], px[x_rear]), yd});
     }
     snprintf(text, sizeof text, "e=%1.3fm", a.e);
-    dim_arrow(f, px[3], px[2], rows.e_row, text);
+    dim_arrow(f, px[3], px[2], rows.e_row, text, px[3], px[2]);
     if (rc == 1 || rc == 4) {
         snprintf(text, sizeof text, "b'=%1.3fm", a.b);
-        dim_arrow(f, px[bl], px[br], rows.b_prime_row, text);
+        dim_arrow(f, px[bl], px[br], rows.b_prime_row, text, px[bl], px[br]);
         int xt = rc == 1 ? px[br] : px[bl];
-        pzk_line(f, xt, rows.b_prime_tick, xt, py[br] - c / 2, 0, 2);
+        pzk_line(f, xt, rows.b_prime_tick, xt, py[br] - c / 2, 0, 2, PZK_DIMENSION);
     }
     snprintf(text, sizeof text, "b=%1.3fm", a.width);
-    dim_arrow(f, px[1], px[0], rows.b_row, text);
+    dim_arrow(f, px[1], px[0], rows.b_row, text, b_front, b_rear);
     return rows.b_row;
 }
 
-void dim_length(FILE *f, int xa, int xb, int yd, double length) {
+void dim_length(FILE *f, int xa, int xb, int yd, double length, int chain_a, int chain_b) {
     char text[32];
     snprintf(text, sizeof text, "%1.3fm", length);
-    dim_arrow(f, xa, xb, yd, text);
+    dim_arrow(f, xa, xb, yd, text, chain_a, chain_b);
 }
 
 namespace {
@@ -206,6 +213,14 @@ bool load_direction_mark(const BearingWork &a, int x[3], int y[3]) {
     return true;
 }
 
+// The far end of the load direction line, 2 characters from the resultant.
+void load_direction_end(const BearingWork &a, int *xe, int *ye) {
+    int c = jzm_char_size;
+    double phi = (90.0 - a.theta) * kPi / 180.0;
+    *xe = jzm_geom.pt_px[3] + trunc_unit(std::cos(phi) * 2 * c);
+    *ye = jzm_geom.pt_py[3] - trunc_unit(std::sin(phi) * 2 * c);
+}
+
 }  // namespace
 
 void keep_load_direction_mark(const BearingWork &a) {
@@ -213,6 +228,9 @@ void keep_load_direction_mark(const BearingWork &a) {
     if (!load_direction_mark(a, x, y)) return;
     keep_mark({std::min({x[0], x[1], x[2]}), std::min({y[0], y[1], y[2]}), std::max({x[0], x[1], x[2]}),
                std::max({y[0], y[1], y[2]})});
+    int xe, ye;
+    load_direction_end(a, &xe, &ye);
+    keep_outline(jzm_geom.pt_px[3], jzm_geom.pt_py[3], xe, ye);
 }
 
 void draw_load_direction(FILE *f, const BearingWork &a) {
@@ -220,17 +238,21 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
     if (!load_direction_mark(a, x, y)) return;
     int c = jzm_char_size;
     int x3 = jzm_geom.pt_px[3], y3 = jzm_geom.pt_py[3];
-    double phi = (90.0 - a.theta) * kPi / 180.0;
-    int xe = x3 + trunc_unit(std::cos(phi) * 2 * c);
-    int ye = y3 - trunc_unit(std::sin(phi) * 2 * c);
-    pzk_line(f, x3, y3, xe, ye, 0, 2);
+    int xe, ye;
+    load_direction_end(a, &xe, &ye);
+    outline_line(f, x3, y3, xe, ye, 0, 2);
     char text[32];
     snprintf(text, sizeof text, sj("θ=%1.1fﾟ"), a.theta);
-    if (a.reaction_case <= 2) {
-        reaction_label(f, text, (x3 + xe) / 2 + c / 4, (y3 + ye) / 2 + c / 2, 0, 1, 0, xe, ye, false);
-    } else {
-        reaction_label(f, text, xe, ye, 0, 1, 0, xe, ye, false);
-    }
+    // Beside the mark and off the direction line: where a text or the mark
+    // is in the way, moved along its row or up; where the line leans through
+    // the place asked for, nudged beside the mark.
+    const LabelWay ways[3] = {{1, 0}, {-1, 0}, {0, -1}};
+    const PzkBox mark = {std::min({x[0], x[1], x[2], xe}), std::min({y[0], y[1], y[2], ye}),
+                         std::max({x[0], x[1], x[2], xe}), std::max({y[0], y[1], y[2], ye})};
+    const int ask_x = a.reaction_case <= 2 ? (x3 + xe) / 2 + c / 4 : xe;
+    const int ask_y = a.reaction_case <= 2 ? (y3 + ye) / 2 + c / 2 : ye;
+    LabelSpot spot = place_beside(f, text, ask_x, ask_y, 0, mark, xe, ye, ways, 3, false);
+    write_label(f, text, spot, c, c, 0, xe, ye);
     pzk_triangle(f, x[0], y[0], x[1], y[1], x[2], y[2]);
 }
 
@@ -251,7 +273,7 @@ void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double 
         text_y[i] = place_level_text(&placed, texts[i], y[i], c / 10);
     }
     for (int i = 0; i < n; i++) {
-        pzk_line(f, x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i], 0, 2);
+        pzk_line(f, x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i], 0, 2, PZK_DIMENSION);
         int len = static_cast<int>(texts[i].size());
         // A level whose place a value took steps along its line away from
         // the drawing, or off it.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "wallcalc/driver/bearing_work.h"
+#include "wallcalc/drawings/ground_reaction_drawings.h"
 
 struct JzmGeom {
     double point_count;  // 58 for the finite-layer detail, 23 for the spread
@@ -68,17 +69,23 @@ void draw_ground_ticks(FILE *f, int front, int rear);
 // shoulder), it slides along its row away from the wall's centre line to the
 // first free place, or off its row (down only with `descend`: not from the
 // row over the base, under which the reaction hangs), with a leader from its
-// mark on the dimension line.
-void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend);
-// A dimension: an arrow with both heads from xa to xb at yd and its text.
-void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text);
+// mark on the dimension line; never over another interval of its chain
+// (dimension_label).
+void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend,
+              const DimensionSpan &span);
+// A dimension: an arrow with both heads from xa to xb at yd and its text,
+// on the chain from page x chain_a to chain_b.
+void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text, int chain_a, int chain_b);
 // The dimension rows over the base of a detail, upward: x' from the base end
 // to point x_front (reaction cases 0-2) or from point x_rear to the heel
 // (cases 3, 4), e, b' between points bl and br with its extension line (the
-// triangle cases 1 and 4), and B; returns the page y of the last row.
-int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br);
+// triangle cases 1 and 4), and B, on a chain from page x b_front to b_rear
+// (the foundation's shoulders and slopes on either side of it); returns the
+// page y of the last row.
+int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br, int b_front,
+                         int b_rear);
 // The same with the length written "%1.3fm".
-void dim_length(FILE *f, int xa, int xb, int yd, double length);
+void dim_length(FILE *f, int xa, int xb, int yd, double length, int chain_a, int chain_b);
 // The load direction at the resultant (point 3), for |theta| > 0.00001.
 void draw_load_direction(FILE *f, const BearingWork &a);
 // Its angle mark kept ahead, before the detail's texts that are written

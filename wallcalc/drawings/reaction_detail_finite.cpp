@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -40,10 +42,11 @@ bool in_third_sketch(int i) { return (i >= 20 && i <= 25) || i == 32 || i == 33 
 // where an outline (the spread of q, a foundation slope) runs through it or
 // it would print over a text, it steps in (dx, dy) to the first place clear
 // of both, with a leader back to the diagram.
-void write_load_text(FILE *f, int x, int y, const char *name, double q, int dx, int dy, int mark_x, int mark_y) {
+void write_load_text(FILE *f, int x, int y, const char *name, double q, int dx, int dy, int mark_x, int mark_y,
+                     const std::vector<PzkSegment> *later = nullptr) {
     char text[64];
     snprintf(text, sizeof text, "%s=%1.3f kN/m\\U2", name, q);
-    LabelSpot spot = place_value(f, text, x, y, 0, dx, dy, true);
+    LabelSpot spot = place_value(f, text, x, y, 0, dx, dy, true, mark_x, mark_y, later);
     write_label(f, text, spot, jzm_char_size, jzm_char_size, 0, mark_x, mark_y);
 }
 
@@ -65,11 +68,11 @@ void draw_split_widths(FILE *f, int i_left, int x_mid, int i_right, double w_lef
     int c = jzm_char_size;
     int yd = std::max(g.pt_py[i_left], g.pt_py[i_right]) + 3 * c / 2;
     int xl = g.pt_px[i_left], xr = g.pt_px[i_right];
-    dim_length(f, xl, x_mid, yd, w_left);
-    pzk_line(f, xl, g.pt_py[i_left] + 3 * c / 10, xl, yd + 3 * c / 10, 0, 2);
-    dim_length(f, x_mid, xr, yd, w_right);
-    pzk_line(f, xr, g.pt_py[i_right] + 3 * c / 10, xr, yd + 3 * c / 10, 0, 2);
-    if (extra_x >= 0) pzk_line(f, extra_x, extra_from + 3 * c / 10, extra_x, yd + 3 * c / 10, 0, 2);
+    dim_length(f, xl, x_mid, yd, w_left, xl, xr);
+    pzk_line(f, xl, g.pt_py[i_left] + 3 * c / 10, xl, yd + 3 * c / 10, 0, 2, PZK_DIMENSION);
+    dim_length(f, x_mid, xr, yd, w_right, xl, xr);
+    pzk_line(f, xr, g.pt_py[i_right] + 3 * c / 10, xr, yd + 3 * c / 10, 0, 2, PZK_DIMENSION);
+    if (extra_x >= 0) pzk_line(f, extra_x, extra_from + 3 * c / 10, extra_x, yd + 3 * c / 10, 0, 2, PZK_DIMENSION);
     write_load_text(f, xl, yd + 3 * c / 10 + c, name, q, 0, 1, xl, yd);
 }
 
@@ -217,8 +220,13 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 37, 34, 1, 1);
 
     draw_load_block(f, 8, 9, 27, 26);
+    // The spread of q, drawn next, hangs right under it: q keeps off it.
+    std::vector<PzkSegment> spread_of_q;
+    for (const auto &[i, j] : {std::pair<int, int>{10, 11}, {11, 29}, {29, 28}, {28, 10}}) {
+        spread_of_q.push_back({px[i], py[i], px[j], py[j]});
+    }
     write_load_text(f, (px[9] + px[27]) / 2 + c / 2, (py[9] + py[27]) / 2 + c / 2, sj("ｑ"), a.q, 1, 0,
-                    (px[9] + px[27]) / 2, (py[9] + py[27]) / 2);
+                    (px[9] + px[27]) / 2, (py[9] + py[27]) / 2, &spread_of_q);
     draw_load_block(f, 10, 11, 29, 28);
     draw_split_widths(f, 28, px[56], 29, a.w_front[s], a.w_rear[s], sj("ｑ'"), a.q_red[s], -1, 0);
     draw_load_block(f, 18, 19, 31, 30);
@@ -229,25 +237,27 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
                       py[33]);
 
     int centre_top = centre_line_top(py[13], a);
-    pzk_line(f, px[2], centre_top, px[2], (py[16] + py[22]) / 2, 3, 2);
-    pzk_line(f, px[3], (py[0] + py[13]) / 2, px[3], py[33] + 3 * c, 1, 2);
+    pzk_line(f, px[2], centre_top, px[2], (py[16] + py[22]) / 2, 3, 2, PZK_DIMENSION);
+    pzk_line(f, px[3], (py[0] + py[13]) / 2, px[3], py[33] + 3 * c, 1, 2, PZK_DIMENSION);
 
     // Dimension rows above the base, upward from the resultant's x'.
-    int yd = draw_base_dimensions(f, a, 56, 57, 34, 35);
+    int yd = draw_base_dimensions(f, a, 56, 57, 34, 35, px[7], px[6]);
     const int parts[4][3] = {{7, 5, 7}, {5, 1, 5}, {0, 4, 4}, {4, 6, 6}};
     const double lengths[4] = {gs.s1, gs.l1, gs.l2, gs.s2};
     for (int i = 0; i < 4; i++) {
-        dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i]);
+        dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i], px[7], px[6]);
         int o = parts[i][2];
-        pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2);
+        pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2, PZK_DIMENSION);
     }
 
     if (ds2 > 0.0001) {
         int yt = std::max(py[28], py[29]) + 4 * (3 * c / 2);
         const double widths[5] = {gs.ts1, gs.tl1, a.width, gs.tl2, gs.ts2};
-        for (int i = 0; i < 5; i++) dim_length(f, px[38 + i], px[39 + i], yt, widths[i]);
-        for (int i : {38, 39, 42, 43}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2);
-        for (int i : {40, 41}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2);
+        for (int i = 0; i < 5; i++) dim_length(f, px[38 + i], px[39 + i], yt, widths[i], px[38], px[43]);
+        for (int i : {38, 39, 42, 43}) {
+            pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
+        }
+        for (int i : {40, 41}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
     }
 
     draw_load_direction(f, a);

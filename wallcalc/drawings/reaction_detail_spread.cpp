@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "common/check_points.h"
 #include "common/condition_record.h"
@@ -41,29 +43,31 @@ int value_text_y(int top, int bottom) {
 // over a text, it steps outward, away from the diagram, to the first place
 // clear of the outlines and texts, with a leader back to the ordinate's
 // middle.
-void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *prefix, double p, int prefix_room) {
+void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *prefix, double p, int prefix_room,
+                 const std::vector<PzkSegment> *later) {
     int c = jzm_char_size;
     char value[32], text[64];
     snprintf(value, sizeof value, "%1.3f", p);
     snprintf(text, sizeof text, "%s%s kN/m\\U2", prefix, value);
     int len = static_cast<int>(strlen(value));
     int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
-    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false);
+    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false, mark_x, mark_y, later);
     write_label(f, text, spot, c, c, 0, mark_x, mark_y);
 }
 
 // The two values of a diagram from its left (il top, il_edge bottom) and
-// right (ir, ir_edge) ordinates; mirrored cases show P2 on the left.
+// right (ir, ir_edge) ordinates; mirrored cases show P2 on the left. The
+// outlines drawn after them (`later`, none when null) count for them too.
 void write_diagram_values(FILE *f, int il, int il_edge, int ir, int ir_edge, double v1, double v2, bool mirrored,
-                          bool primed, int prefix_room) {
+                          bool primed, int prefix_room, const std::vector<PzkSegment> *later) {
     const JzmGeom &g = jzm_geom;
     const char *p1 = primed ? "p\\D1'=" : "p\\D1=";
     const char *p2 = primed ? "p\\D2'=" : "p\\D2=";
     int yl = value_text_y(g.pt_py[il], g.pt_py[il_edge]);
     int yr = value_text_y(g.pt_py[ir], g.pt_py[ir_edge]);
     int ml = (g.pt_py[il] + g.pt_py[il_edge]) / 2, mr = (g.pt_py[ir] + g.pt_py[ir_edge]) / 2;
-    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room);
-    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room);
+    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room, later);
+    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room, later);
 }
 
 }  // namespace
@@ -181,7 +185,16 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 15, 14);
     geom_line(f, 14, 13);
     fill_arrows_across(px[12], px[13], py[12], py[15], py[14], 100, f);
-    write_diagram_values(f, 12, 15, 13, 14, a.p1, a.p2, mirrored, false, 9);
+    // The diagram at the foundation's bottom, drawn next, may hang close
+    // under the base's: the base's values keep off it.
+    std::vector<PzkSegment> bottom;
+    if (bottom_shown) {
+        for (const auto &[i, j] : {std::pair<int, int>{16, 17}, {16, 19}, {19, 18}, {18, 17}}) {
+            bottom.push_back({px[i], py[i], px[j], py[j]});
+        }
+        for (const PzkSegment &l : fill_arrow_lines(px[16], px[17], py[16], py[19], py[18], 100)) bottom.push_back(l);
+    }
+    write_diagram_values(f, 12, 15, 13, 14, a.p1, a.p2, mirrored, false, 9, &bottom);
 
     if (bottom_shown) {
         geom_line(f, 16, 17);
@@ -189,39 +202,43 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         geom_line(f, 19, 18);
         geom_line(f, 18, 17);
         fill_arrows_across(px[16], px[17], py[16], py[19], py[18], 100, f);
-        write_diagram_values(f, 16, 19, 17, 18, a.p1_mound[s], a.p2_mound[s], mirrored, true, 10);
+        write_diagram_values(f, 16, 19, 17, 18, a.p1_mound[s], a.p2_mound[s], mirrored, true, 10, nullptr);
         int y_width = std::max(py[18], py[19]) + 3 * c / 2;
-        dim_length(f, px[19], px[18], y_width, a.b_mound[s]);
-        pzk_line(f, px[19], py[19] + 3 * c / 10, px[19], y_width + 3 * c / 10, 0, 2);
-        pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], y_width + 3 * c / 10, 0, 2);
+        dim_length(f, px[19], px[18], y_width, a.b_mound[s], px[19], px[18]);
+        pzk_line(f, px[19], py[19] + 3 * c / 10, px[19], y_width + 3 * c / 10, 0, 2, PZK_DIMENSION);
+        pzk_line(f, px[18], py[18] + 3 * c / 10, px[18], y_width + 3 * c / 10, 0, 2, PZK_DIMENSION);
     }
 
     int centre_top = centre_line_top(py[11], a);
-    pzk_line(f, px[2], centre_top, px[2], py[2], 3, 2);
-    pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2);
+    pzk_line(f, px[2], centre_top, px[2], py[2], 3, 2, PZK_DIMENSION);
+    pzk_line(f, px[3], (py[0] + py[11]) / 2, px[3], py[3], 1, 2, PZK_DIMENSION);
 
-    int yd = draw_base_dimensions(f, a, 22, 22, 12, 13);
-    // A foundation standing above the ground shows its shoulders and slopes.
-    if (ds1 - ds2 > 0.0001) {
+    // A foundation standing above the ground shows its shoulders and slopes
+    // on either side of B.
+    const bool shoulders = ds1 - ds2 > 0.0001;
+    int yd = draw_base_dimensions(f, a, 22, 22, 12, 13, shoulders ? px[21] : px[1], shoulders ? px[20] : px[0]);
+    if (shoulders) {
         const int parts[4][3] = {{21, 5, 21}, {5, 1, 5}, {0, 4, 4}, {4, 20, 20}};
         const double lengths[4] = {gs.s1, gs.l1, gs.l2, gs.s2};
-        for (int i = 0; i < 4; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i]);
-        for (int o : {21, 5, 4, 20}) pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2);
+        for (int i = 0; i < 4; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i], px[21], px[20]);
+        for (int o : {21, 5, 4, 20}) {
+            pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2, PZK_DIMENSION);
+        }
     }
 
     if (ds2 > 0.0001) {
         int yt = std::max(py[18], py[19]) + 4 * (3 * c / 2);
         const int parts[5][2] = {{7, 9}, {9, 1}, {1, 0}, {0, 8}, {8, 6}};
         const double widths[5] = {gs.ts1, gs.tl1, a.width, gs.tl2, gs.ts2};
-        for (int i = 0; i < 5; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yt, widths[i]);
-        for (int i : {7, 9, 8, 6}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2);
-        for (int i : {1, 0}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2);
+        for (int i = 0; i < 5; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yt, widths[i], px[7], px[6]);
+        for (int i : {7, 9, 8, 6}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
+        for (int i : {1, 0}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
         if (ds1 < ds2) {
             // Sunk: the widths between the shoulders and the trench bottom corners.
             yt -= (3 * (3 * c / 2)) / 2;
-            dim_length(f, px[21], px[9], yt, g.pt_x[9] - g.pt_x[21]);
-            dim_length(f, px[8], px[20], yt, g.pt_x[20] - g.pt_x[8]);
-            for (int i : {21, 20}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2);
+            dim_length(f, px[21], px[9], yt, g.pt_x[9] - g.pt_x[21], px[21], px[20]);
+            dim_length(f, px[8], px[20], yt, g.pt_x[20] - g.pt_x[8], px[21], px[20]);
+            for (int i : {21, 20}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
         }
     }
 
