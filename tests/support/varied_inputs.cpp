@@ -559,6 +559,8 @@ std::vector<VariedInput> varied_inputs(void) {
     for (const char *example : {"caisson-partial-surcharge", "caisson-embankment"}) {
         VariedInput v = input(std::string("conversion-rwl-under-ground-") + example, std::string("examples/") + example);
         set(v, kJkn, 8, joined({2.5, 0.0, 0.6, 0.0, 0.0, 0.0, 0.0, 0.0}));
+        out.push_back(v);
+    }
 
     // Ground reaction drawings and continuous-calculation graphs: sweep
     // conditions over an example's block and check point files, whose labels
