@@ -204,10 +204,27 @@ TEST_F(DrawingExamples, OverlappingZonesConvertEveryPieceTheEarthPressureUsed) {
     // takes the row above, 84 further out (905), over its middle 2655 + 122.
     // 8.7934 centred: 1982 + 122. The total 9.7934 m over 2790..1324 keeps
     // above that row: 1053 - 170 - 84 = 799.
+    // Under the chain the loads, the ground at page x 1403, 50 (the
+    // largest) drawn 200 long: 30 on 2715..2670, trunc(30 x 200 / 50) = 120,
+    // top 1283; 50 on 2670..2640, top 1203; 20 on, 80, top 1323. The label
+    // of 30 (560 long), asked for 14 above its top at (1269, 2692 + 280 =
+    // 2972), inks 1199..1269 by 2412..2972, across the block of 50. A row
+    // up (1199) it would stand 4 from the top of 50 and 84 from its own, and
+    // so every row further up; along the ground to the rear, clear of that
+    // block from 2622 (ink to 2622), the top of 50 lies 18 off, its own 50,
+    // and further on the top of 20 stays 54 off as its own draws away.
+    // Toward the wall, 70 at a time, its ink clears the block of 50 at the
+    // fourth step: 3252, ink 2692..3252, 14 from its own top and 22 from
+    // that of 50. Its leader from the middle of its top (1283, 2692). The
+    // label of 50 then stands where asked, 14 above its top at (1189, 2655
+    // + 280 = 2935), ink 1119..1189, clear of the label of 30 (from 1199)
+    // and 66 short of the chain's extension lines, which run whole from
+    // 1053.
     const std::vector<std::string> jsk = read_utf8_lines("M_JSK2B3.PZK");
     for (const char *line : {"K  989 3065   70   70   90 2", "K  905 2777   70   70   90 2", "L 1003 2655  905 2655 0 1",
                              "K  989 2104   70   70   90 2", "Y  799 2790  799 1324   35   17 2",
-                             "K  785 2179   70   70   90 2"}) {
+                             "K  785 2179   70   70   90 2", "K 1269 3252   70   70   90 2", "L 1283 2692 1269 2692 0 1",
+                             "K 1189 2935   70   70   90 2", "L 1053 2715  973 2715 0 2", "L 1053 2790  779 2790 0 2"}) {
         EXPECT_TRUE(has_line(jsk, line)) << line;
     }
     EXPECT_EQ(read_bytes("M_JSK2B3.PZK"), golden("M_JSK2B3_overlap.PZK"));
@@ -278,24 +295,37 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
 // b, layer end +1.0, L.W.L. ordinary, the ground lies at page x 1403 and the
 // runs start at page y 2715, 2670 and 2640. The largest load, 35, is drawn
 // 200 long and 30 trunc(30 x 200 / 35) = 171: block tops 1203 and 1232,
-// both blocks drawn whole. The label of 35, asked for at (1189, 2655 + 280 =
-// 2935), over the label of 30 asked for at (1218, (2715 + 2670) / 2 + 280 =
-// 2972), would ink 1119..1189 by 2375..2935; one step up by 70, to 1119
-// (ink 1049..1119), is free; along the ground it would have to go 8 steps.
-// It takes the nearer, up, with its leader from the middle of its top (1203,
-// 2655). The label of 30, asked for across the top of the block of 35,
-// leaves it, within reach of its own top.
+// both blocks drawn whole. The label of 30, asked for at (1232 - 14, (2715
+// + 2670) / 2 + 280) = (1218, 2972), inks 1148..1218 by 2412..2972, across
+// the block of 35. Moved up it would stand over the top of 35 (55 off it at
+// one row, its own top 84 off), and so along the ground to the rear (from
+// 2622 on, the top of 35 at 18, its own at 50); toward the wall its ink
+// clears the block of 35 at the fourth step of 70: 3252, ink 2692..3252,
+// 14 from its own top, 22 from that of 35. Its leader from the middle of
+// its top (1232, 2692). The label of 35, asked for at (1189, 2655 + 280 =
+// 2935), would ink 1119..1189 by 2375..2935, over that of 30; one step up
+// by 70, to 1119 (ink 1049..1119), is free, 84 from its own top, 113 from
+// that of 30; along the ground it would have to go 4 steps, to 2655, its
+// ink ending 37 short of the other label's start 2692. It takes the nearer,
+// up, with its leader from the middle of its top (1203, 2655), whole. The
+// chain of the pieces, its line at 1003 and its extension lines from 1053
+// to 973, stays whole but where the label's ink reaches over the ends of
+// those lines: they start a fifth of a character (14) clear of it, at
+// 1049 - 14 = 1035.
 TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
     setenv("PZK_LAYOUT_NOTES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,5.0", "15.0,3.0"));
     unsetenv("PZK_LAYOUT_NOTES");
     const std::vector<std::string> lines = read_utf8_lines("M_JSK0B2.PZK");
     for (const char *line : {"L 1403 2715 1232 2715 0 2", "L 1232 2715 1232 2670 0 2", "L 1403 2670 1203 2670 0 2",
-                             "L 1203 2670 1203 2640 0 2", "L 1203 2640 1403 2640 0 2"}) {
+                             "L 1203 2670 1203 2640 0 2", "L 1203 2640 1403 2640 0 2", "Y 1003 2715 1003 2670   35   17 2",
+                             "Y 1003 2670 1003 2640   35   17 2", "L 1035 2715  973 2715 0 2", "L 1035 2670  973 2670 0 2"}) {
         EXPECT_TRUE(has_line(lines, line)) << line;
     }
+    EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 3252   70   70   90 2", 3),
+              (std::vector<std::string>{"K 1218 3252   70   70   90 2", "ω = 30.000kN/m\\U2", "L 1232 2692 1218 2692 0 1"}));
     EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1119 2935   70   70   90 2", 3),
-              (std::vector<std::string>{"K 1119 2935   70   70   90 2", "ω = 35.000kN/m\\U2", "L 1148 2655 1119 2655 0 1"}));
+              (std::vector<std::string>{"K 1119 2935   70   70   90 2", "ω = 35.000kN/m\\U2", "L 1203 2655 1119 2655 0 1"}));
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("M_JSK0B2.PZK", &d));
     EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});

@@ -1,10 +1,13 @@
 // The surcharge of the current case on the ground surface of a section
 // drawing: the common arrow scale, one load block with arrows per loaded run
 // of the ground surface, and a label per group of runs of equal intensity.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_review.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/drawings/section_drawing.h"
 #include "wallcalc/driver/case_setup.h"
@@ -128,6 +131,75 @@ std::vector<PzkSegment> surcharge_lines(void) {
     return lines;
 }
 
+namespace {
+
+// Distance from the page point (px, py) to the segment s.
+double distance_to_segment(double px, double py, const PzkSegment &s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((px - s.x1) * dx + (py - s.y1) * dy) / l2 : 0.0;
+    t = std::min(1.0, std::max(0.0, t));
+    return std::hypot(px - (s.x1 + t * dx), py - (s.y1 + t * dy));
+}
+
+// Distance from a label's cell b to the top of load block k.
+double distance_to_top(const PzkBox &b, const SurchargeBlock &k) {
+    const PzkSegment top{k.x1 - k.len, k.y1, k.x2 - k.len, k.y2};
+    if (pzk_line_crosses(b, top.x1, top.y1, top.x2, top.y2)) return 0.0;
+    double d = std::min(distance_to_box(b, top.x1, top.y1), distance_to_box(b, top.x2, top.y2));
+    for (int cx : {b.x0, b.x1}) {
+        for (int cy : {b.y0, b.y1}) d = std::min(d, distance_to_segment(cx, cy, top));
+    }
+    return d;
+}
+
+// True when a label at (x, y) stands nearer the top of a load of its own
+// group (blocks first to last) than that of any load of another group: a
+// label beside a taller load next to its own reads as that load's.
+bool beside_own_load(const char *text, int x, int y, int c, const std::vector<SurchargeBlock> &blocks, int first,
+                     int last) {
+    const PzkBox b = pzk_text_box(text, x, y, c, c, 90);
+    double own = -1.0, other = -1.0;
+    for (int i = 0; i < static_cast<int>(blocks.size()); i++) {
+        const SurchargeBlock &k = blocks[static_cast<size_t>(i)];
+        if (k.q == 0.0) continue;
+        double &d = i >= first && i <= last ? own : other;
+        const double at = distance_to_top(b, k);
+        if (d < 0.0 || at < d) d = at;
+    }
+    return own >= 0.0 && (other < 0.0 || own < other);
+}
+
+// The nearest place the walks along the n ways find from one step away
+// (find_label_place, by the rule) where the label also stands beside its
+// own load, within reach of its mark (mark_x, mark_y); false where none
+// does.
+bool place_beside_own_load(FILE *f, const char *text, int x, int y, int c, const LabelWay *ways, int n,
+                           const LabelRule &rule, const std::vector<SurchargeBlock> &blocks, int first, int last,
+                           int mark_x, int mark_y, LabelSpot *spot) {
+    long long best = -1;
+    for (int w = 0; w < n; w++) {
+        int px = x + ways[w].dx * c, py = y + ways[w].dy * c;
+        while (find_label_place(f, text, &px, &py, c, c, 90, ways[w].dx, ways[w].dy, rule)) {
+            // Along a straight walk from beside its mark the label only
+            // draws further away once it is out of reach.
+            if (distance_to_box(pzk_text_box(text, px, py, c, c, 90), mark_x, mark_y) > kLabelReachHeights * c) break;
+            if (beside_own_load(text, px, py, c, blocks, first, last)) {
+                const long long far = std::llabs(static_cast<long long>(px) - x) + std::llabs(static_cast<long long>(py) - y);
+                if (best < 0 || far < best) {
+                    *spot = LabelSpot{px, py, true};
+                    best = far;
+                }
+                break;
+            }
+            px += ways[w].dx * c;
+            py += ways[w].dy * c;
+        }
+    }
+    return best >= 0;
+}
+
+}  // namespace
+
 int draw_surcharge(FILE *f) {
     const int c = pzk_char_size[1];
     const std::vector<SurchargeBlock> blocks = surcharge_blocks();
@@ -135,7 +207,7 @@ int draw_surcharge(FILE *f) {
     const int n = static_cast<int>(blocks.size());
     int top = 9999;
     bool group_open = false;
-    int group_start = 0;
+    int group_start = 0, group_first = 0;
     for (int i = 0; i < n; i++) {
         const SurchargeBlock &k = blocks[static_cast<size_t>(i)];
         const double q = k.q;
@@ -148,6 +220,7 @@ int draw_surcharge(FILE *f) {
         if (t2 < top) top = t2;
         if (!group_open) {
             group_start = k.y1;
+            group_first = i;
             group_open = true;
         }
         // Runs of equal intensity share one label over the group; a run
@@ -167,7 +240,12 @@ int draw_surcharge(FILE *f) {
             // a leader goes back to the middle of its top.
             // It keeps off the load of every run, the runs drawn after it
             // included: an arrow is never cut for it, its length being the
-            // load's.
+            // load's. Moved up over a taller load of the next group, or on
+            // along the ground over it, it would read as that load's: it
+            // goes instead to the nearest place, up, along the ground either
+            // way, where it stands nearer its own load than any other (off
+            // the next group's load toward the wall, leaving that load's
+            // label its own place).
             int mid = (group_start + k.y2) / 2;
             int x = top - trunc_unit(0.2 * c), y = mid + (c / 2) * 8;
             const LabelWay up_or_along[2] = {{-1, 0}, {0, -1}};
@@ -176,6 +254,10 @@ int draw_surcharge(FILE *f) {
             rule.lines = &load;
             rule.lines_where_asked = true;
             LabelSpot spot = place_label_nearest(f, text, x, y, c, c, 90, up_or_along, 2, rule);
+            if (spot.moved && !beside_own_load(text, spot.x, spot.y, c, blocks, group_first, i)) {
+                const LabelWay up_or_either[3] = {{-1, 0}, {0, -1}, {0, 1}};
+                place_beside_own_load(f, text, x, y, c, up_or_either, 3, rule, blocks, group_first, i, top, mid, &spot);
+            }
             const std::vector<PzkTextInk> marks = marks_ahead_inks();
             if (text_covers_marks_ahead(text, spot.x, spot.y, c, c, 90) ||
                 label_runs_into_text(f, text, spot.x, spot.y, c, c, 90)) {
