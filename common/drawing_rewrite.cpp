@@ -94,8 +94,8 @@ struct Output {
     }
     // A stroke the file no longer holds at all: an old leader left out, or
     // a line whose every piece was shorter than a unit.
-    void lost(const PzkStroke &s, size_t origin) {
-        notes += "X ";
+    void lost(const PzkStroke &s, size_t origin, bool beyond_frame = false) {
+        notes += beyond_frame ? "B " : "X ";
         notes += kind_letter(s.line_kind);
         notes += " " + std::to_string(origin) + "\n";
     }
@@ -128,6 +128,7 @@ DrawingChanges open_drawing_changes(void) {
     DrawingChanges c;
     c.first_new_stroke = drawing_labels.strokes.size();
     c.stroke_dropped.assign(drawing_labels.strokes.size(), false);
+    c.beyond_frame.assign(drawing_labels.strokes.size(), false);
     c.mark_dropped.assign(drawing_labels.marks.size(), false);
     c.text_moved.assign(drawing_labels.written.size(), false);
     return c;
@@ -136,6 +137,7 @@ DrawingChanges open_drawing_changes(void) {
 void add_stroke_after_text(DrawingChanges *c, const PzkStroke &s, size_t j) {
     drawing_labels.strokes.push_back(s);
     c->stroke_dropped.push_back(false);
+    c->beyond_frame.push_back(false);
     c->new_stroke_after.push_back(static_cast<long long>(j));
     c->changed = true;
 }
@@ -143,6 +145,7 @@ void add_stroke_after_text(DrawingChanges *c, const PzkStroke &s, size_t j) {
 void add_stroke_after_stroke(DrawingChanges *c, const PzkStroke &s, size_t k) {
     drawing_labels.strokes.push_back(s);
     c->stroke_dropped.push_back(false);
+    c->beyond_frame.push_back(false);
     c->new_stroke_after.push_back(~static_cast<long long>(k));
     c->changed = true;
 }
@@ -199,7 +202,7 @@ void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &stro
         } else if (c == 'L' || c == 'Y') {
             const size_t stroke = k++;
             if (review.stroke_dropped[stroke]) {
-                o.lost(strokes[stroke], stroke);
+                o.lost(strokes[stroke], stroke, review.beyond_frame[stroke]);
             } else {
                 o.strokes(strokes, pieces, stroke);
             }

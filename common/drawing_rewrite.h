@@ -18,6 +18,7 @@ struct DrawingChanges {
     size_t first_new_stroke = 0;              // drawing_labels.strokes from here on were added
     std::vector<long long> new_stroke_after;  // per added stroke: the text it follows, or ~k after stroke k
     std::vector<bool> stroke_dropped;         // by stroke, the added ones included
+    std::vector<bool> beyond_frame;           // by stroke: dropped as lying wholly beyond the frame
     std::vector<PzkStroke> as_written;        // empty unless a stroke's geometry changed
     std::vector<bool> mark_dropped;           // by filled triangle or circle
     std::vector<bool> text_moved;             // by text, in file order
@@ -52,6 +53,8 @@ void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &stro
 //   "X <kind> <stroke>"  a stroke the file no longer holds (an old leader
 //                        of a label moved at the close, or a line whose
 //                        every piece was under a unit), where it stood;
+//   "B <kind> <stroke>"  a stroke left out as lying wholly beyond the
+//                        drawing's frame, where it stood;
 //   "K <moved> <mark x> <mark y> <asked height> <dimension> <interval x1 y1
 //    x2 y2> <chain x1 y1 x2 y2>"  whether the text stands away from its
 //                        place with a leader, the point it labels, the

@@ -72,6 +72,7 @@ void keep_drawing_in_frame(DrawingChanges *c) {
         double t0 = 0.0, t1 = 1.0;
         if (!pzk_clip_line(fr, s.x1, s.y1, s.x2, s.y2, &t0, &t1) || t1 <= t0) {
             c->stroke_dropped[k] = true;
+            c->beyond_frame[k] = true;
             continue;
         }
         const bool cut_start = t0 > 0.0, cut_end = t1 < 1.0;

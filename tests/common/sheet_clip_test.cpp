@@ -27,6 +27,7 @@ using SheetClip = ScratchFolder;
 // line to the frame, with the same mark 1000 lower. The circle at (4100,
 // 3000) and the line from (4100, 100) to (4200, 200) lie wholly beyond.
 TEST_F(SheetClip, LinesPastTheFrameAreCutThereWithABreakMark) {
+    setenv("PZK_LAYOUT_NOTES", "1", 1);
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_page_frame(f);
     pzk_line(f, 3000, 1000, 5000, 1000, 0, 1);
@@ -40,9 +41,15 @@ TEST_F(SheetClip, LinesPastTheFrameAreCutThereWithABreakMark) {
                                         "L 3999 1010 3979  990 0 1", "L 3979  990 3989  970 0 1",
                                         "L 3500 2000 4000 2000 0 1", "L 3989 2030 3999 2010 0 1",
                                         "L 3999 2010 3979 1990 0 1", "L 3979 1990 3989 1970 0 1"}));
+    unsetenv("PZK_LAYOUT_NOTES");
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("T.PZK", &d));
     EXPECT_EQ(pzk_commands_off_sheet(d), std::vector<std::string>{});
+    // The notes tell the line left out beyond the frame (the seventh
+    // stroke, after the frame's four, the line and the arrow) from a line
+    // lost at a label: the scan names no fault.
+    EXPECT_EQ(d.beyond_frame, (std::vector<std::pair<char, int>>{{'S', 6}}));
+    EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ std::vector<std::pair<int, int>> point_fields(char kind) {
     std::vector<std::string> lines = read_crlf_lines(notes_path);
     size_t at = 0;
     auto next = [&](char want) -> const std::string * {
-        while (at < lines.size() && !lines[at].empty() && lines[at][0] == 'X') {
+        while (at < lines.size() && !lines[at].empty() && (lines[at][0] == 'X' || lines[at][0] == 'B')) {
             std::istringstream in(lines[at].substr(1));
             char kind = 0;
             int stroke = -1;
             in >> kind >> stroke;
-            d->lost.push_back({kind, stroke});
+            (lines[at][0] == 'X' ? d->lost : d->beyond_frame).push_back({kind, stroke});
             at++;
         }
         if (at >= lines.size() || lines[at].empty() || lines[at][0] != want) return nullptr;

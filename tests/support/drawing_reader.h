@@ -41,6 +41,8 @@ struct PzkDrawing {
     // The strokes the file no longer holds, from the notes: their kind and
     // their place among the strokes written.
     std::vector<std::pair<char, int>> lost;
+    // And those left out as lying wholly beyond the drawing's frame.
+    std::vector<std::pair<char, int>> beyond_frame;
 };
 
 // Parses a drawing: the name and size lines, then one command a line with the
