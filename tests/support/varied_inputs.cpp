@@ -577,6 +577,12 @@ std::vector<VariedInput> varied_inputs(void) {
         v.over = std::string("tests/fixtures/varied/") + name;
         out.push_back(v);
     }
+
+    // A wall crown 1.5 m above the cellular blocks' top: the dynamic water
+    // drawings' level column reached into the title strip.
+    VariedInput crown = input("crown-above-the-blocks", "examples/cellular-wave");
+    set(crown, kJkn, 184, "4.3");
+    out.push_back(crown);
     return out;
 }
 

@@ -2,6 +2,7 @@
 // drawings: along the sheet from page y 6100 toward 400 the value labels, the
 // pressure diagram, a gap, the section, a gap and the level column, all on one
 // scale fitted to the section and the diagram; and the level column itself.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -118,9 +119,13 @@ int draw_pressure_levels(std::vector<PressureLevel> e, FILE *f) {
     int c = pzk_char_size[0];
     int base = pres_level_y;
     int push = trunc_unit(1.6 * c);
+    // A level above everything the section's scale holds (a crown typed
+    // metres over the wall) would stand in the title strip: it is drawn at
+    // the strip's edge, a character clear of it, with its true elevation.
+    const int least = PZK_TITLE_STRIP_X + c;
     int prev = 0;
     for (const PressureLevel &l : e) {
-        int x = pres_page_x(l.elevation);
+        int x = std::max(pres_page_x(l.elevation), least);
         int x2 = x - prev < push ? prev + push : x;
         prev = x2;
         int end_y = base - c / 2 - c / 2 - (18 * c) / 2 - 150;

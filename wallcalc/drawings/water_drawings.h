@@ -57,7 +57,8 @@ struct PressureLevel {
 // Sorts the entries highest first (equal elevations end in the reverse of
 // their listing order) and draws each as a leader from pres_level_y with its
 // label, pushed 1.6 characters from the previous one where they crowd, and a
-// water mark on every water level.
+// water mark on every water level; a level beyond the title strip's edge is
+// drawn a character inside it with its true elevation.
 int draw_pressure_levels(std::vector<PressureLevel> entries, FILE *f);
 
 // ---------------------------------------------------------------------------
