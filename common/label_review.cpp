@@ -52,9 +52,16 @@ bool must_move(size_t j, const std::vector<bool> &dropped) {
     if (t.on_lines || t.ink < 0) return false;
     const PzkTextInk &ink = drawing_labels.texts[t.ink];
     if (!pzk_box_inside(ink.box, drawing_labels.frame)) return true;
+    const PzkBox &b = ink.box;
     for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
         const PzkStroke &s = drawing_labels.strokes[k];
-        if (!ignored(k, j, dropped) && stays_whole(s) && pzk_line_crosses(ink.box, s.x1, s.y1, s.x2, s.y2)) return true;
+        // Most lines lie well away from a given text: their extent alone
+        // tells them apart before the line is clipped to it.
+        if (std::max(s.x1, s.x2) <= b.x0 || std::min(s.x1, s.x2) >= b.x1 || std::max(s.y1, s.y2) <= b.y0 ||
+            std::min(s.y1, s.y2) >= b.y1) {
+            continue;
+        }
+        if (!ignored(k, j, dropped) && stays_whole(s) && pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return true;
     }
     for (const PzkMark &m : drawing_labels.marks) {
         if (mark_covers(m, ink.box)) return true;
