@@ -229,3 +229,16 @@ void place_dim_chains(FILE *f, const std::vector<DimChainSpec> &chains) {
         place_dim_chain_from(f, c.style, *c.view, c.place, c.start_x, c.intervals, c.flip);
     }
 }
+
+void plan_view_chains(const std::vector<DimChainSpec> &section, const std::vector<DimChainSpec> &side,
+                      const std::vector<DimChainSpec> &plan) {
+    std::vector<DimChainSpec> every = section;
+    every.insert(every.end(), side.begin(), side.end());
+    every.insert(every.end(), plan.begin(), plan.end());
+    plan_dim_chains(every);
+}
+
+void place_view_chains(FILE *f, KzmViewKind kind, const std::vector<DimChainSpec> &chains) {
+    draw_view_title(f, kind);
+    place_dim_chains(f, chains);
+}

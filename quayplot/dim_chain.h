@@ -73,3 +73,9 @@ DimChainSpec dim_chain_spec(ChainStyle style, const KzmView &view, const ChainPl
 void plan_dim_chains(const std::vector<DimChainSpec> &chains);
 // Places each chain in turn (place_dim_chain_from).
 void place_dim_chains(FILE *f, const std::vector<DimChainSpec> &chains);
+// The chains of a block's three views planned together (plan_dim_chains),
+// so that a value moved in one view keeps off the chains of the others.
+void plan_view_chains(const std::vector<DimChainSpec> &section, const std::vector<DimChainSpec> &side,
+                      const std::vector<DimChainSpec> &plan);
+// A view's title under it, then its chains.
+void place_view_chains(FILE *f, KzmViewKind kind, const std::vector<DimChainSpec> &chains);

@@ -328,14 +328,8 @@ void draw_keson_views(int slot, FILE *f) {
     // 12: block length.
     plan.push_back(chain(kzm_plan, kRightNear, {c.wl[0]}, 1));
 
-    std::vector<DimChainSpec> every = section;
-    every.insert(every.end(), side.begin(), side.end());
-    every.insert(every.end(), plan.begin(), plan.end());
-    plan_dim_chains(every);
-    draw_view_title(f, KZM_SECTION);
-    place_dim_chains(f, section);
-    draw_view_title(f, KZM_SIDE);
-    place_dim_chains(f, side);
-    draw_view_title(f, KZM_PLAN);
-    place_dim_chains(f, plan);
+    plan_view_chains(section, side, plan);
+    place_view_chains(f, KZM_SECTION, section);
+    place_view_chains(f, KZM_SIDE, side);
+    place_view_chains(f, KZM_PLAN, plan);
 }

@@ -234,15 +234,9 @@ void draw_lblock_views_inclined(int slot, FILE *f) {
         chain(kzm_plan, kLRightNear, {c.wl[0]}, 1),                     // 12
     };
 
-    std::vector<DimChainSpec> every = section;
-    every.insert(every.end(), side.begin(), side.end());
-    every.insert(every.end(), plan.begin(), plan.end());
-    plan_dim_chains(every);
-    draw_view_title(f, KZM_SECTION);
-    place_dim_chains(f, section);
+    plan_view_chains(section, side, plan);
+    place_view_chains(f, KZM_SECTION, section);
     draw_inclined_dimensions(f, c);
-    draw_view_title(f, KZM_SIDE);
-    place_dim_chains(f, side);
-    draw_view_title(f, KZM_PLAN);
-    place_dim_chains(f, plan);
+    place_view_chains(f, KZM_SIDE, side);
+    place_view_chains(f, KZM_PLAN, plan);
 }
