@@ -8,7 +8,6 @@
 #include "common/block_agreement.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -25,16 +24,6 @@ namespace {
 // design, far closer than this. The small addition keeps a difference of
 // exactly half a millimetre, carried in binary, an agreement.
 constexpr double kAgreement = 0.0005 + 1e-9;
-
-std::string text_of(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string text_of(const char *format, ...) {
-    std::string text;
-    va_list ap;
-    va_start(ap, format);
-    append_formatted(&text, format, ap);
-    va_end(ap);
-    return text;
-}
 
 // The block being checked: its record, where its section begins in the file,
 // and its outline as every engine reads it (a caisson's or cellular block's
@@ -60,22 +49,22 @@ int y_line(const Described &d, int k) { return section_line(d, (d.b->shape == 5 
 // "70 行目の 5 番目の点の x": a point's coordinate as the user finds it in
 // the file, the point counted from 1, with its value where the text adds it.
 std::string point_x(const Described &d, int k, bool value) {
-    std::string text = text_of(sj("%d 行目の %d 番目の点の x"), x_line(d, k), k + 1);
-    return value ? text + text_of(" %.3f", d.x[k]) : text;
+    std::string text = formatted_text(sj("%d 行目の %d 番目の点の x"), x_line(d, k), k + 1);
+    return value ? text + formatted_text(" %.3f", d.x[k]) : text;
 }
 std::string point_y(const Described &d, int k, bool value) {
-    std::string text = text_of(sj("%d 行目の %d 番目の点の y"), y_line(d, k), k + 1);
-    return value ? text + text_of(" %.3f", d.y[k]) : text;
+    std::string text = formatted_text(sj("%d 行目の %d 番目の点の y"), y_line(d, k), k + 1);
+    return value ? text + formatted_text(" %.3f", d.y[k]) : text;
 }
 
 // Two values that differ by more than the agreement, each to the millimetre,
 // or to a tenth of it where the millimetre would print them alike.
 void value_texts(double a, double b, std::string *ta, std::string *tb) {
-    *ta = text_of("%.3f", a);
-    *tb = text_of("%.3f", b);
+    *ta = formatted_text("%.3f", a);
+    *tb = formatted_text("%.3f", b);
     if (*ta != *tb) return;
-    *ta = text_of("%.4f", a);
-    *tb = text_of("%.4f", b);
+    *ta = formatted_text("%.4f", a);
+    *tb = formatted_text("%.4f", b);
 }
 
 // One side of a comparison: which description gives the value, from what.
@@ -92,7 +81,7 @@ struct Side {
     std::string va, vb;
     value_texts(a.value, b.value, &va, &vb);
     std::string text = std::string(d.file) + sj(" の値が一致しません。\n") +
-                       text_of(sj("ブロック%d〈%s〉の"), d.slot + 1, d.b->name) + what + sj("が、") + a.source +
+                       formatted_text(sj("ブロック%d〈%s〉の"), d.slot + 1, d.b->name) + what + sj("が、") + a.source +
                        sj("（") + a.detail + sj("）では ") + va + sj(" m、") + b.source + sj("（") + b.detail +
                        sj("）では ") + vb + sj(" m です。\n") + why;
     fatal_error(text.c_str());
@@ -158,20 +147,20 @@ Frame cellular_frame(const Described &d) {
     Frame f;
     f.base_width.source = sj("寸法");
     f.base_width.value = c.wb[0] + (front ? c.wb[1] : 0.0) + (back ? c.wb[1] : 0.0);
-    f.base_width.detail = text_of(sj("%d 行目の本体幅 wb[0] %.3f"), wb_line, c.wb[0]);
+    f.base_width.detail = formatted_text(sj("%d 行目の本体幅 wb[0] %.3f"), wb_line, c.wb[0]);
     if (front && back) {
-        f.base_width.detail += text_of(sj(" + 両側のフーチング wb[1] %.3f × 2"), c.wb[1]);
+        f.base_width.detail += formatted_text(sj(" + 両側のフーチング wb[1] %.3f × 2"), c.wb[1]);
     } else if (front || back) {
         const char *side = front ? sj(" + 前面のフーチング wb[1] %.3f") : sj(" + 背面のフーチング wb[1] %.3f");
-        f.base_width.detail += text_of(side, c.wb[1]);
+        f.base_width.detail += formatted_text(side, c.wb[1]);
     }
     const bool offset = st <= 4;
     const double left = b.x0 + (offset ? c.wb[1] : 0.0);
-    std::string origin = offset ? text_of(sj("%d 行目の x0 %.3f + %d 行目のフーチング wb[1] %.3f"), x0_line, b.x0,
+    std::string origin = offset ? formatted_text(sj("%d 行目の x0 %.3f + %d 行目のフーチング wb[1] %.3f"), x0_line, b.x0,
                                           wb_line, c.wb[1])
-                                : text_of(sj("%d 行目の x0 %.3f"), x0_line, b.x0);
+                                : formatted_text(sj("%d 行目の x0 %.3f"), x0_line, b.x0);
     f.top_left = {sj("寸法"), origin, left};
-    f.top_right = {sj("寸法"), origin + text_of(sj(" + 本体幅 wb[0] %.3f"), c.wb[0]), left + c.wb[0]};
+    f.top_right = {sj("寸法"), origin + formatted_text(sj(" + 本体幅 wb[0] %.3f"), c.wb[0]), left + c.wb[0]};
     f.has_top_right = true;
     f.top_corner = sj("本体天端の前面側の角の x 座標");
     return f;
@@ -191,11 +180,11 @@ Frame lblock_frame(const Described &d) {
     Frame f;
     f.base_width.source = sj("寸法");
     f.base_width.value = c.wb[0] + (toe ? c.wb[3] : 0.0);
-    f.base_width.detail = text_of(sj("%d 行目の底版幅 wb[0] %.3f"), wb_line, c.wb[0]);
-    if (toe) f.base_width.detail += text_of(sj(" + フーチング長 wb[3] %.3f"), c.wb[3]);
+    f.base_width.detail = formatted_text(sj("%d 行目の底版幅 wb[0] %.3f"), wb_line, c.wb[0]);
+    if (toe) f.base_width.detail += formatted_text(sj(" + フーチング長 wb[3] %.3f"), c.wb[3]);
     const double front = inclined ? c.wb[2] : c.wb[3];
     f.top_left = {sj("寸法"),
-                  text_of(inclined ? sj("%d 行目の x0 %.3f + %d 行目の前面の水平長 wb[2] %.3f")
+                  formatted_text(inclined ? sj("%d 行目の x0 %.3f + %d 行目の前面の水平長 wb[2] %.3f")
                                    : sj("%d 行目の x0 %.3f + %d 行目のフーチング長 wb[3] %.3f"),
                           x0_line, b.x0, wb_line, front),
                   b.x0 + front};
@@ -208,18 +197,18 @@ void check_outline(const Described &d) {
     const BlockRec &b = *d.b;
     const CellularHead &c = *d.c;
     Frame f = b.shape == 5 ? lblock_frame(d) : cellular_frame(d);
-    f.bottom = {sj("寸法"), text_of(sj("%d 行目の y0"), section_line(d, 6)), b.y0};
-    f.height = {sj("寸法"), text_of(sj("%d 行目の wh[0]"), section_line(d, 13)), c.wh[0]};
+    f.bottom = {sj("寸法"), formatted_text(sj("%d 行目の y0"), section_line(d, 6)), b.y0};
+    f.height = {sj("寸法"), formatted_text(sj("%d 行目の wh[0]"), section_line(d, 13)), c.wh[0]};
     const char *outline = sj("外形");
     const Reach r = outline_reach(d);
     compare(d, sj("底面の標高"), f.bottom, {outline, point_y(d, r.lowest, false), d.y[r.lowest]}, outline_why());
     compare(d, sj("高さ"), f.height,
-            {outline, text_of(sj("最も低い %s から最も高い %s まで"), point_y(d, r.lowest, true).c_str(),
+            {outline, formatted_text(sj("最も低い %s から最も高い %s まで"), point_y(d, r.lowest, true).c_str(),
                               point_y(d, r.highest, true).c_str()),
              d.y[r.highest] - d.y[r.lowest]},
             outline_why());
     compare(d, sj("底面の幅"), f.base_width,
-            {outline, text_of(sj("底面の %s から %s まで"), point_x(d, r.bottom_left, true).c_str(),
+            {outline, formatted_text(sj("底面の %s から %s まで"), point_x(d, r.bottom_left, true).c_str(),
                               point_x(d, r.bottom_right, true).c_str()),
              d.x[r.bottom_right] - d.x[r.bottom_left]},
             outline_why());
@@ -251,14 +240,14 @@ void check_cells(const Described &d, const CellRun &run) {
     if (run.count < 1) return;
     const int n = run.count > 8 ? 8 : run.count;
     double sum = 2.0 * run.wall + (n - 1) * run.partition;
-    std::string detail = text_of(sj("%d 行目の%s %.3f × 2"), run.line, run.wall_name, run.wall);
-    if (n > 1) detail += text_of(sj(" + %s %.3f × %d"), run.partition_name, run.partition, n - 1);
-    detail += text_of(sj(" + %d 行目の%s"), run.widths_line, run.width_name);
+    std::string detail = formatted_text(sj("%d 行目の%s %.3f × 2"), run.line, run.wall_name, run.wall);
+    if (n > 1) detail += formatted_text(sj(" + %s %.3f × %d"), run.partition_name, run.partition, n - 1);
+    detail += formatted_text(sj(" + %d 行目の%s"), run.widths_line, run.width_name);
     for (int i = 0; i < n; i++) {
         sum += run.widths[i];
-        detail += text_of(i == 0 ? " %.3f" : " + %.3f", run.widths[i]);
+        detail += formatted_text(i == 0 ? " %.3f" : " + %.3f", run.widths[i]);
     }
-    compare(d, run.what, {run.measure_name, text_of(sj("%d 行目"), run.line), run.measure},
+    compare(d, run.what, {run.measure_name, formatted_text(sj("%d 行目"), run.line), run.measure},
             {sj("壁と隔室の和"), detail, sum},
             sj("重量と中詰めは壁の厚さと隔室の幅から求めるので、その和は本体の幅と長さに一致していなければなりません。"));
 }

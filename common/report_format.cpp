@@ -157,3 +157,12 @@ void append_formatted(std::string *out, const char *format, va_list ap) {
         p = q + 1;
     }
 }
+
+std::string formatted_text(const char *format, ...) {
+    std::string text;
+    va_list ap;
+    va_start(ap, format);
+    append_formatted(&text, format, ap);
+    va_end(ap);
+    return text;
+}

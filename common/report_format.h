@@ -7,6 +7,8 @@
 
 // Appends the formatted text to out.
 void append_formatted(std::string *out, const char *format, va_list ap);
+// The formatted text as a string.
+std::string formatted_text(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // The text of "%<flags><width>.<precision>f" for one value, appended to out:
 // flags holds any of '-', '+', ' ', '0', '#'; width -1 for none.

@@ -12,15 +12,6 @@
 
 namespace {
 
-std::string formatted(const char *format, ...) {
-    std::string out;
-    va_list ap;
-    va_start(ap, format);
-    append_formatted(&out, format, ap);
-    va_end(ap);
-    return out;
-}
-
 std::string library(const char *format, double v) {
     char buf[512];
     snprintf(buf, sizeof buf, format, v);
@@ -38,7 +29,7 @@ TEST(ReportFormat, FixedPointAsTheLibraryPrintsIt) {
     const char *formats[] = {"%6.3f", "%7.3f", "%10.3f", "%5.1f", "%3.0f", "%6.4f", "%4.2f",
                              "%-8.3f", "%+7.3f", "% 7.3f", "%07.3f", "%#.0f", "%.3f", "%f", "%1.3f"};
     for (const char *f : formats) {
-        for (double v : values) EXPECT_EQ(formatted(f, v), library(f, v)) << f << " of " << v;
+        for (double v : values) EXPECT_EQ(formatted_text(f, v), library(f, v)) << f << " of " << v;
     }
 }
 
@@ -52,17 +43,17 @@ TEST(ReportFormat, RandomValuesAtEveryPrecisionMatchTheLibrary) {
         // Values that sit on a tie of the printed unit, as rounded results do.
         if (i % 3 == 0) v = std::round(v * 2000.0) / 2000.0;
         const char *f = formats[i % 6];
-        ASSERT_EQ(formatted(f, v), library(f, v)) << f << " of " << v;
+        ASSERT_EQ(formatted_text(f, v), library(f, v)) << f << " of " << v;
     }
 }
 
 TEST(ReportFormat, TextIntegersAndMixedFields) {
-    EXPECT_EQ(formatted("%s", "abc"), "abc");
-    EXPECT_EQ(formatted("%-16s|", "ab"), "ab              |");
-    EXPECT_EQ(formatted("%2d %3d %d %c", 5, -7, 123456, 'A'), " 5  -7 123456 A");
-    EXPECT_EQ(formatted("%7.3f  %s  %6.3f %%", 1.5, "kN", -0.25), "  1.500  kN  -0.250 %");
-    EXPECT_EQ(formatted("%ld|%s", 12L, "x"), "12|x");  // a length modifier goes to the library whole
-    EXPECT_EQ(formatted("no conversions"), "no conversions");
+    EXPECT_EQ(formatted_text("%s", "abc"), "abc");
+    EXPECT_EQ(formatted_text("%-16s|", "ab"), "ab              |");
+    EXPECT_EQ(formatted_text("%2d %3d %d %c", 5, -7, 123456, 'A'), " 5  -7 123456 A");
+    EXPECT_EQ(formatted_text("%7.3f  %s  %6.3f %%", 1.5, "kN", -0.25), "  1.500  kN  -0.250 %");
+    EXPECT_EQ(formatted_text("%ld|%s", 12L, "x"), "12|x");  // a length modifier goes to the library whole
+    EXPECT_EQ(formatted_text("no conversions"), "no conversions");
 }
 
 }  // namespace
