@@ -145,11 +145,6 @@ int lines_broken(const PzkBox &b, const Near &n) {
     return count;
 }
 
-struct Place {
-    double cost;
-    int x, y;
-};
-
 // The nearest free place for text j at character size w by h whose ink
 // stands within `reach` of the point it labels: the places on a grid of a
 // quarter of its height about where it stands, taken by their leader's
@@ -160,7 +155,6 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<boo
     const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
     if (is_empty(b0)) return false;
     const int mx = t.mark_x, my = t.mark_y;
-    const long long step = std::max<long long>({1, h / 4, reach / 64});
     const long long ax0 = static_cast<long long>(mx) - reach - b0.x1, ax1 = static_cast<long long>(mx) + reach - b0.x0;
     const long long ay0 = static_cast<long long>(my) - reach - b0.y1, ay1 = static_cast<long long>(my) + reach - b0.y0;
     const PzkBox &room = drawing_labels.room;
@@ -170,44 +164,15 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<boo
                      static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
     if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
     const Near near = gather(j, window, dropped);
-    // The grid runs through the text's own place, so that the smallest
-    // moves are among the places tried.
-    const long long i0 = (ax0 - t.x) / step - 1, i1 = (ax1 - t.x) / step + 1;
-    const long long k0 = (ay0 - t.y) / step - 1, k1 = (ay1 - t.y) / step + 1;
-    std::vector<Place> places;
-    places.reserve(static_cast<size_t>((i1 - i0 + 1) * (k1 - k0 + 1)));
-    for (long long i = i0; i <= i1; i++) {
-        const long long x = t.x + i * step;
-        if (x + b0.x0 < room.x0 || x + b0.x1 > room.x1) continue;
-        for (long long k = k0; k <= k1; k++) {
-            const long long y = t.y + k * step;
-            if (y + b0.y0 < room.y0 || y + b0.y1 > room.y1) continue;
-            const PzkBox b = {static_cast<int>(x + b0.x0), static_cast<int>(y + b0.y0), static_cast<int>(x + b0.x1),
-                              static_cast<int>(y + b0.y1)};
-            const double leader = distance_to_box(b, mx, my);
-            if (leader > reach) continue;
-            const double mx2 = static_cast<double>(x - t.x), my2 = static_cast<double>(y - t.y);
-            const double moved = std::sqrt(mx2 * mx2 + my2 * my2);
-            places.push_back({leader + moved / 4.0, static_cast<int>(x), static_cast<int>(y)});
-        }
-    }
-    // The places are taken cheapest first from a heap: the first free one
-    // is mostly near the top, and sorting them all would cost more than the
-    // search.
-    auto later = [](const Place &a, const Place &b) {
-        if (a.cost != b.cost) return a.cost > b.cost;
-        return a.y != b.y ? a.y > b.y : a.x > b.x;
-    };
-    std::make_heap(places.begin(), places.end(), later);
+    std::vector<LabelPlace> places =
+        label_places_near(b0, t.x, t.y, mx, my, reach, std::max({1, h / 4, reach / 64}), room);
     // Of the free places, the first that breaks no dimension line; else,
     // within a height's more leader, the one that breaks fewest.
     bool found = false;
     double best_cost = 0.0;
     int best_broken = 0;
-    while (!places.empty()) {
-        std::pop_heap(places.begin(), places.end(), later);
-        const Place p = places.back();
-        places.pop_back();
+    LabelPlace p;
+    while (next_label_place(&places, &p)) {
         if (found && (best_broken == 0 || p.cost > best_cost + h)) break;
         const PzkTextInk ink = pzk_text_ink(t.text.c_str(), p.x, p.y, w, h, t.angle);
         if (!place_is_free(t, ink, room, near)) continue;
@@ -247,7 +212,66 @@ void move_text(size_t j, int x, int y, int w, int h, DrawingChanges *r) {
     r->changed = true;
 }
 
+// The first of the grid steps of `step` from `from` that reaches no lower
+// than `lo`.
+long long first_step(long long from, long long lo, long long step) {
+    const long long d = lo - from;
+    return d >= 0 ? (d + step - 1) / step : -((-d) / step);
+}
+
+// The order the places are handed out in: cheapest first, then from the
+// top of the page, then from the left.
+bool later(const LabelPlace &a, const LabelPlace &b) {
+    if (a.cost != b.cost) return a.cost > b.cost;
+    return a.y != b.y ? a.y > b.y : a.x > b.x;
+}
+
 }  // namespace
+
+std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
+                                          const PzkBox &bound) {
+    std::vector<LabelPlace> places;
+    if (is_empty(b0) || step <= 0) return places;
+    // The anchors whose ink lies within the bound and can come within reach
+    // of the mark.
+    const long long ax0 = std::max<long long>(static_cast<long long>(bound.x0) - b0.x0,
+                                              static_cast<long long>(mark_x) - reach - b0.x1);
+    const long long ax1 = std::min<long long>(static_cast<long long>(bound.x1) - b0.x1,
+                                              static_cast<long long>(mark_x) + reach - b0.x0);
+    const long long ay0 = std::max<long long>(static_cast<long long>(bound.y0) - b0.y0,
+                                              static_cast<long long>(mark_y) - reach - b0.y1);
+    const long long ay1 = std::min<long long>(static_cast<long long>(bound.y1) - b0.y1,
+                                              static_cast<long long>(mark_y) + reach - b0.y0);
+    if (ax0 > ax1 || ay0 > ay1) return places;
+    // The grid runs through the label's own place, so that the smallest
+    // moves are among the places tried.
+    const long long i0 = first_step(x, ax0, step), i1 = -first_step(-static_cast<long long>(x), -ax1, step);
+    const long long k0 = first_step(y, ay0, step), k1 = -first_step(-static_cast<long long>(y), -ay1, step);
+    if (i0 > i1 || k0 > k1) return places;
+    places.reserve(static_cast<size_t>((i1 - i0 + 1) * (k1 - k0 + 1)));
+    for (long long i = i0; i <= i1; i++) {
+        const long long px = x + i * step;
+        for (long long k = k0; k <= k1; k++) {
+            const long long py = y + k * step;
+            const PzkBox b = {static_cast<int>(px + b0.x0), static_cast<int>(py + b0.y0), static_cast<int>(px + b0.x1),
+                              static_cast<int>(py + b0.y1)};
+            const double leader = distance_to_box(b, mark_x, mark_y);
+            if (leader > reach) continue;
+            const double dx = static_cast<double>(px - x), dy = static_cast<double>(py - y);
+            places.push_back({leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)});
+        }
+    }
+    std::make_heap(places.begin(), places.end(), later);
+    return places;
+}
+
+bool next_label_place(std::vector<LabelPlace> *places, LabelPlace *p) {
+    if (places->empty()) return false;
+    std::pop_heap(places->begin(), places->end(), later);
+    *p = places->back();
+    places->pop_back();
+    return true;
+}
 
 bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b) {
     const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;

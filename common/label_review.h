@@ -25,3 +25,20 @@ double distance_to_box(const PzkBox &b, double x, double y);
 // interval of its chain: its centre lies along the chain, but off its own
 // interval. Beyond the chain's ends, on their extensions, it may stand.
 bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b);
+
+// A place a label may take near the point it labels: its anchor, and what
+// taking it costs (the leader's length from that point, plus a quarter of
+// how far the label moves from where it stands).
+struct LabelPlace {
+    double cost;
+    int x, y;
+};
+// The places on a grid of `step` through (x, y), where a label whose ink at
+// anchor (0, 0) is b0 stands now, whose ink lies within `bound` and within
+// `reach` of (mark_x, mark_y): kept as a heap, so that next_label_place
+// hands them out cheapest first (the first free one is mostly near the
+// top, and sorting them all would cost more than the search).
+std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
+                                          const PzkBox &bound);
+// The cheapest place left, taken from the heap; false when none is.
+bool next_label_place(std::vector<LabelPlace> *places, LabelPlace *p);

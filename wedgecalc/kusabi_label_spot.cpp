@@ -6,7 +6,6 @@
 #include "wedgecalc/kusabi_label_spot.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/label_review.h"
 #include "common/text_ink.h"
@@ -14,11 +13,6 @@
 namespace {
 
 constexpr int kGridStep = 5;
-
-struct Place {
-    double cost;
-    int x, y;
-};
 
 bool box_meets(const PzkBox &a, const PzkBox &b) {
     return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
@@ -67,26 +61,9 @@ bool find_figure_label_spot(const char *text, int size, int x, int y, const Labe
         if (box_meets(t.box, window)) texts.push_back(t.box);
     }
     if (!is_empty(r.avoid)) texts.push_back(r.avoid);
-    // The grid runs through the place asked for.
-    std::vector<Place> places;
-    for (long long gx = x + (bound.x0 - b0.x0 - x) / kGridStep * kGridStep; gx + b0.x1 <= bound.x1; gx += kGridStep) {
-        if (gx + b0.x0 < bound.x0) continue;
-        for (long long gy = y + (bound.y0 - b0.y0 - y) / kGridStep * kGridStep; gy + b0.y1 <= bound.y1;
-             gy += kGridStep) {
-            if (gy + b0.y0 < bound.y0) continue;
-            const PzkBox b = {static_cast<int>(gx + b0.x0), static_cast<int>(gy + b0.y0), static_cast<int>(gx + b0.x1),
-                              static_cast<int>(gy + b0.y1)};
-            const double leader = distance_to_box(b, r.mark_x, r.mark_y);
-            if (leader > reach) continue;
-            const double moved = std::hypot(static_cast<double>(gx - x), static_cast<double>(gy - y));
-            places.push_back({leader + moved / 4.0, static_cast<int>(gx), static_cast<int>(gy)});
-        }
-    }
-    std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
-        if (a.cost != b.cost) return a.cost < b.cost;
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
-    for (const Place &p : places) {
+    std::vector<LabelPlace> places = label_places_near(b0, x, y, r.mark_x, r.mark_y, reach, kGridStep, bound);
+    LabelPlace p;
+    while (next_label_place(&places, &p)) {
         const PzkBox b = pzk_text_box(text, p.x, p.y, size, size, 0);
         if (r.keep_right && !right_of(r.side, b)) continue;
         const PzkBox clear = pzk_box_grown(b, gap);
