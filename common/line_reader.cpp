@@ -124,10 +124,25 @@ std::string text_line_fault(const char *title, int number, const char *line, Tex
         // refuses with a message of its own.
         bool drive = c == ':' && i == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
         bool forbidden = kind == kFileNameLine && strchr("*?\"<>|:", c) != nullptr && !drive;
-        if (!is_control_byte(c) && !forbidden) continue;
+        // A byte that begins no CP932 character: a lead byte whose next byte
+        // can be no second byte (one that is a control byte is named as that
+        // on the next turn; one at the text's end is the cut of a long line
+        // by its buffer, or the line's own cut, which its reading stops on),
+        // and the bytes that stand for nothing alone. A name holding one
+        // would make every output that shows it no valid Shift-JIS. (The
+        // data path is turned into a file name, which refuses them with its
+        // own message.)
+        bool lone_lead = is_cp932_lead_byte(c) && i + 1 < n &&
+                         !is_control_byte(static_cast<unsigned char>(line[i + 1]));
+        bool no_character = kind == kNameLine && (lone_lead || c == 0x80 || c == 0xA0 || c >= 0xFD);
+        if (!is_control_byte(c) && !forbidden && !no_character) continue;
         std::string quoted = quote_input_text(line, strlen(line));
         std::string text(512 + strlen(title) + quoted.size(), '\0');
-        if (forbidden) {
+        if (no_character) {
+            snprintf(&text[0], text.size(),
+                     sj("%s の %d 行目の %zu バイト目 (0x%02X) は Shift-JIS の文字になりません。名前や表題には使えない文字です（行の内容「%s」）。"),
+                     title, number, i + 1, c, quoted.c_str());
+        } else if (forbidden) {
             snprintf(&text[0], text.size(),
                      sj("%s の %d 行目の %zu バイト目の「%c」は Windows のファイル名に使えない文字です（行の内容「%s」）。"),
                      title, number, i + 1, c, quoted.c_str());

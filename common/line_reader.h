@@ -48,7 +48,7 @@ enum TextLineKind {
 // 1; empty when the line holds none. A CR in a name is the trace of a file
 // whose line ends were converted twice (CR CR LF); a TAB or another control
 // byte would be carried into every report and hand-over file that shows the
-// name.
+// name, and so would a byte that begins no Shift-JIS character.
 std::string text_line_fault(const char *title, int number, const char *line, TextLineKind kind);
 
 // Reads one line as read_line does and strips its newline; an absent line

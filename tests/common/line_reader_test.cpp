@@ -153,6 +153,18 @@ TEST(TextLineFault, NamesTheFirstByteThatCannotStand) {
         {"A\x1B[2J", kNameLine, "の 2 バイト目に制御文字 <0x1B> があります。"},
         {"A\x7F", kNameLine, "の 2 バイト目に制御文字 <0x7F>"},
         {"A\tB ", kNameLine, "の 2 バイト目に制御文字 <TAB>"},
+        // Bytes that begin no CP932 character: a lead byte before a blank,
+        // and 0x80, 0xA0 and 0xFD to 0xFF alone; half-width katakana (0xA1
+        // to 0xDF) are characters of one byte, and a lead byte at the end is
+        // a line cut by its buffer (a line's own cut is stopped as it is
+        // read).
+        {"\xB1\xB2\xB3", kNameLine, nullptr},
+        {"A\x95 B", kNameLine, "の 2 バイト目 (0x95) は Shift-JIS の文字になりません。"},
+        {"AB\x95", kNameLine, nullptr},
+        {"A\x80", kNameLine, "の 2 バイト目 (0x80)"},
+        {"\xA0", kNameLine, "の 1 バイト目 (0xA0)"},
+        {"\xFF\xFE", kNameLine, "の 1 バイト目 (0xFF)"},
+        {"\xFF\xFE", kFileNameLine, nullptr},  // refused as a file name, with its own message
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.line);

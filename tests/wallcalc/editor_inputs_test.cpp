@@ -202,6 +202,9 @@ TEST_F(EditorInputs, ControlBytesAndCutsInNames) {
           "名前や表題には使えない文字です（行の内容「ケー<0x1B>ソン」）。"}},
         {{"CR after a fill layer's name", "vokblk.cal", kLine, 60, utf8_to_cp932("中詰砂") + "\r",
           "(VOKBLK.CAL) の 60 行目の 7 バイト目に制御文字 <CR> (0x0D)"}},
+        // "○○港" is 6 bytes; 0xFF, the 7th, begins no Shift-JIS character.
+        {{"byte of no character in the project name", "vokjkn.cal", kLine, 5, utf8_to_cp932("○○港") + "\xFF",
+          "[error] 条件設定ファイル (VOKJKN.CAL) の 5 行目の 7 バイト目 (0xFF) は Shift-JIS の文字になりません。"}},
         // Unquoted, the terminal printed "0.0" over the "0" before the CR.
         {{"CR inside a number", "vokjkn.cal", kLine, 1, "0\r0.0",
           "[error] 条件設定ファイル (VOKJKN.CAL) の 1 行目の 1 番目の値「0<CR>0.0」は整数として読めません。"}},
