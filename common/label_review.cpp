@@ -21,8 +21,6 @@ bool mark_covers(const PzkMark &m, const PzkBox &b) {
     return m.kind == 'P' ? pzk_triangle_covers(b, m.x, m.y) : pzk_circle_crosses(b, m.x[0], m.y[0], m.r);
 }
 
-bool is_empty(const PzkBox &b) { return b.x0 >= b.x1 || b.y0 >= b.y1; }
-
 // Where a point stands along a chain, 0 at its first end and 1 at its
 // second.
 double along_chain(const PzkSegment &chain, double x, double y) {
@@ -73,7 +71,7 @@ bool must_move(size_t j, const std::vector<bool> &dropped) {
         if (pzk_texts_clash(ink, other) || pzk_texts_run_together(ink, other)) return true;
     }
     if (t.moved && distance_to_box(ink.box, t.mark_x, t.mark_y) > reach_of(t)) return true;
-    if (!is_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return true;
+    if (!pzk_box_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return true;
     return off_its_interval(t, ink.box);
 }
 
@@ -84,8 +82,6 @@ struct Near {
     std::vector<const PzkStroke *> whole, giving;
     std::vector<const PzkMark *> marks;
 };
-
-bool box_meets(const PzkBox &a, const PzkBox &b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 
 PzkBox stroke_box(const PzkStroke &s) {
     return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
@@ -103,15 +99,15 @@ Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped) {
         const PzkWrittenText &o = drawing_labels.written[i];
         if (i == j || o.ink < 0) continue;
         const PzkTextInk &ink = drawing_labels.texts[o.ink];
-        if (box_meets(pzk_box_grown(ink.box, ink.w), window)) n.texts.push_back(&ink);
+        if (pzk_boxes_meet(pzk_box_grown(ink.box, ink.w), window)) n.texts.push_back(&ink);
     }
     for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
         const PzkStroke &s = drawing_labels.strokes[k];
-        if (ignored(k, j, dropped) || !box_meets(stroke_box(s), window)) continue;
+        if (ignored(k, j, dropped) || !pzk_boxes_meet(stroke_box(s), window)) continue;
         (stays_whole(s) ? n.whole : n.giving).push_back(&s);
     }
     for (const PzkMark &m : drawing_labels.marks) {
-        if (box_meets(mark_box(m), window)) n.marks.push_back(&m);
+        if (pzk_boxes_meet(mark_box(m), window)) n.marks.push_back(&m);
     }
     return n;
 }
@@ -121,7 +117,7 @@ Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped) {
 // nor any mark, and (a dimension value) over its own interval.
 bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox &room, const Near &n) {
     if (!pzk_box_inside(ink.box, room)) return false;
-    if (!is_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return false;
+    if (!pzk_box_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return false;
     if (off_its_interval(t, ink.box)) return false;
     for (const PzkTextInk *o : n.texts) {
         if (pzk_boxes_cover(ink.box, o->box) || pzk_texts_run_together(ink, *o)) return false;
@@ -153,7 +149,7 @@ int lines_broken(const PzkBox &b, const Near &n) {
 bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<bool> &dropped, int *ox, int *oy) {
     const PzkWrittenText &t = drawing_labels.written[j];
     const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
-    if (is_empty(b0)) return false;
+    if (pzk_box_empty(b0)) return false;
     const int mx = t.mark_x, my = t.mark_y;
     const long long ax0 = static_cast<long long>(mx) - reach - b0.x1, ax1 = static_cast<long long>(mx) + reach - b0.x0;
     const long long ay0 = static_cast<long long>(my) - reach - b0.y1, ay1 = static_cast<long long>(my) + reach - b0.y0;
@@ -231,7 +227,7 @@ bool later(const LabelPlace &a, const LabelPlace &b) {
 std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
                                           const PzkBox &bound) {
     std::vector<LabelPlace> places;
-    if (is_empty(b0) || step <= 0) return places;
+    if (pzk_box_empty(b0) || step <= 0) return places;
     // The anchors whose ink lies within the bound and can come within reach
     // of the mark.
     const long long ax0 = std::max<long long>(static_cast<long long>(bound.x0) - b0.x0,

@@ -210,6 +210,12 @@ bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
+bool pzk_boxes_meet(const PzkBox &a, const PzkBox &b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+bool pzk_box_empty(const PzkBox &b) { return b.x0 >= b.x1 || b.y0 >= b.y1; }
+
 bool pzk_box_inside(const PzkBox &b, const PzkBox &room) {
     return b.x0 >= room.x0 && b.y0 >= room.y0 && b.x1 <= room.x1 && b.y1 <= room.y1;
 }

@@ -67,6 +67,11 @@ bool pzk_triangle_covers(const PzkBox &b, const int x[3], const int y[3]);
 bool pzk_circle_crosses(const PzkBox &b, int cx, int cy, int r);
 // True when the two boxes share some area; boxes that only touch do not.
 bool pzk_boxes_cover(const PzkBox &a, const PzkBox &b);
+// True when the two boxes share a point, their edges included: the quick
+// test of what lies near enough to a place to be weighed against it.
+bool pzk_boxes_meet(const PzkBox &a, const PzkBox &b);
+// True when the box holds no area (a text of blanks, a region not given).
+bool pzk_box_empty(const PzkBox &b);
 // True when the box lies wholly within the room (its edges may touch).
 bool pzk_box_inside(const PzkBox &b, const PzkBox &room);
 // True when the point lies strictly inside the box.

@@ -14,15 +14,9 @@ namespace {
 
 constexpr int kGridStep = 5;
 
-bool box_meets(const PzkBox &a, const PzkBox &b) {
-    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-
 PzkBox segment_box(const PzkSegment &s) {
     return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
 }
-
-bool is_empty(const PzkBox &b) { return b.x0 >= b.x1 || b.y0 >= b.y1; }
 
 // The corner of the box nearest the line's left side stays on its right.
 bool right_of(const PzkSegment &l, const PzkBox &b) {
@@ -39,7 +33,7 @@ bool right_of(const PzkSegment &l, const PzkBox &b) {
 bool find_figure_label_spot(const char *text, int size, int x, int y, const LabelReach &r,
                             const std::vector<PzkSegment> &ahead, int sheet_width, int sheet_height, LabelSpot *spot) {
     const PzkBox b0 = pzk_text_box(text, 0, 0, size, size, 0);
-    if (is_empty(b0)) return false;
+    if (pzk_box_empty(b0)) return false;
     const int reach = r.reach;
     const int gap = size / 8;
     PzkBox bound = {std::max({0, r.within.x0, r.mark_x - reach}), std::max({0, r.within.y0, r.mark_y - reach}),
@@ -51,16 +45,16 @@ bool find_figure_label_spot(const char *text, int size, int x, int y, const Labe
     std::vector<PzkSegment> lines;
     for (const PzkStroke &s : drawing_labels.strokes) {
         const PzkSegment l = {s.x1, s.y1, s.x2, s.y2};
-        if (box_meets(segment_box(l), window)) lines.push_back(l);
+        if (pzk_boxes_meet(segment_box(l), window)) lines.push_back(l);
     }
     for (const PzkSegment &l : ahead) {
-        if (box_meets(segment_box(l), window)) lines.push_back(l);
+        if (pzk_boxes_meet(segment_box(l), window)) lines.push_back(l);
     }
     std::vector<PzkBox> texts;
     for (const PzkTextInk &t : drawing_labels.texts) {
-        if (box_meets(t.box, window)) texts.push_back(t.box);
+        if (pzk_boxes_meet(t.box, window)) texts.push_back(t.box);
     }
-    if (!is_empty(r.avoid)) texts.push_back(r.avoid);
+    if (!pzk_box_empty(r.avoid)) texts.push_back(r.avoid);
     std::vector<LabelPlace> places = label_places_near(b0, x, y, r.mark_x, r.mark_y, reach, kGridStep, bound);
     LabelPlace p;
     while (next_label_place(&places, &p)) {
