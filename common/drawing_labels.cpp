@@ -88,6 +88,7 @@ void note_dimension_value(FILE *f, const PzkSegment &interval, const PzkSegment 
     t.dimension = true;
     t.interval = interval;
     t.chain = chain;
+    t.subject = subject_interval(interval, chain);
     // A value written at its place labels its interval as a whole: a leader
     // to it, where it has to move, starts at the interval's middle.
     if (!t.moved) {

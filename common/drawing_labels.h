@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/label_reading.h"
 #include "common/text_ink.h"
 
 // What a line or arrow is to its drawing, which decides whether a value may
@@ -55,9 +56,6 @@ struct PzkMark {
 // them, and the drawing's end breaks its lines at its texts. One drawing is
 // written at a time; begin_drawing opens the record for it. A drawing whose
 // writing is dropped keeps no record.
-struct PzkSegment {
-    int x1, y1, x2, y2;
-};
 
 // How far a label may stand from the point it labels: its leader reaches at
 // most this many of the heights it was asked at. Where no free place lies so
@@ -86,6 +84,7 @@ struct PzkWrittenText {
     PzkBox region;                          // empty: anywhere in the drawing's room
     bool dimension = false;
     PzkSegment interval{0, 0, 0, 0}, chain{0, 0, 0, 0};
+    LabelSubject subject;                   // what it names (a note names nothing)
 };
 
 struct DrawingLabels {

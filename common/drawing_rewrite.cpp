@@ -101,9 +101,15 @@ struct Output {
     }
     void text_note(const PzkWrittenText &t) {
         char line[200];
-        snprintf(line, sizeof line, "K %d %d %d %d %d %d %d %d %d %d %d %d %d\n", t.moved ? 1 : 0, t.mark_x, t.mark_y,
+        snprintf(line, sizeof line, "K %d %d %d %d %d %d %d %d %d %d %d %d %d %c %d", t.moved ? 1 : 0, t.mark_x, t.mark_y,
                  t.asked_h, t.dimension ? 1 : 0, t.interval.x1, t.interval.y1, t.interval.x2, t.interval.y2,
-                 t.chain.x1, t.chain.y1, t.chain.x2, t.chain.y2);
+                 t.chain.x1, t.chain.y1, t.chain.x2, t.chain.y2, static_cast<char>(t.subject.kind), t.subject.n);
+        notes += line;
+        for (int k = 0; k < t.subject.n; k++) {
+            snprintf(line, sizeof line, " %d %d", t.subject.x[k], t.subject.y[k]);
+            notes += line;
+        }
+        snprintf(line, sizeof line, " %zu %zu\n", t.leader_begin, t.leader_end);
         notes += line;
     }
 };

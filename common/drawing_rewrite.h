@@ -56,8 +56,15 @@ void rewrite_drawing(const std::string &name, const std::vector<PzkStroke> &stro
 //   "B <kind> <stroke>"  a stroke left out as lying wholly beyond the
 //                        drawing's frame, where it stood;
 //   "K <moved> <mark x> <mark y> <asked height> <dimension> <interval x1 y1
-//    x2 y2> <chain x1 y1 x2 y2>"  whether the text stands away from its
-//                        place with a leader, the point it labels, the
-//                        height it was asked at, and for a dimension value
-//                        its interval and chain (zeros otherwise).
+//    x2 y2> <chain x1 y1 x2 y2> <subject kind> <n> <x1 y1 ... xn yn>
+//    <leader from> <leader to>"  whether the text stands away from its
+//                        place, the point it labels (where its leader
+//                        begins), the height it was asked at, for a
+//                        dimension value its interval and chain (zeros
+//                        otherwise), what it names (the LabelKind letter
+//                        and the n points of its subject: a point, a
+//                        segment or a polygon; "N 0" for a text that names
+//                        nothing drawn) and its leader, the strokes from
+//                        <leader from> up to <leader to> as the "L" lines
+//                        number them (none where the two are equal).
 std::string pzk_layout_name(const std::string &name);

@@ -21,15 +21,6 @@ bool mark_covers(const PzkMark &m, const PzkBox &b) {
     return m.kind == 'P' ? pzk_triangle_covers(b, m.x, m.y) : pzk_circle_crosses(b, m.x[0], m.y[0], m.r);
 }
 
-// Where a point stands along a chain, 0 at its first end and 1 at its
-// second.
-double along_chain(const PzkSegment &chain, double x, double y) {
-    const double dx = static_cast<double>(chain.x2) - chain.x1, dy = static_cast<double>(chain.y2) - chain.y1;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 <= 0.0) return 0.0;
-    return ((x - chain.x1) * dx + (y - chain.y1) * dy) / len2;
-}
-
 // True for a dimension value over another interval of its chain.
 bool off_its_interval(const PzkWrittenText &t, const PzkBox &b) {
     return t.dimension && value_strays_from_interval(t.interval, t.chain, b);
@@ -267,22 +258,6 @@ bool next_label_place(std::vector<LabelPlace> *places, LabelPlace *p) {
     *p = places->back();
     places->pop_back();
     return true;
-}
-
-bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b) {
-    const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
-    const double s = along_chain(chain, cx, cy);
-    if (s <= 0.0 || s >= 1.0) return false;
-    double a = along_chain(chain, interval.x1, interval.y1);
-    double e = along_chain(chain, interval.x2, interval.y2);
-    if (a > e) std::swap(a, e);
-    return s < a || s > e;
-}
-
-double distance_to_box(const PzkBox &b, double x, double y) {
-    const double dx = x < b.x0 ? b.x0 - x : (x > b.x1 ? x - b.x1 : 0.0);
-    const double dy = y < b.y0 ? b.y0 - y : (y > b.y1 ? y - b.y1 : 0.0);
-    return std::sqrt(dx * dx + dy * dy);
 }
 
 void review_drawing_labels(DrawingChanges *changes) {

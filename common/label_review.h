@@ -17,14 +17,6 @@
 // it). A label that stands on lines by design is left where it is.
 void review_drawing_labels(DrawingChanges *changes);
 
-// The farthest a text's ink stands from the point (x, y): 0 where the point
-// lies within it.
-double distance_to_box(const PzkBox &b, double x, double y);
-
-// True when a dimension value with its ink at b stands over another
-// interval of its chain: its centre lies along the chain, but off its own
-// interval. Beyond the chain's ends, on their extensions, it may stand.
-bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b);
 
 // A place a label may take near the point it labels: its anchor, and what
 // taking it costs (the leader's length from that point, plus a quarter of

@@ -23,6 +23,10 @@ struct PzkBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x0 <= x1, y0 <= y1
 };
 PzkBox pzk_text_box(const char *text, int x, int y, int w, int h, int angle);
+// A straight line on the page, from (x1, y1) to (x2, y2).
+struct PzkSegment {
+    int x1, y1, x2, y2;
+};
 // A text's ink with what the label rule and the line breaks weigh it by: its
 // character size, the direction of its baseline, and whether the characters
 // at the two ends of its ink along the page (the lower page coordinate, the

@@ -141,7 +141,10 @@ TEST_F(LabelReviewTest, LabelWithoutRoomNearShrinksBeforeALongLeader) {
 }
 
 // The layout notes the drawing tests read: each line's kind and stroke,
-// each text's mark, whether it moved, its asked height and its interval;
+// each text's mark, whether it moved, its asked height, its interval, what
+// it names and its leader's strokes (the moved label's leader of stroke 0
+// was dropped at the close, and it stands within 2 units of its mark, so it
+// has none: "2 2");
 // the old leader of a label moved at the close listed as lost. The scan
 // reads them: a moved label within reach and a value over its interval are
 // no fault.
@@ -155,8 +158,9 @@ TEST_F(LabelReviewTest, LayoutNotesNameWhatTheWriterKnew) {
     end_drawing(f);
     unsetenv("PZK_LAYOUT_NOTES");
     EXPECT_EQ(read_crlf_lines("T.PZK.layout"),
-              (std::vector<std::string>{"K 1 1000 1030 60 0 0 0 0 0 0 0 0 0", "X R 0", "L D 1",
-                                        "K 0 1250 2000 60 1 1000 2000 1500 2000 1000 2000 2000 2000"}));
+              (std::vector<std::string>{"K 1 1000 1030 60 0 0 0 0 0 0 0 0 0 N 0 2 2", "X R 0", "L D 1",
+                                        "K 0 1250 2000 60 1 1000 2000 1500 2000 1000 2000 2000 2000 I 2 1000 2000 "
+                                        "1500 2000 0 0"}));
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("T.PZK", &d));
     EXPECT_TRUE(d.noted);

@@ -1,0 +1,263 @@
+// How a reader takes a label: the thing it names and its distance from the
+// label's ink, the reading of a label as naming another thing of its kind,
+// the leader's shape, and the order of a chain's values.
+#include "common/label_reading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+double point_box_distance(const PzkBox &b, double x, double y) {
+    const double dx = x < b.x0 ? b.x0 - x : (x > b.x1 ? x - b.x1 : 0.0);
+    const double dy = y < b.y0 ? b.y0 - y : (y > b.y1 ? y - b.y1 : 0.0);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double point_segment_distance(double px, double py, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0.0 ? ((px - x1) * dx + (py - y1) * dy) / len2 : 0.0;
+    t = std::min(1.0, std::max(0.0, t));
+    const double ex = x1 + t * dx - px, ey = y1 + t * dy - py;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+// True when the segment meets the closed box.
+bool segment_meets_box(const PzkBox &b, double x1, double y1, double x2, double y2) {
+    double t0, t1;
+    return pzk_clip_line(b, x1, y1, x2, y2, &t0, &t1);
+}
+
+double segment_box_distance(const PzkBox &b, double x1, double y1, double x2, double y2) {
+    if (segment_meets_box(b, x1, y1, x2, y2)) return 0.0;
+    double d = std::min(point_box_distance(b, x1, y1), point_box_distance(b, x2, y2));
+    const double cx[4] = {static_cast<double>(b.x0), static_cast<double>(b.x1), static_cast<double>(b.x1),
+                          static_cast<double>(b.x0)};
+    const double cy[4] = {static_cast<double>(b.y0), static_cast<double>(b.y0), static_cast<double>(b.y1),
+                          static_cast<double>(b.y1)};
+    for (int k = 0; k < 4; k++) d = std::min(d, point_segment_distance(cx[k], cy[k], x1, y1, x2, y2));
+    return d;
+}
+
+// True when the point lies inside the polygon (even-odd rule).
+bool polygon_holds(const LabelSubject &s, double px, double py) {
+    bool inside = false;
+    for (int i = 0, j = s.n - 1; i < s.n; j = i++) {
+        const double xi = s.x[i], yi = s.y[i], xj = s.x[j], yj = s.y[j];
+        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
+
+double polygon_box_distance(const PzkBox &b, const LabelSubject &s) {
+    // A box inside the polygon, or one that holds a corner of it, meets it.
+    if (polygon_holds(s, (b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0)) return 0.0;
+    double d = -1.0;
+    for (int i = 0, j = s.n - 1; i < s.n; j = i++) {
+        const double e = segment_box_distance(b, s.x[j], s.y[j], s.x[i], s.y[i]);
+        d = d < 0.0 ? e : std::min(d, e);
+    }
+    return d < 0.0 ? 0.0 : d;
+}
+
+}  // namespace
+
+LabelSubject subject_point(LabelKind kind, int x, int y) {
+    LabelSubject s;
+    s.kind = kind;
+    s.n = 1;
+    s.x[0] = x;
+    s.y[0] = y;
+    return s;
+}
+
+LabelSubject subject_segment(LabelKind kind, int x1, int y1, int x2, int y2) {
+    LabelSubject s;
+    s.kind = kind;
+    s.n = 2;
+    s.x[0] = x1;
+    s.y[0] = y1;
+    s.x[1] = x2;
+    s.y[1] = y2;
+    return s;
+}
+
+LabelSubject subject_polygon(LabelKind kind, const int *x, const int *y, int n) {
+    LabelSubject s;
+    s.kind = kind;
+    s.n = std::max(0, std::min(n, kSubjectPoints));
+    for (int k = 0; k < s.n; k++) {
+        s.x[k] = x[k];
+        s.y[k] = y[k];
+    }
+    return s;
+}
+
+LabelSubject subject_box(LabelKind kind, const PzkBox &b) {
+    const int x[4] = {b.x0, b.x1, b.x1, b.x0}, y[4] = {b.y0, b.y0, b.y1, b.y1};
+    return subject_polygon(kind, x, y, 4);
+}
+
+LabelSubject subject_interval(const PzkSegment &interval, const PzkSegment &chain) {
+    LabelSubject s = subject_segment(LABEL_INTERVAL, interval.x1, interval.y1, interval.x2, interval.y2);
+    s.chain = chain;
+    return s;
+}
+
+bool same_subject(const LabelSubject &a, const LabelSubject &b) {
+    if (a.kind != b.kind || a.n != b.n) return false;
+    for (int k = 0; k < a.n; k++) {
+        if (a.x[k] != b.x[k] || a.y[k] != b.y[k]) return false;
+    }
+    return true;
+}
+
+double subject_distance(const PzkBox &ink, const LabelSubject &s) {
+    switch (s.n) {
+        case 0: return 0.0;
+        case 1: return point_box_distance(ink, s.x[0], s.y[0]);
+        case 2: return segment_box_distance(ink, s.x[0], s.y[0], s.x[1], s.y[1]);
+        default: return polygon_box_distance(ink, s);
+    }
+}
+
+double distance_to_box(const PzkBox &b, double x, double y) { return point_box_distance(b, x, y); }
+
+PzkBox subject_extent(const LabelSubject &s) {
+    if (s.n <= 0) return {};
+    PzkBox b{s.x[0], s.y[0], s.x[0], s.y[0]};
+    for (int k = 1; k < s.n; k++) {
+        b.x0 = std::min(b.x0, s.x[k]);
+        b.y0 = std::min(b.y0, s.y[k]);
+        b.x1 = std::max(b.x1, s.x[k]);
+        b.y1 = std::max(b.y1, s.y[k]);
+    }
+    return b;
+}
+
+bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubject &own, const LabelSubject &other) {
+    if (own.kind == LABEL_NOTE || own.kind == LABEL_INTERVAL || own.n == 0) return false;
+    if (other.kind != own.kind || other.n == 0 || same_subject(own, other)) return false;
+    const double to_other = subject_distance(ink, other);
+    if (leader) return to_other < static_cast<double>(h) / kLabelClearPerHeight;
+    return subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight > to_other;
+}
+
+PzkSegment leader_to_label(const PzkBox &ink, int angle, int mark_x, int mark_y) {
+    const auto clamp = [](int v, int lo, int hi) { return std::min(std::max(v, lo), hi); };
+    if (pzk_text_upright(angle)) {
+        // The baseline runs along page y: the leader meets a side.
+        const int y = clamp(mark_y, ink.y0, ink.y1);
+        const int x = std::abs(mark_x - ink.x0) <= std::abs(mark_x - ink.x1) ? ink.x0 : ink.x1;
+        return {mark_x, mark_y, x, y};
+    }
+    const int x = clamp(mark_x, ink.x0, ink.x1);
+    const int y = std::abs(mark_y - ink.y0) <= std::abs(mark_y - ink.y1) ? ink.y0 : ink.y1;
+    return {mark_x, mark_y, x, y};
+}
+
+double segment_length(const PzkSegment &s) {
+    return std::hypot(static_cast<double>(s.x2) - s.x1, static_cast<double>(s.y2) - s.y1);
+}
+
+bool label_needs_leader(const PzkBox &ink, int angle, int h, int mark_x, int mark_y) {
+    if (pzk_point_inside(ink, mark_x, mark_y)) return false;
+    return segment_length(leader_to_label(ink, angle, mark_x, mark_y)) >= h;
+}
+
+bool leader_lies_along(const PzkSegment &leader, const PzkSegment &line, int h) {
+    const double len = segment_length(leader);
+    if (len <= 0.0) return false;
+    // The leader's stretch within a pen's width of the line, sampled along
+    // it at a unit at a time at most.
+    const int steps = std::max(2, std::min(4096, static_cast<int>(len)));
+    double near = 0.0;
+    for (int k = 0; k < steps; k++) {
+        const double t = (k + 0.5) / steps;
+        const double px = leader.x1 + (leader.x2 - leader.x1) * t, py = leader.y1 + (leader.y2 - leader.y1) * t;
+        if (point_segment_distance(px, py, line.x1, line.y1, line.x2, line.y2) <= kPenWidth) near += len / steps;
+    }
+    return near > h / 2.0;
+}
+
+bool leader_meets_label_beside(const PzkSegment &leader, const PzkBox &ink, int angle) {
+    // The end at the label lies on a side across the baseline, away from
+    // both corners of it.
+    const int ex = leader.x2, ey = leader.y2;
+    if (pzk_text_upright(angle)) return (ey == ink.y0 || ey == ink.y1) && ex > ink.x0 && ex < ink.x1;
+    return (ex == ink.x0 || ex == ink.x1) && ey > ink.y0 && ey < ink.y1;
+}
+
+double along_chain(const PzkSegment &chain, double x, double y) {
+    const double dx = static_cast<double>(chain.x2) - chain.x1, dy = static_cast<double>(chain.y2) - chain.y1;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0.0) return 0.0;
+    return ((x - chain.x1) * dx + (y - chain.y1) * dy) / len2;
+}
+
+bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b) {
+    const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
+    const double s = along_chain(chain, cx, cy);
+    if (s <= 0.0 || s >= 1.0) return false;
+    double a = along_chain(chain, interval.x1, interval.y1);
+    double e = along_chain(chain, interval.x2, interval.y2);
+    if (a > e) std::swap(a, e);
+    return s < a || s > e;
+}
+
+namespace {
+
+// The stretch of a box along the chain (its four corners projected), and
+// how far across the chain line the box keeps from it (0 where it crosses).
+void box_on_chain(const PzkSegment &chain, const PzkBox &b, double *s0, double *s1, double *across) {
+    const double cx[4] = {static_cast<double>(b.x0), static_cast<double>(b.x1), static_cast<double>(b.x1),
+                          static_cast<double>(b.x0)};
+    const double cy[4] = {static_cast<double>(b.y0), static_cast<double>(b.y0), static_cast<double>(b.y1),
+                          static_cast<double>(b.y1)};
+    const double dx = static_cast<double>(chain.x2) - chain.x1, dy = static_cast<double>(chain.y2) - chain.y1;
+    const double len = std::hypot(dx, dy);
+    double lo = 0.0, hi = 0.0, c_lo = 0.0, c_hi = 0.0;
+    for (int k = 0; k < 4; k++) {
+        const double s = along_chain(chain, cx[k], cy[k]);
+        // Signed distance across the chain line.
+        const double c = len > 0.0 ? ((cx[k] - chain.x1) * dy - (cy[k] - chain.y1) * dx) / len : 0.0;
+        lo = k == 0 ? s : std::min(lo, s);
+        hi = k == 0 ? s : std::max(hi, s);
+        c_lo = k == 0 ? c : std::min(c_lo, c);
+        c_hi = k == 0 ? c : std::max(c_hi, c);
+    }
+    *s0 = lo;
+    *s1 = hi;
+    *across = c_lo <= 0.0 && c_hi >= 0.0 ? 0.0 : std::min(std::fabs(c_lo), std::fabs(c_hi));
+}
+
+}  // namespace
+
+bool value_straddles_tick(const PzkSegment &chain, const PzkBox &b, int h, const double *ticks, int n) {
+    double s0, s1, across;
+    box_on_chain(chain, b, &s0, &s1, &across);
+    if (across > 0.75 * h) return false;
+    const double len = std::hypot(static_cast<double>(chain.x2) - chain.x1, static_cast<double>(chain.y2) - chain.y1);
+    // A tick within a unit of the ink's end is met, not crossed.
+    const double unit = len > 0.0 ? 1.0 / len : 0.0;
+    for (int k = 0; k < n; k++) {
+        if (ticks[k] > s0 + unit && ticks[k] < s1 - unit) return true;
+    }
+    return false;
+}
+
+bool values_out_of_order(const PzkSegment &chain, const PzkSegment &a, const PzkBox &ia, const PzkSegment &b,
+                         const PzkBox &ib, int h) {
+    const double len = std::hypot(static_cast<double>(chain.x2) - chain.x1, static_cast<double>(chain.y2) - chain.y1);
+    if (len <= 0.0) return false;
+    const double ca = along_chain(chain, (ia.x0 + ia.x1) / 2.0, (ia.y0 + ia.y1) / 2.0) * len;
+    const double cb = along_chain(chain, (ib.x0 + ib.x1) / 2.0, (ib.y0 + ib.y1) / 2.0) * len;
+    // The intervals' own order along the chain: by their middles.
+    const double ma = along_chain(chain, (a.x1 + a.x2) / 2.0, (a.y1 + a.y2) / 2.0);
+    const double mb = along_chain(chain, (b.x1 + b.x2) / 2.0, (b.y1 + b.y2) / 2.0);
+    if (ma == mb) return false;
+    const double ahead = ma < mb ? cb - ca : ca - cb;
+    return ahead < static_cast<double>(h) / kLabelNearerPerHeight;
+}
