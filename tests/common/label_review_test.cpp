@@ -91,7 +91,7 @@ TEST_F(LabelReviewTest, LabelAtTheEndOfALeaderDrawnBeforeItIsHeldToItsReach) {
             EXPECT_EQ(body(), (std::vector<std::string>{"K  995 1050   60   60    0 2", "1.000"}));
         } else {
             EXPECT_EQ(read_crlf_lines("T.PZK.layout"), (std::vector<std::string>{"L R 0", "L R 1", "L R 2",
-                                                                                 "K 1 1000 1000 60 0 0 0 0 0 0 0 0 0"}));
+                                                                                 "K 1 1000 1000 60 0 0 0 0 0 0 0 0 0 N 0 0 3"}));
         }
     }
 }
