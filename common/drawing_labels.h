@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing_index.h"
 #include "common/label_reading.h"
 #include "common/text_ink.h"
 
@@ -48,6 +49,8 @@ struct PzkMark {
     int x[3], y[3];
     int r;
 };
+// The box a filled triangle or circle spans.
+PzkBox pzk_mark_box(const PzkMark &m);
 
 // The label record of the drawing being written: the room its texts stay in,
 // the ink of every text written on it so far, every line and arrow, every
@@ -100,6 +103,9 @@ struct DrawingLabels {
     std::vector<PzkStroke> strokes;          // every line and arrow, in file order
     std::vector<PzkMark> marks;              // every filled triangle and circle
     std::vector<PzkWrittenText> written;     // every text command, in file order
+    std::vector<LabelSubject> subjects;      // every thing a label names, each once, by kind
+    DrawingIndex index;                      // where its texts, strokes and marks stand
+    size_t lines_from = 0;                   // the first stroke kept in `lines`
 };
 extern DrawingLabels drawing_labels;
 
@@ -141,6 +147,16 @@ void note_dimension_value(FILE *f, const PzkSegment &interval, const PzkSegment 
 // reach from its mark, in the heights it was asked at (asked_h: a label
 // written smaller to stand within reach keeps the reach of its full size).
 void note_label_leader(FILE *f, int mark_x, int mark_y, size_t first_stroke, int asked_h);
+
+// A thing of the drawing that a label could be taken for naming, though no
+// label names it (a graph's marker without a value): a label of its kind
+// keeps nearer its own subject than this one too.
+void note_label_subject(FILE *f, const LabelSubject &s);
+// The texts, strokes and marks of the drawing that may reach into the box,
+// found through its index (each once; the caller makes its own exact test).
+void drawing_texts_near(const PzkBox &b, std::vector<uint32_t> *out);
+void drawing_strokes_near(const PzkBox &b, std::vector<uint32_t> *out);
+void drawing_marks_near(const PzkBox &b, std::vector<uint32_t> *out);
 
 // From now on the lines written on drawing f are kept in its record too: a
 // drawing whose labels stand among the lines they describe (the wedge
@@ -210,7 +226,69 @@ struct LabelRule {
     // How many places a walk tries; 0: as many as the sheet is long in steps
     // of the label's height.
     int steps = 0;
+    // A moved label keeps a quarter of a character from the texts in line
+    // with it besides (and those placed ahead), so that two labels end to
+    // end never read as one ("A1", "0.0500.050").
+    bool apart = false;
 };
+
+// What a label clear of everything keeps clear of: every text, with a
+// one-byte character's room from those in line with it (and from those
+// placed ahead), and every line and arrow on the drawing.
+LabelRule label_rule_clear_of_all(int w, const std::vector<PzkTextInk> *ahead);
+
+// The most ways a request names.
+constexpr int kLabelWays = 8;
+
+// One request for a label, the one way every drawing asks for one: what it
+// says, its size and angle, where it is asked for, what it names (its
+// subject and its kind), where a leader to it begins, the ways it may step
+// to leave its place in order of preference, what it keeps clear of, and
+// the part of the page it belongs in. The drawing keeps the subject with
+// the text, so the placing and the review at the close decide by one rule
+// whether it reads as naming its own subject.
+struct LabelRequest {
+    const char *text = "";
+    int x = 0, y = 0;              // the anchor of its text command, where it is asked for
+    int w = 0, h = 0, angle = 0;
+    LabelSubject subject;          // what it names; a note names nothing
+    int mark_x = 0, mark_y = 0;    // where its leader begins, on its subject
+    LabelWay ways[kLabelWays];     // the ways it steps to leave its place
+    int n_ways = 0;
+    LabelRule rule;                // what it keeps clear of, where it may go
+    PzkBox region;                 // where it belongs (a soil label in its layer); empty: anywhere
+    bool on_lines = false;         // stands on lines by design (a block letter, a piece number)
+    int angle_width = 4, pen_width = 1;  // the fields of its command's angle and pen
+};
+// A request for text asked for at (x, y), naming `subject`, its leader from
+// (x, y), without ways to step (it stays, or the caller walks).
+LabelRequest label_request(const char *text, int x, int y, int w, int h, int angle,
+                           const LabelSubject &subject = LabelSubject());
+// The request with its leader's mark and its ways set.
+LabelRequest &label_mark(LabelRequest &r, int mark_x, int mark_y);
+LabelRequest &label_way(LabelRequest &r, int dx, int dy);
+
+// True when the label of the request can stand with its anchor at (x, y):
+// as asked for there, or, with moved, as a label that left its place for
+// it (its spacing, every line the rule names, a leader where it needs one);
+// clear of what its rule names, and read as naming its own subject rather
+// than another of its kind. True on a drawing that is not the record's.
+bool label_fits(FILE *f, const LabelRequest &r, int x, int y, bool moved);
+// The walk of a moved label: from (*x, *y) on, that place included, by its
+// height at a time in the direction (dx, dy), to the first place inside its
+// room where it fits. True and the place in (*x, *y); false where none is.
+bool find_label_place(FILE *f, const LabelRequest &r, int *x, int *y, int dx, int dy);
+// The place for the label: where it was asked for when it fits there, else
+// the nearest of the places the walks along its ways find (each from one
+// step away; the earlier way where two are as near), else where it was
+// asked for. Writes nothing.
+LabelSpot place_label(FILE *f, const LabelRequest &r);
+// The label written at the spot: its text command, with what it names, and,
+// where it stands away from its mark by a text height or more, a leader from
+// its mark to its edge along its baseline.
+void write_label(FILE *f, const LabelRequest &r, LabelSpot spot);
+// place_label, then write_label.
+LabelSpot pzk_label(FILE *f, const LabelRequest &r);
 
 // The rule the drawing has set for its labels by keep_drawing_lines and
 // keep_moved_labels_clear, for a label of character width w: its kept lines
