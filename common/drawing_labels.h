@@ -88,6 +88,7 @@ struct PzkWrittenText {
     bool dimension = false;
     PzkSegment interval{0, 0, 0, 0}, chain{0, 0, 0, 0};
     LabelSubject subject;                   // what it names (a note names nothing)
+    bool requested = false;                 // written through a LabelRequest: read by the rules of reading
 };
 
 struct DrawingLabels {

@@ -1,11 +1,12 @@
 // The review of a drawing's labels at its close. The families place their
 // labels as they write them, but a line of the subject drawn after a label
-// can run through it, and a walk that found no free place near can leave a
-// label far from what it labels. Here every line, mark and text is known: a
-// label that must not stay where it is moves to the nearest free place
-// within reach of the point it labels (its leader at most
-// kLabelReachHeights of its heights), shrinking down to kLabelLeastTenths of
-// its size before it takes a longer leader.
+// can run through it, a label written later can name a thing nearer to it,
+// and a walk that found no free place near can leave a label far from what
+// it labels. Here every line, mark and text is known: a label that must not
+// stay where it is moves to the nearest free place within reach of the point
+// it labels (its leader at most kLabelReachHeights of its heights),
+// shrinking down to kLabelLeastTenths of its size before it takes a longer
+// leader. What lies near a place is found through the drawing's index.
 #include "common/label_review.h"
 
 #include <algorithm>
@@ -28,6 +29,71 @@ bool off_its_interval(const PzkWrittenText &t, const PzkBox &b) {
 
 int reach_of(const PzkWrittenText &t) { return kLabelReachHeights * std::max(t.asked_h, 1); }
 
+// True for a label asked for by a request that says what it names: the
+// rules of reading (nearer its own subject, its leader, its chain, its
+// least size) hold for it.
+bool named(const PzkWrittenText &t) { return t.requested && t.subject.kind != LABEL_NOTE && t.subject.n > 0; }
+
+// What the review knows of the drawing's dimension chains: each value's
+// chain, the values and ticks of every chain, and the lines that lie along
+// a chain (no label of another kind may stand on them).
+struct Chains {
+    std::vector<int> of_text;                  // by text: its chain, or -1
+    std::vector<PzkSegment> line;              // by chain: from its first end to its last
+    std::vector<std::vector<size_t>> values;   // by chain: its values, by text
+    std::vector<std::vector<double>> ticks;    // by chain: its intervals' ends, along it
+    std::vector<bool> along;                   // by stroke: a line of a chain
+};
+
+bool same_segment(const PzkSegment &a, const PzkSegment &b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+// True when the stroke lies on the chain's line (both its ends within two
+// units of it) and along the chain's stretch.
+bool lies_on_chain(const PzkStroke &s, const PzkSegment &c) {
+    const double dx = static_cast<double>(c.x2) - c.x1, dy = static_cast<double>(c.y2) - c.y1;
+    const double len = std::hypot(dx, dy);
+    if (len <= 0.0) return false;
+    auto across = [&](double x, double y) { return std::fabs((x - c.x1) * dy - (y - c.y1) * dx) / len; };
+    if (across(s.x1, s.y1) > 2.0 || across(s.x2, s.y2) > 2.0) return false;
+    const double a = along_chain(c, s.x1, s.y1), b = along_chain(c, s.x2, s.y2);
+    return std::max(a, b) > 0.0 && std::min(a, b) < 1.0 && std::fabs(a - b) * len > 2.0;
+}
+
+Chains find_chains(void) {
+    Chains c;
+    const std::vector<PzkWrittenText> &written = drawing_labels.written;
+    c.of_text.assign(written.size(), -1);
+    for (size_t j = 0; j < written.size(); j++) {
+        const PzkWrittenText &t = written[j];
+        if (!t.dimension || t.ink < 0) continue;
+        size_t k = 0;
+        while (k < c.line.size() && !same_segment(c.line[k], t.chain)) k++;
+        if (k == c.line.size()) {
+            c.line.push_back(t.chain);
+            c.values.emplace_back();
+            c.ticks.emplace_back();
+        }
+        c.of_text[j] = static_cast<int>(k);
+        c.values[k].push_back(j);
+        c.ticks[k].push_back(along_chain(t.chain, t.interval.x1, t.interval.y1));
+        c.ticks[k].push_back(along_chain(t.chain, t.interval.x2, t.interval.y2));
+    }
+    c.along.assign(drawing_labels.strokes.size(), false);
+    std::vector<uint32_t> found;
+    for (const PzkSegment &l : c.line) {
+        const PzkBox box = {std::min(l.x1, l.x2) - 2, std::min(l.y1, l.y2) - 2, std::max(l.x1, l.x2) + 2,
+                            std::max(l.y1, l.y2) + 2};
+        drawing_strokes_near(box, &found);
+        for (uint32_t k : found) {
+            const PzkStroke &s = drawing_labels.strokes[k];
+            if (s.line_kind == PZK_DIMENSION && lies_on_chain(s, l)) c.along[k] = true;
+        }
+    }
+    return c;
+}
+
 // True for a stroke that no longer counts for text j: one left out, or the
 // text's own leader, which goes with it wherever it moves.
 bool ignored(size_t k, size_t j, const std::vector<bool> &dropped) {
@@ -35,35 +101,149 @@ bool ignored(size_t k, size_t j, const std::vector<bool> &dropped) {
     return (k < dropped.size() && dropped[k]) || (k >= t.leader_begin && k < t.leader_end);
 }
 
-// The reasons a text cannot stay where it stands.
-bool must_move(size_t j, const std::vector<bool> &dropped) {
+// The strokes of text j's leader still on the drawing.
+bool has_leader(size_t j, const std::vector<bool> &dropped) {
     const PzkWrittenText &t = drawing_labels.written[j];
-    if (t.on_lines || t.ink < 0) return false;
+    for (size_t k = t.leader_begin; k < t.leader_end && k < drawing_labels.strokes.size(); k++) {
+        if (k >= dropped.size() || !dropped[k]) return true;
+    }
+    return false;
+}
+
+double leader_length(size_t j, const std::vector<bool> &dropped) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    double len = 0.0;
+    for (size_t k = t.leader_begin; k < t.leader_end && k < drawing_labels.strokes.size(); k++) {
+        if (k < dropped.size() && dropped[k]) continue;
+        const PzkStroke &s = drawing_labels.strokes[k];
+        len += segment_length({s.x1, s.y1, s.x2, s.y2});
+    }
+    return len;
+}
+
+// True when text j, its ink at b (with a leader or not), reads as naming
+// another thing of its kind.
+bool reads_as_other(const PzkWrittenText &t, const PzkBox &b, int h, bool leader) {
+    for (const LabelSubject &s : drawing_labels.subjects) {
+        if (label_reads_as_other(b, h, leader, t.subject, s)) return true;
+    }
+    return false;
+}
+
+// True when a value of chain c at ink b (of height h, text j) reads out of
+// its chain: over a tick in the chain's row, or out of the order of the
+// intervals against another value of the chain (only those written before
+// it where earlier_only).
+bool out_of_its_chain(const Chains &c, size_t j, const PzkBox &b, int h, bool earlier_only) {
+    const int k = c.of_text[j];
+    if (k < 0) return false;
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const std::vector<double> &ticks = c.ticks[static_cast<size_t>(k)];
+    if (value_straddles_tick(t.chain, b, h, ticks.data(), static_cast<int>(ticks.size()))) return true;
+    for (size_t i : c.values[static_cast<size_t>(k)]) {
+        if (i == j || (earlier_only && i > j)) continue;
+        const PzkWrittenText &o = drawing_labels.written[i];
+        const PzkBox &ob = drawing_labels.texts[o.ink].box;
+        if (values_out_of_order(t.chain, o.interval, ob, t.interval, b, std::min(h, o.h))) return true;
+    }
+    return false;
+}
+
+// True when a leader from the mark to ink b of text j (height h) lies along
+// a line of the drawing or runs through a text other than those over its
+// mark, of the strokes and texts near it.
+bool leader_is_bad(size_t j, const PzkSegment &leader, int h, const std::vector<bool> &dropped,
+                   std::vector<uint32_t> *found) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const PzkBox box = {std::min(leader.x1, leader.x2) - kPenWidth, std::min(leader.y1, leader.y2) - kPenWidth,
+                        std::max(leader.x1, leader.x2) + kPenWidth, std::max(leader.y1, leader.y2) + kPenWidth};
+    drawing_strokes_near(box, found);
+    for (uint32_t k : *found) {
+        if (ignored(k, j, dropped)) continue;
+        const PzkStroke &s = drawing_labels.strokes[k];
+        if (leader_lies_along(leader, {s.x1, s.y1, s.x2, s.y2}, h)) return true;
+    }
+    drawing_texts_near(box, found);
+    for (uint32_t k : *found) {
+        if (static_cast<int>(k) == t.ink) continue;
+        const PzkBox &o = drawing_labels.texts[k].box;
+        if (pzk_point_inside(o, leader.x1, leader.y1)) continue;
+        if (pzk_line_crosses(o, leader.x1, leader.y1, leader.x2, leader.y2)) return true;
+    }
+    return false;
+}
+
+// True when text j's leader, as it stands, lies along a line, runs through
+// a text or meets its label beside a character.
+bool drawn_leader_is_bad(size_t j, const std::vector<bool> &dropped, std::vector<uint32_t> *found) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const PzkBox &b = drawing_labels.texts[t.ink].box;
+    for (size_t k = t.leader_begin; k < t.leader_end && k < drawing_labels.strokes.size(); k++) {
+        if (k < dropped.size() && dropped[k]) continue;
+        const PzkStroke &s = drawing_labels.strokes[k];
+        const PzkSegment piece{s.x1, s.y1, s.x2, s.y2};
+        if (leader_meets_label_beside(piece, b, t.angle)) return true;
+        const PzkBox box = {std::min(s.x1, s.x2) - kPenWidth, std::min(s.y1, s.y2) - kPenWidth,
+                            std::max(s.x1, s.x2) + kPenWidth, std::max(s.y1, s.y2) + kPenWidth};
+        drawing_strokes_near(box, found);
+        for (uint32_t o : *found) {
+            if (ignored(o, j, dropped)) continue;
+            const PzkStroke &l = drawing_labels.strokes[o];
+            if (leader_lies_along(piece, {l.x1, l.y1, l.x2, l.y2}, t.h)) return true;
+        }
+    }
+    return false;
+}
+
+// True when a line of a chain runs through the box (for a label that names
+// something other than an interval).
+bool on_a_chain_line(const Chains &c, const PzkBox &b, size_t j, const std::vector<bool> &dropped,
+                     std::vector<uint32_t> *found) {
+    drawing_strokes_near(b, found);
+    for (uint32_t k : *found) {
+        if (k >= c.along.size() || !c.along[k] || ignored(k, j, dropped)) continue;
+        const PzkStroke &s = drawing_labels.strokes[k];
+        if (pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return true;
+    }
+    return false;
+}
+
+// The reasons a text cannot stay where it stands.
+bool must_move(size_t j, const Chains &chains, const std::vector<bool> &dropped, std::vector<uint32_t> *found) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    if (t.ink < 0) return false;
     const PzkTextInk &ink = drawing_labels.texts[t.ink];
     if (!pzk_box_inside(ink.box, drawing_labels.frame)) return true;
+    if (t.on_lines) return false;
     const PzkBox &b = ink.box;
-    for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
+    drawing_strokes_near(b, found);
+    for (uint32_t k : *found) {
         const PzkStroke &s = drawing_labels.strokes[k];
-        // Most lines lie well away from a given text: their extent alone
-        // tells them apart before the line is clipped to it.
-        if (std::max(s.x1, s.x2) <= b.x0 || std::min(s.x1, s.x2) >= b.x1 || std::max(s.y1, s.y2) <= b.y0 ||
-            std::min(s.y1, s.y2) >= b.y1) {
-            continue;
-        }
         if (!ignored(k, j, dropped) && stays_whole(s) && pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return true;
     }
-    for (const PzkMark &m : drawing_labels.marks) {
-        if (mark_covers(m, ink.box)) return true;
+    drawing_marks_near(b, found);
+    for (uint32_t m : *found) {
+        if (mark_covers(drawing_labels.marks[m], b)) return true;
     }
-    for (size_t i = 0; i < drawing_labels.written.size(); i++) {
-        const PzkWrittenText &o = drawing_labels.written[i];
-        if (i == j || o.ink < 0 || (i > j && !o.on_lines)) continue;
-        const PzkTextInk &other = drawing_labels.texts[o.ink];
+    drawing_texts_near(pzk_box_grown(b, ink.w), found);
+    for (uint32_t k : *found) {
+        const PzkTextInk &other = drawing_labels.texts[k];
+        // Only the texts written before it, and those on lines by design:
+        // of two texts over each other, the later moves.
+        if (static_cast<int>(k) == t.ink || (static_cast<int>(k) > t.ink && !other.on_lines)) continue;
         if (pzk_texts_clash(ink, other) || pzk_texts_run_together(ink, other)) return true;
     }
-    if (t.moved && distance_to_box(ink.box, t.mark_x, t.mark_y) > reach_of(t)) return true;
-    if (!pzk_box_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return true;
-    return off_its_interval(t, ink.box);
+    if (t.moved && distance_to_box(b, t.mark_x, t.mark_y) > reach_of(t)) return true;
+    if (!pzk_box_empty(t.region) && !pzk_box_inside(b, t.region)) return true;
+    if (off_its_interval(t, b)) return true;
+    if (!named(t)) return false;
+    // A label that says what it names is read as a reader reads it.
+    if (t.h * 10 < t.asked_h * kLabelLeastTenths) return true;
+    const bool leader = has_leader(j, dropped);
+    if (reads_as_other(t, b, t.h, leader)) return true;
+    if (leader && drawn_leader_is_bad(j, dropped, found)) return true;
+    if (t.subject.kind != LABEL_INTERVAL && on_a_chain_line(chains, b, j, dropped, found)) return true;
+    return out_of_its_chain(chains, j, b, t.h, true);
 }
 
 // What a place is weighed against: the texts, lines and marks near enough
@@ -78,27 +258,30 @@ PzkBox stroke_box(const PzkStroke &s) {
     return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
 }
 
-PzkBox mark_box(const PzkMark &m) {
-    if (m.kind == 'A') return {m.x[0] - m.r, m.y[0] - m.r, m.x[0] + m.r, m.y[0] + m.r};
-    return {std::min({m.x[0], m.x[1], m.x[2]}), std::min({m.y[0], m.y[1], m.y[2]}), std::max({m.x[0], m.x[1], m.x[2]}),
-            std::max({m.y[0], m.y[1], m.y[2]})};
-}
-
-Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped) {
+Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped, std::vector<uint32_t> *found) {
     Near n;
-    for (size_t i = 0; i < drawing_labels.written.size(); i++) {
-        const PzkWrittenText &o = drawing_labels.written[i];
-        if (i == j || o.ink < 0) continue;
-        const PzkTextInk &ink = drawing_labels.texts[o.ink];
+    const PzkWrittenText &t = drawing_labels.written[j];
+    // A text as wide as the window's margin reaches in from outside it.
+    int widest = 0;
+    for (const PzkTextInk &ink : drawing_labels.texts) widest = std::max(widest, ink.w);
+    drawing_texts_near(pzk_box_grown(window, widest), found);
+    std::sort(found->begin(), found->end());
+    for (uint32_t k : *found) {
+        if (static_cast<int>(k) == t.ink) continue;
+        const PzkTextInk &ink = drawing_labels.texts[k];
         if (pzk_boxes_meet(pzk_box_grown(ink.box, ink.w), window)) n.texts.push_back(&ink);
     }
-    for (size_t k = 0; k < drawing_labels.strokes.size(); k++) {
+    drawing_strokes_near(window, found);
+    std::sort(found->begin(), found->end());
+    for (uint32_t k : *found) {
         const PzkStroke &s = drawing_labels.strokes[k];
         if (ignored(k, j, dropped) || !pzk_boxes_meet(stroke_box(s), window)) continue;
         (stays_whole(s) ? n.whole : n.giving).push_back(&s);
     }
-    for (const PzkMark &m : drawing_labels.marks) {
-        if (pzk_boxes_meet(mark_box(m), window)) n.marks.push_back(&m);
+    drawing_marks_near(window, found);
+    std::sort(found->begin(), found->end());
+    for (uint32_t m : *found) {
+        if (pzk_boxes_meet(pzk_mark_box(drawing_labels.marks[m]), window)) n.marks.push_back(&drawing_labels.marks[m]);
     }
     return n;
 }
@@ -122,6 +305,22 @@ bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox 
     return true;
 }
 
+// The same for a label that says what it names: read as naming its own
+// subject from there, its leader (where it needs one) along no line and
+// through no text, off the lines of the chains (unless it is a value), and
+// a value over no tick and in its chain's order.
+bool named_place_is_free(size_t j, const PzkTextInk &ink, const Chains &chains, const std::vector<bool> &dropped,
+                         std::vector<uint32_t> *found) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const bool leader = label_needs_leader(ink.box, t.angle, ink.h, t.mark_x, t.mark_y);
+    if (reads_as_other(t, ink.box, ink.h, leader)) return false;
+    if (leader && leader_is_bad(j, leader_to_label(ink.box, t.angle, t.mark_x, t.mark_y), ink.h, dropped, found)) {
+        return false;
+    }
+    if (t.subject.kind != LABEL_INTERVAL && on_a_chain_line(chains, ink.box, j, dropped, found)) return false;
+    return !out_of_its_chain(chains, j, ink.box, ink.h, false);
+}
+
 // How many of the lines that give way to a value (dimension lines,
 // leaders) the place would break: a place on none reads better.
 int lines_broken(const PzkBox &b, const Near &n) {
@@ -132,12 +331,20 @@ int lines_broken(const PzkBox &b, const Near &n) {
     return count;
 }
 
+// The room's point nearest (x, y): where a label whose mark lies beyond the
+// room is brought in.
+void into_room(const PzkBox &room, int *x, int *y) {
+    *x = std::min(std::max(*x, room.x0), room.x1);
+    *y = std::min(std::max(*y, room.y0), room.y1);
+}
+
 // The nearest free place for text j at character size w by h whose ink
 // stands within `reach` of the point it labels: the places on a grid of a
 // quarter of its height about where it stands, taken by their leader's
 // length, then by how far the text moves and how many dimension lines it
 // would break.
-bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<bool> &dropped, int *ox, int *oy) {
+bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains, const std::vector<bool> &dropped,
+                        std::vector<uint32_t> *found, int *ox, int *oy) {
     const PzkWrittenText &t = drawing_labels.written[j];
     const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
     if (pzk_box_empty(b0)) return false;
@@ -150,49 +357,66 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const std::vector<boo
                      static_cast<int>(std::min<long long>(ax1 + b0.x1, room.x1)),
                      static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
     if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
-    const Near near = gather(j, window, dropped);
+    const Near near = gather(j, window, dropped, found);
+    // Where a place is weighed, its label stands where the text would.
+    const int sx = t.x, sy = t.y;
     std::vector<LabelPlace> places =
-        label_places_near(b0, t.x, t.y, mx, my, reach, std::max({1, h / 4, reach / 64}), room);
+        label_places_near(b0, sx, sy, mx, my, reach, std::max({1, h / 4, reach / 64}), room);
     // Of the free places, the first that breaks no dimension line; else,
     // within a height's more leader, the one that breaks fewest.
-    bool found = false;
+    bool found_one = false;
     double best_cost = 0.0;
     int best_broken = 0;
     LabelPlace p;
     while (next_label_place(&places, &p)) {
-        if (found && (best_broken == 0 || p.cost > best_cost + h)) break;
+        if (found_one && (best_broken == 0 || p.cost > best_cost + h)) break;
         const PzkTextInk ink = pzk_text_ink(t.text.c_str(), p.x, p.y, w, h, t.angle);
         if (!place_is_free(t, ink, room, near)) continue;
+        if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
         const int broken = lines_broken(ink.box, near);
-        if (!found || broken < best_broken) {
+        if (!found_one || broken < best_broken) {
             *ox = p.x;
             *oy = p.y;
             best_broken = broken;
-            if (!found) best_cost = p.cost;
-            found = true;
+            if (!found_one) best_cost = p.cost;
+            found_one = true;
         }
     }
-    return found;
+    return found_one;
 }
 
 // Moves text j to (x, y) at size w by h: its record, its ink, its old
-// leader left out and a new one from its mark to the nearest point of its
-// ink (none where the mark lies on it).
+// leader left out and a new one from its mark to its ink (for a label that
+// says what it names, to its edge along its baseline and only where it
+// stands a text height or more away; else to the ink's nearest point,
+// where that is more than two units off).
 void move_text(size_t j, int x, int y, int w, int h, DrawingChanges *r) {
     PzkWrittenText &t = drawing_labels.written[j];
     for (size_t k = t.leader_begin; k < t.leader_end && k < r->stroke_dropped.size(); k++) r->stroke_dropped[k] = true;
+    unindex_text(&drawing_labels.index, static_cast<size_t>(t.ink), drawing_labels.texts[t.ink].box);
     t.x = x;
     t.y = y;
     t.w = w;
     t.h = h;
     t.moved = true;
     PzkTextInk ink = pzk_text_ink(t.text.c_str(), x, y, w, h, t.angle);
+    ink.on_lines = t.on_lines;
     drawing_labels.texts[t.ink] = ink;
+    index_text(&drawing_labels.index, static_cast<size_t>(t.ink), ink.box);
     const PzkBox &b = ink.box;
-    const int ex = std::min(std::max(t.mark_x, b.x0), b.x1), ey = std::min(std::max(t.mark_y, b.y0), b.y1);
     t.leader_begin = t.leader_end = drawing_labels.strokes.size();
-    if (std::hypot(static_cast<double>(ex - t.mark_x), static_cast<double>(ey - t.mark_y)) > 2.0) {
-        add_stroke_after_text(r, PzkStroke{'L', t.mark_x, t.mark_y, ex, ey, 0, 1, 0, 1, 1, PZK_LEADER}, j);
+    PzkSegment leader{t.mark_x, t.mark_y, std::min(std::max(t.mark_x, b.x0), b.x1),
+                      std::min(std::max(t.mark_y, b.y0), b.y1)};
+    bool draw = segment_length(leader) > 2.0;
+    if (named(t)) {
+        draw = label_needs_leader(b, t.angle, h, t.mark_x, t.mark_y);
+        if (draw) leader = leader_to_label(b, t.angle, t.mark_x, t.mark_y);
+    }
+    if (draw) {
+        add_stroke_after_text(r, PzkStroke{'L', leader.x1, leader.y1, leader.x2, leader.y2, 0, 1, 0, 1, 1, PZK_LEADER},
+                              j);
+        index_stroke(&drawing_labels.index, drawing_labels.strokes.size() - 1, leader.x1, leader.y1, leader.x2,
+                     leader.y2);
         t.leader_end = drawing_labels.strokes.size();
     }
     r->text_moved[j] = true;
@@ -211,6 +435,33 @@ long long first_step(long long from, long long lo, long long step) {
 bool later(const LabelPlace &a, const LabelPlace &b) {
     if (a.cost != b.cost) return a.cost > b.cost;
     return a.y != b.y ? a.y > b.y : a.x > b.x;
+}
+
+// A label that says what it names and stands by its mark with a leader
+// shorter than a text height: where it reads as naming its own subject
+// without it, the stroke beside it (read as a sign) is left out.
+void drop_short_leader(size_t j, DrawingChanges *r) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    if (!named(t) || t.ink < 0 || !has_leader(j, r->stroke_dropped)) return;
+    if (leader_length(j, r->stroke_dropped) >= t.h) return;
+    if (reads_as_other(t, drawing_labels.texts[t.ink].box, t.h, false)) return;
+    for (size_t k = t.leader_begin; k < t.leader_end && k < r->stroke_dropped.size(); k++) r->stroke_dropped[k] = true;
+    r->changed = true;
+}
+
+// Where no free place was found for a text beyond the frame, it is brought
+// inside all the same, beside the frame's edge nearest its mark.
+void bring_inside(size_t j, DrawingChanges *r) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const PzkBox &b = drawing_labels.texts[t.ink].box;
+    const PzkBox &fr = drawing_labels.frame;
+    int dx = 0, dy = 0;
+    if (b.x0 < fr.x0) dx = fr.x0 - b.x0;
+    if (b.x1 > fr.x1) dx = fr.x1 - b.x1;
+    if (b.y0 < fr.y0) dy = fr.y0 - b.y0;
+    if (b.y1 > fr.y1) dy = fr.y1 - b.y1;
+    const long long nx = static_cast<long long>(t.x) + dx, ny = static_cast<long long>(t.y) + dy;
+    move_text(j, static_cast<int>(nx), static_cast<int>(ny), t.w, t.h, r);
 }
 
 }  // namespace
@@ -264,29 +515,39 @@ void review_drawing_labels(DrawingChanges *changes) {
     DrawingChanges &r = *changes;
     const size_t n = drawing_labels.written.size();
     const long long sheet = static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height;
+    const Chains chains = find_chains();
+    std::vector<uint32_t> found;
+    for (size_t j = 0; j < n; j++) drop_short_leader(j, &r);
     for (size_t j = 0; j < n; j++) {
-        if (!must_move(j, r.stroke_dropped)) continue;
-        const PzkWrittenText t = drawing_labels.written[j];
+        if (!must_move(j, chains, r.stroke_dropped, &found)) continue;
+        PzkWrittenText &moving = drawing_labels.written[j];
+        // A label whose mark lies beyond the room is brought in beside the
+        // room's edge nearest its mark, and labels that point from there.
+        const bool outside = !pzk_box_inside(drawing_labels.texts[moving.ink].box, drawing_labels.frame);
+        if (outside) into_room(drawing_labels.room, &moving.mark_x, &moving.mark_y);
+        const PzkWrittenText t = moving;
         const int reach = reach_of(t);
         int x = 0, y = 0;
         // A label that is free where it stands but too far from its mark
         // takes a longer leader only where it is shorter than the one it has.
         const PzkTextInk &here = drawing_labels.texts[t.ink];
-        const Near near_here = gather(j, pzk_box_grown(here.box, t.w), r.stroke_dropped);
-        const double cap = place_is_free(t, here, drawing_labels.room, near_here)
+        const Near near_here = gather(j, pzk_box_grown(here.box, t.w), r.stroke_dropped, &found);
+        const double cap = !outside && place_is_free(t, here, drawing_labels.room, near_here)
                                ? distance_to_box(here.box, t.mark_x, t.mark_y)
                                : static_cast<double>(sheet) * 2.0;
-        // Full size within reach; then smaller, a tenth at a time, down to
-        // the least size; then full size with a longer leader, doubled
-        // until it spans the sheet.
-        if (nearest_free_place(j, t.w, t.h, reach, r.stroke_dropped, &x, &y)) {
-            move_text(j, x, y, t.w, t.h, &r);
+        // At the size it was asked at within reach; then smaller, a tenth
+        // at a time, down to the least size; then at the size asked with a
+        // longer leader, doubled until it spans the sheet.
+        const int w0 = named(t) ? std::max(t.w, t.w * t.asked_h / std::max(t.h, 1)) : t.w;
+        const int h0 = named(t) ? std::max(t.h, t.asked_h) : t.h;
+        if (nearest_free_place(j, w0, h0, reach, chains, r.stroke_dropped, &found, &x, &y)) {
+            move_text(j, x, y, w0, h0, &r);
             continue;
         }
         bool placed = false;
         for (int tenths = 9; tenths >= kLabelLeastTenths && !placed; tenths--) {
-            const int w = std::max(1, t.w * tenths / 10), h = std::max(1, t.h * tenths / 10);
-            if (nearest_free_place(j, w, h, reach, r.stroke_dropped, &x, &y)) {
+            const int w = std::max(1, w0 * tenths / 10), h = std::max(1, h0 * tenths / 10);
+            if (nearest_free_place(j, w, h, reach, chains, r.stroke_dropped, &found, &x, &y)) {
                 move_text(j, x, y, w, h, &r);
                 placed = true;
             }
@@ -294,11 +555,12 @@ void review_drawing_labels(DrawingChanges *changes) {
         for (long long far = 2LL * reach; !placed && far / 2 <= sheet && far / 2 < cap; far *= 2) {
             const double limit = std::min(static_cast<double>(far), cap - 1.0);
             if (limit <= reach) break;
-            if (nearest_free_place(j, t.w, t.h, static_cast<int>(limit), r.stroke_dropped, &x, &y)) {
-                move_text(j, x, y, t.w, t.h, &r);
+            if (nearest_free_place(j, w0, h0, static_cast<int>(limit), chains, r.stroke_dropped, &found, &x, &y)) {
+                move_text(j, x, y, w0, h0, &r);
                 r.long_leaders.push_back(j);
                 placed = true;
             }
         }
+        if (!placed && outside) bring_inside(j, &r);
     }
 }
