@@ -66,6 +66,9 @@ PzkBox pzk_mark_box(const PzkMark &m);
 // and only then takes a longer leader.
 constexpr int kLabelReachHeights = 8;
 constexpr int kLabelLeastTenths = 5;
+// A label asked for by a request is never drawn under seven tenths of the
+// height it was asked at: smaller text is no longer read on the sheet.
+constexpr int kReadableTenths = 7;
 
 // A text command as written on the drawing, with what the drawing knows of
 // it beyond its ink: the point it labels (its leader's mark, or where it was

@@ -238,7 +238,7 @@ bool must_move(size_t j, const Chains &chains, const std::vector<bool> &dropped,
     if (off_its_interval(t, b)) return true;
     if (!named(t)) return false;
     // A label that says what it names is read as a reader reads it.
-    if (t.h * 10 < t.asked_h * kLabelLeastTenths) return true;
+    if (t.h * 10 < t.asked_h * kReadableTenths) return true;
     const bool leader = has_leader(j, dropped);
     if (reads_as_other(t, b, t.h, leader)) return true;
     if (leader && drawn_leader_is_bad(j, dropped, found)) return true;
@@ -545,7 +545,8 @@ void review_drawing_labels(DrawingChanges *changes) {
             continue;
         }
         bool placed = false;
-        for (int tenths = 9; tenths >= kLabelLeastTenths && !placed; tenths--) {
+        const int least = named(t) ? kReadableTenths : kLabelLeastTenths;
+        for (int tenths = 9; tenths >= least && !placed; tenths--) {
             const int w = std::max(1, w0 * tenths / 10), h = std::max(1, h0 * tenths / 10);
             if (nearest_free_place(j, w, h, reach, chains, r.stroke_dropped, &found, &x, &y)) {
                 move_text(j, x, y, w, h, &r);
