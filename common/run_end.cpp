@@ -23,6 +23,19 @@ static std::vector<std::string> &stage_ends(void) {
 
 void note_stage_end(const char *text) { stage_ends().push_back(text); }
 
+// The texts shown at the close of a normal run, with their streams.
+struct CloseText {
+    FILE *stream;
+    std::string text;
+};
+
+static std::vector<CloseText> &close_texts(void) {
+    static std::vector<CloseText> *texts = new std::vector<CloseText>;
+    return *texts;
+}
+
+void note_run_close(FILE *stream, const std::string &text) { close_texts().push_back({stream, text}); }
+
 void begin_run(void) { remove_file(kStatusFile); }
 
 void run_without_status_file(void) { status_file_unused = true; }
@@ -32,8 +45,13 @@ namespace {
 // Output names are ASCII or UTF-8 on disk; the messages are CP932.
 std::string file_message(const char *text, const char *name) { return std::string(sj(text)) + utf8_to_cp932(name); }
 
-void show_stage_ends(void) {
+// What a normal end shows: the finished stages, then the texts kept for the close.
+void show_normal_end(void) {
     for (const std::string &text : stage_ends()) message_box(text.c_str(), "END", MB_OK);
+    for (const CloseText &close : close_texts()) {
+        fputs(close.text.c_str(), close.stream);
+        fflush(close.stream);
+    }
 }
 
 }  // namespace
@@ -51,7 +69,7 @@ void finish_run(int code) {
         code = -1;
     }
     if (status_file_unused) {
-        if (code == 0) show_stage_ends();
+        if (code == 0) show_normal_end();
         exit(code == 0 ? 0 : 1);
     }
     FILE *f = open_text_write(kStatusFile);
@@ -66,7 +84,7 @@ void finish_run(int code) {
         message_box(file_message("ファイルに書き込めません: ", kStatusFile).c_str(), "error", MB_OK);
         exit(1);
     }
-    if (code == 0) show_stage_ends();
+    if (code == 0) show_normal_end();
     exit(code == 0 ? 0 : 1);
 }
 

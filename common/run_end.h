@@ -3,6 +3,7 @@
 // process without touching the status flag file.
 #pragma once
 #include <cstdio>
+#include <string>
 
 // Removes a status flag file of an earlier run, so that a stop which writes
 // none cannot be read as that run's success. Called first by every engine
@@ -20,8 +21,15 @@ void run_without_status_file(void);
 // is never told before a later file of the run fails.
 void note_stage_end(const char *text);
 
+// Keeps a text (UTF-8) for the stream, shown when the whole run ends normally,
+// after the finished stages' messages: what the run found (on standard output)
+// or took without asking anyone (on standard error), so that the last lines of
+// the run say it. Texts are shown in the order kept.
+void note_run_close(FILE *stream, const std::string &text);
+
 // Writes "mode.flg" with the code and ends the process: exit code 0 for 0, else
-// 1. With 0 the finished stages' messages are shown, in their order, last.
+// 1. With 0 the finished stages' messages are shown, in their order, then the
+// texts kept for the close.
 [[noreturn]] void finish_run(int code);
 
 // Shows the message (CP932 bytes) in a box captioned "error" and ends the run

@@ -13,6 +13,8 @@
 
 namespace {
 
+int answer_source;
+
 // Maps an answer word to its code; 0 when the word is not one of the box's buttons.
 int answer_code(const std::string &word, unsigned buttons) {
     std::string w;
@@ -46,6 +48,21 @@ int default_answer(unsigned buttons, unsigned type) {
 
 }  // namespace
 
+int last_answer_source(void) { return answer_source; }
+
+const char *answer_word(int code) {
+    switch (code) {
+        case IDYES:
+            return "yes";
+        case IDNO:
+            return "no";
+        case IDCANCEL:
+            return "cancel";
+        default:
+            return "ok";
+    }
+}
+
 int message_box(const char *text, const char *caption, unsigned type) {
     unsigned buttons = type & 0xF;
     fprintf(stderr, "[%s] %s\n", cp932_to_utf8(caption).c_str(), cp932_to_utf8(text).c_str());
@@ -57,8 +74,12 @@ int message_box(const char *text, const char *caption, unsigned type) {
     std::string word;
     if (next_listed_answer(&word)) {
         int code = answer_code(word, buttons);
-        if (code == 0) code = default_answer(buttons, type);
-        fprintf(stderr, "  -> %s\n", code == IDYES ? "yes" : code == IDNO ? "no" : "cancel");
+        answer_source = ANSWER_LISTED;
+        if (code == 0) {
+            code = default_answer(buttons, type);
+            answer_source = ANSWER_DEFAULT;
+        }
+        fprintf(stderr, "  -> %s%s\n", answer_word(code), answer_source == ANSWER_DEFAULT ? " (default)" : "");
         fflush(stderr);
         return code;
     }
@@ -70,11 +91,15 @@ int message_box(const char *text, const char *caption, unsigned type) {
             char line[64];
             if (fgets(line, sizeof line, stdin) == nullptr) break;
             int code = answer_code(line, buttons);
-            if (code != 0) return code;
+            if (code != 0) {
+                answer_source = ANSWER_TYPED;
+                return code;
+            }
         }
     }
     int code = default_answer(buttons, type);
-    fprintf(stderr, "  -> %s (default)\n", code == IDYES ? "yes" : code == IDNO ? "no" : "cancel");
+    answer_source = ANSWER_DEFAULT;
+    fprintf(stderr, "  -> %s (default)\n", answer_word(code));
     fflush(stderr);
     return code;
 }

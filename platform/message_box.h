@@ -15,6 +15,11 @@ enum {
 // Answers.
 enum { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
+// Where the answer to a question came from: a person at the terminal, the
+// list in MSGBOX_ANSWERS, or the default button because nobody answered (no
+// terminal, or a listed word that is none of the box's buttons).
+enum AnswerSource { ANSWER_TYPED = 1, ANSWER_LISTED = 2, ANSWER_DEFAULT = 3 };
+
 // Shows text under caption (both CP932 bytes) and returns the answer. An OK
 // box never waits. A question takes, in this order, the next answer of the
 // comma-separated list in the environment variable MSGBOX_ANSWERS ("yes", "no",
@@ -22,3 +27,10 @@ enum { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // or the default button (Yes for Yes/No; Yes/No/Cancel with MB_DEFBUTTON3
 // defaults to Cancel, else Yes).
 int message_box(const char *text, const char *caption, unsigned type);
+
+// Where the answer to the last question came from (an OK box asks nothing and
+// leaves it as it was); 0 before the first question.
+int last_answer_source(void);
+
+// The answer as a word: "yes", "no", "cancel" or "ok".
+const char *answer_word(int code);

@@ -1,14 +1,15 @@
 # Runs the built engines on every bundled example, each in its own folder under
 # OUT_DIR, with each engine's messages and progress in a log file; then counts
-# what the run wrote, by kind, and prints the verdicts of the wall's checks
-# from the reports, with a last word per example at the end.
+# what the run wrote, by kind, and prints on standard output the summary of
+# each example (the verdicts of the wall's checks from the reports, or the
+# adopted wedge), with a last word per example at the end.
 include(${CMAKE_CURRENT_LIST_DIR}/verdicts.cmake)
 file(REMOVE_RECURSE ${OUT_DIR})
 file(GLOB examples LIST_DIRECTORIES true ${SRC_DIR}/examples/*)
 set(engines wallcalc quayplot blockplot inputlist wedgecalc)
 set(logs ${OUT_DIR}/logs)
 set(recap)
-message("Each example runs in ${OUT_DIR}/<example>/; the messages and progress
+say("Each example runs in ${OUT_DIR}/<example>/; the messages and progress
 lines of each engine go to ${logs}/<example>-<engine>.log.")
 
 foreach(example IN LISTS examples)
@@ -22,8 +23,10 @@ foreach(example IN LISTS examples)
   foreach(input IN LISTS inputs)
     file(COPY ${example}/${input} DESTINATION ${work})
   endforeach()
-  message("${name}")
+  say("${name}")
+  show_said()
   set(codes)
+  set(wall_status none)
   foreach(engine IN LISTS engines)
     if(NOT EXISTS ${BIN_DIR}/${engine})
       continue()
@@ -41,9 +44,14 @@ foreach(example IN LISTS examples)
                     WORKING_DIRECTORY ${work} RESULT_VARIABLE rc INPUT_FILE /dev/null
                     OUTPUT_FILE ${log} ERROR_FILE ${log})
     list(APPEND codes "${engine} ${rc}")
+    # The engines after wallcalc write mode.flg of their own: the summary
+    # takes wallcalc's status as wallcalc left it.
+    if(engine STREQUAL "wallcalc")
+      read_status(${work} wall_status)
+    endif()
   endforeach()
   string(REPLACE ";" ", " codes "${codes}")
-  message("  exit codes: ${codes}")
+  say("  exit codes: ${codes}")
   file(GLOB written RELATIVE ${work} ${work}/*)
   list(REMOVE_ITEM written ${inputs})
   set(reports 0)
@@ -62,9 +70,8 @@ foreach(example IN LISTS examples)
       math(EXPR other "${other} + 1")
     endif()
   endforeach()
-  message("  wrote ${reports} reports (.PDT, .PFM, .ANS), ${drawings} drawings (.PZK), "
-          "${csv} CSV results, ${other} hand-over and status files")
-  print_verdicts(${work} ${name} result)
+  say("  wrote ${reports} reports (.PDT, .PFM, .ANS), ${drawings} drawings (.PZK), ${csv} CSV results, ${other} hand-over and status files")
+  print_summary(${work} ${name} result ${wall_status})
   string(LENGTH "${name}" n)
   while(n LESS 28)
     string(APPEND name " ")
@@ -73,13 +80,14 @@ foreach(example IN LISTS examples)
   list(APPEND recap "  ${name}${result}")
 endforeach()
 
-message("")
-message("Verdicts of the examples:")
+say("")
+say("Verdicts of the examples:")
 foreach(line IN LISTS recap)
-  message("${line}")
+  say("${line}")
 endforeach()
-message("Each OUT above names its report, line and field; the reports are Shift-JIS
+say("Each OUT above names its report, line and field; the reports are Shift-JIS
 (CP932) with CR LF line ends: iconv -f CP932 -t UTF-8 FILE | tr -d '\\r' | cat -n
 The same summary for a folder of your own run:
   cmake -DRUN_DIR=<folder> -P ${CMAKE_CURRENT_LIST_DIR}/verdicts.cmake
 A drawing as PNG: python3 ${CMAKE_CURRENT_LIST_DIR}/pzk2svg.py FILE.PZK FILE.png")
+show_said()

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/report_format.h"
+#include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wedgecalc/kusabi_geometry.h"
 #include "wedgecalc/kusabi_records.h"
@@ -72,6 +74,19 @@ void check_adopted_divisor(void) {
     stop_kusabi(text);
 }
 
+// The answer of the run in one line on standard output, shown once every file
+// is written: the adopted slip angle and thrust as KUSABI.ANS gives them
+// (degrees, kN/m), with the thrust's parts as the report prints them.
+void note_adopted_wedge(void) {
+    const AdoptedWedge &m = kusabi_max;
+    double ph, pv;
+    calc_thrust_parts(m.pa, kusabi_input.alpha, m.delta, &ph, &pv);
+    note_run_close(stdout, formatted_text("wedgecalc: adopted slip angle %d degrees, thrust Pa %.3f kN/m "
+                                          "(horizontal PH %.3f kN/m, vertical PV %.3f kN/m, wall friction angle "
+                                       "%.3f degrees)\n",
+                                       m.omega, m.pa, ph, pv, m.delta));
+}
+
 }  // namespace
 
 void check_adopted_wedge(void) {
@@ -128,4 +143,5 @@ void run_kusabi_job(void) {
     check_adopted_wedge();
     write_kusabi_ans();
     write_kusabi_pdt();
+    note_adopted_wedge();
 }

@@ -16,6 +16,7 @@
 #include "wedgecalc/kusabi_stop.h"
 #include "wedgecalc/kusabi_writers.h"
 #include "wedgecalc/round_to_decimals.h"
+#include "wedgecalc/wedge_search.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ void write_result(FILE *f) {
         pdt_field(f, 10, "+%1.3lf", std::fabs(in.alpha));
     }
     pdt_field(f, 21, "%6.3lf", in.alpha);
-    double pv = m.pa * std::sin((in.alpha + m.delta) * KUSABI_DEGREE);
-    double ph = m.pa * std::cos((in.alpha + m.delta) * KUSABI_DEGREE);
+    double ph, pv;
+    calc_thrust_parts(m.pa, in.alpha, m.delta, &ph, &pv);
     double arm_h = round_to_decimals(in.h / 3.0, 3);
     double arm_v = round_to_decimals(in.b - std::tan(in.alpha * KUSABI_DEGREE) * in.h / 3.0, 3);
     pdt_field(f, 11, "%8.3lf", m.pa);

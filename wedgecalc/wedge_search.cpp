@@ -196,6 +196,11 @@ double calc_thrust_divisor(int omega, double phi, double delta, double alpha) {
     return std::cos(calc_polygon_angle(omega, phi, delta, alpha) * KUSABI_DEGREE);
 }
 
+void calc_thrust_parts(double pa, double alpha, double delta, double *ph, double *pv) {
+    *pv = pa * std::sin((alpha + delta) * KUSABI_DEGREE);
+    *ph = pa * std::cos((alpha + delta) * KUSABI_DEGREE);
+}
+
 int calc_end_angle(double alpha) {
     if (alpha >= 0.0) return 90;
     // Computed in floating point: a wild alpha must not overflow an integer.

@@ -20,6 +20,11 @@ double calc_polygon_angle(int omega, double phi, double delta, double alpha);
 // cos(omega - phi - delta - alpha), the divisor of the thrust.
 double calc_thrust_divisor(int omega, double phi, double delta, double alpha);
 
+// The thrust pa on a back inclined alpha, acting at the wall friction angle
+// delta to the back's normal (degrees), split into its horizontal part ph and
+// its vertical part pv (not rounded).
+void calc_thrust_parts(double pa, double alpha, double delta, double *ph, double *pv);
+
 // The last slip angle + 1: 90 for a back with alpha >= 0, else 90 plus alpha
 // truncated toward zero, never below 25 (then no angle is tried).
 int calc_end_angle(double alpha);

@@ -23,6 +23,20 @@ TEST_F(RunEnd, FinishWritesStatusAndExitCode) {
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
 }
 
+// What the run took without asking anyone is told last, after the stages'
+// messages, and only when the run ends normally: a stop tells no stage end
+// and no closing text.
+TEST_F(RunEnd, ClosingTextsComeLastAndOnlyAtANormalEnd) {
+    auto end_with = [](int code) {
+        note_stage_end("stage done");
+        note_run_close(stderr, "closing 1\n");
+        note_run_close(stderr, "closing 2\n");
+        finish_run(code);
+    };
+    EXPECT_EXIT(end_with(0), ::testing::ExitedWithCode(0), "^\\[END\\] stage done\nclosing 1\nclosing 2\n$");
+    EXPECT_EXIT(end_with(-1), ::testing::ExitedWithCode(1), "^$");
+}
+
 TEST_F(RunEnd, FatalErrorShowsMessageThenEndsWithMinusOne) {
     EXPECT_EXIT(fatal_error("bad input"), ::testing::ExitedWithCode(1), "\\[error\\] bad input");
     EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");

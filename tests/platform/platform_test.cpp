@@ -234,19 +234,40 @@ TEST(ShiftJis, CutsKeepTwoByteCharactersWhole) {
     }
 }
 
+// Each answer with where it came from: the list, or the default button when
+// the list gives a word that is none of the box's buttons or is used up (the
+// tests never ask at the terminal). An OK box asks nothing and leaves the
+// source of the last answer as it was.
 TEST(MessageBox, AnswersComeFromTheListThenTheDefaults) {
-    setenv("MSGBOX_ANSWERS", "no,cancel,yes", 1);
-    EXPECT_EQ(message_box("q1", "Warning", MB_YESNO), IDNO);
-    EXPECT_EQ(message_box("q2", "Warning", MB_YESNOCANCEL | MB_DEFBUTTON3), IDCANCEL);
-    EXPECT_EQ(message_box("info", "END", MB_OK), IDOK);  // never takes an answer
-    EXPECT_EQ(message_box("q3", "Warning", MB_YESNO), IDYES);
-    // The list is used up: defaults, since standard input is not asked in tests.
-    unsetenv("MSGBOX_ANSWERS");
-    if (!isatty(0)) {
-        EXPECT_EQ(message_box("q4", "Warning", MB_YESNO), IDYES);
-        EXPECT_EQ(message_box("q5", "Warning", MB_YESNOCANCEL | MB_DEFBUTTON3), IDCANCEL);
-        EXPECT_EQ(message_box("q6", "Warning", MB_YESNOCANCEL), IDYES);
+    if (isatty(0)) GTEST_SKIP() << "standard input is a terminal: the defaults would be asked there";
+    struct Box {
+        const char *text;
+        unsigned type;
+        int answer;
+        int source;
+        const char *shown;  // the answer line on standard error
+    } boxes[] = {
+        {"q1", MB_YESNO, IDNO, ANSWER_LISTED, "  -> no\n"},
+        {"q2", MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL, ANSWER_LISTED, "  -> cancel\n"},
+        {"info", MB_OK, IDOK, ANSWER_LISTED, ""},
+        // "cancel" is no button of a Yes/No box: its default.
+        {"q3", MB_YESNO, IDYES, ANSWER_DEFAULT, "  -> yes (default)\n"},
+        {"q4", MB_YESNO, IDNO, ANSWER_LISTED, "  -> no\n"},
+        // The list is used up.
+        {"q5", MB_YESNO, IDYES, ANSWER_DEFAULT, "  -> yes (default)\n"},
+        {"q6", MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL, ANSWER_DEFAULT, "  -> cancel (default)\n"},
+        {"q7", MB_YESNOCANCEL, IDYES, ANSWER_DEFAULT, "  -> yes (default)\n"},
+    };
+    setenv("MSGBOX_ANSWERS", "no,cancel,cancel,no", 1);
+    for (const Box &b : boxes) {
+        SCOPED_TRACE(b.text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(message_box(b.text, "Warning", b.type), b.answer);
+        std::string shown = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(shown, std::string("[Warning] ") + b.text + "\n" + b.shown);
+        EXPECT_EQ(last_answer_source(), b.source);
     }
+    unsetenv("MSGBOX_ANSWERS");
 }
 
 TEST(MessageBox, ShowsCaptionAndTextInUtf8) {

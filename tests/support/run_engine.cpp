@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,24 @@ constexpr bool kSanitized = false;
 
 }  // namespace
 
-EngineRun run_engine(const std::string &program, const std::string &answers, long file_size_limit,
-                     long address_space_limit) {
+namespace {
+
+// Runs the command line (the program with its arguments) in the current
+// folder as run_engine describes. Standard output goes to a file of the
+// system's temporary folder, never the current one, whose files the tests
+// read as the run's.
+EngineRun run_command(const std::string &command, const std::string &answers, long file_size_limit,
+                      long address_space_limit) {
+    char output_name[] = "/tmp/engine-output-XXXXXX";
+    int output_fd = mkstemp(output_name);
+    EngineRun run;
+    if (output_fd < 0) return run;
+    close(output_fd);
     std::string cmd;
     if (answers.empty()) {
-        cmd = "env -u MSGBOX_ANSWERS '" + program + "' </dev/null 2>&1 >/dev/null";
+        cmd = "env -u MSGBOX_ANSWERS " + command + " </dev/null 2>&1 >'" + output_name + "'";
     } else {
-        cmd = "env MSGBOX_ANSWERS='" + answers + "' '" + program + "' </dev/null 2>&1 >/dev/null";
+        cmd = "env MSGBOX_ANSWERS='" + answers + "' " + command + " </dev/null 2>&1 >'" + output_name + "'";
     }
     // The shell sets the limit for itself and the engine it starts; this
     // process keeps its own.
@@ -56,14 +68,27 @@ EngineRun run_engine(const std::string &program, const std::string &answers, lon
         setrlimit(RLIMIT_FSIZE, &old_limit);
         signal(SIGXFSZ, old_handler);
     }
-    EngineRun run;
-    if (pipe == nullptr) return run;
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.messages.append(chunk, n);
-    int status = pclose(pipe);
-    if (status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    if (pipe != nullptr) {
+        char chunk[4096];
+        size_t n;
+        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.messages.append(chunk, n);
+        int status = pclose(pipe);
+        if (status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    }
+    run.output = read_bytes(output_name);
+    remove(output_name);
     return run;
+}
+
+}  // namespace
+
+EngineRun run_engine(const std::string &program, const std::string &answers, long file_size_limit,
+                     long address_space_limit) {
+    return run_command("'" + program + "'", answers, file_size_limit, address_space_limit);
+}
+
+EngineRun run_engine_with_arguments(const std::string &program, const std::string &arguments) {
+    return run_command("'" + program + "' " + arguments, "", 0, 0);
 }
 
 void expect_run_stops(const std::string &program, const std::string &message) {

@@ -5,6 +5,7 @@
 struct EngineRun {
     int exit_code = -1;       // exit status, or -1 when it did not exit normally
     std::string messages;     // what it wrote to standard error (message boxes, progress)
+    std::string output;       // what it wrote to standard output
 };
 
 // Runs the program with standard input closed; answers are the value of
@@ -16,6 +17,10 @@ struct EngineRun {
 // reserves more address space than any such limit allows.
 EngineRun run_engine(const std::string &program, const std::string &answers = "", long file_size_limit = 0,
                      long address_space_limit = 0);
+
+// Runs the program with the arguments (words for the shell, quoted as
+// needed) and no answers, as run_engine does.
+EngineRun run_engine_with_arguments(const std::string &program, const std::string &arguments);
 
 // Runs the program in the current folder and expects the run's error ending:
 // exit code 1, status "-1", an error box whose text holds message, and no

@@ -8,7 +8,8 @@
 #   (port standard: overturning, not eccentricity);
 # - one ground section (A, sandy) and the bearing check without and with the
 #   surcharge on the wall: two reports a case, each with the toe pressure and
-#   section A's capacity, 4 bearing verdicts a case; 16 x 6 = 96 in all.
+#   section A's capacity, 2 toe-pressure and 2 bearing verdicts a case; 16 x 6
+#   = 96 in all.
 # Where the bearing of section A fails: the section lies at the wall bottom
 # (DS 0), so its capacity is the Ngamma term alone over the reaction width b,
 # qa = 0.5 x 10 x b x 53.2 / F = 266 b / F, against the triangular reaction
@@ -27,6 +28,23 @@
 #   572.680 against 600 seismic) are OK.
 # So 4 of 96 checks are OUT, all bearing, in cases 1 and 3, each in field 17
 # (the sandy ground's verdict) of its report.
+#
+# The governing value of each check of case 1 (L.W.L. seismic), the worst
+# over its planes and variants, with the forces of its stability report
+# (V, H, Mv, Mh at plane c -6.0 without and with the surcharge on the wall;
+# the factors are truncated to three decimals, never shown larger than they
+# are):
+# - sliding mu V / H: at c 0.6 x 891.573 / 523.975 = 1.0209 -> 1.020, with
+#   the surcharge 0.6 x 916.573 / 527.725 = 1.0421; at b 0.5 x 599.317 /
+#   247.674 = 1.2099, at a 0.5 x 400.950 / 83.517 = 2.4004: 1.020 at c
+#   against the seismic 1.00;
+# - overturning Mv / Mh: at c 2851.226 / 1915.454 = 1.4885 -> 1.488, with the
+#   surcharge 2926.226 / 1948.454 = 1.5018, at b 1396.229 / 588.712 = 2.37:
+#   1.488 at c against 1.10;
+# - toe pressure: the larger P1, 572.680 with the surcharge, against 600;
+# - bearing: reaction over qa, 566.079 / 558.600 = 1.0134 without the
+#   surcharge against 572.680 / 567.644 = 1.0089 with it: 566.079 > 558.600;
+#   in case 3, 548.662 / 536.788 = 1.0221 against 554.195 / 547.428 = 1.0124.
 cmake_minimum_required(VERSION 3.25)
 set(run ${WORK_DIR}/cellular-wave)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -38,21 +56,31 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env MSGBOX_ANSWERS= ${WALLCALC}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "wallcalc ended with ${rc} in ${run}")
 endif()
+# The summary goes to standard output; nothing is said on standard error.
 execute_process(COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${run} -P ${SOURCE_DIR}/tools/verdicts.cmake
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "the summary wrote to standard error: ${err}")
+endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the summary ended with ${rc}")
 endif()
 string(REGEX REPLACE " +" " " out "${out}")
 
 set(expected
-  "case 0 L.W.L. ordinary sliding 6 OK overturning 6 OK bearing 4 OK\n"
-  "case 1 L.W.L. seismic sliding 6 OK overturning 6 OK bearing 2 OK 2 OUT\n"
-  "case 2 H.W.L. ordinary sliding 6 OK overturning 6 OK bearing 4 OK\n"
-  "case 3 H.W.L. seismic sliding 6 OK overturning 6 OK bearing 2 OK 2 OUT\n"
-  "case 4 wave-receding H.W.L sliding 6 OK overturning 6 OK bearing 4 OK\n"
-  "case 5 wave-receding L.W.L sliding 6 OK overturning 6 OK bearing 4 OK\n"
+  "case 0 L.W.L. ordinary\n"
+  "sliding 6 OK factor"
+  "case 1 L.W.L. seismic\n"
+  "sliding 6 OK factor 1.020 >= required 1.00 (check plane -6.000 m)\n"
+  "overturning 6 OK factor 1.488 >= required 1.10 (check plane -6.000 m)\n"
+  "toe pressure 2 OK P1 572.680 <= allowable 600.000 (with the surcharge on the wall)\n"
+  "bearing 0 OK 2 OUT reaction 566.079 > qa 558.600 (ground section A, without the surcharge on the wall)\n"
+  "case 2 H.W.L. ordinary\n"
+  "case 3 H.W.L. seismic\n"
+  "bearing 0 OK 2 OUT reaction 548.662 > qa 536.788 (ground section A, without the surcharge on the wall)\n"
+  "case 4 wave-receding H.W.L\n"
+  "case 5 wave-receding L.W.L\n"
   "cellular-wave: 4 of 96 checks OUT: bearing in cases 1, 3\n")
 foreach(line IN LISTS expected)
   string(FIND "${out}" "${line}" at)
@@ -60,6 +88,23 @@ foreach(line IN LISTS expected)
     message(FATAL_ERROR "the summary lacks the line: ${line}")
   endif()
 endforeach()
+# The counts of the other cases: every check OK.
+string(REGEX MATCHALL "\n (sliding|overturning|toe pressure|bearing) [0-9]+ OK [^\n]*" rows "${out}")
+list(LENGTH rows n)
+if(NOT n EQUAL 24)
+  message(FATAL_ERROR "the summary has ${n} check rows, not 4 for each of the 6 cases")
+endif()
+set(outs 0)
+foreach(row IN LISTS rows)
+  if(row MATCHES " OUT ")
+    math(EXPR outs "${outs} + 1")
+  elseif(row MATCHES "^\n sliding" AND NOT row MATCHES "^\n sliding 6 OK ")
+    message(FATAL_ERROR "a sliding row not of 6 OK: ${row}")
+  endif()
+endforeach()
+if(NOT outs EQUAL 2)
+  message(FATAL_ERROR "${outs} rows with an OUT, not the 2 bearing rows of cases 1 and 3")
+endif()
 
 # Every OUT names a report and line that hold the OUT verdict of section A's
 # sandy ground.
@@ -101,13 +146,70 @@ string(SUBSTRING "${text}" ${stamp_at} -1 rest)
 string(SUBSTRING "${rest}" 4 -1 rest)
 file(WRITE ${run}/VOK15ANT.PDT "${title}  99${rest}")
 execute_process(COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${run} -P ${SOURCE_DIR}/tools/verdicts.cmake
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 string(REGEX REPLACE " +" " " out "${out}")
 foreach(line "not counted, written by an earlier run: VOK15ANT.PDT\n"
-             "case 1 L.W.L. seismic bearing 2 OK 2 OUT\n"
+             "case 1 L.W.L. seismic\n toe pressure 2 OK P1 572.680"
              "cellular-wave: 4 of 84 checks OUT: bearing in cases 1, 3\n")
   string(FIND "${out}" "${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "with an earlier run's report the summary lacks the line: ${line}\n${out}")
+  endif()
+endforeach()
+
+# Reports written here by hand, for the checks no example has: the
+# eccentricity of the road and river standard (its |e|, field 16, stands after
+# the verdict), cohesive and SCP-improved ground sections. The governing value
+# is the worst by its ratio to the limit, not the largest value: |e| 0.500
+# against 1.000 at plane a (0.50) governs over 0.900 against 2.000 at plane
+# b (0.45); reaction 350.000 against qa 400.000 in section B (0.875) over
+# 200.000 against 250.000 in section A (0.80). The stamp of every report is
+# that of the input-conditions report.
+set(hand ${WORK_DIR}/by-hand)
+file(MAKE_DIRECTORY ${hand})
+set(head "title\r\n  26  12  18   6  46  43        HAND\r\n")
+file(WRITE ${hand}/VOK00SKJ.PDT "${head}$E\r\n")
+set(ant "${head}")
+foreach(plane "a;+1.000;0.500;1.000" "b;-5.000;0.900;2.000")
+  list(GET plane 0 letter)
+  list(GET plane 1 level)
+  list(GET plane 2 e)
+  list(GET plane 3 limit)
+  string(APPEND ant "$0  3\r\n02    ${letter} <  ${level}m >\r\n$0  VOK_AN03.PFM\r\n03    2.000\r\n04  1.20\r\n"
+                    "05  OK \r\n$0  VOK_AN05.PFM\r\n12   ${limit}\r\n13    6\r\n14  OK \r\n16   ${e}\r\n")
+endforeach()
+file(WRITE ${hand}/VOK05ANT.PDT "${ant}$E\r\n")
+file(WRITE ${hand}/VOK070HSJ.PDT "${head}$0  VOK_HSJ4.PFM\r\n00   300.000\r\n01   500.000\r\n03  OK\r\n"
+                                 "$M3 A\r\n$0  VOK_JBS6.PFM\r\n00  200.000\r\n01   250.000\r\n03  OK\r\n"
+                                 "$1                  M_JZM0A0.PZK\r\n$M3 B\r\n$0  VOK_SCP4.PFM\r\n04   400.000\r\n"
+                                 "05  350.000\r\n07  OK\r\n$1                  M_JZM0B0.PZK\r\n$E\r\n")
+# The status decides whether the run is summed up: 0 only.
+foreach(status "0" "-1" "none")
+  file(REMOVE ${hand}/mode.flg)
+  if(NOT status STREQUAL "none")
+    file(WRITE ${hand}/mode.flg "${status}\r\n")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${hand} -P ${SOURCE_DIR}/tools/verdicts.cmake
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  string(REGEX REPLACE " +" " " out "${out}")
+  if(status STREQUAL "0")
+    set(lines "case 0 L.W.L. ordinary\n sliding 2 OK factor 2.000 >= required 1.20 (check plane +1.000 m)\n"
+              " eccentricity 2 OK |e| 0.500 <= limit 1.000 (check plane +1.000 m)\n"
+              " toe pressure 1 OK P1 300.000 <= allowable 500.000\n"
+              " bearing 2 OK reaction 350.000 <= qa 400.000 (ground section B)\n"
+              "by-hand: all 7 checks OK\n")
+  elseif(status STREQUAL "-1")
+    set(lines "by-hand: stopped, not summed up: mode.flg holds -1: the run ended on an error")
+  else()
+    set(lines "by-hand: stopped, not summed up: no mode.flg: the run ended without a status")
+  endif()
+  foreach(line IN LISTS lines)
+    string(FIND "${out}" "${line}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "with status ${status} the summary of the reports by hand lacks: ${line}\n${out}")
+    endif()
+  endforeach()
+  if(NOT status STREQUAL "0" AND out MATCHES "checks OK")
+    message(FATAL_ERROR "a run of status ${status} summed up as checks OK:\n${out}")
   endif()
 endforeach()

@@ -538,6 +538,19 @@ TEST_F(WedgeRun, BundledExampleRuns) {
     EXPECT_TRUE(file_exists("KUSABI.ANS") && file_exists(kCsvName) && file_exists("KUSABI.PDT") &&
                 file_exists("KUSABI1.PZK"));
     EXPECT_FALSE(file_exists("mode.flg"));
+    // Its one line on standard output is KUSABI.ANS's adopted trial: slip
+    // angle 48 (line 1), Pa 615.510000 (line 2), delta 15.000000 (line 5),
+    // and the parts of Pa on the vertical back (alpha 0) inclined at delta:
+    // PH = 615.510 cos 15 = 615.510 x 0.965926 = 594.537, PV = 615.510 sin 15
+    // = 615.510 x 0.258819 = 159.306.
+    std::vector<std::string> ans = read_crlf_lines("KUSABI.ANS");
+    ASSERT_EQ(ans.size(), 5u);
+    EXPECT_EQ(ans[0], "48");
+    EXPECT_EQ(ans[1], "615.510000");
+    EXPECT_EQ(ans[4], "15.000000");
+    EXPECT_EQ(run.output,
+              "wedgecalc: adopted slip angle 48 degrees, thrust Pa 615.510 kN/m (horizontal PH 594.537 kN/m, "
+              "vertical PV 159.306 kN/m, wall friction angle 15.000 degrees)\n");
     // The slip line runs whole from the heel (500, 2000) to the cut (1853,
     // 497); the slip angle, asked for at (575, 1975) where the line runs
     // through it, stands in the angle right of it. "ω=48°" at size 80 is 80
@@ -782,6 +795,7 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
         EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;
         EXPECT_FALSE(file_exists("mode.flg"));
         EXPECT_TRUE(no_outputs());
+        EXPECT_EQ(run.output, "");  // no adopted wedge is told for a stopped run
     }
 }
 

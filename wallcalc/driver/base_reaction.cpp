@@ -13,6 +13,7 @@
 #include "common/run_end.h"
 #include "platform/message_box.h"
 #include "platform/shift_jis.h"
+#include "wallcalc/driver/assumed_answers.h"
 #include "wallcalc/driver/bearing_steps.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -148,7 +149,9 @@ int calc_base_reaction(BearingWork *area, int v, FILE *report) {
                     "等分布として計算する場合は[いいえ]を選択し、設計条件を変更して再計算して下さい。\n"
                     "  X=%1.3f , B=%1.3f"),
                  x, width);
-        if (message_box(text, "Warning", MB_YESNO | MB_ICONEXCLAMATION) == IDNO) end_run_without_status();
+        question_place.point = point;
+        question_place.layer = -1;
+        if (ask_question(text, MB_YESNO | MB_ICONEXCLAMATION, ZERO_NOTHING) == IDNO) stop_on_answer();
     }
     if (ecc_reaction_mode == 0 && rc >= 3) rc = 2;
     area->reaction_case = rc;

@@ -26,6 +26,7 @@
 #include "platform/large_memory.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
+#include "wallcalc/driver/assumed_answers.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/check_steps.h"
@@ -176,6 +177,7 @@ void run_continuous(void) {
     // held at H.W.L. The table's size bounds the loop.
     while (m < n) {
         if (cont_level > saved_hwl) cont_level = saved_hwl;
+        question_place.level = m + 1;
         // The files every level writes are not even formatted before the
         // last level: the last level writes them all again.
         bool last = m == n - 1 || std::fabs(cont_level - saved_hwl) < 0.0001;
@@ -214,6 +216,7 @@ void run_continuous(void) {
         if (std::fabs(cont_level - saved_hwl) < 0.0001) break;
         cont_level += cont_calc_pitch;
     }
+    question_place.level = 0;
     if (const char *failed = release_output()) fatal_cannot_write(failed);
     write_trial_csvs(m);
     trs_count = m;

@@ -1,7 +1,8 @@
 // The coefficient and failure angle of active earth pressure of one wall-back
 // layer. Where the formula leaves its range the user is asked whether to go on
 // with a fixed value; an answer that stops ends the run without a status, so
-// no result of a case computed from out-of-range soil is ever reported.
+// no result of a case computed from out-of-range soil is ever reported, and an
+// answer nobody typed is recorded with what it set to 0.0.
 #include "wallcalc/loads/earth_coefficient.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "common/run_end.h"
 #include "platform/message_box.h"
 #include "platform/shift_jis.h"
+#include "wallcalc/driver/assumed_answers.h"
 
 int ka_range_answer;
 
@@ -34,9 +36,9 @@ int calc_ka(double beta, double phi, double delta, double psi, double theta, dou
     // The root test comes before the inclination test: both questions can
     // appear for one layer.
     if (r < 0.0) {
-        int answer = message_box(sj("主働土圧係数計算式の√内が負の値になりました．\n\n土圧係数を 0.0 として計算を続行しますか？"),
-                                 "Warning", MB_YESNO | MB_ICONEXCLAMATION);
-        if (answer != IDYES) end_run_without_status();
+        int answer = ask_question(sj("主働土圧係数計算式の√内が負の値になりました．\n\n土圧係数を 0.0 として計算を続行しますか？"),
+                                  MB_YESNO | MB_ICONEXCLAMATION, ZERO_KA_ROOT);
+        if (answer != IDYES) stop_on_answer();
         r = 0.0;
     }
     if (phi >= kPi / 2.0 + psi + theta) {
@@ -48,7 +50,7 @@ int calc_ka(double beta, double phi, double delta, double psi, double theta, dou
                         "この値で土圧係数の計算を続行する。[いいえ(N)]\n"
                         "土圧作用点の位置を変更する等データを修正する。[キャンセル] "),
                      rad_to_deg(psi));
-            int answer = message_box(text, "Warning", MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
+            int answer = ask_question(text, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3, ZERO_KA);
             if (answer == IDYES) {
                 ka_range_answer = 1;
                 *ka = 0.0;
@@ -56,7 +58,7 @@ int calc_ka(double beta, double phi, double delta, double psi, double theta, dou
             }
             if (answer != IDNO) {
                 ka_range_answer = 3;
-                end_run_without_status();
+                stop_on_answer();
             }
             ka_range_answer = 2;
         } else if (ka_range_answer == 1) {
@@ -76,9 +78,9 @@ int calc_zeta(double beta, double phi, double delta, double psi, double theta, d
     double q = std::sin(phi + delta) * std::cos(psi + delta + theta) / (std::sin(phi - beta - theta) * std::cos(psi - beta));
     bool zero = false;
     if (q < 0.0) {
-        int answer = message_box(sj("砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        主働崩壊角を0.0として計算を続行しますか？"),
-                                 "Warning", MB_YESNO | MB_ICONEXCLAMATION);
-        if (answer != IDYES) end_run_without_status();
+        int answer = ask_question(sj("砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        主働崩壊角を0.0として計算を続行しますか？"),
+                                  MB_YESNO | MB_ICONEXCLAMATION, ZERO_ZETA);
+        if (answer != IDYES) stop_on_answer();
         zero = true;
     }
     // The tan term at 90 degrees stops whatever the root question answered.

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/shift_jis.h"
 #include "common/run_end.h"
+#include "wallcalc/driver/assumed_answers.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -42,6 +43,8 @@ void run_pass(int i, int k, double wp) {
         dk.theta[m][0] = dk.theta[m][1] = theta;
         double zeta = 0.0;
         if (layer_counts(p, m)) {
+            question_place.point = i;
+            question_place.layer = m;
             calc_zeta(deg_to_rad(p.backfill.beta), deg_to_rad(p.backfill.phi[m]), deg_to_rad(p.backfill.delta[m][1]),
                       deg_to_rad(dk.psi[m]), theta, &zeta);
         }
@@ -98,6 +101,8 @@ void final_pass(int i) {
             }
             double theta = deg_to_rad(dk.theta[k][t]);
             double zeta, ka;
+            question_place.point = i;
+            question_place.layer = k;
             calc_zeta(beta, phi, delta, psi, theta, &zeta);
             dk.zeta[k][t] = rad_to_deg(zeta);
             calc_ka(beta, phi, delta, psi, theta, &ka);

@@ -10,6 +10,7 @@
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/rounding.h"
+#include "wallcalc/driver/assumed_answers.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
@@ -192,6 +193,8 @@ int calc_dk_normal(void) {
             double phi = deg_to_rad(p.backfill.phi[k]);
             double delta = deg_to_rad(p.backfill.delta[k][seismic_index]);
             double psi = deg_to_rad(dk.psi[k]);
+            question_place.point = i;
+            question_place.layer = k;
             for (int t = 0; t < 2; t++) {
                 double ka, zeta;
                 calc_ka(beta, phi, delta, psi, 0.0, &ka);
