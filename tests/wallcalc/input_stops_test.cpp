@@ -96,13 +96,61 @@ TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
         {"bearing width", "SETJIBAN.DAT", 0, "1\r\n1e308\r\n", "スイッチファイル SETJIBAN.DAT の 2 行目の値 1e+308"},
         // A negative submerged cover would leave a spread width of zero.
         {"cover unit weight", "vokjkn.cal", 162, "18.0,-5.0",
-         "条件設定ファイル (VOKJKN.CAL) の 162 行目の値 -5 は単位体積重量"},
-        {"cover unit weight 1e308", "vokjkn.cal", 162, "1e308,10.0", "の 162 行目の値 1e+308 は単位体積重量"},
-        {"external force", "vokjkn.cal", 83, "1e308,0,0,0", "の 83 行目の値 1e+308 は力・モーメント"},
+         "条件設定ファイル (VOKJKN.CAL) の 162 行目の 2 番目の値 -5 は単位体積重量"},
+        {"cover unit weight 1e308", "vokjkn.cal", 162, "1e308,10.0", "の 162 行目の 1 番目の値 1e+308 は単位体積重量"},
+        {"external force", "vokjkn.cal", 83, "1e308,0,0,0", "の 83 行目の 1 番目の値 1e+308 は力・モーメント"},
         {"block origin", "vokblk.cal", 7, "1e308", "ブロックファイル (VOKBLK.CAL) の 7 行目の値 1e+308"},
-        {"depth of 200 digits", "vokjkn.cal", 146, "1e200,1e200,1e200,1e200", "の 146 行目の値 1e+200"},
+        {"depth of 200 digits", "vokjkn.cal", 146, "1e200,1e200,1e200,1e200", "の 146 行目の 1 番目の値 1e+200"},
     };
     for (const Corruption &c : cases) expect_stop_on(c);
+}
+
+// A soil constant that no soil can have stops the run before any case, naming
+// the file, the line, the value's place and the field with its range. Read
+// as given, a backfill phi of -30 ran to "all checks OK", a ground phi of -30
+// printed in the bearing report, and a backfill phi of 90 or more asked
+// whether a vertical wall leaned too far.
+TEST_F(HostileInput, SoilValuesNoSoilCanHaveStopTheRunNamingTheField) {
+    const std::string phi_range = " は内部摩擦角 φ としてありえない値です（0 以上 90 未満）。";
+    const std::string jkn = "条件設定ファイル (VOKJKN.CAL) の ";
+    const std::string backfill = jkn + "32 行目の 1 番目の値 ";
+    const struct {
+        const char *what, *file;
+        size_t line;
+        const char *text;
+        std::string message;
+    } cases[] = {
+        {"backfill phi -30", "vokjkn.cal", 32, "-30.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "-30" + phi_range},
+        {"backfill phi 350", "vokjkn.cal", 32, "350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "350" + phi_range},
+        {"backfill phi 95", "vokjkn.cal", 32, "95.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "95" + phi_range},
+        {"backfill phi 90", "vokjkn.cal", 32, "90.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "90" + phi_range},
+        {"check point's phi 95", "vokknt.cal", 14, "30.0,95.0,30.0,0.0,0.0,0.0,0.0,0.0",
+         "検討点ファイル (VOKKNT.CAL) の 14 行目の 2 番目の値 95" + phi_range},
+        {"ground phi -30", "vokjkn.cal", 47, "0.5,53.2,42.9,-30.0,12.0,3", jkn + "47 行目の 4 番目の値 -30" + phi_range},
+        {"sand pile phi 95", "vokjkn.cal", 49, "0.3,95.0,18.0,0.0,0.0,0.0,0.0", jkn + "49 行目の 2 番目の値 95" + phi_range},
+        {"cohesion -60", "vokjkn.cal", 48, "0.0,-60.0",
+         jkn + "48 行目の 2 番目の値 -60 は粘着力 c としてありえない値です（0 以上 100000 以下）。"},
+    };
+    for (const auto &c : cases) expect_stop_on({c.what, c.file, c.line, c.text, c.message.c_str()});
+}
+
+// What a soil may well be runs as before: phi 0 of a cohesive ground (the
+// section under the caisson made cohesive), a light fill of 3 kN/m3 (1 kN/m3 submerged) and a
+// wall friction of -15 degrees behind the caisson.
+TEST_F(HostileInput, SoilValuesSomeSoilCanHaveRun) {
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
+    replace_line("vokjkn.cal", 42, "3");
+    replace_line("vokjkn.cal", 46, "2.0,2.0");
+    replace_line("vokjkn.cal", 47, "0.5,0.0,1.0,0.0,2.0,6");
+    replace_line("vokjkn.cal", 48, "2.0,60.0");
+    replace_line("vokjkn.cal", 34, "-15.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0");
+    replace_line("vokjkn.cal", 38, "3.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0");
+    replace_line("vokjkn.cal", 40, "1.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0");
+    remove("mode.flg");
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+    EXPECT_TRUE(file_exists("VOK05ANT.PDT"));
 }
 
 // A number typed wrong, in any file wallcalc reads, stops the run before any

@@ -721,7 +721,18 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
         // An angle beyond any wall (and 90 + alpha would not fit an integer)
         // stops at the input, naming the line and the value.
         {"implausible angle", kusabi_dat({"10", "5", "-1e12", "0", "0", "30", "18", "10", "0", "0"}, points),
-         "KUSABI.DAT の 4 行目の値 -1e+12 は角度としてありえない値です"},
+         "KUSABI.DAT の 4 行目の値 -1e+12 は壁背面の傾斜角 α としてありえない値です"},
+        // A friction angle no soil has stopped at the force polygon (-30) or
+        // ran to a thrust (95); a wall friction of 90 and a negative seismic
+        // coefficient are no more.
+        {"negative phi", kusabi_dat({"10", "5", "0", "0", "0", "-30", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 7 行目の値 -30 は内部摩擦角 φ としてありえない値です（0 以上 90 未満）。"},
+        {"phi of 95", kusabi_dat({"10", "5", "0", "0", "0", "95", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 7 行目の値 95 は内部摩擦角 φ として"},
+        {"wall friction of 90", kusabi_dat({"10", "5", "0", "90", "0", "30", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 5 行目の値 90 は壁面摩擦角 δ として"},
+        {"negative seismic coefficient", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "-0.1"}, points),
+         "KUSABI.DAT の 11 行目の値 -0.1 は震度として"},
         // A height or width near the range of a double would print as inf.
         {"implausible height", kusabi_dat({"1e308", "5", "0", "0", "0", "30", "18", "10", "0", "0"}, points),
          "KUSABI.DAT の 2 行目の値 1e+308 は長さ"},
