@@ -338,7 +338,7 @@ void check_footing(const Described &d, const Footing &f) {
     compare(d, (std::string(f.side) + sj("のフーチングハンチの幅")).c_str(),
             {sj("寸法"), f.width_detail, std::fabs(face - stored(d, foot))},
             {outline,
-             formatted_text(sj("フーチング天端で%sに最も近い %s から %s まで"), f.face_name,
+             formatted_text(sj("フーチング天端で%sに最も近い %s から%sまで"), f.face_name,
                             point_x(d, nearest, true).c_str(), f.face_name),
              std::fabs(face - d.x[nearest])});
 }
