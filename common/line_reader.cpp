@@ -57,10 +57,10 @@ std::string control_byte_name(unsigned char c) {
     return visible_byte(c);
 }
 
-// Whether the bytes at text[i] (of n) are a whole two-byte character.
+// Whether the bytes at text[i] (of n) are a whole two-byte character that the
+// code page assigns.
 bool is_two_byte_character(const char *text, size_t i, size_t n) {
-    return is_cp932_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < n &&
-           is_cp932_trail_byte(static_cast<unsigned char>(text[i + 1]));
+    return i + 1 < n && is_cp932_character(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]));
 }
 
 // The length of text without its trailing blanks and tabs.
@@ -113,7 +113,8 @@ std::string quote_input_text(const char *text, size_t length) {
 }
 
 std::string text_line_fault(const char *title, int number, const char *line, TextLineKind kind) {
-    size_t n = length_without_trailing_blanks(line, strlen(line));
+    const size_t length = strlen(line);
+    size_t n = length_without_trailing_blanks(line, length);
     for (size_t i = 0; i < n; i++) {
         unsigned char c = static_cast<unsigned char>(line[i]);
         if (is_two_byte_character(line, i, n)) {
@@ -125,23 +126,32 @@ std::string text_line_fault(const char *title, int number, const char *line, Tex
         bool drive = c == ':' && i == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
         bool forbidden = kind == kFileNameLine && strchr("*?\"<>|:", c) != nullptr && !drive;
         // A byte that begins no CP932 character: a lead byte whose next byte
-        // can be no second byte (one that is a control byte is named as that
-        // on the next turn; one at the text's end is the cut of a long line
-        // by its buffer, or the line's own cut, which its reading stops on),
-        // and the bytes that stand for nothing alone. A name holding one
-        // would make every output that shows it no valid Shift-JIS. (The
-        // data path is turned into a file name, which refuses them with its
-        // own message.)
-        bool lone_lead = is_cp932_lead_byte(c) && i + 1 < n &&
-                         !is_control_byte(static_cast<unsigned char>(line[i + 1]));
+        // makes no character with it, a second byte out of range or a pair
+        // the code page does not assign (a next byte that is a control byte
+        // inside the text is named as that on the next turn; a trailing
+        // blank or tab leaves the lead byte alone, to be dropped with them;
+        // a lead byte that ends the line is the cut of a long line by its
+        // buffer, or the line's own cut, which its reading stops on), and the
+        // bytes that stand for nothing alone. A name holding one would make
+        // every output that shows it no valid Shift-JIS. (The data path is
+        // turned into a file name, which refuses them with its own message.)
+        const unsigned char next = i + 1 < length ? static_cast<unsigned char>(line[i + 1]) : 0;
+        bool lone_lead = is_cp932_lead_byte(c) && i + 1 < length && (i + 1 >= n || !is_control_byte(next));
         bool no_character = kind == kNameLine && (lone_lead || c == 0x80 || c == 0xA0 || c >= 0xFD);
         if (!is_control_byte(c) && !forbidden && !no_character) continue;
         std::string quoted = quote_input_text(line, strlen(line));
         std::string text(512 + strlen(title) + quoted.size(), '\0');
         if (no_character) {
+            // A pair of a lead and a second byte is named whole.
+            char bytes[16];
+            if (lone_lead && is_cp932_trail_byte(next)) {
+                snprintf(bytes, sizeof bytes, "0x%02X 0x%02X", c, next);
+            } else {
+                snprintf(bytes, sizeof bytes, "0x%02X", c);
+            }
             snprintf(&text[0], text.size(),
-                     sj("%s の %d 行目の %zu バイト目 (0x%02X) は Shift-JIS の文字になりません。名前や表題には使えない文字です（行の内容「%s」）。"),
-                     title, number, i + 1, c, quoted.c_str());
+                     sj("%s の %d 行目の %zu バイト目 (%s) は Shift-JIS の文字になりません。名前や表題には使えない文字です（行の内容「%s」）。"),
+                     title, number, i + 1, bytes, quoted.c_str());
         } else if (forbidden) {
             snprintf(&text[0], text.size(),
                      sj("%s の %d 行目の %zu バイト目の「%c」は Windows のファイル名に使えない文字です（行の内容「%s」）。"),
