@@ -133,7 +133,11 @@ bool cut_changes_values(const char *line, size_t stop, bool complete) {
     std::string text(1024 + quoted.size() * 2, '\0');
     if (r.end == kScanMoreValues) {
         std::string rest = quote_input_text(line + r.text_begin, r.text_end - r.text_begin);
-        snprintf(&text[0], text.size(), sj("%s の %d 行目は値が %d 個の行ですが、その後ろに「%s」があります（行の内容「%s」）。%s"),
+        // A line left out above puts every later line one place up: the
+        // first line that then holds more values than its layout shows it.
+        snprintf(&text[0], text.size(),
+                 sj("%s の %d 行目は値が %d 個の行ですが、その後ろに「%s」があります（行の内容「%s」）。%s"
+                    "この行より上で行が抜けていると、後の行が 1 行ずつずれて読まれます。上の行が抜けていないか確かめてください。"),
                  title, number, count, rest.c_str(), quoted.c_str(),
                  count == 1 ? sj("小数点は「,」でなく「.」で書きます。") : "");
     } else if (r.text_begin == r.text_end) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shift_jis.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 
@@ -151,6 +152,48 @@ TEST_F(HostileInput, SoilValuesSomeSoilCanHaveRun) {
     EXPECT_EQ(run.exit_code, 0) << run.messages;
     EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
     EXPECT_TRUE(file_exists("VOK05ANT.PDT"));
+}
+
+// Two slips an editor makes with a whole file: a line left out, found where
+// the lines moved up make one hold more values than its layout, and a file
+// saved as UTF-8. Each stop says what to look for: before, the first named
+// only the line with the extra values, the second a value it could not read.
+TEST_F(HostileInput, LineLeftOutOrFileInUtf8StopsWithAHint) {
+    const std::string example = std::string(EXAMPLES_DIR) + "/caisson-quay/";
+    const std::string jkn = read_bytes(example + "vokjkn.cal");
+    // Line 20 (the number of check points) left out: line 21's "0,0,0" is
+    // read where the one value of line 20 stands.
+    const size_t line20 = [&jkn] {
+        size_t at = 0;
+        for (int i = 1; i < 20; i++) at = jkn.find("\r\n", at) + 2;
+        return at;
+    }();
+    const std::string left_out = jkn.substr(0, line20) + jkn.substr(jkn.find("\r\n", line20) + 2);
+    const char *convert = "入力ファイルは Shift-JIS (CP932) で保存してください。"
+                          "UTF-8 のファイルは iconv -f UTF-8 -t CP932 in > out で変換できます";
+    const struct {
+        const char *what, *file;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"line 20 left out", "vokjkn.cal", left_out,
+         "条件設定ファイル (VOKJKN.CAL) の 20 行目は値が 1 個の行ですが、その後ろに「,0,0」があります（行の内容「0,0,0」）。"
+         "小数点は「,」でなく「.」で書きます。この行より上で行が抜けていると、後の行が 1 行ずつずれて読まれます。"
+         "上の行が抜けていないか確かめてください。"},
+        // Line 2, the data set's name, is the first line that is not ASCII.
+        {"condition file in UTF-8", "vokjkn.cal", cp932_to_utf8(jkn),
+         std::string("条件設定ファイル (VOKJKN.CAL) の 2 行目は UTF-8 で書かれているようです。") + convert},
+        {"block file with a byte order mark", "vokblk.cal", "\xEF\xBB\xBF" + read_bytes(example + "vokblk.cal"),
+         std::string("ブロックファイル (VOKBLK.CAL) の先頭に UTF-8 の BOM (0xEF 0xBB 0xBF) があり、UTF-8 で保存されているようです。") +
+             convert},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        copy_folder_files(example);
+        remove("mode.flg");
+        write_bytes(c.file, c.text);
+        expect_stop(c.message);
+    }
 }
 
 // A number typed wrong, in any file wallcalc reads, stops the run before any

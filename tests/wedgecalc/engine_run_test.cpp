@@ -683,6 +683,9 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
     // A file whose line ends were converted twice: its title keeps a CR.
     std::string title_cr = coulomb_case();
     title_cr.replace(0, title_cr.find("\r\n"), utf8_to_cp932("試行くさび") + "\r");
+    // A file saved as UTF-8: its title, read as CP932, was other characters.
+    std::string title_utf8 = coulomb_case();
+    title_utf8.replace(0, title_utf8.find("\r\n"), "試行くさび");
     struct Case {
         const char *name;
         std::string input;  // empty: no KUSABI.DAT
@@ -697,6 +700,9 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
          "KUSABI.DAT の 7 行目の 2 バイト目に NUL 文字 (0x00) があります"},
         {"title cut inside a two-byte character", title_cut,
          "KUSABI.DAT の 1 行目が 2 バイト文字の途中で終わっています（行末のバイト 0x92 の次のバイトがありません）。"},
+        {"title in UTF-8", title_utf8,
+         "KUSABI.DAT の 1 行目は UTF-8 で書かれているようです。入力ファイルは Shift-JIS (CP932) で保存してください。"
+         "UTF-8 のファイルは iconv -f UTF-8 -t CP932 in > out で変換できます"},
         {"title holding a CR", title_cr,
          "KUSABI.DAT の 1 行目の 11 バイト目に制御文字 <CR> (0x0D) があります。名前や表題には使えない文字です"
          "（行の内容「試行くさび<CR>」）。"},
