@@ -136,17 +136,22 @@ TEST_F(HostileInput, SoilValuesNoSoilCanHaveStopTheRunNamingTheField) {
 }
 
 // What a soil may well be runs as before: phi 0 of a cohesive ground (the
-// section under the caisson made cohesive), a light fill of 3 kN/m3 (1 kN/m3 submerged) and a
-// wall friction of -15 degrees behind the caisson.
+// section under the caisson made cohesive: kind 3, embedded 2.0 m, phi 0,
+// c 60 kN/m2 growing 2 kN/m2 a metre), a light fill of 3 kN/m3 (1 kN/m3
+// submerged) and a wall friction of -15 degrees behind the caisson.
 TEST_F(HostileInput, SoilValuesSomeSoilCanHaveRun) {
     copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
-    replace_line("vokjkn.cal", 42, "3");
-    replace_line("vokjkn.cal", 46, "2.0,2.0");
-    replace_line("vokjkn.cal", 47, "0.5,0.0,1.0,0.0,2.0,6");
-    replace_line("vokjkn.cal", 48, "2.0,60.0");
-    replace_line("vokjkn.cal", 34, "-15.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0");
-    replace_line("vokjkn.cal", 38, "3.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0");
-    replace_line("vokjkn.cal", 40, "1.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0");
+    const struct {
+        size_t line;
+        const char *text;
+    } soil[] = {{42, "3"},
+                {46, "2.0,2.0"},
+                {47, "0.5,0.0,1.0,0.0,2.0,6"},
+                {48, "2.0,60.0"},
+                {34, "-15.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0"},
+                {38, "3.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0"},
+                {40, "1.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0"}};
+    for (const auto &l : soil) replace_line("vokjkn.cal", l.line, l.text);
     remove("mode.flg");
     EngineRun run = run_engine(ENGINE_PATH);
     EXPECT_EQ(run.exit_code, 0) << run.messages;
