@@ -288,12 +288,13 @@ Frame lblock_frame(const Described &d) {
     return f;
 }
 
-// The points of the outline within the agreement of a vertical line x (on the
-// line) or of a level y between x from and x to (on the level).
-std::vector<int> points_at_x(const Described &d, double x) {
-    std::vector<int> at;
+// The highest (or lowest) outline point on the vertical line x, within the
+// agreement; -1 when the line meets no point.
+int point_at_x(const Described &d, double x, bool highest) {
+    int at = -1;
     for (int k = 0; k < static_cast<int>(d.x.size()); k++) {
-        if (std::fabs(d.x[k] - x) <= d.agreement) at.push_back(k);
+        if (std::fabs(d.x[k] - x) > d.agreement) continue;
+        if (at < 0 || (highest ? d.y[k] > d.y[at] : d.y[k] < d.y[at])) at = k;
     }
     return at;
 }
@@ -305,22 +306,13 @@ std::vector<int> points_at_x(const Described &d, double x) {
 void check_footing(const Described &d, const Footing &f) {
     const char *outline = sj("外形");
     const double edge = stored(d, f.edge), face = stored(d, f.face), top = stored(d, f.top);
-    std::vector<int> at_edge = points_at_x(d, edge);
-    if (at_edge.empty()) return;  // the bottom's front end and width have placed both ends
-    int high = at_edge[0];
-    for (int k : at_edge) {
-        if (d.y[k] > d.y[high]) high = k;
-    }
+    // The bottom's front end and width have placed the footing's end, the top
+    // corners the face: the lines meet the outline.
+    const int high = point_at_x(d, edge, true), low = point_at_x(d, face, false);
+    if (high < 0 || low < 0) return;
     std::string edge_text = formatted_text(sj("%sの端 x %s の点のうち最も高い "), f.side, value_text("%.3f", edge).c_str());
     compare(d, (std::string(f.side) + sj("のフーチング天端の標高")).c_str(), {sj("寸法"), f.top_detail, top},
             {outline, edge_text + point_y(d, high, false), d.y[high]});
-
-    std::vector<int> at_face = points_at_x(d, face);
-    if (at_face.empty()) return;  // the top corners have placed the face
-    int low = at_face[0];
-    for (int k : at_face) {
-        if (d.y[k] < d.y[low]) low = k;
-    }
     std::string face_text =
         formatted_text(sj("%s x %s の点のうち最も低い "), f.face_name, value_text("%.3f", face).c_str());
     compare(d, (std::string(f.side) + sj("のフーチングハンチの上端の標高")).c_str(),
