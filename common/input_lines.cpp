@@ -55,10 +55,28 @@ struct Field {
     ValueKind kind;
 };
 
+// The kind of field that a double's letter in a reader's format names
+// ("%Ff" a force): F force, W unit weight, D depth or shoulder width, P angle
+// of internal friction, L wall friction angle, B ground slope, A wall-back
+// inclination, C cohesion, G its growth with depth, K seismic coefficient, R
+// replacement ratio, N safety factor or other coefficient that is never
+// negative; "l" (and a float's "%f") a length, level, pressure or coefficient.
+constexpr struct {
+    char letter;
+    ValueKind kind;
+} kKindLetters[] = {{'F', kForce},          {'W', kUnitWeight}, {'D', kDepth},      {'P', kFriction},
+                    {'L', kWallFriction},   {'B', kGroundSlope}, {'A', kBackSlope}, {'C', kCohesion},
+                    {'G', kCohesionGrowth}, {'K', kSeismic},    {'R', kRatio},      {'N', kFactor}};
+
+ValueKind kind_of_letter(char letter) {
+    for (const auto &k : kKindLetters) {
+        if (k.letter == letter) return k.kind;
+    }
+    return kMeasure;
+}
+
 // Splits a reader's format into the plain format of scan_values and its
-// fields: "%Ff", "%Wf", "%Af" and "%Df" are doubles of a force, a unit weight,
-// an angle and a depth or shoulder width, "%lf" and "%f" doubles and floats of
-// a length, level, pressure or coefficient.
+// fields: "%lf" and the lettered "%Ff", "%Pf" ... are doubles, "%f" floats.
 std::string plain_format(const char *format, Field *fields, int *count) {
     std::string plain;
     *count = 0;
@@ -82,11 +100,8 @@ std::string plain_format(const char *format, Field *fields, int *count) {
             conversion = "%f";
             p += 1;
         } else {
-            if (p[1] == 'F') field.kind = kForce;
-            if (p[1] == 'W') field.kind = kUnitWeight;
-            if (p[1] == 'A') field.kind = kAngle;
-            if (p[1] == 'D') field.kind = kDepth;
-            p += 2;  // "%lf", "%Ff", "%Wf", "%Af" or "%Df"
+            field.kind = kind_of_letter(p[1]);
+            p += 2;  // "%lf" or a lettered double
         }
         plain += conversion;
         if (*count < kMaxValues) fields[(*count)++] = field;
@@ -118,7 +133,11 @@ bool cut_changes_values(const char *line, size_t stop, bool complete) {
     std::string text(1024 + quoted.size() * 2, '\0');
     if (r.end == kScanMoreValues) {
         std::string rest = quote_input_text(line + r.text_begin, r.text_end - r.text_begin);
-        snprintf(&text[0], text.size(), sj("%s の %d 行目は値が %d 個の行ですが、その後ろに「%s」があります（行の内容「%s」）。%s"),
+        // A line left out above puts every later line one place up: the
+        // first line that then holds more values than its layout shows it.
+        snprintf(&text[0], text.size(),
+                 sj("%s の %d 行目は値が %d 個の行ですが、その後ろに「%s」があります（行の内容「%s」）。%s"
+                    "この行より上で行が抜けていると、後の行が 1 行ずつずれて読まれます。上の行が抜けていないか確かめてください。"),
                  title, number, count, rest.c_str(), quoted.c_str(),
                  count == 1 ? sj("小数点は「,」でなく「.」で書きます。") : "");
     } else if (r.text_begin == r.text_end) {
@@ -160,10 +179,10 @@ int convert_line_v(const char *title, int number, const char *line, const char *
             va_arg(values, short *);
             break;
         case kDouble:
-            check_input_value(*va_arg(values, double *), fields[i].kind, title, number);
+            check_input_value(*va_arg(values, double *), fields[i].kind, title, number, count > 1 ? i + 1 : 0);
             break;
         case kFloat:
-            check_input_value(*va_arg(values, float *), fields[i].kind, title, number);
+            check_input_value(*va_arg(values, float *), fields[i].kind, title, number, count > 1 ? i + 1 : 0);
             break;
         }
     }
@@ -182,19 +201,11 @@ std::string list_format(const char *conversion, int count) {
 }
 
 // The reader's conversion of a double of the kind.
-const char *double_conversion(ValueKind kind) {
-    switch (kind) {
-    case kForce:
-        return "%Ff";
-    case kUnitWeight:
-        return "%Wf";
-    case kAngle:
-        return "%Af";
-    case kDepth:
-        return "%Df";
-    default:
-        return "%lf";
+std::string double_conversion(ValueKind kind) {
+    for (const auto &k : kKindLetters) {
+        if (k.kind == kind) return std::string("%") + k.letter + "f";
     }
+    return "%lf";
 }
 
 // One line of count values of one conversion into first[0], first[stride] ...;
@@ -298,7 +309,7 @@ bool read_values_unless_end(FILE *f, const char *format, ...) {
 void read_int_line(FILE *f, int *values, int count) { read_list(f, "%d", values, count, 1); }
 void read_float_line(FILE *f, float *values, int count) { read_list(f, "%f", values, count, 1); }
 void read_double_line(FILE *f, double *first, int count, int stride, ValueKind kind) {
-    read_list(f, double_conversion(kind), first, count, stride);
+    read_list(f, double_conversion(kind).c_str(), first, count, stride);
 }
 
 void read_int16_line(FILE *f, int16_t *values, int count) {

@@ -62,9 +62,13 @@ int last_input_line(void);
 
 // Reads the next line and converts it with one formatted conversion: the
 // conversions of scan_values ("%d", "%hd", "%lf", "%f"), where a double may
-// name the kind of its field: "%Ff" a force or moment, "%Wf" a unit weight,
-// "%Af" an angle, "%Df" an embedment depth or shoulder width ("%lf" and "%f"
-// are lengths, levels, pressures and coefficients). Returns the number of
+// name the kind of its field (common/value_bounds.h) by a letter: "%Ff" a
+// force or moment, "%Wf" a unit weight, "%Df" an embedment depth or shoulder
+// width, "%Pf" an angle of internal friction, "%Lf" a wall friction angle,
+// "%Bf" a ground slope, "%Af" a wall-back inclination, "%Cf" a cohesion, "%Gf"
+// its growth with depth, "%Kf" a seismic coefficient, "%Rf" a replacement
+// ratio, "%Nf" a safety factor or another coefficient that is never negative
+// ("%lf" and "%f" are lengths, levels, pressures and other coefficients). Returns the number of
 // fields converted. A line longer than the buffer is cut at 255 bytes like
 // any other; when the cut falls among the values the format still asks for (a
 // number split, or values lost past it) the run stops with a message naming

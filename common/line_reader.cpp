@@ -57,10 +57,10 @@ std::string control_byte_name(unsigned char c) {
     return visible_byte(c);
 }
 
-// Whether the bytes at text[i] (of n) are a whole two-byte character.
+// Whether the bytes at text[i] (of n) are a whole two-byte character that the
+// code page assigns.
 bool is_two_byte_character(const char *text, size_t i, size_t n) {
-    return is_cp932_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < n &&
-           is_cp932_trail_byte(static_cast<unsigned char>(text[i + 1]));
+    return i + 1 < n && is_cp932_character(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]));
 }
 
 // The length of text without its trailing blanks and tabs.
@@ -69,10 +69,59 @@ size_t length_without_trailing_blanks(const char *text, size_t n) {
     return n;
 }
 
+// Whether a line's bytes, taken one by one, are UTF-8 with a character of
+// three or four bytes in it: the Japanese of a file saved as UTF-8. A line of
+// two-byte sequences alone is not taken for one: half-width katakana of CP932
+// ("ﾃｽ", 0xC3 0xBD) can pair into them.
+struct Utf8Shape {
+    int need = 0;       // continuation bytes still due
+    bool valid = true;  // no byte so far breaks UTF-8
+    bool wide = false;  // a sequence of three or four bytes began
+
+    void take(int c) {
+        if (need > 0) {
+            if ((c & 0xC0) == 0x80) {
+                need--;
+                return;
+            }
+            valid = false;
+            need = 0;
+        }
+        if (c < 0x80) return;
+        if (c >= 0xC2 && c <= 0xDF) {
+            need = 1;
+        } else if (c >= 0xE0 && c <= 0xF4) {
+            need = c <= 0xEF ? 2 : 3;
+            wide = true;
+        } else {
+            valid = false;
+        }
+    }
+    bool looks_utf8() const { return valid && need == 0 && wide; }
+};
+
+// The stop on an input file saved as UTF-8, where every input is CP932: its
+// names would be read as other characters, or stop at a byte that is none.
+[[noreturn]] void stop_on_utf8(const InputNote &note, bool bom) {
+    std::string text(512 + note.title.size(), '\0');
+    if (bom) {
+        snprintf(&text[0], text.size(), sj("%s の先頭に UTF-8 の BOM (0xEF 0xBB 0xBF) があり、UTF-8 で保存されているようです。"),
+                 note.title.c_str());
+    } else {
+        snprintf(&text[0], text.size(), sj("%s の %d 行目は UTF-8 で書かれているようです。"), note.title.c_str(),
+                 note.lines);
+    }
+    std::string message = text.c_str();
+    message += sj("入力ファイルは Shift-JIS (CP932) で保存してください。UTF-8 のファイルは "
+                  "iconv -f UTF-8 -t CP932 in > out で変換できます（in が UTF-8 のファイル、out が変換後のファイル）。");
+    fatal_error(message.c_str());
+}
+
 // Stops the run on an input line that holds a NUL byte (nul_at, its byte
-// counted from 1; 0 for none) or ends inside a two-byte character (lead, the
+// counted from 1; 0 for none), that is UTF-8 (utf8) or begins the file with a
+// UTF-8 byte order mark, or that ends inside a two-byte character (lead, the
 // byte left without its second byte; -1 for none).
-void check_input_line(const InputNote &note, const char *buffer, int n, long nul_at, int lead) {
+void check_input_line(const InputNote &note, const char *buffer, int n, long nul_at, bool utf8, int lead) {
     if (nul_at > 0) {
         std::string quoted = quote_input_text(buffer, static_cast<size_t>(n));
         std::string text(512 + note.title.size() + quoted.size(), '\0');
@@ -81,6 +130,8 @@ void check_input_line(const InputNote &note, const char *buffer, int n, long nul
                  note.title.c_str(), note.lines, nul_at, quoted.c_str());
         fatal_error(text.c_str());
     }
+    if (note.lines == 1 && n >= 3 && memcmp(buffer, "\xEF\xBB\xBF", 3) == 0) stop_on_utf8(note, true);
+    if (utf8) stop_on_utf8(note, false);
     if (lead >= 0) {
         std::string text(512 + note.title.size(), '\0');
         snprintf(&text[0], text.size(),
@@ -113,7 +164,8 @@ std::string quote_input_text(const char *text, size_t length) {
 }
 
 std::string text_line_fault(const char *title, int number, const char *line, TextLineKind kind) {
-    size_t n = length_without_trailing_blanks(line, strlen(line));
+    const size_t length = strlen(line);
+    size_t n = length_without_trailing_blanks(line, length);
     for (size_t i = 0; i < n; i++) {
         unsigned char c = static_cast<unsigned char>(line[i]);
         if (is_two_byte_character(line, i, n)) {
@@ -125,23 +177,32 @@ std::string text_line_fault(const char *title, int number, const char *line, Tex
         bool drive = c == ':' && i == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
         bool forbidden = kind == kFileNameLine && strchr("*?\"<>|:", c) != nullptr && !drive;
         // A byte that begins no CP932 character: a lead byte whose next byte
-        // can be no second byte (one that is a control byte is named as that
-        // on the next turn; one at the text's end is the cut of a long line
-        // by its buffer, or the line's own cut, which its reading stops on),
-        // and the bytes that stand for nothing alone. A name holding one
-        // would make every output that shows it no valid Shift-JIS. (The
-        // data path is turned into a file name, which refuses them with its
-        // own message.)
-        bool lone_lead = is_cp932_lead_byte(c) && i + 1 < n &&
-                         !is_control_byte(static_cast<unsigned char>(line[i + 1]));
+        // makes no character with it, a second byte out of range or a pair
+        // the code page does not assign (a next byte that is a control byte
+        // inside the text is named as that on the next turn; a trailing
+        // blank or tab leaves the lead byte alone, to be dropped with them;
+        // a lead byte that ends the line is the cut of a long line by its
+        // buffer, or the line's own cut, which its reading stops on), and the
+        // bytes that stand for nothing alone. A name holding one would make
+        // every output that shows it no valid Shift-JIS. (The data path is
+        // turned into a file name, which refuses them with its own message.)
+        const unsigned char next = i + 1 < length ? static_cast<unsigned char>(line[i + 1]) : 0;
+        bool lone_lead = is_cp932_lead_byte(c) && i + 1 < length && (i + 1 >= n || !is_control_byte(next));
         bool no_character = kind == kNameLine && (lone_lead || c == 0x80 || c == 0xA0 || c >= 0xFD);
         if (!is_control_byte(c) && !forbidden && !no_character) continue;
         std::string quoted = quote_input_text(line, strlen(line));
         std::string text(512 + strlen(title) + quoted.size(), '\0');
         if (no_character) {
+            // A pair of a lead and a second byte is named whole.
+            char bytes[16];
+            if (lone_lead && is_cp932_trail_byte(next)) {
+                snprintf(bytes, sizeof bytes, "0x%02X 0x%02X", c, next);
+            } else {
+                snprintf(bytes, sizeof bytes, "0x%02X", c);
+            }
             snprintf(&text[0], text.size(),
-                     sj("%s の %d 行目の %zu バイト目 (0x%02X) は Shift-JIS の文字になりません。名前や表題には使えない文字です（行の内容「%s」）。"),
-                     title, number, i + 1, c, quoted.c_str());
+                     sj("%s の %d 行目の %zu バイト目 (%s) は Shift-JIS の文字になりません。名前や表題には使えない文字です（行の内容「%s」）。"),
+                     title, number, i + 1, bytes, quoted.c_str());
         } else if (forbidden) {
             snprintf(&text[0], text.size(),
                      sj("%s の %d 行目の %zu バイト目の「%c」は Windows のファイル名に使えない文字です（行の内容「%s」）。"),
@@ -169,6 +230,7 @@ bool read_line(FILE *f, char *buffer, int size) {
     long column = 0;  // bytes of the line read so far, past the buffer too
     long nul_at = 0;
     int lead = -1;    // a lead byte still waiting for its second byte
+    Utf8Shape shape;
     while ((c = getc(f)) != EOF) {
         any = true;
         if (n < size - 1) buffer[n++] = static_cast<char>(c);
@@ -179,6 +241,7 @@ bool read_line(FILE *f, char *buffer, int size) {
         // the message quotes, nothing more of the line is read (a damaged
         // file may be one line of gigabytes).
         if (checked && nul_at > 0 && n == size - 1) break;
+        shape.take(c);
         if (lead >= 0) {
             lead = -1;  // c is the second byte of the character
         } else if (is_cp932_lead_byte(c)) {
@@ -190,7 +253,7 @@ bool read_line(FILE *f, char *buffer, int size) {
         errno = note->read_error;
         fatal_error(unreadable_input_text(note->title.c_str(), kReadError).c_str());
     }
-    if (any && checked) check_input_line(*note, buffer, n, nul_at, lead);
+    if (any && checked) check_input_line(*note, buffer, n, nul_at, shape.looks_utf8(), lead);
     return any;
 }
 

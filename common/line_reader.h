@@ -20,9 +20,12 @@ int strip_newlines(char *buffer, int length);
 // Every line of an input file (a stream that open_input_file opened, whose
 // note carries its title) is checked as it is read, the part past the
 // buffer included: a NUL byte anywhere in it, which would end the text early
-// for every later step, and a line that ends inside a two-byte character (a
-// lead byte without its second byte) stop the run naming the file, the line
-// and the place. A NUL stops the reading as soon as the buffer holds the
+// for every later step, a line that is UTF-8 (a character of three or four
+// bytes, all its bytes UTF-8) or a first line that begins with the UTF-8
+// byte order mark, whose file was saved as UTF-8 where CP932 is read, and a
+// line that ends inside a two-byte character (a lead byte without its second
+// byte) stop the run naming the file, the line and the place, the UTF-8 stop
+// saying how to convert the file. A NUL stops the reading as soon as the buffer holds the
 // text that the message quotes; the rest of the line is never read. A read
 // that fails stops the run naming the file. The engines' own work files are
 // read unchecked.

@@ -17,10 +17,10 @@ void read_layer_column(FILE *f, double *table, int cols, int col, ValueKind kind
 }  // namespace
 
 void read_backfill_lines(FILE *f, BackfillSoil &soil) {
-    read_values(f, "%Af", &soil.beta);
-    read_layer_column(f, soil.phi, 1, 0, kAngle);
-    read_layer_column(f, &soil.delta[0][0], 2, 0, kAngle);
-    read_layer_column(f, &soil.delta[0][0], 2, 1, kAngle);
+    read_values(f, "%Bf", &soil.beta);
+    read_layer_column(f, soil.phi, 1, 0, kFriction);
+    read_layer_column(f, &soil.delta[0][0], 2, 0, kWallFriction);
+    read_layer_column(f, &soil.delta[0][0], 2, 1, kWallFriction);
     read_layer_column(f, &soil.gamma[0][0], 3, 0, kUnitWeight);
     read_layer_column(f, &soil.gamma[0][0], 3, 1, kUnitWeight);
 }

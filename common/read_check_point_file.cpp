@@ -16,7 +16,7 @@ void read_check_point(FILE *f, int i, CheckPoint &p) {
     read_int_line(f, &p.spare_head, 1);
     read_double_line(f, &p.x, 1);
     read_double_line(f, &p.y, 1);
-    read_double_line(f, &p.mu, 1);
+    read_double_line(f, &p.mu, 1, 1, kFactor);
     read_int_line(f, &p.spare_mid, 1);
     read_int_line(f, p.related_blocks, 10);
     read_int_line(f, p.related_blocks + 10, 10);

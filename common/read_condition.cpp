@@ -30,7 +30,9 @@ void read_general_lines(FILE *f) {
     read_double_line(f, water_levels, 8);  // 8
     read_values(f, "%d", &cont_rwl_rule);
     read_values(f, "%d", &apparent_kh_mode);
-    read_double_line(f, seismic_coeffs, 8);  // 11
+    // 11: the three coefficients in use; the five spare values are no coefficient.
+    read_values(f, "%Kf,%Kf,%Kf,%lf,%lf,%lf,%lf,%lf", &seismic_coeffs[0], &seismic_coeffs[1], &seismic_coeffs[2],
+                &seismic_coeffs[3], &seismic_coeffs[4], &seismic_coeffs[5], &seismic_coeffs[6], &seismic_coeffs[7]);
     read_values(f, "%d", &backfill_single);
     read_values(f, "%d", &condition_spares.line13);
     read_values(f, "%d", &kl2_surcharge_flag);
@@ -44,11 +46,11 @@ void read_general_lines(FILE *f) {
     read_int_line(f, force_counts, 3);
 
     SafetyFactors &s = safety_factors;  // 22 to 26
-    read_values(f, "%lf,%lf", &s.sliding[0], &s.sliding[1]);
-    read_values(f, "%lf,%lf", &s.overturning[0], &s.overturning[1]);
-    read_values(f, "%lf,%lf", &s.bearing_sand[0], &s.bearing_sand[1]);
-    read_values(f, "%lf,%lf", &s.toe_pressure[0], &s.toe_pressure[1]);
-    read_values(f, "%lf,%lf", &s.eccentric_load[0], &s.eccentric_load[1]);
+    read_values(f, "%Nf,%Nf", &s.sliding[0], &s.sliding[1]);
+    read_values(f, "%Nf,%Nf", &s.overturning[0], &s.overturning[1]);
+    read_values(f, "%Nf,%Nf", &s.bearing_sand[0], &s.bearing_sand[1]);
+    read_values(f, "%Nf,%Nf", &s.toe_pressure[0], &s.toe_pressure[1]);
+    read_values(f, "%Nf,%Nf", &s.eccentric_load[0], &s.eccentric_load[1]);
 
     SurchargeZones &z = surcharge_zones;  // 27 to 30
     read_double_line(f, z.x_from, 4);
@@ -65,8 +67,8 @@ void read_general_lines(FILE *f) {
 void read_middle_lines(FILE *f) {
     read_values(f, "%d", &dyn_water_consider);  // 167
     SafetyFactors &s = safety_factors;
-    read_values(f, "%lf,%lf", &s.bearing_clay[0], &s.bearing_clay[1]);
-    read_values(f, "%lf,%lf", &s.bearing_scp[0], &s.bearing_scp[1]);
+    read_values(f, "%Nf,%Nf", &s.bearing_clay[0], &s.bearing_clay[1]);
+    read_values(f, "%Nf,%Nf", &s.bearing_scp[0], &s.bearing_scp[1]);
     read_saturated_lines(f, backfill);  // 170, 171
     read_values(f, "%d", &force_counts[2]);  // 172, older layout
     read_force_pairs(f, 2, 2, 3);            // 173 to 178

@@ -13,10 +13,15 @@ void read_ground_section_lines(FILE *f) {
         read_values(f, "%Wf,%Wf", &s.gamma_b[0], &s.gamma_b[1]);
         read_values(f, "%Df,%Df", &s.ds[0], &s.ds[1]);
         read_values(f, "%Df,%Df", &s.dn[0], &s.dn[1]);
-        read_values(f, "%lf,%lf,%lf,%Af,%lf,%d", &s.shape_beta, &s.nr, &s.nq, &s.phi, &s.n_value,
+        // The shape factor, the bearing factors and the N value are never
+        // negative (a negative N would print the root of a negative number
+        // as the phi from N); phi 0 is a cohesive ground's.
+        read_values(f, "%Nf,%Nf,%Nf,%Pf,%Nf,%d", &s.shape_beta, &s.nr, &s.nq, &s.phi, &s.n_value,
                     &s.phi_rule);
-        read_values(f, "%lf,%lf", &s.k, &s.c);
-        read_values(f, "%lf,%Af,%Wf,%lf,%lf,%lf,%lf", &s.scp_alpha, &s.scp_phi, &s.scp_gamma,
+        // Cohesion grows with depth in clay: a negative k would make the
+        // strength fall with depth, which no capacity formula is made for.
+        read_values(f, "%Gf,%Cf", &s.k, &s.c);
+        read_values(f, "%Rf,%Pf,%Wf,%Nf,%Nf,%Gf,%Cf", &s.scp_alpha, &s.scp_phi, &s.scp_gamma,
                     &s.scp_nr, &s.scp_nq, &s.scp_k, &s.scp_c);
     }
 }

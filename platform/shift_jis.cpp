@@ -70,6 +70,28 @@ bool is_cp932_lead_byte(int c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 &
 
 bool is_cp932_trail_byte(int c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
+bool is_cp932_character(int lead, int trail) {
+    if (!is_cp932_lead_byte(lead) || !is_cp932_trail_byte(trail)) return false;
+    // Each pair is asked of the table once: 0 not yet, 1 assigned, 2 not.
+    static unsigned char known[256][256];
+    unsigned char &k = known[lead][trail];
+    if (k == 0) {
+        iconv_t cd = converter("UTF-8", "CP932");
+        // Without the table every pair of the two ranges is taken.
+        bool assigned = cd == reinterpret_cast<iconv_t>(-1);
+        if (!assigned) {
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            char out[8];
+            char *src = in, *dst = out;
+            size_t left = sizeof in, room = sizeof out;
+            assigned = iconv(cd, &src, &left, &dst, &room) != static_cast<size_t>(-1) && left == 0;
+        }
+        k = assigned ? 1 : 2;
+    }
+    return k == 1;
+}
+
 std::string cut_cp932(const char *text, int max_bytes) {
     size_t n = strlen(text);
     size_t limit = max_bytes > 0 ? static_cast<size_t>(max_bytes) : 0;

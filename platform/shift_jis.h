@@ -21,6 +21,11 @@ bool is_cp932_lead_byte(int c);
 // True for a byte that can be the second byte of a two-byte CP932 character
 // (0x40-0x7E, 0x80-0xFC): never a control byte, but it may be 0x5C "\" or 0x7C "|".
 bool is_cp932_trail_byte(int c);
+// True when the two bytes are a character the code page assigns (the user-
+// defined area included), as the CP932 table of glibc's iconv holds it: a
+// lead and a second byte may still name no character (0x85 0x40, 0x82 0x40),
+// which no program that reads CP932 accepts.
+bool is_cp932_character(int lead, int trail);
 
 // A CP932 text cut to at most max_bytes bytes, never inside a two-byte
 // character: a character that does not fit whole is left out with all that

@@ -66,18 +66,20 @@ int read_kusabi_dat(void) {
     strip_newlines(line, kLineSize);
     std::string fault = text_line_fault("KUSABI.DAT", 1, line, kNameLine);
     if (!fault.empty()) stop_kusabi(fault.c_str());
-    // "%lf" a length, level or coefficient, "%Af" an angle, "%Wf" a unit weight.
+    // "%lf" a length, level or coefficient, "%Af" the inclination of the back,
+    // "%Lf" a wall friction angle, "%Pf" an angle of internal friction, "%Wf" a
+    // unit weight, "%Kf" a seismic coefficient (common/input_lines.h).
     read_real(f, 2, "H", "%lf", &in.h);
     read_real(f, 3, "B", "%lf", &in.b);
     read_real(f, 4, sj("α"), "%Af", &in.alpha);
-    read_real(f, 5, sj("δ"), "%Af", &in.delta);
+    read_real(f, 5, sj("δ"), "%Lf", &in.delta);
     read_kusabi_line(f, 6, line);
     if (convert_input_line("KUSABI.DAT", 6, line, "%d", &in.virtual_back) != 1) stop_bad_value(6, sj("仮想背面"));
-    read_real(f, 7, sj("φ"), "%Af", &in.phi);
+    read_real(f, 7, sj("φ"), "%Pf", &in.phi);
     read_real(f, 8, sj("γ"), "%Wf", &in.gamma);
     read_real(f, 9, sj("γ'"), "%Wf", &in.gamma_sub);
     read_real(f, 10, "Hw", "%lf", &in.hw);
-    read_real(f, 11, "Kh", "%lf", &in.kh);
+    read_real(f, 11, "Kh", "%Kf", &in.kh);
     for (int i = 0; i < KUSABI_POINTS_READ; i++) {
         int number = 12 + i;
         read_kusabi_line(f, number, line);

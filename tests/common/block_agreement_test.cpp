@@ -46,10 +46,11 @@ struct AgreementCase {
 };
 
 // caisson-quay: the caisson is slot B, its type line 40: x0 on line 44, y0
-// 45, wh 52, wb 53 (body 15.0, footing 1.0 on both sides as subtype 1, outer
-// walls 0.5, partitions 0.2), wl 54 (length 20.0, end walls 0.4, partitions
-// 0.2), cells across 56 (4 x 3.35), along 57 (4 x 4.65); its ten outline
-// points have their x on line 72 and their y on line 87:
+// 45, wh 52 (height 13.0, footings 0.7 thick), wb 53 (body 15.0, footing 1.0
+// on both sides as subtype 1, level, outer walls 0.5, partitions 0.2), wl 54
+// (length 20.0, end walls 0.4, partitions 0.2), ws 55 (footing haunch 0.3),
+// cells across 56 (4 x 3.35), along 57 (4 x 4.65); its ten outline points
+// have their x on line 72 and their y on line 87:
 //   1 (-1.0, -12.0), 2 (-1.0, -11.3), 3 (-0.3, -11.3), 4 (0.0, -11.0),
 //   5 (0.0, 1.0), 6 (15.0, 1.0), 7 (15.0, -11.0), 8 (15.3, -11.3),
 //   9 (16.0, -11.3), 10 (16.0, -12.0).
@@ -120,6 +121,62 @@ const AgreementCase kCases[] = {
      "ブロック2〈ケーソン〉の本体天端の背面側の角の x 座標が、寸法（44 行目の x0 -1.000 + 53 行目のフーチング wb[1] "
      "1.000 + 本体幅 wb[0] 15.000）では 15.000 m、外形（天端の 72 行目の 6 番目の点の x）では 14.500 m です。",
      kOutlineWhy},
+    // The bottom's front end: x0 -1.0 against point 1 moved to -0.8 with
+    // point 10 to 16.2 (the width stays 17.0).
+    {"bottom moved under the footing", "caisson-quay", 72, "-0.8,-1.0,-0.3,0.0,0.0,15.0,15.0,15.3,16.0,16.2",
+     "ブロック2〈ケーソン〉の底面の前端の x 座標が、寸法（44 行目の x0 -1.000）では -1.000 m、外形（底面の 72 行目の 1 "
+     "番目の点の x）では -0.800 m です。",
+     kOutlineWhy},
+    // The front footing's top: -12.0 + 0.9 = -11.1 (-12.0 + 0.5 = -11.5)
+    // against the higher of points 1 and 2 at x -1.0, point 2 at -11.3.
+    {"footing thicker than its outline", "caisson-quay", 52, "13.0,0.7,0.9,0.0",
+     "ブロック2〈ケーソン〉の前面のフーチング天端の標高が、寸法（45 行目の y0 -12.000 + 52 行目のフーチング厚 wh[2] "
+     "0.900）では -11.100 m、外形（前面の端 x -1.000 の点のうち最も高い 87 行目の 2 番目の点の y）では -11.300 m です。",
+     kOutlineWhy},
+    {"footing thinner than its outline", "caisson-quay", 52, "13.0,0.7,0.5,0.0",
+     "ブロック2〈ケーソン〉の前面のフーチング天端の標高が、寸法（45 行目の y0 -12.000 + 52 行目のフーチング厚 wh[2] "
+     "0.500）では -11.500 m、外形（前面の端 x -1.000 の点のうち最も高い 87 行目の 2 番目の点の y）では -11.300 m です。",
+     kOutlineWhy},
+    // The rear footing's top: -11.3 against point 9 lowered to -11.5.
+    {"rear footing lower in the outline", "caisson-quay", 87, "-12.0,-11.3,-11.3,-11.0,1.0,1.0,-11.0,-11.3,-11.5,-12.0",
+     "ブロック2〈ケーソン〉の背面のフーチング天端の標高が、寸法（45 行目の y0 -12.000 + 52 行目のフーチング厚 wh[2] "
+     "0.700）では -11.300 m、外形（背面の端 x 16.000 の点のうち最も高い 87 行目の 9 番目の点の y）では -11.500 m です。",
+     kOutlineWhy},
+    // The haunch's top against the face: -12.0 + 0.7 + 0.5 = -10.8 (+ 0.1:
+    // -11.2) against the lower of points 4 and 5 at x 0.0, point 4 at -11.0.
+    {"haunch higher than its outline", "caisson-quay", 55, "0.2,0.2,0.5,0.0",
+     "ブロック2〈ケーソン〉の前面のフーチングハンチの上端の標高が、寸法（45 行目の y0 -12.000 + 52 行目のフーチング厚 "
+     "wh[2] 0.700 + 55 行目のフーチングハンチ ws[2] 0.500）では -10.800 m、外形（本体前面 x 0.000 の点のうち最も低い 87 "
+     "行目の 4 番目の点の y）では -11.000 m です。",
+     kOutlineWhy},
+    {"haunch lower than its outline", "caisson-quay", 55, "0.2,0.2,0.1,0.0",
+     "ブロック2〈ケーソン〉の前面のフーチングハンチの上端の標高が、寸法（45 行目の y0 -12.000 + 52 行目のフーチング厚 "
+     "wh[2] 0.700 + 55 行目のフーチングハンチ ws[2] 0.100）では -11.200 m、外形（本体前面 x 0.000 の点のうち最も低い 87 "
+     "行目の 4 番目の点の y）では -11.000 m です。",
+     kOutlineWhy},
+    // An outline whose footing is flat up to the body (point 4 lowered to
+    // the footing's top) where the dimensions give a 0.3 m haunch.
+    {"flat footing where the dimensions give a haunch", "caisson-quay", 87,
+     "-12.0,-11.3,-11.3,-11.3,1.0,1.0,-11.0,-11.3,-11.3,-12.0",
+     "ブロック2〈ケーソン〉の前面のフーチングハンチの上端の標高が、寸法（45 行目の y0 -12.000 + 52 行目のフーチング厚 "
+     "wh[2] 0.700 + 55 行目のフーチングハンチ ws[2] 0.300）では -11.000 m、外形（本体前面 x 0.000 の点のうち最も低い 87 "
+     "行目の 4 番目の点の y）では -11.300 m です。",
+     kOutlineWhy},
+    // The level haunch's width, 0.3, against the face 0.0 less point 3, the
+    // point of the footing's top nearest the face, moved to -0.5 (-0.1).
+    {"haunch wider in the outline", "caisson-quay", 72, "-1.0,-1.0,-0.5,0.0,0.0,15.0,15.0,15.3,16.0,16.0",
+     "ブロック2〈ケーソン〉の前面のフーチングハンチの幅が、寸法（55 行目のフーチングハンチ ws[2] 0.300）では 0.300 m、"
+     "外形（フーチング天端で本体前面に最も近い 72 行目の 3 番目の点の x -0.500 から本体前面まで）では 0.500 m です。",
+     kOutlineWhy},
+    {"haunch narrower in the outline", "caisson-quay", 72, "-1.0,-1.0,-0.1,0.0,0.0,15.0,15.0,15.3,16.0,16.0",
+     "ブロック2〈ケーソン〉の前面のフーチングハンチの幅が、寸法（55 行目のフーチングハンチ ws[2] 0.300）では 0.300 m、"
+     "外形（フーチング天端で本体前面に最も近い 72 行目の 3 番目の点の x -0.100 から本体前面まで）では 0.100 m です。",
+     kOutlineWhy},
+    // The caisson moved 20,000 m along x, to where single precision steps
+    // by 1/512 m: 20000.3 is kept as 20000.30078, 0.78 mm off the dimensions'
+    // 19999.3 + 1.0, and the two descriptions still agree.
+    {"caisson beyond x 16,384 m", "caisson-quay", 44, "19999.3", "", "", 72,
+     "19999.3,19999.3,20000.0,20000.3,20000.3,20015.3,20015.3,20015.6,20016.3,20016.3"},
     // Across: 2 x 0.5 + 3 x 0.2 + 3 x 3.35 + 3.85 = 15.5 (+ 2.85: 14.5)
     // against the body's 15.0.
     {"one cell wider than the body holds", "caisson-quay", 56, "3.35,3.35,3.35,3.85,0.0,0.0,0.0,0.0",
@@ -176,6 +233,13 @@ const AgreementCase kCases[] = {
      "ブロック1〈Ｌ型ブロック〉の前壁天端の前面側の角の x 座標が、寸法（7 行目の x0 -0.500 + 16 行目のフーチング長 wb[3] "
      "0.000）では -0.500 m、外形（天端の 35 行目の 2 番目の点の x）では 0.000 m です。",
      kOutlineWhy},
+    // x0 -0.0004 against point 2 at 0.0003: 0.7 mm apart, both 0.000 to the
+    // millimetre whatever their signs, so shown to a tenth of it; no value
+    // reads "-0.000".
+    {"front wall's corner about zero", "block-wall-lblock", 7, "-0.0004",
+     "ブロック1〈Ｌ型ブロック〉の前壁天端の前面側の角の x 座標が、寸法（7 行目の x0 0.000 + 16 行目のフーチング長 wb[3] "
+     "0.000）では -0.0004 m、外形（天端の 35 行目の 2 番目の点の x）では 0.0003 m です。",
+     kOutlineWhy, 35, "0.0,0.0003,0.5,1.1,3.0,3.0,3.0,0.5,0.5,0.65"},
 };
 
 std::string folder_of(const AgreementCase &c) {

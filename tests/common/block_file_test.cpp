@@ -729,11 +729,11 @@ TEST_F(BlockFile, ValuesBeyondAnyWallStopNamingLineAndValue) {
     };
     // The caisson's widths are its line 14 (cells_across is line 11).
     const Bad cases[] = {
-        {"caisson width", "slot2.cells_across", 3, "1e308,1,1,1", "の値 1e\\+308 は長さ・高さ・圧力・係数として"},
+        {"caisson width", "slot2.cells_across", 3, "1e308,1,1,1", "の 1 番目の値 1e\\+308 は長さ・高さ・圧力・係数として"},
         {"negative submerged unit weight", "slot0.gammas", 0, "18,-0.5,20,0,0,0",
-         "の値 -0.5 は単位体積重量として"},
+         "の 2 番目の値 -0.5 は単位体積重量として"},
         {"given weight", "slot4.type", 10, "2e7", "の値 2e\\+07 は力・モーメントとして"},
-        {"float outline", "slot2.outline_n", 1, "1e30", "の値 1e\\+30 は長さ"},
+        {"float outline", "slot2.outline_n", 1, "1e30", "の 1 番目の値 1e\\+30 は長さ"},
     };
     for (const Bad &c : cases) {
         SCOPED_TRACE(c.where);

@@ -21,12 +21,12 @@ std::string eight(int from, const std::function<double(int)> &f) {
 }
 
 // Distinct values per check point, table and layer, all exact in binary; the
-// angles stay within 360 degrees and the unit weights within 1000 kN/m3, the
-// ranges the reader accepts for them.
+// friction angles stay below 90 degrees and the unit weights within 1000
+// kN/m3, the ranges the reader accepts for them.
 double ep_x_of(int i, int k) { return i * 100 + k + 0.5; }
 double ep_y_of(int i, int k) { return i * 100 + 50 + k + 0.25; }
-double phi_of(int i, int k) { return i * 20 + k + 0.0625; }
-double delta_of(int i, int k, int j) { return i * 20 + k + (j == 0 ? 0.375 : 0.625); }
+double phi_of(int i, int k) { return i * 5 + k * 0.25 + 0.0625; }
+double delta_of(int i, int k, int j) { return i * 5 + k * 0.25 + (j == 0 ? 0.125 : 0.1875); }
 double gamma_of(int i, int k, int j) { return i * 20 + k + (j == 0 ? 0.75 : j == 1 ? 0.875 : 0.9375); }
 
 // The lines of the file: records first, then two saturated-weight lines per
@@ -218,9 +218,15 @@ TEST_F(CheckPointFile, ValuesBeyondAnySoilStopNamingLineAndValue) {
         const char *text, *message;
     } cases[] = {
         {record_line(2, 2) + 1, "1e308", "の値 1e\\+308 は長さ"},               // x of check point 2
-        {record_line(0, 22) + 1, "10,10,-1,10,10,10,10,10", "の値 -1 は単位体積重量"},  // submerged
-        {record_line(0, 14) + 1, "30,30,3000,30,30,30,30,30", "の値 3000 は角度"},     // phi
-        {361, "20,20,20,20,20,20,20,1e20", "の値 1e\\+20 は単位体積重量"},           // saturated
+        {record_line(0, 22) + 1, "10,10,-1,10,10,10,10,10", "の 3 番目の値 -1 は単位体積重量"},  // submerged
+        {record_line(0, 14) + 1, "30,30,3000,30,30,30,30,30", "の 3 番目の値 3000 は内部摩擦角 φ "},  // phi
+        {361, "20,20,20,20,20,20,20,1e20", "の 8 番目の値 1e\\+20 は単位体積重量"},  // saturated
+        // A check point's own soil: phi 95 of its first layer, a seismic
+        // delta of 90, a negative friction coefficient of its plane.
+        {record_line(1, 14) + 1, "95,30,0,0,0,0,0,0",
+         "の 1 番目の値 95 は内部摩擦角 φ としてありえない値です（0 以上 90 未満）。"},
+        {record_line(0, 18) + 1, "15,90,0,0,0,0,0,0", "の 2 番目の値 90 は壁面摩擦角 δ として"},
+        {record_line(0, 4) + 1, "-0.6", "の値 -0.6 は安全率・係数・N 値・許容端趾圧として"},
     };
     for (const Bad &c : cases) {
         SCOPED_TRACE(c.line);

@@ -20,6 +20,11 @@ struct Maker {
         return b;
     }
     std::string int_at(int k) const { return std::to_string(10 * line + k); }
+    std::string fraction_at(int k) const {
+        char b[32];
+        snprintf(b, sizeof b, "0.%03d%02d", line, k);
+        return b;
+    }
     void doubles(int count) {
         std::string s;
         for (int k = 0; k < count; k++) s += (k > 0 ? "," : "") + double_at(k);
@@ -60,7 +65,8 @@ std::vector<std::string> make_jkn_lines(const JknCounts &c) {
     m.doubles(8);  // 8 water levels
     m.ints(1);     // 9
     m.ints(1);     // 10
-    m.doubles(8);  // 11 seismic coefficients
+    // 11 seismic coefficients, below 1, then five spare values
+    m.add(m.fraction_at(0) + "," + m.fraction_at(1) + "," + m.fraction_at(2) + ",11.03,11.04,11.05,11.06,11.07");
     m.ints(1);     // 12 backfill single
     m.ints(1);     // 13 spare
     m.ints(1);     // 14
@@ -84,7 +90,9 @@ std::vector<std::string> make_jkn_lines(const JknCounts &c) {
         for (int k = 0; k < 5; k++) mixed += m.double_at(k) + ",";
         m.add(mixed + m.int_at(5));
         m.doubles(2);
-        m.doubles(7);
+        std::string scp = m.fraction_at(0);  // the replacement ratio, at most 1
+        for (int k = 1; k < 7; k++) scp += "," + m.double_at(k);
+        m.add(scp);
     }
 
     m.force_pairs(6);  // 82 to 93 older forces of cases 0 and 1

@@ -5,7 +5,9 @@
 //   a double at place k (0-based) of line L is L + k/100   (line 8: 8.00,8.01,...)
 //   an int at place k of line L is 10 L + k                 (line 6: 60)
 //   a text line L is "T" and L                              (line 2: "T2")
-// except the values that must stay in range, taken from JknCounts.
+// except the values that must stay in range: the seismic coefficients in use
+// and the replacement ratios, below 1, are L/1000 + k/100000 (line 11: 0.011,
+// 0.01101, 0.01102), and the counts, taken from JknCounts.
 #pragma once
 #include <string>
 #include <vector>

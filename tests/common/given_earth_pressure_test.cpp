@@ -238,7 +238,7 @@ TEST_F(GivenEarthPressure, ForcesBeyondAnyWallStop) {
     ep_input_mode = 2;
     write_bytes("VOKDAP.CAL", "H\n0\n1\n1,1e308,3,4\nend\n");
     EXPECT_EXIT(read_dap_cal(), ::testing::ExitedWithCode(1),
-                "\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の 4 行目の値 1e\\+308 は力・モーメントとして");
+                "\\[error\\] 土圧入力ファイル \\(VOKDAP\\.CAL\\) の 4 行目の 2 番目の値 1e\\+308 は力・モーメントとして");
 }
 
 }  // namespace

@@ -154,13 +154,28 @@ TEST(TextLineFault, NamesTheFirstByteThatCannotStand) {
         {"A\x7F", kNameLine, "の 2 バイト目に制御文字 <0x7F>"},
         {"A\tB ", kNameLine, "の 2 バイト目に制御文字 <TAB>"},
         // Bytes that begin no CP932 character: a lead byte before a blank,
-        // and 0x80, 0xA0 and 0xFD to 0xFF alone; half-width katakana (0xA1
-        // to 0xDF) are characters of one byte, and a lead byte at the end is
-        // a line cut by its buffer (a line's own cut is stopped as it is
-        // read).
+        // trailing blanks and tabs too, and 0x80, 0xA0 and 0xFD to 0xFF
+        // alone; half-width katakana (0xA1 to 0xDF) are characters of one
+        // byte, and a lead byte at the end is a line cut by its buffer (a
+        // line's own cut is stopped as it is read).
         {"\xB1\xB2\xB3", kNameLine, nullptr},
         {"A\x95 B", kNameLine, "の 2 バイト目 (0x95) は Shift-JIS の文字になりません。"},
+        {"A\x95 ", kNameLine, "の 2 バイト目 (0x95) は Shift-JIS の文字になりません。"},
+        {"A\x95\t", kNameLine, "の 2 バイト目 (0x95) は"},
         {"AB\x95", kNameLine, nullptr},
+        // Pairs of a lead and a second byte that the code page leaves
+        // unassigned: the rows 0x85, 0x86, 0xEB, 0xEC and 0xEF, and the gaps
+        // before the hiragana (0x829F) and the first kanji (0x889F). The
+        // NEC and IBM extensions (0x8740, 0xED40, 0xFA40) and the user-defined
+        // area (0xF040 to 0xF9FC) are characters.
+        {"A\x85\x40", kNameLine, "の 2 バイト目 (0x85 0x40) は Shift-JIS の文字になりません。"},
+        {"A\x86\x9F", kNameLine, "の 2 バイト目 (0x86 0x9F)"},
+        {"\xEB\x40" "B", kNameLine, "の 1 バイト目 (0xEB 0x40)"},
+        {"\xEC\xFC", kNameLine, "の 1 バイト目 (0xEC 0xFC)"},
+        {"\xEF\x80", kNameLine, "の 1 バイト目 (0xEF 0x80)"},
+        {"\x82\xA0\x82\x40", kNameLine, "の 3 バイト目 (0x82 0x40)"},
+        {"\x88\x40", kNameLine, "の 1 バイト目 (0x88 0x40)"},
+        {"\x87\x40\xED\x40\xFA\x40\xF0\x40\xF9\xFC", kNameLine, nullptr},
         {"A\x80", kNameLine, "の 2 バイト目 (0x80)"},
         {"\xA0", kNameLine, "の 1 バイト目 (0xA0)"},
         {"\xFF\xFE", kNameLine, "の 1 バイト目 (0xFF)"},

@@ -48,8 +48,8 @@ void expect_general_lines() {
     EXPECT_DOUBLE_EQ(water_levels[7], 8.07);
     EXPECT_EQ(cont_rwl_rule, 90);
     EXPECT_EQ(apparent_kh_mode, 100);
-    EXPECT_DOUBLE_EQ(seismic_coeffs[0], 11.00);
-    EXPECT_DOUBLE_EQ(seismic_coeffs[2], 11.02);
+    EXPECT_DOUBLE_EQ(seismic_coeffs[0], 0.011);
+    EXPECT_DOUBLE_EQ(seismic_coeffs[2], 0.01102);
     EXPECT_EQ(backfill_single, 120);
     EXPECT_EQ(condition_spares.line13, 130);
     EXPECT_EQ(kl2_surcharge_flag, 140);
@@ -138,7 +138,7 @@ void expect_ground_sections() {
     EXPECT_EQ(e.phi_rule, 795);
     EXPECT_DOUBLE_EQ(e.k, 80.00);
     EXPECT_DOUBLE_EQ(e.c, 80.01);
-    EXPECT_DOUBLE_EQ(e.scp_alpha, 81.00);
+    EXPECT_DOUBLE_EQ(e.scp_alpha, 0.081);
     EXPECT_DOUBLE_EQ(e.scp_c, 81.06);
     EXPECT_DOUBLE_EQ(e.gamma_c[1], 166.01);
     EXPECT_DOUBLE_EQ(e.c_level, 185.04);
@@ -589,16 +589,35 @@ TEST_F(ConditionFileEnd, ValuesBeyondAnyWallStopNamingLineAndValue) {
         int line;
         const char *text, *message;
     } cases[] = {
-        {8, "1e308,0,0,0,0,0,0,0", "の値 1e\\+308 は長さ・高さ・圧力・係数として"},  // H.W.L.
-        {15, "-10.1", "の値 -10.1 は単位体積重量として"},                              // water
-        {43, "18,1e308", "の値 1e\\+308 は単位体積重量として"},                         // gamma_a'
-        {162, "18,-0.5", "の値 -0.5 は単位体積重量として"},                             // cover gamma_c'
-        {83, "1e308,0,0,0", "の値 1e\\+308 は力・モーメントとして"},                     // older force
-        {231, "0,-2e7,0,0", "の値 -2e\\+07 は力・モーメントとして"},                     // force
-        {32, "30,30,30,30,30,30,30,1e3", "の値 1000 は角度として"},                     // phi
-        {133, "1e300", "の値 1e\\+300 は長さ"},                                         // whole-line
-        {332, "1,1e40,0,0,0", "の値 1e\\+40 は根入れ深さ・法肩幅として"},               // mound shoulder
-        {45, "-1.5,1.0", "の値 -1.5 は根入れ深さ・法肩幅として"},                        // DS1 of section 0
+        {8, "1e308,0,0,0,0,0,0,0", "の 1 番目の値 1e\\+308 は長さ・高さ・圧力・係数として"},  // H.W.L.
+        {15, "-10.1", "の値 -10.1 は単位体積重量として"},                                  // water
+        {43, "18,1e308", "の 2 番目の値 1e\\+308 は単位体積重量として"},                   // gamma_a'
+        {162, "18,-0.5", "の 2 番目の値 -0.5 は単位体積重量として"},                       // cover gamma_c'
+        {83, "1e308,0,0,0", "の 1 番目の値 1e\\+308 は力・モーメントとして"},               // older force
+        {231, "0,-2e7,0,0", "の 2 番目の値 -2e\\+07 は力・モーメントとして"},               // force
+        {133, "1e300", "の値 1e\\+300 は長さ"},                                             // whole-line
+        {332, "1,1e40,0,0,0", "の 2 番目の値 1e\\+40 は根入れ深さ・法肩幅として"},         // mound shoulder
+        {45, "-1.5,1.0", "の 1 番目の値 -1.5 は根入れ深さ・法肩幅として"},                   // DS1 of section 0
+        // The soil's constants beyond their meaning: phi from 0 up to below
+        // 90 (90 itself has no tangent), delta, beta strictly within +-90, a
+        // seismic coefficient below 1, a replacement ratio at most 1; no
+        // cohesion, growth of it, N value or safety factor below 0.
+        {32, "-30,0,0,0,0,0,0,0", "の 1 番目の値 -30 は内部摩擦角 φ としてありえない値です（0 以上 90 未満）。"},
+        {32, "30,30,30,30,30,30,30,1e3", "の 8 番目の値 1000 は内部摩擦角 φ として"},
+        {33, "0,0,0,0,0,0,0,90", "の 8 番目の値 90 は内部摩擦角 φ として"},
+        {36, "15,-90,0,0,0,0,0,0", "の 2 番目の値 -90 は壁面摩擦角 δ としてありえない値です（-90 より大きく 90 未満）。"},
+        {31, "90", "の値 90 は地表面の傾斜角 β として"},
+        {11, "0.15,0.1,1.0,0,0,0,0,0", "の 3 番目の値 1 は震度としてありえない値です（0 以上 1 未満）。"},
+        {11, "-0.15,0.1,0.15,0,0,0,0,0", "の 1 番目の値 -0.15 は震度として"},
+        {22, "-1.2,1.0", "の 1 番目の値 -1.2 は安全率・係数・N 値・許容端趾圧として"},
+        {47, "0.5,44.4,37.8,-30,10,3", "の 4 番目の値 -30 は内部摩擦角 φ として"},     // ground below section 0
+        {55, "0.5,44.4,37.8,35,-1,3", "の 5 番目の値 -1 は安全率・係数・N 値・許容端趾圧として"},  // N, section 1
+        {48, "0,-60", "の 2 番目の値 -60 は粘着力 c としてありえない値です（0 以上 100000 以下）。"},
+        {56, "-2,60", "の 1 番目の値 -2 は粘着力増加係数 k として"},
+        {49, "0.5,95,18,0,0,0,0", "の 2 番目の値 95 は内部摩擦角 φ として"},           // sand piles
+        {49, "1.5,30,18,0,0,0,0", "の 1 番目の値 1.5 は置換率として"},
+        {57, "0.5,30,18,0,0,-1,0", "の 6 番目の値 -1 は粘着力増加係数 k として"},      // clay between the piles
+        {168, "1.5,-1.2", "の 2 番目の値 -1.2 は安全率・係数・N 値・許容端趾圧として"},
     };
     const std::vector<std::string> good = make_jkn_lines();
     for (const Bad &c : cases) {

@@ -135,21 +135,22 @@ void set_slope(VariedInput &v, double beta, int points) {
 // across from x 0 to 15, its bottom at -12.0 and its top at +1.0, under a
 // superstructure; check points a (+1.0) and b (-12.0).
 
-// The footing forms: level footings 1.0 m long and 0.7 m thick with a
-// 0.3 m haunch, sloped ones 0.4 m thick at the tip rising to the body.
+// The footing forms, 1.0 m long and 0.7 m thick (wh[2]) with a 0.3 m haunch
+// (ws[2]): a level footing's haunch 0.3 m wide against the body, a sloped
+// one's rising over the whole length from the tip to the body.
 std::vector<Pt> caisson_outline(int subtype) {
     bool front_level = subtype == 1 || subtype == 3, front_sloped = subtype == 2 || subtype == 4;
     bool back_level = subtype == 1 || subtype == 6, back_sloped = subtype == 2 || subtype == 7;
     std::vector<Pt> o;
     if (front_level) o = {{-1.0, -12.0}, {-1.0, -11.3}, {-0.3, -11.3}, {0.0, -11.0}};
-    if (front_sloped) o = {{-1.0, -12.0}, {-1.0, -11.6}, {0.0, -11.0}};
+    if (front_sloped) o = {{-1.0, -12.0}, {-1.0, -11.3}, {0.0, -11.0}};
     if (!front_level && !front_sloped) o = {{0.0, -12.0}};
     o.push_back({0.0, 1.0});
     o.push_back({15.0, 1.0});
     if (back_level) {
         for (Pt p : {Pt{15.0, -11.0}, Pt{15.3, -11.3}, Pt{16.0, -11.3}, Pt{16.0, -12.0}}) o.push_back(p);
     } else if (back_sloped) {
-        for (Pt p : {Pt{15.0, -11.0}, Pt{16.0, -11.6}, Pt{16.0, -12.0}}) o.push_back(p);
+        for (Pt p : {Pt{15.0, -11.0}, Pt{16.0, -11.3}, Pt{16.0, -12.0}}) o.push_back(p);
     } else {
         o.push_back({15.0, -12.0});
     }
@@ -302,14 +303,14 @@ VariedInput caisson_sections(void) {
 
 // A toe 0.5 m long in front of the front wall (the base slab shortened by as
 // much, so that its rear stays at x 3.0): level, 0.3 m thick with a 0.15 m
-// haunch (subtype 1), or sloping from 0.2 m at the tip to the wall
-// (subtype 2).
+// haunch (subtype 1), or 0.2 m thick at the tip, its haunch of 0.2 m rising
+// over its length to the wall at the slab's top (subtype 2).
 VariedInput lblock_toe(int subtype) {
     VariedInput v = input("lblock-toe-" + std::to_string(subtype), "examples/block-wall-lblock");
     set(v, kBlk, 4, std::to_string(subtype));
     set(v, kBlk, 15, joined({2.5, 0.4, 0.5, subtype == 1 ? 0.3 : 0.2}));
     set(v, kBlk, 16, joined({2.5, 0.5, 0.6, 0.5}));
-    set(v, kBlk, 18, joined({0.15, 0.15, 0.0, 0.0}));
+    set(v, kBlk, 18, joined({0.15, subtype == 1 ? 0.15 : 0.2, 0.0, 0.0}));
     std::vector<Pt> outline = {{0.0, 0.5}};
     if (subtype == 1) {
         for (Pt p : {Pt{0.0, 0.8}, Pt{0.35, 0.8}, Pt{0.5, 0.95}}) outline.push_back(p);
@@ -342,11 +343,11 @@ VariedInput cellular_footing(int subtype) {
     if (level) {
         outline = {{-0.5, -6.0}, {-0.5, -5.5}, {-0.2, -5.5}, {0.0, -5.3}};
     } else {
-        outline = {{-0.5, -6.0}, {-0.5, -5.7}, {0.0, -5.3}};
+        outline = {{-0.5, -6.0}, {-0.5, -5.5}, {0.0, -5.3}};
     }
     for (Pt p : {Pt{0.0, -2.5}, Pt{6.0, -2.5}}) outline.push_back(p);
     if (subtype == 2) {
-        for (Pt p : {Pt{6.0, -5.3}, Pt{6.5, -5.7}, Pt{6.5, -6.0}}) outline.push_back(p);
+        for (Pt p : {Pt{6.0, -5.3}, Pt{6.5, -5.5}, Pt{6.5, -6.0}}) outline.push_back(p);
     } else {
         outline.push_back({6.0, -6.0});
     }

@@ -133,13 +133,14 @@ TEST_F(EditorInputs, EditsThatStopBeforeTheFirstCase) {
 
 // The first byte of bytes that is no part of plain CP932 text with CR LF
 // line ends: a control byte, a CR without its LF, a lead byte without a
-// second byte, a byte that is no character; npos when there is none.
+// second byte or with one the code page leaves unassigned, a byte that is no
+// character; npos when there is none.
 size_t first_unplain_byte(const std::string &bytes) {
     for (size_t i = 0; i < bytes.size(); i++) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         unsigned char next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
         if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
-            if (!((next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC))) return i;
+            if (!is_cp932_character(c, next)) return i;
             i++;
         } else if (c == '\r') {
             if (next != '\n') return i;
@@ -205,6 +206,16 @@ TEST_F(EditorInputs, ControlBytesAndCutsInNames) {
         // "○○港" is 6 bytes; 0xFF, the 7th, begins no Shift-JIS character.
         {{"byte of no character in the project name", "vokjkn.cal", kLine, 5, utf8_to_cp932("○○港") + "\xFF",
           "[error] 条件設定ファイル (VOKJKN.CAL) の 5 行目の 7 バイト目 (0xFF) は Shift-JIS の文字になりません。"}},
+        // A pair the code page does not assign ("iconv -f CP932" refuses
+        // every report that shows it), and a lead byte before the trailing
+        // blanks, which was dropped without a word.
+        {{"unassigned pair in the project name", "vokjkn.cal", kLine, 5, utf8_to_cp932("○○港") + "\x85\x40",
+          "[error] 条件設定ファイル (VOKJKN.CAL) の 5 行目の 7 バイト目 (0x85 0x40) は Shift-JIS の文字になりません。"}},
+        {{"unassigned pair in the caisson's name", "vokblk.cal", kLine, 43, utf8_to_cp932("ケー") + "\x82\x40",
+          "[error] ブロックファイル (VOKBLK.CAL) の 43 行目の 5 バイト目 (0x82 0x40) は Shift-JIS の文字になりません。"}},
+        {{"lead byte before trailing blanks", "vokjkn.cal", kLine, 5, utf8_to_cp932("○○港") + "\x95  ",
+          "[error] 条件設定ファイル (VOKJKN.CAL) の 5 行目の 7 バイト目 (0x95) は Shift-JIS の文字になりません。"
+          "名前や表題には使えない文字です（行の内容「○○港<0x95>」）。"}},
         // Unquoted, the terminal printed "0.0" over the "0" before the CR.
         {{"CR inside a number", "vokjkn.cal", kLine, 1, "0\r0.0",
           "[error] 条件設定ファイル (VOKJKN.CAL) の 1 行目の 1 番目の値「0<CR>0.0」は整数として読めません。"}},

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shift_jis.h"
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
 
@@ -96,13 +97,108 @@ TEST_F(HostileInput, NumbersBeyondAnyWallStopTheRun) {
         {"bearing width", "SETJIBAN.DAT", 0, "1\r\n1e308\r\n", "スイッチファイル SETJIBAN.DAT の 2 行目の値 1e+308"},
         // A negative submerged cover would leave a spread width of zero.
         {"cover unit weight", "vokjkn.cal", 162, "18.0,-5.0",
-         "条件設定ファイル (VOKJKN.CAL) の 162 行目の値 -5 は単位体積重量"},
-        {"cover unit weight 1e308", "vokjkn.cal", 162, "1e308,10.0", "の 162 行目の値 1e+308 は単位体積重量"},
-        {"external force", "vokjkn.cal", 83, "1e308,0,0,0", "の 83 行目の値 1e+308 は力・モーメント"},
+         "条件設定ファイル (VOKJKN.CAL) の 162 行目の 2 番目の値 -5 は単位体積重量"},
+        {"cover unit weight 1e308", "vokjkn.cal", 162, "1e308,10.0", "の 162 行目の 1 番目の値 1e+308 は単位体積重量"},
+        {"external force", "vokjkn.cal", 83, "1e308,0,0,0", "の 83 行目の 1 番目の値 1e+308 は力・モーメント"},
         {"block origin", "vokblk.cal", 7, "1e308", "ブロックファイル (VOKBLK.CAL) の 7 行目の値 1e+308"},
-        {"depth of 200 digits", "vokjkn.cal", 146, "1e200,1e200,1e200,1e200", "の 146 行目の値 1e+200"},
+        {"depth of 200 digits", "vokjkn.cal", 146, "1e200,1e200,1e200,1e200", "の 146 行目の 1 番目の値 1e+200"},
     };
     for (const Corruption &c : cases) expect_stop_on(c);
+}
+
+// A soil constant that no soil can have stops the run before any case, naming
+// the file, the line, the value's place and the field with its range. Read
+// as given, a backfill phi of -30 ran to "all checks OK", a ground phi of -30
+// printed in the bearing report, and a backfill phi of 90 or more asked
+// whether a vertical wall leaned too far.
+TEST_F(HostileInput, SoilValuesNoSoilCanHaveStopTheRunNamingTheField) {
+    const std::string phi_range = " は内部摩擦角 φ としてありえない値です（0 以上 90 未満）。";
+    const std::string jkn = "条件設定ファイル (VOKJKN.CAL) の ";
+    const std::string backfill = jkn + "32 行目の 1 番目の値 ";
+    const struct {
+        const char *what, *file;
+        size_t line;
+        const char *text;
+        std::string message;
+    } cases[] = {
+        {"backfill phi -30", "vokjkn.cal", 32, "-30.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "-30" + phi_range},
+        {"backfill phi 350", "vokjkn.cal", 32, "350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "350" + phi_range},
+        {"backfill phi 95", "vokjkn.cal", 32, "95.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "95" + phi_range},
+        {"backfill phi 90", "vokjkn.cal", 32, "90.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0", backfill + "90" + phi_range},
+        {"check point's phi 95", "vokknt.cal", 14, "30.0,95.0,30.0,0.0,0.0,0.0,0.0,0.0",
+         "検討点ファイル (VOKKNT.CAL) の 14 行目の 2 番目の値 95" + phi_range},
+        {"ground phi -30", "vokjkn.cal", 47, "0.5,53.2,42.9,-30.0,12.0,3", jkn + "47 行目の 4 番目の値 -30" + phi_range},
+        {"sand pile phi 95", "vokjkn.cal", 49, "0.3,95.0,18.0,0.0,0.0,0.0,0.0", jkn + "49 行目の 2 番目の値 95" + phi_range},
+        {"cohesion -60", "vokjkn.cal", 48, "0.0,-60.0",
+         jkn + "48 行目の 2 番目の値 -60 は粘着力 c としてありえない値です（0 以上 100000 以下）。"},
+    };
+    for (const auto &c : cases) expect_stop_on({c.what, c.file, c.line, c.text, c.message.c_str()});
+}
+
+// What a soil may well be runs as before: phi 0 of a cohesive ground (the
+// section under the caisson made cohesive: kind 3, embedded 2.0 m, phi 0,
+// c 60 kN/m2 growing 2 kN/m2 a metre), a light fill of 3 kN/m3 (1 kN/m3
+// submerged) and a wall friction of -15 degrees behind the caisson.
+TEST_F(HostileInput, SoilValuesSomeSoilCanHaveRun) {
+    copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-quay");
+    const struct {
+        size_t line;
+        const char *text;
+    } soil[] = {{42, "3"},
+                {46, "2.0,2.0"},
+                {47, "0.5,0.0,1.0,0.0,2.0,6"},
+                {48, "2.0,60.0"},
+                {34, "-15.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0"},
+                {38, "3.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0"},
+                {40, "1.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0"}};
+    for (const auto &l : soil) replace_line("vokjkn.cal", l.line, l.text);
+    remove("mode.flg");
+    EngineRun run = run_engine(ENGINE_PATH);
+    EXPECT_EQ(run.exit_code, 0) << run.messages;
+    EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+    EXPECT_TRUE(file_exists("VOK05ANT.PDT"));
+}
+
+// Two slips an editor makes with a whole file: a line left out, found where
+// the lines moved up make one hold more values than its layout, and a file
+// saved as UTF-8. Each stop says what to look for: before, the first named
+// only the line with the extra values, the second a value it could not read.
+TEST_F(HostileInput, LineLeftOutOrFileInUtf8StopsWithAHint) {
+    const std::string example = std::string(EXAMPLES_DIR) + "/caisson-quay/";
+    const std::string jkn = read_bytes(example + "vokjkn.cal");
+    // Line 20 (the number of check points) left out: line 21's "0,0,0" is
+    // read where the one value of line 20 stands.
+    const size_t line20 = [&jkn] {
+        size_t at = 0;
+        for (int i = 1; i < 20; i++) at = jkn.find("\r\n", at) + 2;
+        return at;
+    }();
+    const std::string left_out = jkn.substr(0, line20) + jkn.substr(jkn.find("\r\n", line20) + 2);
+    const char *convert = "入力ファイルは Shift-JIS (CP932) で保存してください。"
+                          "UTF-8 のファイルは iconv -f UTF-8 -t CP932 in > out で変換できます";
+    const struct {
+        const char *what, *file;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"line 20 left out", "vokjkn.cal", left_out,
+         "条件設定ファイル (VOKJKN.CAL) の 20 行目は値が 1 個の行ですが、その後ろに「,0,0」があります（行の内容「0,0,0」）。"
+         "小数点は「,」でなく「.」で書きます。この行より上で行が抜けていると、後の行が 1 行ずつずれて読まれます。"
+         "上の行が抜けていないか確かめてください。"},
+        // Line 2, the data set's name, is the first line that is not ASCII.
+        {"condition file in UTF-8", "vokjkn.cal", cp932_to_utf8(jkn),
+         std::string("条件設定ファイル (VOKJKN.CAL) の 2 行目は UTF-8 で書かれているようです。") + convert},
+        {"block file with a byte order mark", "vokblk.cal", "\xEF\xBB\xBF" + read_bytes(example + "vokblk.cal"),
+         std::string("ブロックファイル (VOKBLK.CAL) の先頭に UTF-8 の BOM (0xEF 0xBB 0xBF) があり、UTF-8 で保存されているようです。") +
+             convert},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        copy_folder_files(example);
+        remove("mode.flg");
+        write_bytes(c.file, c.text);
+        expect_stop(c.message);
+    }
 }
 
 // A number typed wrong, in any file wallcalc reads, stops the run before any

@@ -696,6 +696,9 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
     // A file whose line ends were converted twice: its title keeps a CR.
     std::string title_cr = coulomb_case();
     title_cr.replace(0, title_cr.find("\r\n"), utf8_to_cp932("試行くさび") + "\r");
+    // A file saved as UTF-8: its title, read as CP932, was other characters.
+    std::string title_utf8 = coulomb_case();
+    title_utf8.replace(0, title_utf8.find("\r\n"), "試行くさび");
     struct Case {
         const char *name;
         std::string input;  // empty: no KUSABI.DAT
@@ -710,6 +713,9 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
          "KUSABI.DAT の 7 行目の 2 バイト目に NUL 文字 (0x00) があります"},
         {"title cut inside a two-byte character", title_cut,
          "KUSABI.DAT の 1 行目が 2 バイト文字の途中で終わっています（行末のバイト 0x92 の次のバイトがありません）。"},
+        {"title in UTF-8", title_utf8,
+         "KUSABI.DAT の 1 行目は UTF-8 で書かれているようです。入力ファイルは Shift-JIS (CP932) で保存してください。"
+         "UTF-8 のファイルは iconv -f UTF-8 -t CP932 in > out で変換できます"},
         {"title holding a CR", title_cr,
          "KUSABI.DAT の 1 行目の 11 バイト目に制御文字 <CR> (0x0D) があります。名前や表題には使えない文字です"
          "（行の内容「試行くさび<CR>」）。"},
@@ -734,7 +740,18 @@ TEST_F(WedgeRun, ErrorsStopWithExitCodeOneAndLeaveNoResult) {
         // An angle beyond any wall (and 90 + alpha would not fit an integer)
         // stops at the input, naming the line and the value.
         {"implausible angle", kusabi_dat({"10", "5", "-1e12", "0", "0", "30", "18", "10", "0", "0"}, points),
-         "KUSABI.DAT の 4 行目の値 -1e+12 は角度としてありえない値です"},
+         "KUSABI.DAT の 4 行目の値 -1e+12 は壁背面の傾斜角 α としてありえない値です"},
+        // A friction angle no soil has stopped at the force polygon (-30) or
+        // ran to a thrust (95); a wall friction of 90 and a negative seismic
+        // coefficient are no more.
+        {"negative phi", kusabi_dat({"10", "5", "0", "0", "0", "-30", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 7 行目の値 -30 は内部摩擦角 φ としてありえない値です（0 以上 90 未満）。"},
+        {"phi of 95", kusabi_dat({"10", "5", "0", "0", "0", "95", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 7 行目の値 95 は内部摩擦角 φ として"},
+        {"wall friction of 90", kusabi_dat({"10", "5", "0", "90", "0", "30", "18", "10", "0", "0"}, points),
+         "KUSABI.DAT の 5 行目の値 90 は壁面摩擦角 δ として"},
+        {"negative seismic coefficient", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "-0.1"}, points),
+         "KUSABI.DAT の 11 行目の値 -0.1 は震度として"},
         // A height or width near the range of a double would print as inf.
         {"implausible height", kusabi_dat({"1e308", "5", "0", "0", "0", "30", "18", "10", "0", "0"}, points),
          "KUSABI.DAT の 2 行目の値 1e+308 は長さ"},
