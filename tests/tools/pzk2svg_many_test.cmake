@@ -5,38 +5,10 @@
 # 4500). A broken drawing among them is named and the others are still drawn
 # (exit code 1); a folder without drawings is an error (exit code 2).
 cmake_minimum_required(VERSION 3.25)
-find_program(PYTHON3 python3)
+include(${CMAKE_CURRENT_LIST_DIR}/pzk2svg_support.cmake)
 if(NOT PYTHON3)
-  message("python3 not found: the drawing viewer is not tested")
   return()
 endif()
-file(REMOVE_RECURSE ${WORK_DIR})
-set(fixtures ${SOURCE_DIR}/tests/fixtures/tools)
-set(viewer ${SOURCE_DIR}/tools/pzk2svg.py)
-
-# Runs the viewer with the arguments given, expecting the exit code; leaves
-# its standard output and error in out and err.
-function(run_viewer expected_rc)
-  execute_process(COMMAND ${PYTHON3} ${viewer} ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
-  if(NOT rc EQUAL expected_rc)
-    message(FATAL_ERROR "pzk2svg.py ${ARGN}: exit code ${rc}, not ${expected_rc}\n${stdout}${stderr}")
-  endif()
-  set(out "${stdout}" PARENT_SCOPE)
-  set(err "${stderr}" PARENT_SCOPE)
-endfunction()
-
-# The SVG beside a drawing has the page of the drawing's kind.
-function(expect_page svg page)
-  if(NOT EXISTS ${svg})
-    message(FATAL_ERROR "${svg} was not written")
-  endif()
-  file(READ ${svg} text)
-  string(FIND "${text}" "viewBox=\"${page}\"" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${svg}: not the page ${page}")
-  endif()
-endfunction()
 
 # A run's folder: three kinds of drawing, one of them under a lower-case
 # name, and a file that is no drawing.
