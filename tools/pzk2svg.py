@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
-"""Draws a drawing command file (.PZK) as SVG, PNG or PDF, to look at a drawing.
+"""Draws drawing command files (.PZK) as SVG, PNG or PDF, to look at them.
 
     tools/pzk2svg.py M_GZM0A.PZK [out.svg|out.png|out.pdf] [--as-written]
+    tools/pzk2svg.py FOLDER|DRAWING... [--svg|--png|--pdf] [--as-written]
 
-The output's extension chooses the format (M_GZM0A.svg when no name is given);
-PNG and PDF go through rsvg-convert (Debian: librsvg2-bin, with a Japanese
-font such as fonts-ipafont-gothic). Page x runs right and y down in drawing
-units. A landscape drawing, the one with the title strip up its left edge (or,
-turned by ZUMEN.DAT, down its right edge), is turned a quarter so that its
-title reads left to right and elevation is up; every other drawing stays as
-written. --upright, which asked for that turn, is still accepted; --as-written
-draws every page as it is stored. Text lines are CP932; "\\U" and "\\D" make
-the next character a superscript or subscript. Problems (unknown commands, a
-text command without its text, points off the page) are listed on standard
-error.
+The first form draws one drawing; the output's extension chooses the format
+(M_GZM0A.svg when no name is given). The second draws every drawing named and
+every .PZK in each folder named (a run's folder, say), each beside its drawing
+under the same name (M_GZM0A.PZK gives M_GZM0A.png), SVG unless --png or
+--pdf asks otherwise, and says how many it wrote. PNG and PDF go through
+rsvg-convert (Debian: librsvg2-bin, with a Japanese font such as
+fonts-ipafont-gothic). Page x runs right and y down in drawing units. A
+landscape drawing, the one with the title strip up its left edge (or, turned
+by ZUMEN.DAT, down its right edge), is turned a quarter so that its title reads
+left to right and elevation is up; every other drawing stays as written.
+--upright, which asked for that turn, is still accepted; --as-written draws
+every page as it is stored. Text lines are CP932; "\\U" and "\\D" make the next
+character a superscript or subscript. Problems (unknown commands, a text
+command without its text, points off the page) are listed on standard error,
+each after the name of its drawing; the exit code is then 1, and 2 when a
+drawing could not be read or written or the call was wrong.
 """
 import math
+import os
 import shutil
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 from xml.sax.saxutils import escape
 
 
@@ -149,30 +157,93 @@ def to_svg(path, upright=True):
     return svg, problems
 
 
+FORMATS = ('svg', 'png', 'pdf')
+
+
+def write_drawing(job):
+    """Draws one drawing (path, output, format, upright). Returns whether it
+    was written, and the messages about it: its problems, or why it could not
+    be read or written."""
+    path, out, kind, upright = job
+    try:
+        svg, problems = to_svg(path, upright)
+        if kind == 'svg':
+            with open(out, 'w', encoding='utf-8') as f:
+                f.write(svg)
+        else:
+            subprocess.run(['rsvg-convert', '-f', kind, '-b', 'white', '-o', out],
+                           input=svg.encode('utf-8'), check=True)
+    except (OSError, ValueError, IndexError, subprocess.CalledProcessError) as e:
+        return False, [f'{path}: not drawn: {e}']
+    return True, [f'{path}: {p}' for p in problems]
+
+
+def drawings_named(args):
+    """The drawings of a call: each file named, and the .PZK files of each
+    folder named (the extension in any case), in name order; and a message for
+    each name that gives none."""
+    found, missing = [], []
+    for a in args:
+        if os.path.isdir(a):
+            inside = sorted(n for n in os.listdir(a)
+                            if n.lower().endswith('.pzk') and os.path.isfile(os.path.join(a, n)))
+            if not inside:
+                missing.append(f'{a}: no drawing (.PZK) in this folder')
+            found += [os.path.join(a, n) for n in inside]
+        elif os.path.isfile(a):
+            found.append(a)
+        else:
+            missing.append(f'{a}: no such drawing or folder')
+    return found, missing
+
+
 def main(argv):
+    options = [a for a in argv[1:] if a.startswith('--')]
     args = [a for a in argv[1:] if not a.startswith('--')]
-    unknown = [a for a in argv[1:] if a.startswith('--') and a not in ('--upright', '--as-written')]
-    if not args or unknown:
+    chosen = [o[2:] for o in options if o[2:] in FORMATS]
+    unknown = [o for o in options if o[2:] not in FORMATS and o not in ('--upright', '--as-written')]
+    if not args or unknown or len(chosen) > 1:
         print(__doc__, file=sys.stderr)
         return 2
-    out = args[1] if len(args) > 1 else args[0].rsplit('.', 1)[0] + '.svg'
-    kind = out.rsplit('.', 1)[-1].lower()
-    if kind not in ('svg', 'png', 'pdf'):
-        print(f'{out}: the output is .svg, .png or .pdf', file=sys.stderr)
-        return 2
-    svg, problems = to_svg(args[0], '--as-written' not in argv)
-    if kind == 'svg':
-        open(out, 'w', encoding='utf-8').write(svg)
-    elif shutil.which('rsvg-convert') is None:
-        print(f'{out}: rsvg-convert is needed for PNG and PDF (Debian: apt-get install librsvg2-bin)',
-              file=sys.stderr)
-        return 2
+    upright = '--as-written' not in options
+    # "in.PZK out.png": the second name is the output (it need not exist yet),
+    # and its extension is the format.
+    one = len(args) == 2 and not chosen and \
+        (args[1].rsplit('.', 1)[-1].lower() in FORMATS or not os.path.exists(args[1]))
+    if one:
+        kind = args[1].rsplit('.', 1)[-1].lower()
+        if kind not in FORMATS:
+            print(f'{args[1]}: the output is .svg, .png or .pdf', file=sys.stderr)
+            return 2
+        jobs = [(args[0], args[1], kind, upright)]
     else:
-        subprocess.run(['rsvg-convert', '-f', kind, '-b', 'white', '-o', out],
-                       input=svg.encode('utf-8'), check=True)
-    for p in problems:
-        print(f'{args[0]}: {p}', file=sys.stderr)
-    return 1 if problems else 0
+        kind = chosen[0] if chosen else 'svg'
+        found, missing = drawings_named(args)
+        for m in missing:
+            print(m, file=sys.stderr)
+        if missing:
+            return 2
+        jobs = [(p, p.rsplit('.', 1)[0] + '.' + kind, kind, upright) for p in found]
+    if kind != 'svg' and shutil.which('rsvg-convert') is None:
+        print('rsvg-convert is needed for PNG and PDF (Debian: apt-get install librsvg2-bin)', file=sys.stderr)
+        return 2
+    # PNG and PDF take a converter run each: the drawings of a folder are
+    # converted side by side, their messages printed in name order.
+    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        results = list(pool.map(write_drawing, jobs))
+    status, written = 0, 0
+    for ok, messages in results:
+        for m in messages:
+            print(m, file=sys.stderr)
+        if not ok:
+            status = 2
+        else:
+            written += 1
+            if messages and status == 0:
+                status = 1
+    if not one:
+        print(f'{written} of {len(jobs)} drawings written as {kind.upper()}, each beside its .PZK')
+    return status
 
 
 if __name__ == '__main__':

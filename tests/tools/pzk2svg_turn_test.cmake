@@ -7,14 +7,10 @@
 # the turned anchor (3790, 500) at (500, 810). The ground reaction drawings and
 # the graphs stay as written, also under --upright.
 cmake_minimum_required(VERSION 3.25)
-find_program(PYTHON3 python3)
+include(${CMAKE_CURRENT_LIST_DIR}/pzk2svg_support.cmake)
 if(NOT PYTHON3)
-  message("python3 not found: the drawing viewer is not tested")
   return()
 endif()
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-set(fixtures ${SOURCE_DIR}/tests/fixtures/tools)
 
 # drawing | option | page (view box) | turn
 set(cases
@@ -33,19 +29,11 @@ foreach(case IN LISTS cases)
   list(GET fields 2 page)
   list(GET fields 3 turn)
   math(EXPR n "${n} + 1")
-  set(svg ${WORK_DIR}/${n}.svg)
-  execute_process(COMMAND ${PYTHON3} ${SOURCE_DIR}/tools/pzk2svg.py ${fixtures}/${drawing} ${svg} ${option}
-                  RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${drawing} ${option}: exit code ${rc}\n${err}")
-  endif()
-  file(READ ${svg} text)
-  string(FIND "${text}" "viewBox=\"${page}\"" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${drawing} ${option}: not the page ${page}")
-  endif()
+  set(svg ${WORK_DIR}/${n}-${drawing}${option}.svg)
+  run_viewer(0 ${fixtures}/${drawing} ${svg} ${option})
+  expect_page(${svg} "${page}")
   # The page turn is the one group moved by a translate; texts only rotate.
-  string(REGEX MATCH "<g transform=\"(translate\\([^\"]*)\">" _ "${text}")
+  string(REGEX MATCH "<g transform=\"(translate\\([^\"]*)\">" _ "${svg_text}")
   if(NOT "${CMAKE_MATCH_1}" STREQUAL "${turn}")
     message(FATAL_ERROR "${drawing} ${option}: page turn '${CMAKE_MATCH_1}', not '${turn}'")
   endif()
