@@ -307,15 +307,17 @@ void place_stray_intensities(Figure &g) {
         LabelRequest r = g.strays[k];
         r.text = g.stray_text[k].c_str();
         LabelReach reach = g.stray_reach[k];
-        // Anywhere within its reach of its block.
+        // Over its block, as far to either side as its reach.
         reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
         reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
-        reach.within.y1 = kSheetHeight;
         r.region = reach.within;
         LabelSpot spot;
         int found = r.h;
         if (!find_free_spot(g, r, reach, &spot, &found)) {
             reach.reach *= 2;
+            reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
+            reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
+            r.region = reach.within;
             if (!find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot) &&
                 !place_figure_label(g, r, 0, -1, &spot)) {
                 spot = LabelSpot{r.x, r.y, false};

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kGridStep = 5;
-constexpr int kWeighedPlaces = 200;
+constexpr int kWeighedPlaces = 400;
 
 PzkBox segment_box(const PzkSegment &s) {
     return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
