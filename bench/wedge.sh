@@ -23,8 +23,9 @@ mkdir -p "$work"
 best_time() {
     local exe=$1 dir=$2 best="" t
     for ((r = 0; r < runs; r++)); do
-        t=$( { cd "$dir" && /usr/bin/time -f "%U %S" "$exe" >/dev/null 2>/dev/null </dev/null; } 2>&1 |
-            awk '{ printf "%.0f", ($1 + $2) * 1e6 }') || { echo "run failed in $dir" >&2; exit 1; }
+        (cd "$dir" && /usr/bin/time -o "$work/time" -f "%U %S" "$exe" >/dev/null 2>&1 </dev/null) ||
+            { echo "run failed in $dir" >&2; exit 1; }
+        t=$(awk '{ printf "%.0f", ($1 + $2) * 1e6 }' "$work/time")
         if [[ -z $best || $t -lt $best ]]; then best=$t; fi
     done
     awk -v us="$best" 'BEGIN { printf "%.3f", us / 1e6 }'
