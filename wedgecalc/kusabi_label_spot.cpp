@@ -143,7 +143,7 @@ bool leader_meets_line(const PzkSegment &leader, const PzkSegment &line, bool su
 struct PlaceRows {
     int columns = 0, rows = 0;
     std::vector<int> count;
-    void open(int c, int r) {
+    void start(int c, int r) {
         columns = c;
         rows = r;
         count.assign(static_cast<size_t>(c + 1) * static_cast<size_t>(r), 0);
@@ -323,7 +323,7 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     if (i0 > i1 || k0 > k1) return false;
     const PlaceGrid grid = {r.x + i0 * kGridStep, r.y + k0 * kGridStep, static_cast<int>(i1 - i0 + 1),
                             static_cast<int>(k1 - k0 + 1)};
-    place_rows.open(grid.columns, grid.rows);
+    place_rows.start(grid.columns, grid.rows);
     // What lies near enough to matter: the lines through the ink grown by an
     // eighth of the size, the texts under it lengthened by half a character.
     const PzkBox window = {static_cast<int>(grid.x0 + b0.x0 - half), static_cast<int>(grid.y0 + b0.y0 - gap),
