@@ -298,32 +298,46 @@ void write_intensity(Figure &g, int i, int x1, int x2, int ya, int yb, int *top)
 }
 
 // The intensities that found no place within reach by rising over their
-// blocks, placed now that every dimension near them is written: at the
-// nearest free place within reach, smaller where they must; else within
-// twice the reach; else where their rise took them, or where they were
-// asked for.
+// blocks, placed now that every dimension near them is written: each at the
+// nearest free place within its reach, smaller where it must; those that
+// find none then within twice the reach; and only then, the others all
+// placed, those left at the nearest place within twice the reach that is
+// free of lines and texts, however it reads (the review at the drawing's
+// close weighs it once more), or where they were asked for. A label that
+// found no place stands aside until the others have theirs, so that it
+// takes none of their room.
 void place_stray_intensities(Figure &g) {
-    for (size_t k = 0; k < g.strays.size(); k++) {
-        LabelRequest r = g.strays[k];
-        r.text = g.stray_text[k].c_str();
-        LabelReach reach = g.stray_reach[k];
-        // Over its block, as far to either side as its reach.
-        reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
-        reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
-        r.region = reach.within;
-        LabelSpot spot;
-        int found = r.h;
-        if (!find_free_spot(g, r, reach, &spot, &found)) {
-            reach.reach *= 2;
+    std::vector<size_t> waiting;
+    for (int round = 0; round < 3; round++) {
+        std::vector<size_t> left;
+        const size_t n = round == 0 ? g.strays.size() : waiting.size();
+        for (size_t j = 0; j < n; j++) {
+            const size_t k = round == 0 ? j : waiting[j];
+            LabelRequest r = g.strays[k];
+            r.text = g.stray_text[k].c_str();
+            LabelReach reach = g.stray_reach[k];
+            // Over its block, as far to either side as its reach.
+            if (round > 0) reach.reach *= 2;
             reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
             reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
             r.region = reach.within;
-            if (!find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot) &&
-                !place_figure_label(g, r, 0, -1, &spot)) {
+            LabelSpot spot;
+            int found = r.h;
+            bool placed = false;
+            if (round == 0) {
+                placed = find_free_spot(g, r, reach, &spot, &found);
+            } else if (round == 1) {
+                placed = find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot);
+            } else if (!find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot, false)) {
                 spot = LabelSpot{r.x, r.y, false};
             }
+            if (round < 2 && !placed) {
+                left.push_back(k);
+                continue;
+            }
+            write_figure_label(g, r, spot, found);
         }
-        write_figure_label(g, r, spot, found);
+        waiting = left;
     }
     g.strays.clear();
     g.stray_reach.clear();
@@ -704,9 +718,11 @@ bool draw_figure(Figure &g, int margin) {
         reach.within = {0, ywt, xw, yb};
         reach.reach = kLabelReachHeights * size;
         int found = size;
-        if (label_astray(r, placed, spot, reach)) find_free_spot(g, r, reach, &spot, &found);
+        // Away from its place it covers nothing: a trial leaves it there.
+        const bool astray = label_astray(r, placed, spot, reach);
+        if (astray && !g.measuring) find_free_spot(g, r, reach, &spot, &found);
         write_figure_label(g, r, spot, found);
-        if (!spot.moved) cover_text(g, hw, spot.x, spot.y, size, 0);
+        if (!spot.moved && !(astray && g.measuring)) cover_text(g, hw, spot.x, spot.y, size, 0);
     }
     place_stray_intensities(g);
 

@@ -175,15 +175,16 @@ PlaceRows place_rows;
 struct PlaceGrid {
     long long x0, y0;
     int columns, rows;
+    int step;
 };
 
 // The first index i with x0 + i * step > v (strictly beyond v).
-long long first_beyond(long long x0, double v) {
-    return static_cast<long long>(std::floor((v - static_cast<double>(x0)) / kGridStep)) + 1;
+long long first_beyond(long long x0, int step, double v) {
+    return static_cast<long long>(std::floor((v - static_cast<double>(x0)) / step)) + 1;
 }
 // The last index i with x0 + i * step < v.
-long long last_before(long long x0, double v) {
-    return static_cast<long long>(std::ceil((v - static_cast<double>(x0)) / kGridStep)) - 1;
+long long last_before(long long x0, int step, double v) {
+    return static_cast<long long>(std::ceil((v - static_cast<double>(x0)) / step)) - 1;
 }
 
 // Rules out the places whose box (the ink at the anchor shifted by c0..c1
@@ -194,10 +195,10 @@ long long last_before(long long x0, double v) {
 void rule_out_line(const PlaceGrid &g, const PzkSegment &l, int c0, int c1, int e0, int e1) {
     const int ylo = std::min(l.y1, l.y2), yhi = std::max(l.y1, l.y2);
     // The rows whose band (anchor + e0, anchor + e1) holds some of the line.
-    const long long k0 = std::max(0LL, first_beyond(g.y0, static_cast<double>(ylo) - e1));
-    const long long k1 = std::min(static_cast<long long>(g.rows) - 1, last_before(g.y0, static_cast<double>(yhi) - e0));
+    const long long k0 = std::max(0LL, first_beyond(g.y0, g.step, static_cast<double>(ylo) - e1));
+    const long long k1 = std::min(static_cast<long long>(g.rows) - 1, last_before(g.y0, g.step, static_cast<double>(yhi) - e0));
     for (long long k = k0; k <= k1; k++) {
-        const long long ay = g.y0 + k * kGridStep;
+        const long long ay = g.y0 + k * g.step;
         const double band0 = static_cast<double>(ay + e0), band1 = static_cast<double>(ay + e1);
         double xa, xb;
         if (l.y1 == l.y2) {
@@ -217,11 +218,11 @@ void rule_out_line(const PlaceGrid &g, const PzkSegment &l, int c0, int c1, int 
         }
         // The anchors x with x + c0 < xb and x + c1 > xa.
         const double lo = xa - c1, hi = xb - c0;
-        place_rows.rule_out(static_cast<int>(k), first_beyond(g.x0, lo + 0.5), last_before(g.x0, hi - 0.5));
+        place_rows.rule_out(static_cast<int>(k), first_beyond(g.x0, g.step, lo + 0.5), last_before(g.x0, g.step, hi - 0.5));
         for (double edge : {lo, hi}) {
-            for (long long i = first_beyond(g.x0, edge - 1.0); i <= last_before(g.x0, edge + 1.0); i++) {
+            for (long long i = first_beyond(g.x0, g.step, edge - 1.0); i <= last_before(g.x0, g.step, edge + 1.0); i++) {
                 if (i < 0 || i >= g.columns) continue;
-                const long long ax = g.x0 + i * kGridStep;
+                const long long ax = g.x0 + i * g.step;
                 const PzkBox b = {static_cast<int>(ax + c0), static_cast<int>(ay + e0), static_cast<int>(ax + c1),
                                   static_cast<int>(ay + e1)};
                 if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) place_rows.rule_out(static_cast<int>(k), i, i);
@@ -232,10 +233,10 @@ void rule_out_line(const PlaceGrid &g, const PzkSegment &l, int c0, int c1, int 
 
 // Rules out the places whose box (as above) covers the text's box.
 void rule_out_text(const PlaceGrid &g, const PzkBox &t, int c0, int c1, int e0, int e1) {
-    const long long k0 = std::max(0LL, first_beyond(g.y0, static_cast<double>(t.y0) - e1));
-    const long long k1 = std::min(static_cast<long long>(g.rows) - 1, last_before(g.y0, static_cast<double>(t.y1) - e0));
-    const long long i0 = first_beyond(g.x0, static_cast<double>(t.x0) - c1);
-    const long long i1 = last_before(g.x0, static_cast<double>(t.x1) - c0);
+    const long long k0 = std::max(0LL, first_beyond(g.y0, g.step, static_cast<double>(t.y0) - e1));
+    const long long k1 = std::min(static_cast<long long>(g.rows) - 1, last_before(g.y0, g.step, static_cast<double>(t.y1) - e0));
+    const long long i0 = first_beyond(g.x0, g.step, static_cast<double>(t.x0) - c1);
+    const long long i1 = last_before(g.x0, g.step, static_cast<double>(t.x1) - c0);
     for (long long k = k0; k <= k1; k++) place_rows.rule_out(static_cast<int>(k), i0, i1);
 }
 
@@ -247,9 +248,9 @@ bool later(const LabelPlace &a, const LabelPlace &b) {
 }
 
 // The first step of `step` from `from` that reaches no lower than `lo`.
-long long first_step(long long from, long long lo) {
+long long first_step(long long from, long long lo, int step) {
     const long long d = lo - from;
-    return d >= 0 ? (d + kGridStep - 1) / kGridStep : -((-d) / kGridStep);
+    return d >= 0 ? (d + step - 1) / step : -((-d) / step);
 }
 
 }  // namespace
@@ -300,7 +301,7 @@ bool figure_leader_is_clear(const LabelRequest &r, const PzkBox &ink, const Figu
 }
 
 bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, const FigureAhead &ahead,
-                            int sheet_width, int sheet_height, LabelSpot *spot) {
+                            int sheet_width, int sheet_height, LabelSpot *spot, bool read) {
     const int size = r.h;
     const PzkBox b0 = pzk_text_box(r.text, 0, 0, size, size, 0);
     if (pzk_box_empty(b0)) return false;
@@ -318,17 +319,20 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     const long long ay0 = std::max<long long>(static_cast<long long>(bound.y0) - b0.y0, static_cast<long long>(my) - far - b0.y1);
     const long long ay1 = std::min<long long>(static_cast<long long>(bound.y1) - b0.y1, static_cast<long long>(my) + far - b0.y0);
     if (ax0 > ax1 || ay0 > ay1) return false;
-    const long long i0 = first_step(r.x, ax0), i1 = -first_step(-static_cast<long long>(r.x), -ax1);
-    const long long k0 = first_step(r.y, ay0), k1 = -first_step(-static_cast<long long>(r.y), -ay1);
+    // Five units apart within the reach of eight heights, farther apart
+    // beyond it, as many places across a wider reach.
+    const int step = std::max(kGridStep, far / (kLabelReachHeights * size / kGridStep) / kGridStep * kGridStep);
+    const long long i0 = first_step(r.x, ax0, step), i1 = -first_step(-static_cast<long long>(r.x), -ax1, step);
+    const long long k0 = first_step(r.y, ay0, step), k1 = -first_step(-static_cast<long long>(r.y), -ay1, step);
     if (i0 > i1 || k0 > k1) return false;
-    const PlaceGrid grid = {r.x + i0 * kGridStep, r.y + k0 * kGridStep, static_cast<int>(i1 - i0 + 1),
-                            static_cast<int>(k1 - k0 + 1)};
+    const PlaceGrid grid = {r.x + i0 * step, r.y + k0 * step, static_cast<int>(i1 - i0 + 1),
+                            static_cast<int>(k1 - k0 + 1), step};
     place_rows.start(grid.columns, grid.rows);
     // What lies near enough to matter: the lines through the ink grown by an
     // eighth of the size, the texts under it lengthened by half a character.
     const PzkBox window = {static_cast<int>(grid.x0 + b0.x0 - half), static_cast<int>(grid.y0 + b0.y0 - gap),
-                           static_cast<int>(grid.x0 + (grid.columns - 1) * kGridStep + b0.x1 + half),
-                           static_cast<int>(grid.y0 + (grid.rows - 1) * kGridStep + b0.y1 + gap)};
+                           static_cast<int>(grid.x0 + (grid.columns - 1) * step + b0.x1 + half),
+                           static_cast<int>(grid.y0 + (grid.rows - 1) * step + b0.y1 + gap)};
     drawing_strokes_near(window, &near_found);
     for (uint32_t k : near_found) {
         const PzkStroke &s = drawing_labels.strokes[k];
@@ -359,35 +363,94 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     }
     place_rows.add_up();
     // The free places, cheapest first: the leader's length, then a quarter
-    // of how far the label moves.
-    std::vector<LabelPlace> places;
-    for (int k = 0; k < grid.rows; k++) {
-        const long long py = grid.y0 + static_cast<long long>(k) * kGridStep;
-        for (int i = 0; i < grid.columns; i++) {
-            if (!place_rows.free(k, i)) continue;
-            const long long px = grid.x0 + static_cast<long long>(i) * kGridStep;
-            const PzkBox b = {static_cast<int>(px + b0.x0), static_cast<int>(py + b0.y0), static_cast<int>(px + b0.x1),
-                              static_cast<int>(py + b0.y1)};
-            const double leader = distance_to_box(b, mx, my);
-            if (leader > far) continue;
-            const double dx = static_cast<double>(px - r.x), dy = static_cast<double>(py - r.y);
-            places.push_back({leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)});
+    // of how far the label moves. Mostly the cheapest is taken, or one of
+    // the next few: those are found by a look over the rows, the rest from
+    // a heap of them all.
+    auto cost_of = [&](int k, int i, LabelPlace *p) {
+        const long long py = grid.y0 + static_cast<long long>(k) * step;
+        const long long px = grid.x0 + static_cast<long long>(i) * step;
+        const PzkBox b = {static_cast<int>(px + b0.x0), static_cast<int>(py + b0.y0), static_cast<int>(px + b0.x1),
+                          static_cast<int>(py + b0.y1)};
+        const double leader = distance_to_box(b, mx, my);
+        if (leader > far) return false;
+        const double dx = static_cast<double>(px - r.x), dy = static_cast<double>(py - r.y);
+        *p = {leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)};
+        return true;
+    };
+    std::vector<LabelPlace> places, taken;
+    auto was_taken = [&](const LabelPlace &q) {
+        for (const LabelPlace &t : taken) {
+            if (t.x == q.x && t.y == q.y) return true;
         }
-    }
-    std::make_heap(places.begin(), places.end(), later);
+        return false;
+    };
+    bool heap = false;
+    auto next_place = [&](LabelPlace *p) {
+        if (!heap && taken.size() < 4) {
+            bool any = false;
+            LabelPlace q;
+            for (int k = 0; k < grid.rows; k++) {
+                for (int i = 0; i < grid.columns; i++) {
+                    if (!place_rows.free(k, i) || !cost_of(k, i, &q) || was_taken(q)) continue;
+                    if (any && !later(*p, q)) continue;
+                    *p = q;
+                    any = true;
+                }
+            }
+            if (any) taken.push_back(*p);
+            return any;
+        }
+        if (!heap) {
+            for (int k = 0; k < grid.rows; k++) {
+                for (int i = 0; i < grid.columns; i++) {
+                    LabelPlace q;
+                    if (place_rows.free(k, i) && cost_of(k, i, &q) && !was_taken(q)) places.push_back(q);
+                }
+            }
+            std::make_heap(places.begin(), places.end(), later);
+            heap = true;
+        }
+        if (places.empty()) return false;
+        std::pop_heap(places.begin(), places.end(), later);
+        *p = places.back();
+        places.pop_back();
+        return true;
+    };
     // What it reads as and where its leader runs, weighed place by place.
-    // Past kWeighedPlaces free places that read as another's or whose
-    // leader is not clear, the crowd about the mark leaves none near.
+    // A leader that was found blocked (along a line, across one or through
+    // a text) blocks every longer one in its direction, to the degree: such
+    // places are passed over unweighed. Past kWeighedPlaces free places
+    // weighed in vain, the crowd about the mark leaves none near.
     LabelRequest plain = r;
     plain.rule = LabelRule();
-    for (int weighed = 0; !places.empty() && weighed < kWeighedPlaces; weighed++) {
-        std::pop_heap(places.begin(), places.end(), later);
-        const LabelPlace p = places.back();
-        places.pop_back();
+    std::vector<double> blocked(360, -1.0);
+    LabelPlace p;
+    for (int weighed = 0; weighed < kWeighedPlaces && next_place(&p);) {
         const PzkBox b = pzk_text_box(r.text, p.x, p.y, size, size, 0);
         if (reach.keep_right && !right_of(reach.side, b)) continue;
+        if (!read) {
+            *spot = LabelSpot{p.x, p.y, true};
+            return true;
+        }
+        int degree = -1;
+        double length = 0.0;
+        if (label_needs_leader(b, 0, size, mx, my)) {
+            const PzkSegment leader = leader_to_label(b, 0, mx, my);
+            length = segment_length(leader);
+            const double angle = std::atan2(static_cast<double>(leader.y2) - leader.y1,
+                                            static_cast<double>(leader.x2) - leader.x1);
+            degree = static_cast<int>(std::lround(angle * 180.0 / M_PI + 360.0)) % 360;
+            if (blocked[static_cast<size_t>(degree)] >= 0.0 && length >= blocked[static_cast<size_t>(degree)]) continue;
+        }
+        weighed++;
         if (!label_fits(drawing_labels.file, plain, p.x, p.y, true)) continue;
-        if (!figure_leader_is_clear(r, b, ahead)) continue;
+        if (!figure_leader_is_clear(r, b, ahead)) {
+            if (degree >= 0) {
+                double &least = blocked[static_cast<size_t>(degree)];
+                if (least < 0.0 || length < least) least = length;
+            }
+            continue;
+        }
         *spot = LabelSpot{p.x, p.y, true};
         return true;
     }

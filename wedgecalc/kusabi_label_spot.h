@@ -52,7 +52,8 @@ bool figure_leader_is_clear(const LabelRequest &r, const PzkBox &ink, const Figu
 // the shortest move) whose ink, grown by an eighth of the size, no line of
 // the drawing nor of `ahead` runs through, that covers no text and keeps
 // half a character's room from the texts in line with it, that reads as
-// naming its own subject, and whose leader is clear (figure_leader_is_clear).
+// naming its own subject, and whose leader is clear (figure_leader_is_clear);
+// without `read`, the first that is free of the lines and texts alone.
 // False where none is.
 bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, const FigureAhead &ahead,
-                            int sheet_width, int sheet_height, LabelSpot *spot);
+                            int sheet_width, int sheet_height, LabelSpot *spot, bool read = true);
