@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,18 +59,62 @@ const LongLeader kLongLeaders[] = {
     {"root-of-negative-continued", "M_GZM1E.PZK", "0.300"},
 };
 
-// The faults of a drawing less the long leaders it is known to need.
-std::vector<std::string> faults_less_long_leaders(const PzkDrawing &d, const std::string &folder,
-                                                  const std::string &drawing) {
+// The checks not yet required of the engines' drawings (pzk_drawing_checks
+// by name), each of every input folder (folder null) or of one: what a
+// reader checks of a label against what it names, of its leader, of a
+// dimension chain and of a text's size, which the drawing families meet
+// only as they move their labels to the one label request; and the typos
+// whose drawings still leave their sheet. Their faults fail no test: with
+// PZK_SCAN_REPORT naming a file, the drawing tests write every fault of
+// every check there, by folder, drawing and check, for the families to
+// work from. An entry comes out as its check passes; the list ends empty.
+struct NotYetRequired {
+    const char *check, *folder;
+};
+const NotYetRequired kChecksNotYetRequired[] = {
+    {"labels read as another's", nullptr}, {"leaders unreadable", nullptr},  {"chains broken", nullptr},
+    {"values out of order", nullptr},      {"values over ticks", nullptr},   {"texts too small", nullptr},
+    {"commands beyond the format", nullptr},
+};
+
+bool required(const char *check, const std::string &folder) {
+    for (const NotYetRequired &n : kChecksNotYetRequired) {
+        if (std::string(n.check) == check && (n.folder == nullptr || folder == n.folder)) return false;
+    }
+    return true;
+}
+
+// Writes every fault of the drawing, of every check, to the file that
+// PZK_SCAN_REPORT names (none when it is unset), one a line:
+// "<folder>\t<drawing>\t<check>\t<fault>", in UTF-8.
+void report_faults(const PzkDrawing &d, const std::string &folder, const std::string &drawing) {
+    const char *path = getenv("PZK_SCAN_REPORT");
+    if (path == nullptr || *path == '\0') return;
+    FILE *f = fopen(path, "a");
+    if (f == nullptr) return;
+    for (const PzkCheck &c : pzk_drawing_checks()) {
+        for (const std::string &fault : c.scan(d))
+            fprintf(f, "%s\t%s\t%s\t%s\n", folder.c_str(), drawing.c_str(), c.name, fault.c_str());
+    }
+    fclose(f);
+}
+
+// The faults of a drawing's required checks, less the long leaders it is
+// known to need, each after its check's name.
+std::vector<std::string> required_faults(const PzkDrawing &d, const std::string &folder, const std::string &drawing) {
+    report_faults(d, folder, drawing);
     std::vector<std::string> out;
-    for (const std::string &f : pzk_drawing_faults(d)) {
-        bool known = false;
-        for (const LongLeader &l : kLongLeaders) {
-            known = known || (folder == l.folder && drawing == l.drawing &&
-                              f.find("\"" + std::string(l.text) + "\"") != std::string::npos &&
-                              f.find("from the point it labels") != std::string::npos);
+    for (const PzkCheck &c : pzk_drawing_checks()) {
+        if (!required(c.name, folder)) continue;
+        for (const std::string &f : c.scan(d)) {
+            bool known = false;
+            for (const LongLeader &l : kLongLeaders) {
+                known = known || (folder == l.folder && drawing == l.drawing &&
+                                  f.find("\"" + std::string(l.text) + "\"") != std::string::npos &&
+                                  f.find("from the point it labels") != std::string::npos);
+            }
+            if (!known) out.push_back(std::string(c.name) + ": " + f);
         }
-        if (!known) out.push_back(f);
     }
     return out;
 }
@@ -122,7 +168,7 @@ TEST_F(EveryDrawing, ReadsOnEveryInput) {
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(n, &d));
             EXPECT_TRUE(d.noted);
-            EXPECT_EQ(faults_less_long_leaders(d, folder.name, n), std::vector<std::string>{});
+            EXPECT_EQ(required_faults(d, folder.name, n), std::vector<std::string>{});
         }
         ASSERT_EQ(chdir(".."), 0);
     }
