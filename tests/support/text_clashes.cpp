@@ -640,8 +640,8 @@ std::vector<std::string> pzk_chains_broken(const PzkDrawing &d) {
                 double next = b;
                 for (const auto &[lo, hi] : covered)
                     if (lo > reach + 1.0) next = std::min(next, lo);
-                out.push_back(describe(*v->k) + ": its interval's line missing over " +
-                              std::to_string(std::lround(reach)) + ".." + std::to_string(std::lround(next)));
+                out.push_back(describe(*v->k) + ": its interval's line missing from " + chain_point(c, reach) + " to " +
+                              chain_point(c, next));
             }
         }
         for (double t : c.ticks) {

@@ -100,7 +100,8 @@ std::vector<std::string> pzk_values_off_their_interval(const PzkDrawing &d);
 //   a line across it at a tick (an interval's end), or with an arrowhead
 //   along it that ends at no tick; and a text that names something else
 //   whose ink the chain line runs through:
-//   `line 9 "1.0000m": its interval's line missing over 230..260`,
+//   `line 9 "1.0000m": its interval's line missing from (1813,2905) to
+//   (1840,2905)`,
 //   `line 9 "1.0000m": no line across its chain at (1813,2905)`,
 //   `line 9 "1.0000m": arrow line 40 ends at (1800,2905), at no tick`,
 //   `line 12 "ω=60.000kN/m²" on the chain line of line 9 "1.0000m"`;
