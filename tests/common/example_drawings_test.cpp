@@ -95,7 +95,8 @@ bool required(const char *check, const std::string &folder) {
 }
 
 // Writes every fault of the drawing, of every check, to the file that
-// PZK_SCAN_REPORT names (none when it is unset), one a line:
+// PZK_SCAN_REPORT names (none when it is unset; an absolute path, as the
+// tests run in a scratch folder), one a line:
 // "<folder>\t<drawing>\t<check>\t<fault>", in UTF-8.
 void report_faults(const PzkDrawing &d, const std::string &folder, const std::string &drawing) {
     const char *path = getenv("PZK_SCAN_REPORT");
