@@ -59,40 +59,15 @@ const LongLeader kLongLeaders[] = {
     {"root-of-negative-continued", "M_GZM1E.PZK", "0.300"},
 };
 
-// The checks not yet required of the engines' drawings (pzk_drawing_checks
-// by name), each of every input folder (folder null) or of one: what a
+// The checks not yet required of the engines' drawings are those of
+// pzk_checks_not_yet_required (tests/support/text_clashes.cpp): what a
 // reader checks of a label against what it names, of its leader, of a
-// dimension chain and of a text's size, which the drawing families meet
-// only as they move their labels to the one label request; and the typos
-// whose drawings still leave their sheet. Their faults fail no test: with
-// PZK_SCAN_REPORT naming a file, the drawing tests write every fault of
-// every check there, by folder, drawing and check, for the families to
-// work from. An entry comes out as its check passes; the list ends empty.
-struct NotYetRequired {
-    const char *check, *folder;
-};
-const NotYetRequired kChecksNotYetRequired[] = {
-    {"labels read as another's", nullptr}, {"leaders unreadable", nullptr},  {"chains broken", nullptr},
-    {"values out of order", nullptr},      {"values over ticks", nullptr},   {"texts too small", nullptr},
-    {"commands beyond the format", nullptr},
-    // Texts off the sheet after a typo (StaysOnItsSheetAfterATypo): the
-    // block letter 100 and 223 m off, the dynamic water drawing's note
-    // under a check plane typed 149 m up, the block-division drawings'
-    // piece number 1 of a superstructure moved 18 m, and the earth-pressure
-    // diagram's piece number and intensity of a wall back typed 300 m up.
-    {"texts over texts", "typo-letter-100m"},
-    {"texts over texts", "typo-letter-223m"},
-    {"texts over texts", "typo-plane-level-149m"},
-    {"texts over texts", "typo-superstructure-x0-18"},
-    {"texts over texts", "typo-wall-back-300m"},
-};
-
-bool required(const char *check, const std::string &folder) {
-    for (const NotYetRequired &n : kChecksNotYetRequired) {
-        if (std::string(n.check) == check && (n.folder == nullptr || folder == n.folder)) return false;
-    }
-    return true;
-}
+// dimension chain and of a text's size, of every folder, and the texts off
+// the sheet of the typos below that still carry one there. Their faults
+// fail no test here; with PZK_SCAN_REPORT naming a file, the drawing tests
+// write every fault of every check there, by folder, drawing and check,
+// for the drawing families to work from. The list is emptied as the
+// families move their labels to the one label request.
 
 // Writes every fault of the drawing, of every check, to the file that
 // PZK_SCAN_REPORT names (none when it is unset; an absolute path, as the
@@ -116,7 +91,7 @@ std::vector<std::string> required_faults(const PzkDrawing &d, const std::string 
     report_faults(d, folder, drawing);
     std::vector<std::string> out;
     for (const PzkCheck &c : pzk_drawing_checks()) {
-        if (!required(c.name, folder)) continue;
+        if (!pzk_check_required(c.name, folder)) continue;
         for (const std::string &f : c.scan(d)) {
             bool known = false;
             for (const LongLeader &l : kLongLeaders) {
@@ -265,15 +240,15 @@ TEST_F(EveryDrawing, StaysOnItsSheetAfterATypo) {
             PzkDrawing d;
             ASSERT_TRUE(read_pzk(name, &d));
             report_faults(d, t.name, name);
-            if (required("commands off the sheet", t.name)) {
+            if (pzk_check_required("commands off the sheet", t.name)) {
                 EXPECT_EQ(pzk_commands_off_sheet(d), std::vector<std::string>{});
             }
-            if (required("texts over texts", t.name)) {
+            if (pzk_check_required("texts over texts", t.name)) {
                 for (const std::string &clash : pzk_text_clashes(d)) {
                     EXPECT_EQ(clash.find("off the sheet"), std::string::npos) << clash;
                 }
             }
-            if (required("commands beyond the format", t.name)) {
+            if (pzk_check_required("commands beyond the format", t.name)) {
                 EXPECT_EQ(pzk_commands_beyond_format(d), std::vector<std::string>{});
             }
         }

@@ -141,5 +141,19 @@ const std::vector<PzkCheck> &pzk_drawing_checks(void);
 // `"2.000" twice at 1000,1200`.
 std::vector<std::string> pzk_texts_twice(const PzkDrawing &d);
 
-// Every fault of every check, in the checks' order.
+// The checks not yet required of the engines' drawings: a check by its
+// name, of every drawing (folder null) or of the drawings of one input
+// folder of the drawing tests. Their faults fail no test, and are listed
+// with every other fault where the drawing tests are asked for a report
+// (PZK_SCAN_REPORT, PZK_SCAN_FOLDER). An entry comes out as its check
+// passes on the engines' drawings; the list ends empty.
+struct PzkCheckNotYetRequired {
+    const char *check, *folder;
+};
+extern const std::vector<PzkCheckNotYetRequired> pzk_checks_not_yet_required;
+// True unless the list holds the check for every folder or for this one.
+bool pzk_check_required(const char *check, const std::string &folder);
+
+// Every fault of the checks required of every drawing, in the checks'
+// order.
 std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d);
