@@ -201,7 +201,7 @@ TEST(EveryDrawingListed, FaultsOfTheFolderNamed) {
 // typed 149.0; the superstructure's x0 0.0 typed 18.0. Every engine runs
 // to its end, and no command or text of any drawing leaves its sheet nor
 // holds a number beyond the command format: what the scale cannot hold is
-// cut at the frame (save where kChecksNotYetRequired still lets it pass).
+// cut at the frame (save where pzk_checks_not_yet_required still lets it pass).
 TEST_F(EveryDrawing, StaysOnItsSheetAfterATypo) {
     const struct {
         const char *name, *example, *file;
