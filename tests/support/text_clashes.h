@@ -97,9 +97,12 @@ std::vector<std::string> pzk_values_off_their_interval(const PzkDrawing &d);
 // - a dimension chain (the values' notes of one chain) without the line of
 //   an interval where no value of the chain breaks it (its ink along the
 //   chain and the break gap, a fifth of its height, on both sides), without
-//   a line across it at a tick (an interval's end), or with an arrowhead
-//   along it that ends at no tick; and a text that names something else
-//   whose ink the chain line runs through:
+//   a line across it at a tick (an interval's end: an extension line or an
+//   outline, at more than 45 degrees to the chain, within a pen's width of
+//   the tick), or with an arrowhead along it that ends at no tick of it or
+//   of a chain on the same line; and a text that names something else
+//   (not an interval) whose ink the chain line, from its first tick to its
+//   last, runs through:
 //   `line 9 "1.0000m": its interval's line missing from (1813,2905) to
 //   (1840,2905)`,
 //   `line 9 "1.0000m": no line across its chain at (1813,2905)`,
@@ -110,7 +113,8 @@ std::vector<std::string> pzk_values_off_their_interval(const PzkDrawing &d);
 //   tick of its chain in the chain's row (value_straddles_tick):
 //   `line 12 "0.30" reads before line 9 "0.70" along their chain`,
 //   `line 9 "1.20" over a tick of its chain`;
-// - a text written under 0.7 of the height it was asked at:
+// - a text written under 0.7 of the height it was asked at (as its note
+//   says: a text that its writer shrank before asking is not seen):
 //   `line 9 "砂" 35 high, asked at 70`;
 // - a command with a number outside the four-wide field the report composer
 //   reads, -999..9999: `line 40 K (100,-12921): -12921 beyond the format`.
