@@ -522,7 +522,9 @@ const char *close_text_output(FILE *f) {
 const char *lost_output(void) { return lost_name[0] == '\0' ? nullptr : lost_name; }
 
 int remove_file(const char *name) {
-    if (!held_name(name)) return remove(name);
+    // unlink, not remove: a folder of the name is someone else's, as for
+    // Windows' remove, which deletes files alone.
+    if (!held_name(name)) return unlink(name);
     HeldFile &h = held_entry(name);
     bool was = h.present;
     h.bytes.clear();
@@ -571,7 +573,7 @@ const char *release_output(void) {
         // run stopped first): the disk keeps what it had.
         if (h.discarded) continue;
         if (!h.present) {
-            remove(name.c_str());
+            unlink(name.c_str());
             continue;
         }
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -53,7 +53,8 @@ const char *output_name(FILE *f);
 // release of held output that failed), whatever closed it; NULL when none.
 const char *lost_output(void);
 
-// Removes or renames a file, also one held in memory (below). 0 on success.
+// Removes or renames a file, also one held in memory (below); a folder of the
+// name is never removed. 0 on success.
 int remove_file(const char *name);
 int rename_file(const char *from, const char *to);
 

@@ -83,6 +83,7 @@ void check_before_first_case(void) {
 
 void start_up(void) {
     remove_earlier_continuous_outputs();
+    remove_tzkek_outputs();
     read_env_settings();
     read_jkn_cal();
     read_blk_cal();
