@@ -210,7 +210,7 @@ void run_continuous(void) {
             for (const auto &entry : last_row) {
                 if (entry.second > row) later.push_back(entry.first);
             }
-            discard_output(later); if (getenv("DBG_KEEP")) fprintf(stderr, "keeper %d of %d level %.4f later %zu\n", row, m, levels[row], later.size());
+            discard_output(later);
             run_level(row, levels[static_cast<size_t>(row)], true);
         }
         if (const char *failed = release_output()) fatal_cannot_write(failed);
