@@ -38,18 +38,7 @@ order=(wedge-millimetre-loads dimension-points-clustered comb-blocks ten-forces 
        every-count-max-levels)
 [[ -n ${INPUTS:-} ]] && read -r -a order <<<"$INPUTS"
 
-# Best wall-clock seconds of $runs runs of engine $1 in folder $2.
-best_time() {
-    local exe=$1 dir=$2 best="" t0 t1 t
-    for ((r = 0; r < runs; r++)); do
-        t0=$(date +%s%N)
-        (cd "$dir" && MSGBOX_ANSWERS= "$exe" >/dev/null 2>&1 </dev/null) || { echo "$exe failed in $dir" >&2; exit 1; }
-        t1=$(date +%s%N)
-        t=$(( (t1 - t0) / 1000 ))
-        if [[ -z $best || $t -lt $best ]]; then best=$t; fi
-    done
-    awk -v us="$best" 'BEGIN { printf "%.3f", us / 1e6 }'
-}
+source "$top/bench/best_time.sh"
 
 echo "best of $runs wall-clock runs, seconds; ratio = build 0's time / that build's"
 for ((k = 0; k < ${#builds[@]}; k++)); do echo "build $k: ${builds[$k]}"; done

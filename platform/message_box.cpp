@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/shift_jis.h"
 
@@ -44,10 +45,15 @@ int default_answer(unsigned buttons, unsigned type) {
     return IDYES;
 }
 
-}  // namespace
+// The answers given since take_message_answers last took them, and while a
+// step is computed again, the answers it takes in turn.
+std::vector<int> given_answers;
+bool replaying = false;
+std::vector<int> replay_answers;
+size_t replay_next = 0;
 
-int message_box(const char *text, const char *caption, unsigned type) {
-    unsigned buttons = type & 0xF;
+// Shows the box and takes its answer.
+int show_box(const char *text, const char *caption, unsigned buttons, unsigned type) {
     fprintf(stderr, "[%s] %s\n", cp932_to_utf8(caption).c_str(), cp932_to_utf8(text).c_str());
     if (buttons != MB_YESNO && buttons != MB_YESNOCANCEL) {
         fflush(stderr);
@@ -76,5 +82,38 @@ int message_box(const char *text, const char *caption, unsigned type) {
     int code = default_answer(buttons, type);
     fprintf(stderr, "  -> %s (default)\n", code == IDYES ? "yes" : code == IDNO ? "no" : "cancel");
     fflush(stderr);
+    return code;
+}
+
+}  // namespace
+
+std::vector<int> take_message_answers(void) {
+    std::vector<int> answers;
+    answers.swap(given_answers);
+    return answers;
+}
+
+void replay_message_boxes(const std::vector<int> &answers) {
+    replaying = true;
+    replay_answers = answers;
+    replay_next = 0;
+}
+
+void end_message_replay(void) {
+    replaying = false;
+    replay_answers.clear();
+}
+
+int message_box(const char *text, const char *caption, unsigned type) {
+    unsigned buttons = type & 0xF;
+    bool question = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+    if (replaying) {
+        if (!question) return IDOK;
+        // A question the first computation did not ask takes its default.
+        if (replay_next < replay_answers.size()) return replay_answers[replay_next++];
+        return default_answer(buttons, type);
+    }
+    int code = show_box(text, caption, buttons, type);
+    if (question) given_answers.push_back(code);
     return code;
 }

@@ -2,6 +2,7 @@
 // box is written to standard error as "[caption] text" in UTF-8, and a question
 // is answered from MSGBOX_ANSWERS, from the terminal, or by its default button.
 #pragma once
+#include <vector>
 
 // Buttons, icon and default button, as the calculation's warnings use them.
 enum {
@@ -22,3 +23,13 @@ enum { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // or the default button (Yes for Yes/No; Yes/No/Cancel with MB_DEFBUTTON3
 // defaults to Cancel, else Yes).
 int message_box(const char *text, const char *caption, unsigned type);
+
+// A step of the calculation computed a second time (a level of the continuous
+// calculation computed again to write the files it keeps) has shown its boxes
+// already: take_message_answers() gives the answers of the questions asked
+// since it was last called, and between replay_message_boxes(answers) and
+// end_message_replay() no box is shown and each question takes the next of
+// those answers, so the step goes as it went the first time.
+std::vector<int> take_message_answers(void);
+void replay_message_boxes(const std::vector<int> &answers);
+void end_message_replay(void);

@@ -268,6 +268,28 @@ TEST(MessageBox, AnswersComeFromTheListThenTheDefaults) {
     }
 }
 
+// A step computed a second time shows none of its boxes, and its questions
+// take the answers given the first time, in order, not the list's next.
+TEST(MessageBox, AStepComputedAgainTakesItsFirstAnswersUnseen) {
+    take_message_answers();
+    setenv("MSGBOX_ANSWERS", "no,cancel,yes", 1);
+    message_box("q1", "Warning", MB_YESNO);
+    message_box("info", "Warning", MB_OK);
+    message_box("q2", "Warning", MB_YESNOCANCEL);
+    const std::vector<int> first = take_message_answers();
+    EXPECT_EQ(first, (std::vector<int>{IDNO, IDCANCEL}));
+    testing::internal::CaptureStderr();
+    replay_message_boxes(first);
+    EXPECT_EQ(message_box("q1", "Warning", MB_YESNO), IDNO);
+    EXPECT_EQ(message_box("info", "Warning", MB_OK), IDOK);
+    EXPECT_EQ(message_box("q2", "Warning", MB_YESNOCANCEL), IDCANCEL);
+    end_message_replay();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(take_message_answers(), std::vector<int>{});
+    EXPECT_STREQ(getenv("MSGBOX_ANSWERS"), "yes");
+    unsetenv("MSGBOX_ANSWERS");
+}
+
 TEST(MessageBox, ShowsCaptionAndTextInUtf8) {
     testing::internal::CaptureStderr();
     message_box(sj("データパスファイル (DT_PATH) がオープンできません。"), "error", MB_OK);

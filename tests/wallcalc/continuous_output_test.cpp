@@ -14,43 +14,41 @@
 
 #include "support/run_engine.h"
 #include "support/scratch_folder.h"
+#include "support/varied_inputs.h"
+#include "support/wall_input.h"
 
 namespace {
 
 using ContinuousOutput = ScratchFolder;
 
-// One line of the condition file set to a text.
-struct ConditionLine {
-    int line;  // from 1
-    const char *text;
+// The files a run leaves and the messages it showed.
+struct LevelsRun {
+    std::map<std::string, std::string> files;
+    std::string messages;
 };
 
-// Runs an example with its condition file's lines set, holding the levels or
-// writing every one, in a sub-folder; a drawing option of 1 turns the
-// landscape drawings.
-std::map<std::string, std::string> run_levels(const std::string &example, const std::string &dir,
-                                              const std::vector<ConditionLine> &set, bool turned, bool every_level) {
+// Runs an example with lines of its input files set (InputLine: file, line
+// from 1, text), holding the levels or writing every one, in a sub-folder;
+// a drawing option of 1 turns the landscape drawings.
+LevelsRun run_levels(const std::string &example, const std::string &dir, const std::vector<InputLine> &set,
+                     bool turned, bool every_level) {
     EXPECT_EQ(system(("mkdir " + dir).c_str()), 0);
     EXPECT_EQ(chdir(dir.c_str()), 0);
     copy_folder_files(std::string(EXAMPLES_DIR) + "/" + example);
-    std::vector<std::string> lines = read_crlf_lines("vokjkn.cal");
-    for (const ConditionLine &l : set) {
-        EXPECT_GE(lines.size(), static_cast<size_t>(l.line));
-        lines[l.line - 1] = l.text;
-    }
-    write_bytes("vokjkn.cal", lines_text(lines));
+    for (const InputLine &l : set) set_input_line(l.file, l.line, l.text);
     if (turned) write_bytes("ZUMEN.DAT", "1\r\n");
     if (every_level) setenv("WALL_WRITE_EVERY_LEVEL", "1", 1);
     EngineRun run = run_engine(ENGINE_PATH);
     unsetenv("WALL_WRITE_EVERY_LEVEL");
     EXPECT_EQ(run.exit_code, 0) << run.messages;
     EXPECT_EQ(chdir(".."), 0);
-    return folder_files(dir);
+    return {folder_files(dir), run.messages};
 }
 
 TEST_F(ContinuousOutput, HeldLevelsLeaveTheFilesThatEveryLevelOnDiskLeaves) {
     // The continuous calculation's switch and pitch are line 226 of the
     // condition file (227 with the embankment), the tide levels line 8.
+    const std::string jkn = "vokjkn.cal";
     // Pitches that give 2, 5 and 38 levels from L.W.L. 0.0 to H.W.L. +1.8 of
     // the caisson quay; the partial surcharge zones and the other walls at
     // one pitch. Then levels whose set of conversion drawings shrinks: from
@@ -60,35 +58,54 @@ TEST_F(ContinuousOutput, HeldLevelsLeaveTheFilesThatEveryLevelOnDiskLeaves) {
     // backfill of check point a, and from then on the layer between R.W.L.
     // and the top is gone, with the drawings of its layer end (M_JSK0A2,
     // M_MRD0A2 of case 0): the third level's drawings stay. The same with
-    // the drawings turned (ZUMEN.DAT 1), through the turn's work file.
+    // the drawings turned (ZUMEN.DAT 1), through the turn's work file. And
+    // the caisson quay on ground rising at 20 degrees (line 31, and line 13
+    // of each check point's record, 23 lines apart), where every level asks
+    // twice whether to go on past a square root of a negative number: the
+    // levels computed again to write what they keep ask nothing more: a
+    // pitch of 0.6 gives 4 levels of cases 0 and 1, and the normal run adds
+    // cases 0 to 3, 12 cases of two questions each.
     struct Case {
         const char *example;
-        std::vector<ConditionLine> lines;
+        std::vector<InputLine> lines;
         bool turned;
         const char *earlier;  // a drawing that the last level does not draw, or null
         const char *last;     // one that it draws beside it
-    } cases[] = {{"caisson-quay", {{226, "1,1.8"}}, false, nullptr, nullptr},
-                 {"caisson-quay", {{226, "1,0.4"}}, false, nullptr, nullptr},
-                 {"caisson-quay", {{226, "1,0.048"}}, false, nullptr, nullptr},
-                 {"caisson-partial-surcharge", {{226, "1,0.1"}}, false, nullptr, nullptr},
-                 {"block-wall-lblock", {{226, "1,0.25"}}, false, nullptr, nullptr},
-                 {"cellular-wave", {{226, "1,0.3"}}, false, nullptr, nullptr},
-                 {"caisson-partial-surcharge", {{8, "3.6,1.8,0.6,0.0,0.0,0.0,0.0,0.0"}, {226, "1,0.3"}}, false,
+    } cases[] = {{"caisson-quay", {{jkn, 226, "1,1.8"}}, false, nullptr, nullptr},
+                 {"caisson-quay", {{jkn, 226, "1,0.4"}}, false, nullptr, nullptr},
+                 {"caisson-quay", {{jkn, 226, "1,0.048"}}, false, nullptr, nullptr},
+                 {"caisson-partial-surcharge", {{jkn, 226, "1,0.1"}}, false, nullptr, nullptr},
+                 {"block-wall-lblock", {{jkn, 226, "1,0.25"}}, false, nullptr, nullptr},
+                 {"cellular-wave", {{jkn, 226, "1,0.3"}}, false, nullptr, nullptr},
+                 {"caisson-partial-surcharge", {{jkn, 8, "3.6,1.8,0.6,0.0,0.0,0.0,0.0,0.0"}, {jkn, 226, "1,0.3"}}, false,
                   "M_JSK0A2.PZK", "M_JSK0A1.PZK"},
-                 {"caisson-partial-surcharge", {{8, "3.6,1.8,0.6,0.0,0.0,0.0,0.0,0.0"}, {226, "1,0.3"}}, true,
+                 {"caisson-partial-surcharge", {{jkn, 8, "3.6,1.8,0.6,0.0,0.0,0.0,0.0,0.0"}, {jkn, 226, "1,0.3"}}, true,
                   "M_JSK0A2.PZK", "M_JSK0A1.PZK"},
-                 {"caisson-embankment", {{8, "3.6,1.8,0.6,0.0,0.0,0.0,0.0,0.0"}, {227, "1,0.3"}}, false,
-                  "M_MRD0A2.PZK", "M_MRD0A1.PZK"}};
+                 {"caisson-embankment", {{jkn, 8, "3.6,1.8,0.6,0.0,0.0,0.0,0.0,0.0"}, {jkn, 227, "1,0.3"}}, false,
+                  "M_MRD0A2.PZK", "M_MRD0A1.PZK"},
+                 {"caisson-quay",
+                  {{jkn, 31, "20.0"}, {"vokknt.cal", 13, "20.0"}, {"vokknt.cal", 36, "20.0"}, {jkn, 226, "1,0.6"}},
+                  false, nullptr, nullptr}};
     int n = 0;
     for (const Case &c : cases) {
         std::string tag = std::string(c.example) + "-" + std::to_string(n++);
-        std::map<std::string, std::string> held = run_levels(c.example, "held-" + tag, c.lines, c.turned, false);
-        std::map<std::string, std::string> every = run_levels(c.example, "every-" + tag, c.lines, c.turned, true);
+        LevelsRun held_run = run_levels(c.example, "held-" + tag, c.lines, c.turned, false);
+        LevelsRun every_run = run_levels(c.example, "every-" + tag, c.lines, c.turned, true);
+        // The same boxes and progress lines, questions and answers alike.
+        EXPECT_EQ(held_run.messages, every_run.messages) << tag;
+        std::map<std::string, std::string> &held = held_run.files, &every = every_run.files;
         ASSERT_GT(held.size(), 20u) << tag;
         ASSERT_EQ(held.size(), every.size()) << tag;
         for (const auto &[name, bytes] : every) {
             ASSERT_TRUE(held.count(name)) << tag << ": " << name;
             EXPECT_TRUE(held[name] == bytes) << tag << ": " << name << " differs";
+        }
+        if (c.lines[0].line == 31) {
+            size_t questions = 0;
+            for (size_t at = 0; (at = held_run.messages.find("続行しますか", at)) != std::string::npos; at++) {
+                questions++;
+            }
+            EXPECT_EQ(questions, 24u) << held_run.messages;
         }
         if (c.earlier != nullptr) {
             // Kept from an earlier level: the last level's report of case 0

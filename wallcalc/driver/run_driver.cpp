@@ -26,6 +26,7 @@
 #include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "platform/large_memory.h"
+#include "platform/message_box.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wallcalc/driver/case_setup.h"
@@ -113,7 +114,8 @@ void start_up(void) {
 // One level of the continuous calculation: cases 0 and 1 with L.W.L. at the
 // level, and their results into the level's row m of the table. A level
 // computed again to draw what it keeps (replayed) shows no progress, traces
-// no case and leaves the table as it stands.
+// no case and leaves the table as it stands; its questions take the answers
+// they were given the first time, unseen.
 void run_level(int m, double level, bool replayed) {
     cont_level = level;
     clear_plane_loads();
@@ -149,16 +151,17 @@ void run_level(int m, double level, bool replayed) {
 }
 
 // Every level writes the reports and drawings of cases 0 and 1 again, and
-// only the last level that writes a file leaves it: the files that every
-// level writes come from the last level, while the conversion and ground
-// reaction drawings, the bearing report with the surcharge on the wall and
-// the surcharge and other-force reports come and go with the level (an
-// R.W.L. that crosses a layer boundary, a surcharge zone that a level no
-// longer loads), so an earlier level can hold the last version of one.
+// only the last level that writes a file leaves it: most files come from
+// the last level, but the conversion and ground reaction drawings and the
+// bearing report with the surcharge on the wall come and go with the level
+// (an R.W.L. that rises above the top of a check point's backfill takes the
+// drawings of a layer end away), so an earlier level can hold the last
+// version of one.
 // The levels are therefore computed first with every file dropped (nothing
 // formatted, nothing drawn), noting which files each level writes; then each
 // level that last writes a file is computed again, in level order, with the
-// files of later levels dropped, and draws only what it keeps. A level is
+// files of later levels dropped, and draws only what it keeps, its message
+// boxes already shown. A level is
 // computed from the inputs and its own water levels alone, so computing it
 // again gives the same files. The files are held in memory and reach the
 // disk once. WALL_WRITE_EVERY_LEVEL=1 writes every level to disk instead, in
@@ -184,11 +187,14 @@ void run_continuous(void) {
         hold_output();
         discard_all_output();
     }
-    // The level of each row, and the last row that writes each file.
+    // The level of each row, the answers its questions were given, and the
+    // last row that writes each file.
     std::vector<double> levels;
+    std::vector<std::vector<int>> answers;
     std::map<std::string, int> last_row;
     double level = water_levels[1];
     int m = 0;
+    take_message_answers();
     // Levels accumulate by repeated addition of the pitch; the last one is
     // held at H.W.L. The table's size bounds the loop.
     while (m < n) {
@@ -196,6 +202,7 @@ void run_continuous(void) {
         run_level(m, level, false);
         for (const std::string &name : take_touched_output()) last_row[name] = m;
         levels.push_back(level);
+        answers.push_back(take_message_answers());
         m++;
         if (std::fabs(level - saved_hwl) < 0.0001) break;
         level += cont_calc_pitch;
@@ -211,7 +218,9 @@ void run_continuous(void) {
                 if (entry.second > row) later.push_back(entry.first);
             }
             discard_output(later);
+            replay_message_boxes(answers[static_cast<size_t>(row)]);
             run_level(row, levels[static_cast<size_t>(row)], true);
+            end_message_replay();
         }
         if (const char *failed = release_output()) fatal_cannot_write(failed);
     }
