@@ -27,6 +27,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "examples"))
+sys.dont_write_bytecode = True  # no cache of the generator left in examples/
 
 import make_examples as ex  # noqa: E402
 
