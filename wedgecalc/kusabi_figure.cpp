@@ -301,11 +301,11 @@ void write_intensity(Figure &g, int i, int x1, int x2, int ya, int yb, int *top)
 // blocks, placed now that every dimension near them is written: each at the
 // nearest free place within its reach, smaller where it must; those that
 // find none then within twice the reach; and only then, the others all
-// placed, those left at the nearest place within twice the reach that is
-// free of lines and texts, however it reads (the review at the drawing's
-// close weighs it once more), or where they were asked for. A label that
-// found no place stands aside until the others have theirs, so that it
-// takes none of their room.
+// placed, those left at the nearest place that is free of lines and
+// texts, however it reads (the review at the drawing's close weighs it
+// once more), within twice the reach, else farther, or where they were
+// asked for. A label that found no place stands aside until the others
+// have theirs, so that it takes none of their room.
 void place_stray_intensities(Figure &g) {
     std::vector<size_t> waiting;
     for (int round = 0; round < 3; round++) {
@@ -328,8 +328,15 @@ void place_stray_intensities(Figure &g) {
                 placed = find_free_spot(g, r, reach, &spot, &found);
             } else if (round == 1) {
                 placed = find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot);
-            } else if (!find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot, false)) {
+            } else {
+                // Farther each time, until the search spans the sheet.
                 spot = LabelSpot{r.x, r.y, false};
+                for (; reach.reach <= 2 * (kSheetWidth + kSheetHeight); reach.reach *= 2) {
+                    reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
+                    reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
+                    r.region = reach.within;
+                    if (find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot, false)) break;
+                }
             }
             if (round < 2 && !placed) {
                 left.push_back(k);
