@@ -172,18 +172,28 @@ bool figure_fits(const Figure &g, const LabelRequest &r, int x, int y, bool move
 // Where the label of request r stands: where it is asked for when it fits
 // there (figure_fits), else at the first place that fits stepping from
 // there by its size in the direction (dx, dy). False, and the place asked
-// for, where none is on the sheet.
-bool place_figure_label(const Figure &g, const LabelRequest &r, int dx, int dy, LabelSpot *spot) {
+// for, where none is within `reach` of its mark: the walk stops where every
+// further step would stand farther.
+bool place_figure_label(const Figure &g, const LabelRequest &r, int dx, int dy, int reach, LabelSpot *spot) {
     *spot = LabelSpot{r.x, r.y, false};
     if (figure_fits(g, r, r.x, r.y, false)) return true;
+    // After k steps the ink has moved k heights from its place, beyond the
+    // mark's distance from the anchor and the ink's own length.
+    const long long span = static_cast<long long>(reach) + std::llabs(static_cast<long long>(r.mark_x) - r.x) +
+                           std::llabs(static_cast<long long>(r.mark_y) - r.y) + pzk_text_width(r.text, r.h) + r.h;
+    const long long limit = span / std::max(1, r.h) + 1;
     int x = r.x + dx * r.h, y = r.y + dy * r.h;
-    while (find_label_place(g.f, r, &x, &y, dx, dy)) {
+    for (long long k = 1; k <= limit;) {
+        LabelRequest walk = r;
+        walk.rule.steps = static_cast<int>(limit - k + 1);
+        if (!find_label_place(g.f, walk, &x, &y, dx, dy)) return false;
         if (figure_fits(g, r, x, y, true)) {
             *spot = LabelSpot{x, y, true};
             return true;
         }
         x += dx * r.h;
         y += dy * r.h;
+        k = (std::llabs(static_cast<long long>(x) - r.x) + std::llabs(static_cast<long long>(y) - r.y)) / r.h;
     }
     return false;
 }
@@ -275,13 +285,13 @@ void write_intensity(Figure &g, int i, int x1, int x2, int ya, int yb, int *top)
     LabelRequest r = figure_request(text, x, yb < ya ? yb : ya, size, g.blocks[static_cast<size_t>(i)], mark_x, mark_y);
     r.region = reach.within;
     LabelSpot spot;
-    bool placed = place_figure_label(g, r, 0, -1, &spot);
+    bool placed = place_figure_label(g, r, 0, -1, reach.reach, &spot);
     // A virtual back's beta' text comes later, just over the back's top; a
     // label that would stand on it (a thin block there) rises from above it.
     if (g.beta[0] != 0 && pzk_boxes_cover(pzk_text_box(text, spot.x, spot.y, size, size, 0), g.beta_box)) {
         LabelRequest above = r;
         above.y = g.beta_box.y0;
-        placed = place_figure_label(g, above, 0, -1, &spot);
+        placed = place_figure_label(g, above, 0, -1, reach.reach, &spot);
         spot.moved = true;
     }
     if (label_astray(r, placed, spot, reach)) {
@@ -448,6 +458,7 @@ void write_beta(Figure &g, int x1, int y1) {
     LabelReach reach;
     reach.within = {x1, 0, kSheetWidth, kSheetHeight};
     reach.reach = kLabelReachHeights * size;
+    reach.bare = 2 * size;
     g.ahead.extra.push_back({x1, y1, x1 + 500, y1});
     LabelSpot spot;
     int found = size;
@@ -536,7 +547,7 @@ void draw_water_line(Figure &g, double x_end) {
     LabelRequest r = figure_request("W.L.", xm + 100, yw, size, water, xm + 100, yw);
     r.region = reach.within;
     LabelSpot spot;
-    const bool placed = place_figure_label(g, r, 0, 1, &spot);
+    const bool placed = place_figure_label(g, r, 0, 1, reach.reach, &spot);
     int found = size;
     if (label_astray(r, placed, spot, reach)) {
         LabelSpot free_spot;
@@ -602,6 +613,7 @@ void write_slip_angle(Figure &g) {
     reach.reach = kLabelReachHeights * size;
     reach.keep_right = true;
     reach.side = {hx, hy, cx, cy};
+    reach.bare = 2 * size;
     LabelSpot spot;
     int found = size;
     if (!find_free_spot(g, r, reach, &spot, &found)) {
@@ -719,11 +731,11 @@ bool draw_figure(Figure &g, int margin) {
         int y = units((ywt + yb) * 0.5) + 100;
         LabelRequest r = figure_request(hw, xw, y, size, subject_interval({xw, ywt, xw, yb}, {xw, ywt, xw, yb}), xw,
                                         y - 25);
-        LabelSpot spot;
-        const bool placed = place_figure_label(g, r, -1, 0, &spot);
         LabelReach reach;
         reach.within = {0, ywt, xw, yb};
         reach.reach = kLabelReachHeights * size;
+        LabelSpot spot;
+        const bool placed = place_figure_label(g, r, -1, 0, reach.reach, &spot);
         int found = size;
         // Away from its place it covers nothing: a trial leaves it there.
         const bool astray = label_astray(r, placed, spot, reach);

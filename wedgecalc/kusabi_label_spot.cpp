@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kGridStep = 5;
-constexpr int kWeighedPlaces = 400;
+constexpr int kWeighedPlaces = 100;
 
 PzkBox segment_box(const PzkSegment &s) {
     return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
@@ -377,6 +377,14 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         *p = {leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)};
         return true;
     };
+    std::vector<std::pair<double, int>> row_order;
+    for (int k = 0; k < grid.rows; k++) {
+        const long long py = grid.y0 + static_cast<long long>(k) * step;
+        const double top = static_cast<double>(py + b0.y0), bottom = static_cast<double>(py + b0.y1);
+        const double across = std::max({0.0, top - my, my - bottom});
+        row_order.push_back({across + std::fabs(static_cast<double>(py - r.y)) / 4.0, k});
+    }
+    std::sort(row_order.begin(), row_order.end());
     std::vector<LabelPlace> places, taken;
     auto was_taken = [&](const LabelPlace &q) {
         for (const LabelPlace &t : taken) {
@@ -387,9 +395,14 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     bool heap = false;
     auto next_place = [&](LabelPlace *p) {
         if (!heap && taken.size() < 4) {
+            // Row by row, nearest the mark's first: no place of a row costs
+            // less than the leader's stretch across and a quarter of the
+            // move across, so the rows past the cheapest found so far are
+            // passed over.
             bool any = false;
             LabelPlace q;
-            for (int k = 0; k < grid.rows; k++) {
+            for (const auto &[least, k] : row_order) {
+                if (any && least > p->cost) break;
                 for (int i = 0; i < grid.columns; i++) {
                     if (!place_rows.free(k, i) || !cost_of(k, i, &q) || was_taken(q)) continue;
                     if (any && !later(*p, q)) continue;
@@ -434,7 +447,8 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         }
         int degree = -1;
         double length = 0.0;
-        if (label_needs_leader(b, 0, size, mx, my)) {
+        const bool led = distance_to_box(b, mx, my) > reach.bare && label_needs_leader(b, 0, size, mx, my);
+        if (led) {
             const PzkSegment leader = leader_to_label(b, 0, mx, my);
             length = segment_length(leader);
             const double angle = std::atan2(static_cast<double>(leader.y2) - leader.y1,
@@ -444,7 +458,7 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         }
         weighed++;
         if (!label_fits(drawing_labels.file, plain, p.x, p.y, true)) continue;
-        if (!figure_leader_is_clear(r, b, ahead)) {
+        if (led && !figure_leader_is_clear(r, b, ahead)) {
             if (degree >= 0) {
                 double &least = blocked[static_cast<size_t>(degree)];
                 if (least < 0.0 || length < least) least = length;

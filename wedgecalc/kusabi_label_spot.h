@@ -36,6 +36,9 @@ struct LabelReach {
     bool keep_right = false;
     PzkSegment side{0, 0, 0, 0};
     PzkBox avoid;  // a text still to come that it keeps off; empty for none
+    // Within this distance of its mark the label stands by it without a
+    // leader (the slip angle beside the heel): no leader is weighed there.
+    int bare = 0;
 };
 
 // True when the leader of the label of request r standing at `ink` (where
