@@ -326,10 +326,12 @@ void place_stray_intensities(Figure &g) {
             LabelRequest r = g.strays[k];
             r.text = g.stray_text[k].c_str();
             LabelReach reach = g.stray_reach[k];
-            // Over its block, as far to either side as its reach.
+            // Over its block or beside it, above the ground it stands on,
+            // as far to either side as its reach.
             if (round > 0) reach.reach *= 2;
             reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
             reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
+            reach.within.y1 = std::max(reach.within.y1, subject_extent(r.subject).y1);
             r.region = reach.within;
             LabelSpot spot;
             int found = r.h;
