@@ -272,7 +272,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     // above.
     const DrawnAfter drawn = failure_line_drawn(i, j, true);
     const std::vector<PzkSegment> dims = mrd_dims_lines(i, j);
-    WidthChain width{tx - 50, ty, wy, tx + trunc_unit(1.3 * c1), trunc_unit(1.2 * c1)};
+    WidthChain width{tx - 50, ty, wy, tx + trunc_unit(1.3 * c1), trunc_unit(1.2 * c1), 0, {}, {}};
     write_width_value(f, &width, ty, wy, c.width, drawn, dims);
     char text[64];
     const int npoly = polygon_count(c);
@@ -736,6 +736,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         }
         scale_surcharge_arrows();
         if (surch_arrow_scale != 0.0) draw_surcharge(f);
+        lift_width_chains(i, j, fam.embankment);
         if (fam.embankment) {
             if (seismic_index == 1) {
                 draw_mrd_load_seismic(i, j, f);
@@ -753,6 +754,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         }
     }
     finish_section_drawing(f, name, turn);
+    settle_width_chains();
     marks_ahead.clear();
     levels_ahead = LevelsAhead();
 }

@@ -320,6 +320,16 @@ bool leader_start(const LabelRequest &r, LabelSpot spot, int line_x, int lo, int
     return false;
 }
 
+// True when a value of the interval at ink b reads in the chain's order
+// after the values written before it.
+bool in_chain_order(const WidthChain &ch, const PzkSegment &interval, const PzkBox &b) {
+    const PzkSegment chain{ch.line_x, ch.from, ch.line_x, ch.to};
+    for (size_t k = 0; k < ch.intervals.size(); k++) {
+        if (values_out_of_order(chain, ch.intervals[k], ch.inks[k], interval, b, pzk_char_size[1])) return false;
+    }
+    return true;
+}
+
 // A place tried for a width value: its anchor and whether the value leaves
 // its line there (and takes a leader).
 struct ValuePlace {
@@ -355,7 +365,17 @@ std::vector<ValuePlace> width_value_places(const WidthChain &ch, int ya, int yb,
     };
     const int nudge = c1 / 5;
     for (int x : {ch.value_x, ch.value_x - nudge, ch.value_x + nudge}) along(x, false);
-    for (int r = 1; r <= kWidthValueRows; r++) along(ch.value_x + r * ch.row_step, true);
+    // A row further out: centred over its interval, then slid along while
+    // its cell stays over the interval's middle, where its leader stands.
+    const int mid = (ya + yb) / 2, slide = std::max(1, c1 / 4);
+    for (int r = 1; r <= kWidthValueRows; r++) {
+        along(ch.value_x + r * ch.row_step, true);
+        for (int k = 1; k * slide < length / 2; k++) {
+            for (int y : {centred + k * slide, centred - k * slide}) {
+                if (y - length <= mid - slide && y >= mid + slide) places.push_back({ch.value_x + r * ch.row_step, y, true});
+            }
+        }
+    }
     // Beyond the chain's end, half a character clear of it or further out
     // past a line in the way (the extension line of a chain above).
     const int first = std::max(ch.from, ch.to), last = std::min(ch.from, ch.to);
@@ -416,6 +436,7 @@ void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, co
                 const PzkBox at = pzk_text_box(text, p.x, p.y, c1, c1, 90);
                 if (p.leader && distance_to_box(at, ch->line_x, mid) > kLabelReachHeights * c1) continue;
                 if (!label_reads_at(f, r, p.x, p.y, p.leader, pass == 0 ? ahead : after, pass < 2, c1 / 10)) continue;
+                if (!in_chain_order(*ch, {ch->line_x, ya, ch->line_x, yb}, at)) continue;
                 if (p.leader && !leader_start(r, s, ch->line_x, lo, hi, &mark_y)) continue;
                 spot = s;
                 const int row = ch->row_step != 0 ? (p.x - ch->value_x) / ch->row_step : 0;
@@ -427,4 +448,6 @@ void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, co
     }
     r.mark_y = mark_y;
     write_label(f, r, spot);
+    ch->intervals.push_back({ch->line_x, ya, ch->line_x, yb});
+    ch->inks.push_back(pzk_text_box(text, spot.x, spot.y, c1, c1, 90));
 }

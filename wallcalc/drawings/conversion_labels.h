@@ -88,21 +88,26 @@ struct WidthChain {
     int line_x, from, to;
     int value_x, row_step;
     int rows = 0;
+    std::vector<PzkSegment> intervals;  // the intervals whose values are written, in order
+    std::vector<PzkBox> inks;           // and where their values stand
 };
-// The value "%1.4fm" of the interval from page y ya to yb of the chain:
-// centred over its interval where it reads there, else stepped along its
-// line (in the chain's direction, a few steps at most) as the label rule
-// finds. Where that leaves it off its own interval (over another, beyond
-// the end of the chain its interval does not reach, or moved half over
-// the next interval), under a line of what the drawing shows, over a mark
-// or far from its interval, it goes instead to the first place that reads
-// of: its interval, nudged a fifth of a character across, slid along
-// within it; beyond the chain's end where its interval ends the chain; a
-// row further out, over its interval; the same rows on the other side of
-// the line; each with a leader from its interval where it left its line.
-// What the drawing draws after it (`after`: the angle marks, the lines of
-// the subject) counts wherever it goes; a new place keeps off every line,
-// the dimension lines drawn after it (lines_after) too where it can.
+// The value "%1.4fm" of the interval from page y ya to yb of the chain, a
+// label naming that interval: centred over its interval where it reads
+// there, else stepped along its line (in the chain's direction, a few steps
+// at most) as the label rule finds. Where that leaves it off its own
+// interval (over another, over a tick of the chain, beyond the end of the
+// chain its interval does not reach), under a line of what the drawing
+// shows, over a mark or far from its interval, it goes instead to the first
+// place that reads of: its interval, nudged a fifth of a character across,
+// slid along within it; a row further out over its interval, centred, then
+// slid as far as it stays over the interval's middle; beyond the chain's
+// end where its interval ends the chain; the same rows on the other side of
+// the line; each with a leader from its interval where it left its line,
+// along no line and not in line with a line of the load, and each read in
+// the order of the intervals after the values written before it. What the
+// drawing draws after it (`after`: the angle marks, the lines of the
+// subject) counts wherever it goes; a new place keeps off every line, the
+// dimension lines drawn after it (lines_after) too where it can.
 void write_width_value(FILE *f, WidthChain *chain, int ya, int yb, double width, const DrawnAfter &after,
                        const std::vector<PzkSegment> &lines_after = {});
 
