@@ -273,6 +273,12 @@ TEST_F(DrawingExamples, EmbankmentIsConvertedAndDrawnPerLayerEnd) {
 //   70: at 4157 and 4227 (ink from 3912 and 3982) the rear face of block A,
 //   y 4022 from x 2246 to 2392, runs through it; at 4297 (ink 4052..4297) it
 //   is free. Leader from the arrow's middle (2196, 3965) to (2267, 4052).
+// - The same width on the chain above, from 4022 to 3908 (114 units) at
+//   page x 1628: its value, 245 long, cannot stand in its interval without
+//   reaching over both ticks. It stands a row further out, 1628 - 14 - 84 =
+//   1530, centred over its interval (3965 + 122 = 4087), its leader from
+//   the interval's middle (1628, 3965) to its edge (1530, 3965), and the
+//   tick at 3908 is drawn whole from 1603.
 TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
     copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-embankment");
     EngineRun run = run_engine(ENGINE_PATH);
@@ -283,6 +289,9 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
               (std::vector<std::string>{"K 2526 3925   70   70   90 2", "ζ=56°51′35.34″", "L 2421 4022 2456 3925 0 1"}));
     EXPECT_EQ(lines_from("M_MRD0B2.PZK", "K 2337 4297   70   70   90 2", 3),
               (std::vector<std::string>{"K 2337 4297   70   70   90 2", "1.5669m", "L 2196 3965 2267 4052 0 1"}));
+    EXPECT_EQ(lines_from("M_MRD0B2.PZK", "K 1530 4087   70   70   90 2", 3),
+              (std::vector<std::string>{"K 1530 4087   70   70   90 2", "1.5669m", "L 1628 3965 1530 3965 0 1"}));
+    EXPECT_TRUE(has_line(read_utf8_lines("M_MRD0B2.PZK"), "L 1603 3908 1653 3908 0 2"));
     EXPECT_EQ(read_bytes("M_MRD0B2.PZK"), golden("M_MRD0B2.PZK"));
     EXPECT_EQ(clashes_of_all_drawings(), std::vector<std::string>{});
 }
@@ -308,18 +317,20 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
 // that of 30; along the ground it would have to go 4 steps, to 2655, its
 // ink ending 37 short of the other label's start 2692. It takes the nearer,
 // up, with its leader from the middle of its top (1203, 2655), whole. The
-// chain of the pieces, its line at 1003 and its extension lines from 1053
-// to 973, stays whole but where the label's ink reaches over the ends of
-// those lines: they start a fifth of a character (14) clear of it, at
-// 1049 - 14 = 1035.
+// chain of the pieces, asked for with its line at 1003 and its extension
+// lines from 1053 to 973, would have that label's ink (from 1049) over the
+// feet of its ticks: it steps up half a character (35) at a time until its
+// strip and a row of values under its line (1053 + 84 = 1137 at no lift)
+// clear the label, 1137 - 1049 = 88, three steps: 105. Its line at 898, its
+// extension lines from 948 to 868, whole.
 TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
     setenv("PZK_LAYOUT_NOTES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,5.0", "15.0,3.0"));
     unsetenv("PZK_LAYOUT_NOTES");
     const std::vector<std::string> lines = read_utf8_lines("M_JSK0B2.PZK");
     for (const char *line : {"L 1403 2715 1232 2715 0 2", "L 1232 2715 1232 2670 0 2", "L 1403 2670 1203 2670 0 2",
-                             "L 1203 2670 1203 2640 0 2", "L 1203 2640 1403 2640 0 2", "Y 1003 2715 1003 2670   35   17 2",
-                             "Y 1003 2670 1003 2640   35   17 2", "L 1035 2715  973 2715 0 2", "L 1035 2670  973 2670 0 2"}) {
+                             "L 1203 2670 1203 2640 0 2", "L 1203 2640 1403 2640 0 2", "Y  898 2715  898 2670   35   17 2",
+                             "Y  898 2670  898 2640   35   17 2", "L  948 2715  868 2715 0 2", "L  948 2670  868 2670 0 2"}) {
         EXPECT_TRUE(has_line(lines, line)) << line;
     }
     EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 3252   70   70   90 2", 3),

@@ -411,8 +411,9 @@ bool level_label_on_line(FILE *f, const LabelRequest &r, int line_x, const PzkBo
 
 // The label of a level at the far end of its line (page x line_x), asked
 // for at (x, y): where the rule above puts it, when it reads there; else on
-// its line where it reads; else where the rule put it, the drawing's close
-// keeping it beside its line. It names the stretch of its line from the
+// its line where it reads; else at the nearest place about it that reads,
+// with a leader from its line's end where it needs one; else where the rule
+// put it, the drawing's close keeping it beside its line. It names the stretch of its line from the
 // far end to where the label is asked for or its line's stretch under it
 // begins; a label walked off its line has a leader from the line's far end.
 void draw_level_label(FILE *f, int line_x, int x, int y, const char *text, int line_from, bool off_lines,
@@ -429,8 +430,12 @@ void draw_level_label(FILE *f, int line_x, int x, int y, const char *text, int l
     known.texts.clear();
     const bool reads = label_reads_at(f, r, spot.x, spot.y, walked, known, false, 0) &&
                        pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), region);
-    if (!reads && level_label_on_line(f, r, line_x, region, after, &spot)) {
-        walked = false;
+    if (!reads) {
+        if (level_label_on_line(f, r, line_x, region, after, &spot)) {
+            walked = false;
+        } else if (nearest_reading_place(f, r, 4 * c1, 8 * c1, after, &spot)) {
+            walked = spot.moved;
+        }
     }
     spot.moved = walked;
     r.region = region;
@@ -439,12 +444,12 @@ void draw_level_label(FILE *f, int line_x, int x, int y, const char *text, int l
 
 // The column of level labels at the far end of the level lines: the ground's
 // end, R.W.L., the soil levels and the embankment layer tops, each above its
-// line where it ends. Levels closer than a label's height, its gap above its
-// line and a quarter of its height more would print their labels over one
-// another, or leave a label as near the line above as its own, and out of
-// order where the slide along a line moved one: like the level column beside
-// the section, a label is pushed on down the page to that distance past the
-// one before, in level
+// line where it ends. Levels less than a character and a fifth apart would
+// print their labels over one another, and out of order where the slide
+// along a line moved one: like the level column beside the section, a label
+// is pushed on down the page past the one before (further, by its gap above
+// its line and a quarter of its height, so that it stands nearer its own
+// line than the line above), in level
 // order, the column held inside the frame, and its line steps to it
 // (pzk_level_leader) before the labels' room: past the water mark of R.W.L.
 // and a character and a half more.
@@ -471,8 +476,13 @@ void place_far_levels(std::vector<FarLevel *> levels, const PzkBox &mark) {
     // their place to a fifth above it. A label is read as its own line's
     // when it stands nearer that line than the line above by a quarter of
     // its height: the next place lies that much further on.
+    // A column whose levels all lie a label's ink apart or more keeps its
+    // labels at their lines (one that the line above would claim goes to the
+    // far side of its own); a crowded one is spread that much further.
     const int above = c1 + trunc_unit(0.2 * c1), below = trunc_unit(0.2 * c1);
-    const int push = above + below + (c1 + kLabelNearerPerHeight - 1) / kLabelNearerPerHeight;
+    bool crowded = false;
+    for (int k = 1; k < n; k++) crowded = crowded || x[k] - x[k - 1] < above;
+    const int push = crowded ? above + below + (c1 + kLabelNearerPerHeight - 1) / kLabelNearerPerHeight : above;
     spread_label_column(x.data(), at.data(), n, push, LABEL_COLUMN_LOWEST, PZK_LABEL_ROOM.x0 + push);
     for (int k = 0; k < n; k++) {
         if (k > 0) at[k] = std::max(at[k], at[k - 1] + push);
