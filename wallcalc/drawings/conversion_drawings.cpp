@@ -123,6 +123,7 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
     std::vector<PzkSegment> lines = drawing_labels.lines;
     const std::vector<FilledTriangle> marks = angle_marks(pieces);
     std::vector<PzkTextInk> placed;
+    std::vector<PzkSegment> leaders;
     for (const TracePiece &p : pieces) {
         PieceMarks m = piece_marks(p);
         AngleLabel a;
@@ -139,6 +140,9 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
             lines.push_back(l);
         }
     }
+    // Every angle mark is known before the first label is placed: a label is
+    // read as naming the mark nearest it, its own or another layer's.
+    for (size_t n = 0; n < labels.size(); n++) note_label_subject(f, angle_request(labels[n], piece_marks(pieces[n])).subject);
     LabelRule rule = drawing_label_rule(c1);
     rule.lines = &lines;
     rule.ahead = &placed;
@@ -162,12 +166,17 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
         // its mark that reads.
         DrawnAfter after = drawn;
         after.texts = placed;
+        after.lines.insert(after.lines.end(), leaders.begin(), leaders.end());
         const PzkBox cell = pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90);
         const bool near = !a.spot.moved || distance_to_box(cell, m.p1x, m.p1y) <= kLabelReachHeights * c1;
         if (!near || !label_reads_at(f, r, a.spot.x, a.spot.y, a.spot.moved, after, false, 0)) {
             nearest_reading_place(f, r, 4 * c1, 8 * c1, after, &a.spot);
         }
         placed.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
+        // Its leader, where it has one, is drawn after the labels below are
+        // placed: theirs keep off it.
+        const PzkBox at = pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90);
+        if (a.spot.moved && label_needs_leader(at, 90, c1, m.p1x, m.p1y)) leaders.push_back(leader_to_label(at, 90, m.p1x, m.p1y));
     }
     return labels;
 }
@@ -280,6 +289,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     // polygons and the width chain above.
     DrawnAfter after = drawn;
     for (const PzkSegment &l : dims) after.lines.push_back(l);
+    for (int k = 0; k < npoly; k++) note_label_subject(f, polygon_subject(c, k));
     for (int k = 0; k < npoly; k++) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
         snprintf(text, sizeof text, "%d", k + 1);
@@ -409,6 +419,13 @@ bool level_label_on_line(FILE *f, const LabelRequest &r, int line_x, const PzkBo
     return false;
 }
 
+// What the label of a level at the far end of its line (page x line_x),
+// asked for at page y y, names: the stretch of its line from the far end to
+// where the label is asked for or its line's stretch under it begins.
+LabelSubject level_subject(int line_x, int y, int line_from) {
+    return subject_segment(LABEL_LEVEL, line_x, pzk_band_pos[4], line_x, std::max(line_from, y));
+}
+
 // The label of a level at the far end of its line (page x line_x), asked
 // for at (x, y): where the rule above puts it, when it reads there; else on
 // its line where it reads; else at the nearest place about it that reads,
@@ -420,9 +437,7 @@ void draw_level_label(FILE *f, int line_x, int x, int y, const char *text, int l
                       const DrawnAfter &after) {
     int c1 = pzk_char_size[1];
     const int end_y = pzk_band_pos[4];
-    LabelRequest r = conversion_request(text, x, y,
-                                        subject_segment(LABEL_LEVEL, line_x, end_y, line_x, std::max(line_from, y)),
-                                        x + trunc_unit(0.2 * c1), end_y);
+    LabelRequest r = conversion_request(text, x, y, level_subject(line_x, y, line_from), x + trunc_unit(0.2 * c1), end_y);
     bool walked = false;
     LabelSpot spot = ruled_level_spot(f, r, line_from, off_lines, &walked);
     const PzkBox region = level_label_region(text, line_x, x, y, line_from);
@@ -671,6 +686,14 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
         labels.push_back(far_label(l, text, 10, far_line_from(l)));
     }
 
+    // Every level is known before the first label is placed: a label is read
+    // as naming the level line nearest it.
+    for (size_t n = 0; n < labels.size(); n++) {
+        const FarLabel &a = labels[n];
+        const bool ground_moved = embankment && n == 0 && ground.at != end.x;
+        note_label_subject(f, ground_moved ? subject_point(LABEL_LEVEL, end.x, end.y)
+                                           : level_subject(a.level->at, a.y, a.line_from));
+    }
     size_t k = 0;
     if (embankment) {
         const FarLabel &a = labels[k];

@@ -43,7 +43,7 @@ LabelRequest with_rule(const LabelRequest &r, const LabelRule &rule) {
 // needs one, reads as a leader: it strikes through no text on its way, of
 // the drawing or placed ahead (a text over the point itself it leaves as
 // the leader is drawn, outside it), and lies along no line of the drawing.
-bool leader_reads(const LabelRequest &r, LabelSpot spot, int mx, int my, const std::vector<PzkTextInk> &ahead = {}) {
+bool leader_reads(const LabelRequest &r, LabelSpot spot, int mx, int my, const DrawnAfter &after = DrawnAfter()) {
     const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, r.w, r.h, r.angle);
     if (!label_needs_leader(b, r.angle, r.h, mx, my)) return true;
     const PzkSegment l = leader_to_label(b, r.angle, mx, my);
@@ -56,13 +56,27 @@ bool leader_reads(const LabelRequest &r, LabelSpot spot, int mx, int my, const s
     for (uint32_t k : near_found) {
         if (strikes(drawing_labels.texts[k].box)) return false;
     }
-    for (const PzkTextInk &t : ahead) {
+    for (const PzkTextInk &t : after.texts) {
         if (strikes(t.box)) return false;
     }
     drawing_strokes_near(reach, &near_found);
     for (uint32_t k : near_found) {
         const PzkStroke &s = drawing_labels.strokes[k];
         if (leader_lies_along(l, {s.x1, s.y1, s.x2, s.y2}, r.h)) return false;
+    }
+    for (const PzkSegment &s : after.lines) {
+        if (leader_lies_along(l, s, r.h)) return false;
+    }
+    // The angle marks drawn after: their sides and the horizontal each is
+    // measured from, from its corner at the layer end.
+    for (const FilledTriangle &t : after.marks) {
+        const PzkSegment sides[4] = {{t.x[1], t.y[1], t.x[1], t.y[1] - 120},
+                                     {t.x[0], t.y[0], t.x[2], t.y[2]},
+                                     {t.x[2], t.y[2], t.x[1], t.y[1]},
+                                     {t.x[0], t.y[0], t.x[1], t.y[1]}};
+        for (const PzkSegment &side : sides) {
+            if (leader_lies_along(l, side, r.h)) return false;
+        }
     }
     return true;
 }
@@ -214,6 +228,8 @@ bool label_reads_at(FILE *f, const LabelRequest &r, int x, int y, bool moved, co
     for (const PzkSegment &l : after.lines) {
         if (pzk_line_crosses(kept, l.x1, l.y1, l.x2, l.y2)) return false;
     }
+    // A label that left its place reads by its leader, where it needs one.
+    if (moved && !leader_reads(r, {x, y, true}, r.mark_x, r.mark_y, after)) return false;
     // Read as naming its own subject: the request with no rule of texts or
     // lines beyond its glyphs' area, which the tests above hold to.
     LabelRule named;
@@ -252,7 +268,7 @@ bool nearest_reading_place(FILE *f, const LabelRequest &r, int across, int along
             if (leader > kLabelReachHeights * c1) continue;
             const LabelSpot s{p.x, p.y, leader > asked + c1 / 2};
             if (!label_reads_at(f, r, p.x, p.y, s.moved, after, pass.any_line, pass.gap)) continue;
-            if (s.moved && !leader_reads(r, s, r.mark_x, r.mark_y, after.texts)) continue;
+            if (s.moved && !leader_reads(r, s, r.mark_x, r.mark_y, after)) continue;
             *spot = s;
             return true;
         }
@@ -391,6 +407,10 @@ std::vector<ValuePlace> width_value_places(const WidthChain &ch, int ya, int yb,
 }
 
 }  // namespace
+
+void note_chain_interval(FILE *f, const WidthChain &ch, int ya, int yb) {
+    note_label_subject(f, subject_interval({ch.line_x, ya, ch.line_x, yb}, {ch.line_x, ch.from, ch.line_x, ch.to}));
+}
 
 void write_width_value(FILE *f, WidthChain *ch, int ya, int yb, double width, const DrawnAfter &after,
                        const std::vector<PzkSegment> &lines_after) {

@@ -91,6 +91,9 @@ struct WidthChain {
     std::vector<PzkSegment> intervals;  // the intervals whose values are written, in order
     std::vector<PzkBox> inks;           // and where their values stand
 };
+// The interval from page y ya to yb of the chain, known before its value is
+// written: the values written before it keep off its ticks.
+void note_chain_interval(FILE *f, const WidthChain &chain, int ya, int yb);
 // The value "%1.4fm" of the interval from page y ya to yb of the chain, a
 // label naming that interval: centred over its interval where it reads
 // there, else stepped along its line (in the chain's direction, a few steps

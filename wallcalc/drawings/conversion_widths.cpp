@@ -99,6 +99,7 @@ int draw_mrd_dims(int i, int j, FILE *f) {
     if (m <= 0) return 0;
     WidthChain chain{dx, sec_page_y(c.xs[0]), sec_page_y(c.xs[m - 1] + c.b[m - 1]),
                      dx - trunc_unit(0.2 * pzk_char_size[1]), value_row_step(), 0, {}, {}};
+    for (int p = 0; p < m; p++) note_chain_interval(f, chain, sec_page_y(c.xs[p]), sec_page_y(c.xs[p] + c.b[p]));
     for (int p = 0; p < m; p++) {
         int ya = sec_page_y(c.xs[p]);
         int yb = sec_page_y(c.xs[p] + c.b[p]);
@@ -127,6 +128,9 @@ int draw_jsk_dims(int i, int j, FILE *f) {
         if (!any) chain.from = sec_page_y(p.from);
         chain.to = sec_page_y(p.to);
         any = true;
+    }
+    for (const SurchargePiece &p : pieces) {
+        if (p.b > 0.0001) note_chain_interval(f, chain, sec_page_y(p.from), sec_page_y(p.to));
     }
     // The extension lines of the total chain, drawn after the pieces where
     // they fall short of the conversion width or are two or more: the
