@@ -100,6 +100,9 @@ int draw_mrd_dims(int i, int j, FILE *f) {
     WidthChain chain{dx, sec_page_y(c.xs[0]), sec_page_y(c.xs[m - 1] + c.b[m - 1]),
                      dx - trunc_unit(0.2 * pzk_char_size[1]), value_row_step(), 0, {}, {}};
     for (int p = 0; p < m; p++) note_chain_interval(f, chain, sec_page_y(c.xs[p]), sec_page_y(c.xs[p] + c.b[p]));
+    // The chain's ticks and arrows drawn after a value: its leader keeps
+    // off them.
+    for (const PzkSegment &l : mrd_dims_lines(i, j)) marks.lines.push_back(l);
     for (int p = 0; p < m; p++) {
         int ya = sec_page_y(c.xs[p]);
         int yb = sec_page_y(c.xs[p] + c.b[p]);
@@ -130,7 +133,15 @@ int draw_jsk_dims(int i, int j, FILE *f) {
         any = true;
     }
     for (const SurchargePiece &p : pieces) {
-        if (p.b > 0.0001) note_chain_interval(f, chain, sec_page_y(p.from), sec_page_y(p.to));
+        if (!(p.b > 0.0001)) continue;
+        const int ys = sec_page_y(p.from), ye = sec_page_y(p.to);
+        note_chain_interval(f, chain, ys, ye);
+        // The chain's extension lines and arrows drawn after a value: its
+        // leader keeps off them.
+        for (const PzkSegment &l : {PzkSegment{dx, ys, dx - 80, ys}, PzkSegment{dx, ye, dx - 80, ye},
+                                    PzkSegment{dx - 50, ys, dx - 50, ye}}) {
+            marks.lines.push_back(l);
+        }
     }
     // The extension lines of the total chain, drawn after the pieces where
     // they fall short of the conversion width or are two or more: the
