@@ -346,6 +346,78 @@ TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
     EXPECT_EQ(clashes_of_all_drawings(), std::vector<std::string>{});
 }
 
+// The width chain of a surcharge conversion drawing keeps every interval,
+// as a table of the inputs that broke it (point b, layer end -12.0, L.W.L.
+// ordinary, M_JSK0B3; the wall back at x 15, the ground at page x 1403):
+// - zones stacked in short runs: 10 kN/m2 on 14.6..15.5, 20 on 14.9..15.8,
+//   30 on 15.2..16.1 and 5 from 15.5 on. From the wall back the loaded runs
+//   give pieces of 0.2 (15.0..15.2), 0.3, 0.3 and 0.3 (to 16.1): four
+//   intervals, 30, 45, 45 and 45 units. Their labels, each pushed up over
+//   the one before, reach the chain's place: a label stood on the chain
+//   line, the chain was broken at it and its ticks and arrows were lost.
+//   The chain now steps up above them: five whole arrows on one line, every
+//   label of the load under the feet of its ticks (line + 50).
+// - three overlapping zones (the varied input conversion-crowded-chain):
+//   pieces 2.0 | 1.0 | 1.0 | 4.0 | 1.7934 at 150 units a metre, a 1.0 m piece
+//   150 units wide under the middle arrow of its load (arrows 80 apart from
+//   the run's start, the middle one at the interval's middle). A value of
+//   245 takes a row further out with a leader from its interval, and a
+//   leader from the middle ran on in line with that arrow, reading as the
+//   load's: each leader now starts more than a pen's width (6) off every
+//   arrow of the load (here the chain stands over the labels of the load,
+//   five arrows on its line).
+TEST_F(DrawingExamples, WidthChainKeepsEveryInterval) {
+    struct Case {
+        const char *name, *example;
+        std::vector<std::pair<int, std::string>> lines;  // input lines set
+        size_t pieces;
+    } cases[] = {
+        {"zones stacked in short runs", "caisson-quay",
+         {{27, "14.6,14.9,15.2,15.5"}, {28, "15.5,15.8,16.1,999.0"}, {29, "10.0,20.0,30.0,5.0"},
+          {30, "5.0,10.0,15.0,2.5"}, {180, "10.0,20.0,30.0"}, {181, "5.0,10.0,15.0"}, {182, "10.0,20.0,30.0"}},
+         4},
+        {"three overlapping zones", "caisson-partial-surcharge",
+         {{27, "13.0,17.0,19.0,0.0"}, {28, "18.0,23.0,999.0,0.0"}, {29, "10.0,20.0,5.0,0.0"}, {30, "5.0,10.0,2.5,0.0"},
+          {180, "10.0,20.0,5.0"}, {181, "5.0,10.0,2.5"}, {182, "10.0,20.0,5.0"}},
+         5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/" + c.example);
+        for (const auto &[line, text] : c.lines) set_input_line("vokjkn.cal", line, text);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("M_JSK0B3.PZK", &d));
+        // The pieces' chain: the line along page y holding the most arrows
+        // with two heads; each arrow whole, one per interval.
+        std::vector<std::pair<int, size_t>> chains;
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind != 'Y' || k.fields[0] != k.fields[2] || k.fields[6] != 2) continue;
+            auto it = std::find_if(chains.begin(), chains.end(), [&](const auto &p) { return p.first == k.fields[0]; });
+            if (it == chains.end()) chains.push_back({k.fields[0], 1});
+            else it->second++;
+        }
+        ASSERT_FALSE(chains.empty());
+        const auto chain = *std::max_element(chains.begin(), chains.end(),
+                                             [](const auto &a, const auto &b) { return a.second < b.second; });
+        EXPECT_EQ(chain.second, c.pieces);
+        // The arrows of the load (one head, along page x), and the leaders
+        // that start on the chain line.
+        std::vector<int> arrows;
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind == 'Y' && k.fields[1] == k.fields[3] && k.fields[6] == 1) arrows.push_back(k.fields[1]);
+        }
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind == 'K' && k.text.rfind(std::string("\x83\xd6"), 0) == 0) {
+                EXPECT_GT(k.fields[0] - k.fields[3], chain.first + 50) << "load label over the chain, line " << k.line;
+            }
+            if (k.kind != 'L' || k.fields[0] != chain.first || k.fields[5] != 1 || k.fields[4] != 0) continue;
+            for (int y : arrows) EXPECT_GT(std::abs(k.fields[1] - y), 6) << "leader in line with an arrow, line " << k.line;
+        }
+    }
+}
+
 // The caisson walls with H.W.L. raised to +2.5: at H.W.L. R.W.L. is +2.5,
 // half a metre under the ground +3.0. Asked for above its line, its label
 // would lie across the ground line, its mark and the load on it. It stands

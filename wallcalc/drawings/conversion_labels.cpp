@@ -297,10 +297,11 @@ bool off_its_interval(const WidthChain &ch, const PzkBox &cell, int lo, int hi) 
 // True when a line of what the drawing shows (a load's arrow, an outline)
 // runs on in line with a leader from (line_x, y) across the chain, on the
 // side of the chain away from the value (page x growing for `beyond` 1):
-// begun within four text heights h of the chain, it lies along the leader's
-// line within a pen's width, and the leader reads as that line's end.
+// begun within the reach of a label (kLabelReachHeights text heights h) of
+// the chain, it lies along the leader's line within a pen's width, and the
+// leader reads as that line's end.
 bool leader_runs_on_a_line(int line_x, int y, int beyond, int h) {
-    const int far = line_x + beyond * 4 * h;
+    const int far = line_x + beyond * kLabelReachHeights * h;
     const PzkBox box = {std::min(line_x, far), y - kPenWidth, std::max(line_x, far), y + kPenWidth};
     drawing_strokes_near(box, &near_found);
     for (uint32_t k : near_found) {
@@ -308,7 +309,7 @@ bool leader_runs_on_a_line(int line_x, int y, int beyond, int h) {
         if (pzk_line_gives_way(s.line_kind) || s.line_kind == PZK_FRAME) continue;
         if (std::abs(s.y1 - y) > kPenWidth || std::abs(s.y2 - y) > kPenWidth) continue;
         const int nearer = beyond > 0 ? std::min(s.x1, s.x2) : std::max(s.x1, s.x2);
-        if ((nearer - line_x) * beyond >= 0 && std::abs(nearer - line_x) <= 4 * h) return true;
+        if ((nearer - line_x) * beyond >= 0 && std::abs(nearer - line_x) <= kLabelReachHeights * h) return true;
     }
     return false;
 }
