@@ -16,6 +16,7 @@
 #include "common/label_review.h"
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/conversion_drawings.h"
@@ -753,6 +754,12 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         title += part;
     }
     FILE *f = begin_section_drawing(name, title.c_str(), false);
+    // A drawing whose writing is dropped (a level of the continuous
+    // calculation that a later level draws again) is named, not drawn.
+    if (output_discarded(f)) {
+        finish_section_drawing(f, name, turn);
+        return;
+    }
     keep_moved_labels_clear(f);
     marks_ahead = angle_marks(i, j);
     if (sec_box_usable == 1) {
