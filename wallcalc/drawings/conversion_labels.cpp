@@ -59,13 +59,19 @@ bool leader_reads(const LabelRequest &r, LabelSpot spot, int mx, int my, const D
     for (const PzkTextInk &t : after.texts) {
         if (strikes(t.box)) return false;
     }
+    // Only a line whose box meets the leader's, a pen's width about it, can
+    // lie along it.
+    auto along = [&](const PzkSegment &s) {
+        const PzkBox b = {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+        return pzk_boxes_meet(b, reach) && leader_lies_along(l, s, r.h);
+    };
     drawing_strokes_near(reach, &near_found);
     for (uint32_t k : near_found) {
         const PzkStroke &s = drawing_labels.strokes[k];
-        if (leader_lies_along(l, {s.x1, s.y1, s.x2, s.y2}, r.h)) return false;
+        if (along({s.x1, s.y1, s.x2, s.y2})) return false;
     }
     for (const PzkSegment &s : after.lines) {
-        if (leader_lies_along(l, s, r.h)) return false;
+        if (along(s)) return false;
     }
     // The angle marks drawn after: their sides and the horizontal each is
     // measured from, from its corner at the layer end.
@@ -75,7 +81,7 @@ bool leader_reads(const LabelRequest &r, LabelSpot spot, int mx, int my, const D
                                      {t.x[2], t.y[2], t.x[1], t.y[1]},
                                      {t.x[0], t.y[0], t.x[1], t.y[1]}};
         for (const PzkSegment &side : sides) {
-            if (leader_lies_along(l, side, r.h)) return false;
+            if (along(side)) return false;
         }
     }
     return true;
@@ -228,32 +234,52 @@ bool label_reads_at(FILE *f, const LabelRequest &r, int x, int y, bool moved, co
     for (const PzkSegment &l : after.lines) {
         if (pzk_line_crosses(kept, l.x1, l.y1, l.x2, l.y2)) return false;
     }
-    // A label that left its place reads by its leader, where it needs one.
-    if (moved && !leader_reads(r, {x, y, true}, r.mark_x, r.mark_y, after)) return false;
     // Read as naming its own subject: the request with no rule of texts or
-    // lines beyond its glyphs' area, which the tests above hold to.
+    // lines beyond its glyphs' area, which the tests above hold to; and, a
+    // label that left its place, by its leader where it needs one.
     LabelRule named;
     named.glyph_area = true;
-    return label_fits(f, with_rule(r, named), x, y, moved);
+    if (!label_fits(f, with_rule(r, named), x, y, moved)) return false;
+    return !moved || leader_reads(r, {x, y, true}, r.mark_x, r.mark_y, after);
 }
+
+namespace {
+
+// A place about the place asked for: its offset and its distance.
+struct NearPlace {
+    double cost;
+    int dx, dy;
+};
+
+// The offsets a tenth of a character apart across the baseline (da) up to
+// `across` either way and half a character apart along it (dl) up to
+// `along`, nearest first: the same for every label of a size, made once.
+const std::vector<NearPlace> &near_places(int across, int along, int da, int dl) {
+    static std::vector<NearPlace> places;
+    static int key[4] = {-1, -1, -1, -1};
+    if (key[0] == across && key[1] == along && key[2] == da && key[3] == dl) return places;
+    places.clear();
+    for (int i = -across / da; i <= across / da; i++) {
+        for (int k = -along / dl; k <= along / dl; k++) {
+            places.push_back({std::hypot(static_cast<double>(i * da), static_cast<double>(k * dl)), i * da, k * dl});
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [](const NearPlace &a, const NearPlace &b) { return a.cost < b.cost; });
+    key[0] = across;
+    key[1] = along;
+    key[2] = da;
+    key[3] = dl;
+    return places;
+}
+
+}  // namespace
 
 bool nearest_reading_place(FILE *f, const LabelRequest &r, int across, int along, const DrawnAfter &after,
                            LabelSpot *spot) {
     const int c1 = r.h, x = r.x, y = r.y;
     const int da = std::max(1, c1 / 10), dl = std::max(1, c1 / 2);
     const double asked = distance_to_box(pzk_text_box(r.text, x, y, r.w, r.h, r.angle), r.mark_x, r.mark_y);
-    struct Place {
-        double cost;
-        int x, y;
-    };
-    std::vector<Place> places;
-    for (int i = -across / da; i <= across / da; i++) {
-        for (int k = -along / dl; k <= along / dl; k++) {
-            const double cost = std::hypot(static_cast<double>(i * da), static_cast<double>(k * dl));
-            places.push_back({cost, x + i * da, y + k * dl});
-        }
-    }
-    std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.cost < b.cost; });
+    const std::vector<NearPlace> &places = near_places(across, along, da, dl);
     // Clear of every line by a tenth of a character where it can be, else
     // across a dimension line or a leader, which gives way to it; else as
     // close to a line as clears it.
@@ -262,13 +288,12 @@ bool nearest_reading_place(FILE *f, const LabelRequest &r, int across, int along
         int gap;
     } passes[3] = {{true, c1 / 10}, {false, c1 / 10}, {false, 0}};
     for (const auto &pass : passes) {
-        for (const Place &p : places) {
-            const double leader =
-                distance_to_box(pzk_text_box(r.text, p.x, p.y, r.w, r.h, r.angle), r.mark_x, r.mark_y);
+        for (const NearPlace &p : places) {
+            const int px = x + p.dx, py = y + p.dy;
+            const double leader = distance_to_box(pzk_text_box(r.text, px, py, r.w, r.h, r.angle), r.mark_x, r.mark_y);
             if (leader > kLabelReachHeights * c1) continue;
-            const LabelSpot s{p.x, p.y, leader > asked + c1 / 2};
-            if (!label_reads_at(f, r, p.x, p.y, s.moved, after, pass.any_line, pass.gap)) continue;
-            if (s.moved && !leader_reads(r, s, r.mark_x, r.mark_y, after)) continue;
+            const LabelSpot s{px, py, leader > asked + c1 / 2};
+            if (!label_reads_at(f, r, px, py, s.moved, after, pass.any_line, pass.gap)) continue;
             *spot = s;
             return true;
         }
