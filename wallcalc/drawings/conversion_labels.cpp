@@ -1,7 +1,9 @@
 // The labels of the conversion drawings placed clear of what the drawing
-// holds and will hold: the label rule with the traced line's angle marks
-// counted, the test of a place against every line that stays whole, and the
-// values of the width chains, each kept over its own interval.
+// holds and will hold, each read as naming its own subject: the label rule
+// with the traced line's angle marks counted, the test of a place against
+// every line that stays whole and of a leader against every line it could
+// lie along, and the values of the width chains, each kept over its own
+// interval. What lies near a place is found through the drawing's index.
 #include "wallcalc/drawings/conversion_labels.h"
 
 #include <algorithm>

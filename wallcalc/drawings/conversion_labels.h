@@ -1,8 +1,10 @@
-// The labels of the conversion drawings: where a label goes that keeps off
-// the texts, lines and marks already drawn (and the angle marks of the
-// traced failure line, drawn after most labels), whether a place reads (no
-// line of what the drawing shows through it, no text or mark under it), and
-// the values of the width chains, each over its own interval.
+// The labels of the conversion drawings, each asked for by a request that
+// names its subject (an angle mark, a chain interval, a polygon, a level
+// line): where a label goes that keeps off the texts, lines and marks
+// already drawn (and those drawn after it), whether a place reads (no line
+// of what the drawing shows through it, no text or mark under it, nearer its
+// own subject than another of its kind, its leader along no line), and the
+// values of the width chains, each over its own interval in its order.
 #pragma once
 #include <cstdio>
 #include <vector>
