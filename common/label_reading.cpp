@@ -24,6 +24,66 @@ double point_segment_distance(double px, double py, double x1, double y1, double
     return std::sqrt(ex * ex + ey * ey);
 }
 
+// The length of the leader within a pen's width of the line: the leader
+// clipped to the capsule about the line (the band along it and the disks
+// about its ends), which is convex, so that the stretch is one piece.
+double stretch_within_pen(const PzkSegment &leader, const PzkSegment &line) {
+    const double w = kPenWidth;
+    const double ax = leader.x1, ay = leader.y1, dx = static_cast<double>(leader.x2) - leader.x1,
+                 dy = static_cast<double>(leader.y2) - leader.y1;
+    const double len = std::hypot(dx, dy);
+    double lo = 2.0, hi = -1.0;
+    auto take = [&](double t0, double t1) {
+        t0 = std::max(0.0, t0);
+        t1 = std::min(1.0, t1);
+        if (t0 > t1) return;
+        lo = std::min(lo, t0);
+        hi = std::max(hi, t1);
+    };
+    // The disks about the line's ends.
+    for (int e = 0; e < 2; e++) {
+        const double cx = e == 0 ? line.x1 : line.x2, cy = e == 0 ? line.y1 : line.y2;
+        const double fx = ax - cx, fy = ay - cy;
+        const double qa = dx * dx + dy * dy, qb = 2.0 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - w * w;
+        if (qa <= 0.0) {
+            if (qc <= 0.0) take(0.0, 1.0);
+            continue;
+        }
+        const double disc = qb * qb - 4.0 * qa * qc;
+        if (disc < 0.0) continue;
+        const double root = std::sqrt(disc);
+        take((-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa));
+    }
+    // The band: along the line from 0 to its length, across it within w.
+    const double lx = static_cast<double>(line.x2) - line.x1, ly = static_cast<double>(line.y2) - line.y1;
+    const double ll = std::hypot(lx, ly);
+    if (ll > 0.0) {
+        const double ux = lx / ll, uy = ly / ll;
+        // u(t) = u0 + du t along, v(t) = v0 + dv t across.
+        const double u0 = (ax - line.x1) * ux + (ay - line.y1) * uy, du = dx * ux + dy * uy;
+        const double v0 = -(ax - line.x1) * uy + (ay - line.y1) * ux, dv = -dx * uy + dy * ux;
+        double t0 = 0.0, t1 = 1.0;
+        auto clip = [&](double p, double q) {  // p t <= q
+            if (p == 0.0) {
+                if (q < 0.0) t1 = -1.0;
+                return;
+            }
+            const double r = q / p;
+            if (p > 0.0) {
+                t1 = std::min(t1, r);
+            } else {
+                t0 = std::max(t0, r);
+            }
+        };
+        clip(-du, u0);        // u >= 0
+        clip(du, ll - u0);    // u <= ll
+        clip(-dv, v0 + w);    // v >= -w
+        clip(dv, w - v0);     // v <= w
+        take(t0, t1);
+    }
+    return hi >= lo ? (hi - lo) * len : 0.0;
+}
+
 // True when the segment meets the closed box.
 bool segment_meets_box(const PzkBox &b, double x1, double y1, double x2, double y2) {
     double t0, t1;
@@ -189,10 +249,16 @@ bool leader_lies_along(const PzkSegment &leader, const PzkSegment &line, int h) 
         if (cross > 0.0 && 2.0 * kPenWidth * len * line_len / cross + 2.0 * step < h / 2.0) return false;
     }
     // The leader's stretch within a pen's width of the line, sampled along
-    // it at a unit at a time at most. The distance from a point running
-    // along the leader to the line is convex, so the samples within a pen's
-    // width are one run: its ends are found by halving.
+    // it at a unit at a time at most. The samples count the stretch in
+    // closed form (stretch_within_pen) to within one of their steps, so
+    // that they are taken only where it lies within a step and a unit of
+    // half the height. The distance from a point running along the leader
+    // to the line is convex, so the samples within a pen's width are one
+    // run: its ends are found by halving.
     const int steps = std::max(2, std::min(4096, static_cast<int>(len)));
+    const double stretch = stretch_within_pen(leader, line), margin = len / steps + 1.0;
+    if (stretch > h / 2.0 + margin) return true;
+    if (stretch < h / 2.0 - margin) return false;
     auto distance = [&](int k) {
         const double t = (k + 0.5) / steps;
         const double px = leader.x1 + (leader.x2 - leader.x1) * t, py = leader.y1 + (leader.y2 - leader.y1) * t;
