@@ -57,82 +57,10 @@ double point_line_distance(double px, double py, const PzkSegment &l) {
 // What a search found near, kept between searches.
 std::vector<uint32_t> near_found;
 
-// The length of the leader within a pen's width of the line: the leader
-// clipped to the capsule about the line (the band along it and the disks
-// about its ends), which is convex, so that the stretch is one piece.
-double stretch_near(const PzkSegment &leader, const PzkSegment &line) {
-    const double w = kPenWidth;
-    const double ax = leader.x1, ay = leader.y1, dx = static_cast<double>(leader.x2) - leader.x1,
-                 dy = static_cast<double>(leader.y2) - leader.y1;
-    const double len = std::hypot(dx, dy);
-    double lo = 2.0, hi = -1.0;
-    auto take = [&](double t0, double t1) {
-        t0 = std::max(0.0, t0);
-        t1 = std::min(1.0, t1);
-        if (t0 > t1) return;
-        lo = std::min(lo, t0);
-        hi = std::max(hi, t1);
-    };
-    // The disks about the line's ends.
-    for (int e = 0; e < 2; e++) {
-        const double cx = e == 0 ? line.x1 : line.x2, cy = e == 0 ? line.y1 : line.y2;
-        const double fx = ax - cx, fy = ay - cy;
-        const double qa = dx * dx + dy * dy, qb = 2.0 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - w * w;
-        if (qa <= 0.0) {
-            if (qc <= 0.0) take(0.0, 1.0);
-            continue;
-        }
-        const double disc = qb * qb - 4.0 * qa * qc;
-        if (disc < 0.0) continue;
-        const double root = std::sqrt(disc);
-        take((-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa));
-    }
-    // The band: along the line from 0 to its length, across it within w.
-    const double lx = static_cast<double>(line.x2) - line.x1, ly = static_cast<double>(line.y2) - line.y1;
-    const double ll = std::hypot(lx, ly);
-    if (ll > 0.0) {
-        const double ux = lx / ll, uy = ly / ll;
-        // u(t) = u0 + du t along, v(t) = v0 + dv t across.
-        const double u0 = (ax - line.x1) * ux + (ay - line.y1) * uy, du = dx * ux + dy * uy;
-        const double v0 = -(ax - line.x1) * uy + (ay - line.y1) * ux, dv = -dx * uy + dy * ux;
-        double t0 = 0.0, t1 = 1.0;
-        auto clip = [&](double p, double q) {  // p t <= q
-            if (p == 0.0) {
-                if (q < 0.0) t1 = -1.0;
-                return;
-            }
-            const double r = q / p;
-            if (p > 0.0) {
-                t1 = std::min(t1, r);
-            } else {
-                t0 = std::max(t0, r);
-            }
-        };
-        clip(-du, u0);        // u >= 0
-        clip(du, ll - u0);    // u <= ll
-        clip(-dv, v0 + w);    // v >= -w
-        clip(dv, w - v0);     // v <= w
-        take(t0, t1);
-    }
-    return hi >= lo ? (hi - lo) * len : 0.0;
-}
-
-// True when the leader lies along the line (leader_lies_along), weighed
-// first in closed form (stretch_near); only a stretch within two units of
-// the limit is sampled as the review samples it.
-bool lies_along(const PzkSegment &leader, const PzkSegment &line, int h) {
-    const PzkBox near = pzk_box_grown(segment_box(line), kPenWidth + 1);
-    if (!pzk_boxes_meet(segment_box(leader), near)) return false;
-    const double stretch = stretch_near(leader, line);
-    if (stretch > h / 2.0 + 2.0) return true;
-    if (stretch < h / 2.0 - 2.0) return false;
-    return leader_lies_along(leader, line, h);
-}
-
 // A leader that meets the line: it lies along it, or it crosses a line of
 // what the figure shows that does not run through its mark.
 bool leader_meets_line(const PzkSegment &leader, const PzkSegment &line, bool subject, int h) {
-    if (lies_along(leader, line, h)) return true;
+    if (leader_lies_along(leader, line, h)) return true;
     if (!subject || point_line_distance(leader.x1, leader.y1, line) < 1.0) return false;
     return segments_cross(leader, line);
 }
@@ -275,29 +203,45 @@ bool ahead_line_crosses(const FigureAhead &ahead, const PzkBox &b) {
     return false;
 }
 
-bool figure_leader_is_clear(const LabelRequest &r, const PzkBox &ink, const FigureAhead &ahead) {
-    if (!label_needs_leader(ink, r.angle, r.h, r.mark_x, r.mark_y)) return true;
-    const PzkSegment leader = leader_to_label(ink, r.angle, r.mark_x, r.mark_y);
+namespace {
+
+// True when the leader lies along a line of the figure, written or to come,
+// or, where `crossing` is set, crosses a line of what the figure shows
+// that does not run through its mark (leader_meets_line).
+bool leader_meets_figure(const PzkSegment &leader, const FigureAhead &ahead, int h, bool crossing) {
     const PzkBox box = pzk_box_grown(segment_box(leader), kPenWidth);
     drawing_strokes_near(box, &near_found);
     for (uint32_t k : near_found) {
         const PzkStroke &s = drawing_labels.strokes[k];
-        if (leader_meets_line(leader, {s.x1, s.y1, s.x2, s.y2}, s.line_kind == PZK_SUBJECT, r.h)) return false;
+        if (leader_meets_line(leader, {s.x1, s.y1, s.x2, s.y2}, crossing && s.line_kind == PZK_SUBJECT, h)) return true;
     }
     strokes_near(const_cast<DrawingIndex *>(&ahead.index), box, &near_found);
     for (uint32_t k : near_found) {
-        if (leader_meets_line(leader, ahead.lines[k], true, r.h)) return false;
+        if (leader_meets_line(leader, ahead.lines[k], crossing, h)) return true;
     }
     for (const PzkSegment &l : ahead.extra) {
-        if (leader_meets_line(leader, l, false, r.h)) return false;
+        if (leader_meets_line(leader, l, false, h)) return true;
     }
-    drawing_texts_near(box, &near_found);
+    return false;
+}
+
+// True when the leader runs through a text other than those over its mark.
+bool leader_through_a_text(const PzkSegment &leader) {
+    drawing_texts_near(pzk_box_grown(segment_box(leader), kPenWidth), &near_found);
     for (uint32_t k : near_found) {
         const PzkBox &t = drawing_labels.texts[k].box;
         if (pzk_point_inside(t, leader.x1, leader.y1)) continue;
-        if (pzk_line_crosses(t, leader.x1, leader.y1, leader.x2, leader.y2)) return false;
+        if (pzk_line_crosses(t, leader.x1, leader.y1, leader.x2, leader.y2)) return true;
     }
-    return true;
+    return false;
+}
+
+}  // namespace
+
+bool figure_leader_is_clear(const LabelRequest &r, const PzkBox &ink, const FigureAhead &ahead) {
+    if (!label_needs_leader(ink, r.angle, r.h, r.mark_x, r.mark_y)) return true;
+    const PzkSegment leader = leader_to_label(ink, r.angle, r.mark_x, r.mark_y);
+    return !leader_meets_figure(leader, ahead, r.h, true) && !leader_through_a_text(leader);
 }
 
 bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, const FigureAhead &ahead,
@@ -414,6 +358,7 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
             return any;
         }
         if (!heap) {
+            places.reserve(static_cast<size_t>(grid.rows) * static_cast<size_t>(grid.columns));
             for (int k = 0; k < grid.rows; k++) {
                 for (int i = 0; i < grid.columns; i++) {
                     LabelPlace q;
@@ -438,12 +383,35 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     plain.rule = LabelRule();
     std::vector<double> blocked(360, -1.0);
     LabelPlace p;
+    // Without `read`, the free places are ranked: 0 reads as naming its own
+    // subject with a leader clear (figure_leader_is_clear), 1 the same with
+    // a leader that crosses a line of what the figure shows, 2 a leader
+    // through no text, 3 any. The first of the best rank is taken.
+    int found_rank = 4;
     for (int weighed = 0; weighed < kWeighedPlaces && next_place(&p);) {
         const PzkBox b = pzk_text_box(r.text, p.x, p.y, size, size, 0);
         if (reach.keep_right && !right_of(reach.side, b)) continue;
         if (!read) {
-            *spot = LabelSpot{p.x, p.y, true};
-            return true;
+            weighed++;
+            int rank = 3;
+            const bool led = label_needs_leader(b, 0, size, mx, my);
+            const PzkSegment leader = led ? leader_to_label(b, 0, mx, my) : PzkSegment{mx, my, mx, my};
+            if (!led || !leader_through_a_text(leader)) {
+                rank = 2;
+                if (label_fits(drawing_labels.file, plain, p.x, p.y, true)) {
+                    if (!led || !leader_meets_figure(leader, ahead, size, true)) {
+                        rank = 0;
+                    } else if (!leader_meets_figure(leader, ahead, size, false)) {
+                        rank = 1;
+                    }
+                }
+            }
+            if (rank < found_rank) {
+                found_rank = rank;
+                *spot = LabelSpot{p.x, p.y, true};
+            }
+            if (rank == 0) return true;
+            continue;
         }
         int degree = -1;
         double length = 0.0;
@@ -468,5 +436,5 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         *spot = LabelSpot{p.x, p.y, true};
         return true;
     }
-    return false;
+    return found_rank < 4;
 }

@@ -56,7 +56,10 @@ bool figure_leader_is_clear(const LabelRequest &r, const PzkBox &ink, const Figu
 // the drawing nor of `ahead` runs through, that covers no text and keeps
 // half a character's room from the texts in line with it, that reads as
 // naming its own subject, and whose leader is clear (figure_leader_is_clear);
-// without `read`, the first that is free of the lines and texts alone.
+// without `read`, of the first hundred that are free of the lines and
+// texts, the first that reads as naming its own subject with a clear
+// leader, else one whose leader only crosses lines of what the figure
+// shows, else the first whose leader runs through no text, else the first.
 // False where none is.
 bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, const FigureAhead &ahead,
                             int sheet_width, int sheet_height, LabelSpot *spot, bool read = true);

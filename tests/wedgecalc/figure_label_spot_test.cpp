@@ -5,7 +5,8 @@
 // lines and texts is the one that weighing each place alone finds: the
 // cheapest on the grid of five through the place asked for whose ink,
 // grown by an eighth of the size, no line runs through and that, lengthened
-// by half a character, covers no text.
+// by half a character, covers no text, its leader clear where one of the
+// first hundred such places has one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +28,15 @@ struct Drawn {
     std::vector<PzkBox> texts;
 };
 
-// The place found by weighing each place of the grid alone, cheapest first.
-bool place_by_place(const LabelRequest &r, const LabelReach &reach, const Drawn &d, LabelSpot *spot) {
+// The place found by weighing each place of the grid alone, cheapest first:
+// of the first hundred free places, the first whose leader (where it needs
+// one: a text height or more from its mark) is clear (figure_leader_is_clear),
+// else the first whose leader lies along no line and runs through no text
+// but one over its mark, else the first whose leader runs through no text,
+// else the first. The request names nothing, so that it reads as naming
+// nothing else anywhere.
+bool place_by_place(const LabelRequest &r, const LabelReach &reach, const FigureAhead &ahead, const Drawn &d,
+                    LabelSpot *spot) {
     const int size = r.h;
     const PzkBox b0 = pzk_text_box(r.text, 0, 0, size, size, 0);
     const PzkBox bound = {std::max({0, reach.within.x0, r.mark_x - reach.reach}),
@@ -37,7 +45,8 @@ bool place_by_place(const LabelRequest &r, const LabelReach &reach, const Drawn 
                           std::min({3000, reach.within.y1, r.mark_y + reach.reach})};
     std::vector<LabelPlace> places = label_places_near(b0, r.x, r.y, r.mark_x, r.mark_y, reach.reach, 5, bound);
     LabelPlace p;
-    while (next_label_place(&places, &p)) {
+    int best = 4;
+    for (int weighed = 0; weighed < 100 && next_label_place(&places, &p);) {
         const PzkBox b = pzk_text_box(r.text, p.x, p.y, size, size, 0);
         const PzkBox grown = pzk_box_grown(b, size / 8), apart = pzk_box_lengthened(b, 0, size / 2);
         bool free = true;
@@ -45,12 +54,28 @@ bool place_by_place(const LabelRequest &r, const LabelReach &reach, const Drawn 
             for (const PzkSegment &l : *set) free = free && !pzk_line_crosses(grown, l.x1, l.y1, l.x2, l.y2);
         }
         for (const PzkBox &t : d.texts) free = free && !pzk_boxes_cover(apart, t);
-        if (free) {
-            *spot = LabelSpot{p.x, p.y, true};
-            return true;
+        if (!free) continue;
+        weighed++;
+        int rank = 0;
+        if (label_needs_leader(b, 0, size, r.mark_x, r.mark_y) && !figure_leader_is_clear(r, b, ahead)) {
+            const PzkSegment leader = leader_to_label(b, 0, r.mark_x, r.mark_y);
+            rank = 1;
+            for (const std::vector<PzkSegment> *set : {&d.lines, &d.ahead}) {
+                for (const PzkSegment &l : *set) rank = std::max(rank, leader_lies_along(leader, l, size) ? 2 : 1);
+            }
+            for (const PzkBox &t : d.texts) {
+                if (!pzk_point_inside(t, leader.x1, leader.y1) && pzk_line_crosses(t, leader.x1, leader.y1, leader.x2, leader.y2)) {
+                    rank = 3;
+                }
+            }
         }
+        if (rank < best) {
+            best = rank;
+            *spot = LabelSpot{p.x, p.y, true};
+        }
+        if (rank == 0) return true;
     }
-    return false;
+    return best < 4;
 }
 
 TEST_F(FigureLabelSpot, RowsOfPlacesFindWhatEachPlaceAloneFinds) {
@@ -100,7 +125,7 @@ TEST_F(FigureLabelSpot, RowsOfPlacesFindWhatEachPlaceAloneFinds) {
         reach.reach = 400;
         LabelSpot rows, alone;
         const bool by_rows = find_figure_label_spot(r, reach, ahead, 4500, 3000, &rows, false);
-        const bool by_place = place_by_place(r, reach, d, &alone);
+        const bool by_place = place_by_place(r, reach, ahead, d, &alone);
         EXPECT_EQ(by_rows, by_place);
         if (by_rows && by_place) {
             EXPECT_EQ(rows.x, alone.x);
