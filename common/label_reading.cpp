@@ -200,9 +200,19 @@ PzkBox subject_extent(const LabelSubject &s) {
 bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubject &own, const LabelSubject &other) {
     if (own.kind == LABEL_NOTE || own.kind == LABEL_INTERVAL || own.n == 0) return false;
     if (other.kind != own.kind || other.n == 0 || same_subject(own, other)) return false;
-    const double to_other = subject_distance(ink, other);
-    if (leader) return to_other < static_cast<double>(h) / kLabelClearPerHeight;
-    return subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight > to_other;
+    // The other thing lies within its extent: no nearer to the ink than
+    // that box. Where the box already stands clear of what reading it as
+    // the other's asks (by more than rounding), the thing itself does.
+    const PzkBox e = subject_extent(other);
+    const double ex = std::max({0.0, static_cast<double>(e.x0) - ink.x1, static_cast<double>(ink.x0) - e.x1});
+    const double ey = std::max({0.0, static_cast<double>(e.y0) - ink.y1, static_cast<double>(ink.y0) - e.y1});
+    const double at_least = std::sqrt(ex * ex + ey * ey) - 1e-6;
+    if (leader) {
+        const double clear = static_cast<double>(h) / kLabelClearPerHeight;
+        return at_least < clear && subject_distance(ink, other) < clear;
+    }
+    const double nearer = subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight;
+    return at_least < nearer && nearer > subject_distance(ink, other);
 }
 
 PzkSegment leader_to_label(const PzkBox &ink, int angle, int mark_x, int mark_y) {
