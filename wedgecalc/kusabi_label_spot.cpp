@@ -307,9 +307,9 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     }
     place_rows.add_up();
     // The free places, cheapest first: the leader's length, then a quarter
-    // of how far the label moves. Mostly the cheapest is taken, or one of
-    // the next few: those are found by a look over the rows, the rest from
-    // a heap of them all.
+    // of how far the label moves. Mostly the cheapest is taken: it is found
+    // by a look over the rows; where it is not, the rest come from a heap
+    // of them all.
     auto cost_of = [&](int k, int i, LabelPlace *p) {
         const long long py = grid.y0 + static_cast<long long>(k) * step;
         const long long px = grid.x0 + static_cast<long long>(i) * step;
@@ -338,7 +338,7 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     };
     bool heap = false;
     auto next_place = [&](LabelPlace *p) {
-        if (!heap && taken.size() < 4) {
+        if (!heap && taken.empty()) {
             // Row by row, nearest the mark's first: no place of a row costs
             // less than the leader's stretch across and a quarter of the
             // move across, so the rows past the cheapest found so far are
