@@ -31,7 +31,7 @@ double stretch_within_pen(const PzkSegment &leader, const PzkSegment &line) {
     const double w = kPenWidth;
     const double ax = leader.x1, ay = leader.y1, dx = static_cast<double>(leader.x2) - leader.x1,
                  dy = static_cast<double>(leader.y2) - leader.y1;
-    const double len = std::hypot(dx, dy);
+    const double len = std::sqrt(dx * dx + dy * dy);
     double lo = 2.0, hi = -1.0;
     auto take = [&](double t0, double t1) {
         t0 = std::max(0.0, t0);
@@ -56,7 +56,7 @@ double stretch_within_pen(const PzkSegment &leader, const PzkSegment &line) {
     }
     // The band: along the line from 0 to its length, across it within w.
     const double lx = static_cast<double>(line.x2) - line.x1, ly = static_cast<double>(line.y2) - line.y1;
-    const double ll = std::hypot(lx, ly);
+    const double ll = std::sqrt(lx * lx + ly * ly);
     if (ll > 0.0) {
         const double ux = lx / ll, uy = ly / ll;
         // u(t) = u0 + du t along, v(t) = v0 + dv t across.
@@ -238,8 +238,6 @@ bool label_needs_leader(const PzkBox &ink, int angle, int h, int mark_x, int mar
 }
 
 bool leader_lies_along(const PzkSegment &leader, const PzkSegment &line, int h) {
-    const double len = segment_length(leader);
-    if (len <= 0.0) return false;
     // No part of a leader whose box keeps more than a pen's width from the
     // line's box comes within a pen's width of the line.
     if (std::min(leader.x1, leader.x2) > std::max(line.x1, line.x2) + kPenWidth ||
@@ -248,6 +246,8 @@ bool leader_lies_along(const PzkSegment &leader, const PzkSegment &line, int h) 
         std::max(leader.y1, leader.y2) < std::min(line.y1, line.y2) - kPenWidth) {
         return false;
     }
+    const double len = segment_length(leader);
+    if (len <= 0.0) return false;
     // Across a line at an angle whose sine is s, a leader keeps within a
     // pen's width of it for at most two pen widths / s, and the samples
     // below count at most two of their steps more than that.
