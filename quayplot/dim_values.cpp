@@ -328,9 +328,17 @@ std::vector<ValuePlace> places_out(const TextAsk &a, const KzmDimension &d, int 
             for (double t : over) add_place(a, c, side * nx, side * ny, t, gap + s / 2.0, d, reach, &places);
         }
     }
+    // Past the end only the end's own interval and the next one in: the
+    // leader of one further in would run past the ticks of those between,
+    // and the values of those would have to stand further out still.
+    int between = 0;
+    for (double t : ticks_of(d)) {
+        const double at = t * c.length;
+        if (near_end == 0.0 ? at < lo - 0.5 : at > hi + 0.5) between++;
+    }
     for (double gap : {row0, row0 + pitch}) {
         for (double side : {1.0, -1.0}) {
-            for (double t = s / 4.0; t <= reach; t += s / 2.0) {
+            for (double t = s / 4.0; t <= reach && between <= 2; t += s / 2.0) {
                 add_place(a, c, side * nx, side * ny, near_end + out * (t + half), gap + s / 2.0, d, reach, &places);
             }
         }
