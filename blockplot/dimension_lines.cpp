@@ -19,6 +19,7 @@
 #include "blockplot/section_base.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
+#include "common/label_apart.h"
 #include "common/label_review.h"
 
 namespace {
@@ -159,60 +160,22 @@ void value_segments(const LaidChain &c, size_t k, PzkSegment *interval, PzkSegme
     }
 }
 
-// What the value of step k (or, k past the steps, of the overall
-// dimension) names: its step on its chain.
-LabelSubject value_subject(const LaidChain &c, size_t k) {
+// Tells the drawing that the text just written is the value of step k (or,
+// k past the steps, of the overall dimension).
+void note_value(FILE *f, const LaidChain &c, size_t k) {
     PzkSegment interval, chain;
     value_segments(c, k, &interval, &chain);
-    return subject_interval(interval, chain);
-}
-
-// The ticks of the chain of value k as places along it (0 its first end, 1
-// its last): the steps' ends, or the overall dimension's two.
-std::vector<double> value_ticks(const LaidChain &c, size_t k) {
-    if (k >= c.labels.size()) return {0.0, 1.0};
-    std::vector<double> ticks;
-    const double from = c.ticks.front(), length = static_cast<double>(c.ticks.back()) - from;
-    for (int t : c.ticks) ticks.push_back(length == 0.0 ? 0.0 : (t - from) / length);
-    return ticks;
-}
-
-// The value of step k written at the spot at size s, naming its step, with
-// a leader from (mark_x, mark_y) where it stands a text height or more from
-// it.
-void write_value(FILE *f, const LaidChain &c, size_t k, const std::string &text, LabelSpot spot, int s, int mark_x,
-                 int mark_y) {
-    LabelRequest r = label_request(text.c_str(), spot.x, spot.y, s, s, text_angle(c), value_subject(c, k));
-    label_mark(r, mark_x, mark_y);
-    write_label(f, r, spot);
-}
-
-// The value of step k written where the rules lay it out (its mark the
-// middle of its step).
-void write_laid_value(FILE *f, const LaidChain &c, size_t k, const std::string &text, int x, int y) {
-    PzkSegment interval, chain;
-    value_segments(c, k, &interval, &chain);
-    write_value(f, c, k, text, {x, y, false}, kText, (interval.x1 + interval.x2) / 2, (interval.y1 + interval.y2) / 2);
+    note_dimension_value(f, interval, chain);
 }
 
 // True when label k of size `size`, its ink at b, stands as a value may:
 // over its own step or beyond the chain's ends, never over another step,
-// where it would read as that one's; over no tick of its chain in the
-// chain's row; after the values of the steps before it (`earlier`, their
-// inks) in the order of the steps; and within reach of its step's middle.
-bool value_stands_well(const LaidChain &c, size_t k, const PzkBox &b, int mark_x, int mark_y, int size,
-                       const std::vector<PzkBox> &earlier) {
+// where it would read as that one's; and within reach of its step's middle.
+bool value_stands_well(const LaidChain &c, size_t k, const PzkBox &b, int mark_x, int mark_y, int size) {
     PzkSegment interval, chain;
     value_segments(c, k, &interval, &chain);
-    if (value_strays_from_interval(interval, chain, b)) return false;
-    const std::vector<double> ticks = value_ticks(c, k);
-    if (value_straddles_tick(chain, b, size, ticks.data(), static_cast<int>(ticks.size()))) return false;
-    for (size_t j = 0; j < earlier.size() && j < k && k < c.labels.size(); j++) {
-        PzkSegment other, same;
-        value_segments(c, j, &other, &same);
-        if (values_out_of_order(chain, other, earlier[j], interval, b, std::min(size, kText))) return false;
-    }
-    return distance_to_box(b, mark_x, mark_y) <= kLabelReachHeights * size;
+    return !value_strays_from_interval(interval, chain, b) &&
+           distance_to_box(b, mark_x, mark_y) <= kLabelReachHeights * size;
 }
 
 // True when a label would stand where a chain runs: its line (an arrow,
@@ -252,12 +215,8 @@ bool on_an_early_line(const PzkBox &b, bool any_kind) {
 // number ("0.0500.050").
 bool reads_at(FILE *f, const LaidChain &c, const std::string &text, int x, int y) {
     const int angle = text_angle(c);
-    LabelRequest free = label_request(text.c_str(), x, y, kText, kText, angle);
-    free.rule = drawing_label_rule(kText);
-    LabelRequest apart = free;
-    apart.rule = LabelRule();
-    apart.rule.apart = true;
-    return label_fits(f, free, x, y, false) && label_fits(f, apart, x, y, true) &&
+    return label_is_clear(f, text.c_str(), x, y, kText, kText, angle, drawing_label_rule(kText), false) &&
+           !label_runs_into_text(f, text.c_str(), x, y, kText, kText, angle) &&
            !(f == drawing_labels.file && on_an_early_line(pzk_text_box(text.c_str(), x, y, kText, kText, angle), false));
 }
 
@@ -266,12 +225,10 @@ bool reads_at(FILE *f, const LaidChain &c, const std::string &text, int x, int y
 // next step, where it would read as that one's, or beyond the chain's end
 // further from its own step than a leader may reach.
 bool laid_label_strays(const LaidChain &c, size_t k) {
-    std::vector<PzkBox> earlier;
-    for (size_t j = 0; j < k; j++) earlier.push_back(label_box(c, c.labels[j], c.rows[j], c.mids[j]));
     const PzkBox b = label_box(c, c.labels[k], c.rows[k], c.mids[k]);
     int mx, my;
     label_point(c, c.line, (c.ticks[k] + c.ticks[k + 1]) / 2, &mx, &my);
-    return !value_stands_well(c, k, b, mx, my, kText, earlier);
+    return !value_stands_well(c, k, b, mx, my, kText);
 }
 
 // A label as the rules place it is readable when it stands inside the frame,
@@ -305,7 +262,8 @@ void write_chain_in_turn(FILE *f, const LaidChain &c) {
         draw_chain_step(f, c, c.line, c.ticks[k], c.ticks[k + 1]);
         int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
-        write_laid_value(f, c, k, c.labels[k], x, y);
+        pzk_text(f, x, y, kText, kText, text_angle(c), c.labels[k].c_str());
+        note_value(f, c, k);
     }
     if (!c.overall) return;
     draw_tick(f, c, c.overall_line, c.overall_from);
@@ -313,37 +271,34 @@ void write_chain_in_turn(FILE *f, const LaidChain &c) {
     draw_chain_step(f, c, c.overall_line, c.overall_from, c.overall_to);
     int x, y;
     label_point(c, c.overall_line - kNearRow, c.overall_mid, &x, &y);
-    write_laid_value(f, c, c.labels.size(), c.overall_label, x, y);
+    pzk_text(f, x, y, kText, kText, text_angle(c), c.overall_label.c_str());
+    note_value(f, c, c.labels.size());
 }
 
 // A label that has to leave where the rules put it: label k of its chain,
-// its text, the point on its step its leader starts from, the size it is
-// tried at, and the inks of the chain's values written before it.
+// its text, the point on its step its leader starts from, and the size it
+// is tried at.
 struct MovedLabel {
     size_t k;
     const std::string &text;
     int mark_x, mark_y;
     int size;
-    const std::vector<PzkBox> &earlier;
 };
 
 // The first place from (*x, *y) on, that place included, steps of the
-// label's size in the direction (dx, dy), that is free by the drawing's rule
-// and a character apart from the texts in line with it, inside the frame,
-// on no chain, no line drawn before and not among the blocks, where the
-// label reads as its step's value (value_stands_well). False where the walk
-// leaves the sheet or the label's reach first.
+// label's size in the direction (dx, dy), that is free by the drawing's rule,
+// inside the frame, on no chain, no line drawn before and not among the
+// blocks, where the label stands over its own step or beyond the chain's
+// ends. False where the walk leaves the sheet or the label's reach first.
 bool walk_to_free_place(FILE *f, const LaidChain &c, const MovedLabel &m, int *x, int *y, int dx, int dy) {
     const char *text = m.text.c_str();
     const int angle = text_angle(c), s = m.size;
-    LabelRequest r = label_request(text, *x, *y, s, s, angle);
-    r.rule = drawing_label_rule(s);
-    r.rule.apart = true;
-    while (find_label_place(f, r, x, y, dx, dy)) {
+    const LabelRule rule = drawing_label_rule(s);
+    while (find_label_place_apart(f, text, x, y, s, s, angle, dx, dy, rule)) {
         const PzkBox b = pzk_text_box(text, *x, *y, s, s, angle);
         if (distance_to_box(b, m.mark_x, m.mark_y) > kLabelReachHeights * s) return false;
         if (!on_a_chain(c, b) && !on_an_early_line(b, true) && !on_the_blocks(b) &&
-            value_stands_well(c, m.k, b, m.mark_x, m.mark_y, s, m.earlier)) {
+            value_stands_well(c, m.k, b, m.mark_x, m.mark_y, s)) {
             return true;
         }
         *x += dx * s;
@@ -383,32 +338,29 @@ bool find_moved_place(FILE *f, const LaidChain &c, const MovedLabel &m, int row,
 // A label that cannot stand where the rules put it: where find_moved_place
 // finds it a place, with a leader from the middle of its step no longer
 // than eight of its heights; where none is, smaller, a tenth at a time down
-// to seven tenths of its size. Only where the frame holds no such place is
-// it written centred on its step in its row, for the drawing's close to
-// move. Returns the ink it is written with.
-PzkBox write_moved_label(FILE *f, const LaidChain &c, size_t k, const std::string &text, int row, int line,
-                         int middle, const std::vector<PzkBox> &earlier) {
+// to half its size. Only where the frame holds no such place is it written
+// as a plain text centred on its step, which the writer moves to the
+// nearest place clear of the texts (pzk_text).
+void write_moved_label(FILE *f, const LaidChain &c, size_t k, const std::string &text, int row, int line, int middle) {
     const int angle = text_angle(c);
     int mx, my;
     label_point(c, line, middle, &mx, &my);
-    for (int tenths = 10; tenths >= kReadableTenths; tenths--) {
-        const MovedLabel m{k, text, mx, my, kText * tenths / 10, earlier};
+    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
+        const MovedLabel m{k, text, mx, my, kText * tenths / 10};
         LabelSpot spot;
         if (find_moved_place(f, c, m, row, middle, &spot)) {
-            write_value(f, c, k, text, spot, m.size, mx, my);
-            return pzk_text_box(text.c_str(), spot.x, spot.y, m.size, m.size, angle);
+            write_label(f, text.c_str(), spot, m.size, m.size, angle, mx, my);
+            return;
         }
     }
     int x, y;
     label_point(c, row, middle + (static_cast<int>(text.size()) * kText) / 4, &x, &y);
-    write_value(f, c, k, text, {x, y, false}, kText, mx, my);
-    return pzk_text_box(text.c_str(), x, y, kText, kText, angle);
+    pzk_text(f, x, y, kText, kText, angle, text.c_str());
 }
 
-// A chain whose labels would leave the frame (pushed along past its end),
-// print over a text or stand over a tick or out of the order of the steps:
-// its lines first, the overall dimension's too, then each label where the
-// rules put it when it reads there, else moved.
+// A chain whose labels would leave the frame (pushed along past its end) or
+// print over a text: its lines first, the overall dimension's too, then each
+// label where the rules put it when it reads there, else moved.
 void write_chain_lines_first(FILE *f, const LaidChain &c) {
     draw_tick(f, c, c.line, c.ticks[0]);
     for (size_t k = 0; k < c.labels.size(); k++) {
@@ -420,25 +372,25 @@ void write_chain_lines_first(FILE *f, const LaidChain &c) {
         draw_tick(f, c, c.overall_line, c.overall_to);
         draw_chain_step(f, c, c.overall_line, c.overall_from, c.overall_to);
     }
-    std::vector<PzkBox> inks;
     for (size_t k = 0; k < c.labels.size(); k++) {
         const std::string &text = c.labels[k];
-        int x, y, mx, my;
+        int x, y;
         label_point(c, c.rows[k], c.mids[k], &x, &y);
-        label_point(c, c.line, (c.ticks[k] + c.ticks[k + 1]) / 2, &mx, &my);
         const PzkBox box = label_box(c, text, c.rows[k], c.mids[k]);
         if (pzk_box_inside(box, PZK_LABEL_ROOM) && !on_a_chain(c, box) && reads_at(f, c, text, x, y) &&
-            value_stands_well(c, k, box, mx, my, kText, inks)) {
-            write_laid_value(f, c, k, text, x, y);
-            inks.push_back(box);
+            !laid_label_strays(c, k)) {
+            pzk_text(f, x, y, kText, kText, text_angle(c), text.c_str());
+            note_value(f, c, k);
             continue;
         }
         const int near = c.line + (c.along_page_x ? kNearRow : -kNearRow);
-        inks.push_back(write_moved_label(f, c, k, text, near, c.line, (c.ticks[k] + c.ticks[k + 1]) / 2, inks));
+        write_moved_label(f, c, k, text, near, c.line, (c.ticks[k] + c.ticks[k + 1]) / 2);
+        note_value(f, c, k);
     }
     if (c.overall) {
         write_moved_label(f, c, c.labels.size(), c.overall_label, c.overall_line - kNearRow, c.overall_line,
-                          (c.overall_from + c.overall_to) / 2, inks);
+                          (c.overall_from + c.overall_to) / 2);
+        note_value(f, c, c.labels.size());
     }
 }
 

@@ -196,8 +196,8 @@ int label_y(int b, int c) { return b + c + (c / 2) * 15; }
 // level, or pushed down past the one above it by 1.6 sizes. Levels crowded
 // near the bottom would push the column past the frame: it is then pulled up
 // from the frame's edge, each label kept a push apart from the one below
-// (closer, down to their own size, and smaller, down to seven tenths, where
-// the frame cannot hold so many apart).
+// (closer, down to their own size, and smaller, where the frame cannot hold
+// so many apart).
 LevelColumn pushed_column(const std::vector<int> &X, int c) {
     const int S = trunc_unit(1.6 * c);
     LevelColumn col{std::vector<int>(X.size()), c};
@@ -212,7 +212,7 @@ LevelColumn pushed_column(const std::vector<int> &X, int c) {
         const int room = kColumnBottom - top;
         const int gaps = static_cast<int>(col.at.size()) - 1;
         if (gaps > 0 && gaps * spacing > room) spacing = room / gaps;
-        if (spacing < col.size) col.size = std::max(spacing, c * kReadableTenths / 10);
+        if (spacing < col.size) col.size = spacing;
         col.at.back() = kColumnBottom;
         for (size_t k = col.at.size() - 1; k-- > 0;) col.at[k] = std::min(col.at[k], col.at[k + 1] - spacing);
     }
@@ -276,11 +276,11 @@ std::vector<int> centred_groups(const std::vector<int> &X, int spacing, int top)
 // The column of levels too crowded for the pushed column to keep each
 // label within reach of its level: the labels of each crowded group centred
 // on their levels, at their full size, or smaller, a tenth at a time down to
-// seven tenths, and closer by as much, until every label lies within reach;
-// where none does, at seven tenths.
+// half, and closer by as much, until every label lies within reach; where
+// none does, at half size.
 LevelColumn spread_column(const std::vector<int> &X, const std::vector<std::string> &texts, int B, int c) {
     LevelColumn col{{}, c};
-    for (int tenths = 10; tenths >= kReadableTenths; tenths--) {
+    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
         col.size = c * tenths / 10;
         int spacing = trunc_unit(1.6 * col.size);
         const int top = column_top(col.size);
