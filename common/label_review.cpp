@@ -293,7 +293,11 @@ bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox 
     if (!pzk_box_inside(ink.box, room)) return false;
     if (!pzk_box_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return false;
     if (off_its_interval(t, ink.box)) return false;
+    // A text covers this one or runs into it only within a quarter of this
+    // one's character of its ink: the texts farther off are passed at once.
+    const PzkBox touching = pzk_box_grown(ink.box, ink.w / 4 + 1);
     for (const PzkTextInk *o : n.texts) {
+        if (!pzk_boxes_meet(touching, o->box)) continue;
         if (pzk_boxes_cover(ink.box, o->box) || pzk_texts_run_together(ink, *o)) return false;
     }
     for (const PzkStroke *s : n.whole) {
@@ -360,17 +364,23 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
     const Near near = gather(j, window, dropped, found);
     // Where a place is weighed, its label stands where the text would.
     const int sx = t.x, sy = t.y;
+    std::vector<PzkBox> taken;
+    taken.reserve(near.texts.size());
+    for (const PzkTextInk *o : near.texts) taken.push_back(o->box);
     std::vector<LabelPlace> places =
-        label_places_near(b0, sx, sy, mx, my, reach, std::max({1, h / 4, reach / 64}), room);
+        label_places_near(b0, sx, sy, mx, my, reach, std::max({1, h / 4, reach / 64}), room, &taken);
     // Of the free places, the first that breaks no dimension line; else,
     // within a height's more leader, the one that breaks fewest.
     bool found_one = false;
     double best_cost = 0.0;
     int best_broken = 0;
     LabelPlace p;
+    // A text's ink moves with its anchor: made once, shifted to each place.
+    const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
     while (next_label_place(&places, &p)) {
         if (found_one && (best_broken == 0 || p.cost > best_cost + h)) break;
-        const PzkTextInk ink = pzk_text_ink(t.text.c_str(), p.x, p.y, w, h, t.angle);
+        PzkTextInk ink = ink0;
+        ink.box = {b0.x0 + p.x, b0.y0 + p.y, b0.x1 + p.x, b0.y1 + p.y};
         if (!place_is_free(t, ink, room, near)) continue;
         if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
         const int broken = lines_broken(ink.box, near);
@@ -432,10 +442,12 @@ long long first_step(long long from, long long lo, long long step) {
 
 // The order the places are handed out in: cheapest first, then from the
 // top of the page, then from the left.
-bool later(const LabelPlace &a, const LabelPlace &b) {
-    if (a.cost != b.cost) return a.cost > b.cost;
-    return a.y != b.y ? a.y > b.y : a.x > b.x;
-}
+struct Later {
+    bool operator()(const LabelPlace &a, const LabelPlace &b) const {
+        if (a.cost != b.cost) return a.cost > b.cost;
+        return a.y != b.y ? a.y > b.y : a.x > b.x;
+    }
+};
 
 // A label that says what it names and stands by its mark with a leader
 // shorter than a text height: where it reads as naming its own subject
@@ -467,7 +479,7 @@ void bring_inside(size_t j, DrawingChanges *r) {
 }  // namespace
 
 std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
-                                          const PzkBox &bound) {
+                                          const PzkBox &bound, const std::vector<PzkBox> *taken) {
     std::vector<LabelPlace> places;
     if (pzk_box_empty(b0) || step <= 0) return places;
     // The anchors whose ink lies within the bound and can come within reach
@@ -486,10 +498,27 @@ std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int ma
     const long long i0 = first_step(x, ax0, step), i1 = -first_step(-static_cast<long long>(x), -ax1, step);
     const long long k0 = first_step(y, ay0, step), k1 = -first_step(-static_cast<long long>(y), -ay1, step);
     if (i0 > i1 || k0 > k1) return places;
-    places.reserve(static_cast<size_t>((i1 - i0 + 1) * (k1 - k0 + 1)));
+    const long long ni = i1 - i0 + 1, nk = k1 - k0 + 1;
+    // The grid's places whose ink would share area with a taken box: the
+    // anchors strictly between its far edges less the ink's own extent.
+    std::vector<bool> covered;
+    if (taken != nullptr) {
+        covered.assign(static_cast<size_t>(ni * nk), false);
+        for (const PzkBox &o : *taken) {
+            const long long ia = std::max(i0, first_step(x, static_cast<long long>(o.x0) - b0.x1 + 1, step));
+            const long long ib = std::min(i1, first_step(x, static_cast<long long>(o.x1) - b0.x0, step) - 1);
+            const long long ka = std::max(k0, first_step(y, static_cast<long long>(o.y0) - b0.y1 + 1, step));
+            const long long kb = std::min(k1, first_step(y, static_cast<long long>(o.y1) - b0.y0, step) - 1);
+            for (long long i = ia; i <= ib; i++) {
+                for (long long k = ka; k <= kb; k++) covered[static_cast<size_t>((i - i0) * nk + (k - k0))] = true;
+            }
+        }
+    }
+    places.reserve(static_cast<size_t>(ni * nk));
     for (long long i = i0; i <= i1; i++) {
         const long long px = x + i * step;
         for (long long k = k0; k <= k1; k++) {
+            if (!covered.empty() && covered[static_cast<size_t>((i - i0) * nk + (k - k0))]) continue;
             const long long py = y + k * step;
             const PzkBox b = {static_cast<int>(px + b0.x0), static_cast<int>(py + b0.y0), static_cast<int>(px + b0.x1),
                               static_cast<int>(py + b0.y1)};
@@ -499,13 +528,13 @@ std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int ma
             places.push_back({leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)});
         }
     }
-    std::make_heap(places.begin(), places.end(), later);
+    std::make_heap(places.begin(), places.end(), Later());
     return places;
 }
 
 bool next_label_place(std::vector<LabelPlace> *places, LabelPlace *p) {
     if (places->empty()) return false;
-    std::pop_heap(places->begin(), places->end(), later);
+    std::pop_heap(places->begin(), places->end(), Later());
     *p = places->back();
     places->pop_back();
     return true;
