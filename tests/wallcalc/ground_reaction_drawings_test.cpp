@@ -1050,10 +1050,12 @@ TEST_F(ReactionDrawing, LabelsStayWithWhatTheyLabel) {
         if (r.kind == kDimension) {
             dimension_label(f, r.text, r.x, r.y, 1, r.mark_x, r.mark_y, true, r.span);
         } else if (r.kind == kValue) {
-            LabelSpot spot = place_value(f, r.text, r.x, r.y, 90, 0, -1, false, r.mark_x, r.mark_y);
-            write_label(f, r.text, spot, 70, 70, 90, r.mark_x, r.mark_y);
+            const LabelRequest req = reaction_request(r.text, r.x, r.y, 90,
+                                                      subject_point(LABEL_MARKER, r.mark_x, r.mark_y), r.mark_x,
+                                                      r.mark_y);
+            write_label(f, req, place_value(f, req, 0, -1, false));
         } else {
-            level_label(f, r.text, r.x, r.y, r.mark_x, r.mark_y);
+            level_label(f, r.text, r.x, r.y, r.mark_x, {r.mark_x, r.mark_y, r.mark_x + 350, r.mark_y});
         }
         // A text far from the rest closes the page, so that a label without
         // a leader is followed by it.

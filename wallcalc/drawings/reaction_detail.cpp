@@ -146,6 +146,8 @@ void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, b
     dimension_label(f, text, x, y, dx, mark_x, mark_y, descend, span);
 }
 
+void note_interval(FILE *f, const DimensionSpan &span) { note_label_subject(f, span_subject(span)); }
+
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text, int chain_a, int chain_b) {
     int c = jzm_char_size;
     pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2, PZK_DIMENSION);
@@ -251,8 +253,10 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
                          std::max({x[0], x[1], x[2], xe}), std::max({y[0], y[1], y[2], ye})};
     const int ask_x = a.reaction_case <= 2 ? (x3 + xe) / 2 + c / 4 : xe;
     const int ask_y = a.reaction_case <= 2 ? (y3 + ye) / 2 + c / 2 : ye;
-    LabelSpot spot = place_beside(f, text, ask_x, ask_y, 0, mark, xe, ye, ways, 3, false);
-    write_label(f, text, spot, c, c, 0, xe, ye);
+    // It names the angle mark between the direction and the vertical.
+    const LabelRequest r =
+        reaction_request(text, ask_x, ask_y, 0, subject_polygon(LABEL_ANGLE, x, y, 3), xe, ye);
+    write_label(f, r, place_beside(f, r, mark, xe, ye, ways, 3, false));
     pzk_triangle(f, x[0], y[0], x[1], y[1], x[2], y[2]);
 }
 
@@ -278,8 +282,8 @@ void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double 
         // A level whose place a value took steps along its line away from
         // the drawing, or off it.
         if (text_y[i] >= 0) {
-            level_label(f, texts[i].c_str(), x_right + 6 * c - (len + 1) * c / 2, text_y[i],
-                           x_right + 6 * c - c / 2, y[i]);
+            level_label(f, texts[i].c_str(), x_right + 6 * c - (len + 1) * c / 2, text_y[i], x_right + 6 * c - c / 2,
+                        {x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i]});
         }
     }
 }
@@ -289,7 +293,10 @@ void draw_centre_mark(FILE *f, int x, int line_top) {
     // The C and the L stand together; a width moved off its row to their
     // place sends them up, the line's top led to them.
     const int l_dx = 10, l_dy = 20;
-    LabelSpot spot = place_mark(f, "C", x - c / 4, line_top - c / 2, l_dx, l_dy);
-    write_label(f, "C", spot, c, c, 0, x, line_top);
+    // A mark of the drawing, naming no thing a reader could take another
+    // label for.
+    const LabelRequest r = reaction_request("C", x - c / 4, line_top - c / 2, 0, LabelSubject(), x, line_top);
+    LabelSpot spot = place_mark(f, r, l_dx, l_dy);
+    write_label(f, r, spot);
     pzk_text(f, spot.x + l_dx, spot.y + l_dy, c, c, 0, "L");
 }

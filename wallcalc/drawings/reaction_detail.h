@@ -73,6 +73,10 @@ void draw_ground_ticks(FILE *f, int front, int rear);
 // (dimension_label).
 void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend,
               const DimensionSpan &span);
+// A dimension's interval on its chain, noted before the values of the
+// chain are written: a value written before the interval's own keeps off
+// its ticks too.
+void note_interval(FILE *f, const DimensionSpan &span);
 // A dimension: an arrow with both heads from xa to xb at yd and its text,
 // on the chain from page x chain_a to chain_b.
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text, int chain_a, int chain_b);
