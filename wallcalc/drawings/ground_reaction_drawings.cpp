@@ -314,9 +314,8 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         x_span = {into_room(xo), into_room(xe), into_room(xo), into_room(xe), y0 - 4 * c};
         e_span = {xs_in, into_room(xe), xs_in, into_room(xe), ya2};
     } else if (one_row) {
-        // One chain along the base: x, then e.
-        e_span.chain_x0 = x_span.chain_x0;
-        e_span.chain_x1 = x_span.chain_x1;
+        e_span.chain_x0 = std::min({xo, xs, xe});
+        e_span.chain_x1 = std::max({xo, xs, xe});
     }
     dimension_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, xe >= x_mid ? 1 : -1, x_mid, y0 - 4 * c, false,
                     x_span);
@@ -539,6 +538,12 @@ PzkTextInk mark_as_text(const PzkBox &box) {
 
 void keep_mark(const PzkBox &box) { jzm_marks.push_back(mark_as_text(box)); }
 
+size_t kept_mark_count(void) { return jzm_marks.size(); }
+
+void drop_kept_marks(size_t from) {
+    if (from < jzm_marks.size()) jzm_marks.resize(from);
+}
+
 void keep_outline(int x1, int y1, int x2, int y2) { jzm_outlines.push_back({x1, y1, x2, y2}); }
 
 void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight) {
@@ -681,12 +686,13 @@ bool on_another_chain(const LabelRequest &r, LabelSpot spot) {
     // A value in the row of another chain (along page x), over its stretch
     // within three quarters of a text height of its line, and not nearer
     // its own chain's line by a quarter of its height, reads as one of that
-    // chain's values.
+    // chain's values. Chains on one line (x and e along the base) are one
+    // row, their values told apart by their intervals.
     auto across = [&b](int line_y) { return line_y < b.y0 ? b.y0 - line_y : (line_y > b.y1 ? line_y - b.y1 : 0); };
     const int own = across(r.subject.chain.y1);
     for (const LabelSubject &s : drawing_labels.subjects) {
         const PzkSegment &c = s.chain;
-        if (s.kind != LABEL_INTERVAL || c.y1 != c.y2 || same_chain(c, r.subject.chain)) continue;
+        if (s.kind != LABEL_INTERVAL || c.y1 != c.y2 || c.y1 == r.subject.chain.y1) continue;
         const int other = across(c.y1);
         if (4 * other > 3 * r.h || 4 * (other - own) >= r.h) continue;
         if (b.x0 < std::max(c.x1, c.x2) && b.x1 > std::min(c.x1, c.x2)) return true;
@@ -940,7 +946,10 @@ LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, const
             spot = place_nearest(f, r, ways, 3, false, nullptr, &band);
         }
     }
-    r.region = band;
+    // Where it has found its place, it stays in its band wherever the
+    // drawing's close moves it; with no room there, the close finds it the
+    // nearest place where it reads as its own level's.
+    if (stands_apart(f, r, spot)) r.region = band;
     write_label(f, r, spot);
     return spot;
 }

@@ -72,6 +72,10 @@ PzkTextInk mark_as_text(const PzkBox &box);
 // mark), which every text of the drawing keeps off; kept before the texts
 // written ahead of the mark.
 void keep_mark(const PzkBox &box);
+// How many marks the drawing keeps, and the marks kept from the from-th on
+// dropped (places kept for texts written later, given back to them).
+size_t kept_mark_count(void);
+void drop_kept_marks(size_t from);
 void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight);
 
 // The request for a text of the reaction drawing, of its character size,

@@ -99,5 +99,10 @@ void keep_load_direction_mark(const BearingWork &a);
 // foot), each at page y[i] for level[i], written in that order; each level is
 // printed once, and texts that would stand over each other stand apart.
 void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level);
+// The same level marks kept ahead of their drawing: their lines as outlines
+// and the places their texts are asked for as marks, so that the values
+// written before them keep off both. Returns the count of marks kept before
+// them, for drop_kept_marks to give their places back to the levels' texts.
+size_t keep_detail_levels(int x_right, int n, const int *y, const double *level);
 // The centre-line mark "CL" over the top of the centre line.
 void draw_centre_mark(FILE *f, int x, int line_top);

@@ -163,6 +163,10 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     // next text, so that two widths never read as one number.
     keep_moved_labels_clear(f);
     keep_load_direction_mark(a);
+    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
+    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
+    const int n_levels = ds1 != ds2 ? 3 : 2;
+    const size_t level_marks = keep_detail_levels(px[6], n_levels, level_y, levels);
     geom_line(f, 0, 1);
     geom_line(f, 1, 11);
     geom_line(f, 11, 10);
@@ -247,9 +251,8 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     }
 
     draw_load_direction(f, a);
-    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
-    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
-    draw_detail_levels(f, px[6], ds1 != ds2 ? 3 : 2, level_y, levels);
+    drop_kept_marks(level_marks);
+    draw_detail_levels(f, px[6], n_levels, level_y, levels);
     draw_centre_mark(f, px[2], centre_top);
     return 0;
 }
