@@ -18,18 +18,7 @@ work=$top/build/bench-work
 rm -rf "$work"
 mkdir -p "$work"
 
-# Best wall-clock seconds of $runs runs of wallcalc ($1) in folder $2.
-best_time() {
-    local exe=$1 dir=$2 best="" t0 t1 t
-    for ((r = 0; r < runs; r++)); do
-        t0=$(date +%s%N)
-        (cd "$dir" && MSGBOX_ANSWERS= "$exe" >/dev/null 2>&1 </dev/null) || { echo "run failed in $dir" >&2; exit 1; }
-        t1=$(date +%s%N)
-        t=$(( (t1 - t0) / 1000 ))
-        if [[ -z $best || $t -lt $best ]]; then best=$t; fi
-    done
-    awk -v us="$best" 'BEGIN { printf "%.3f", us / 1e6 }'
-}
+source "$top/bench/best_time.sh"
 
 # A copy of an example with the continuous calculation's pitch set.
 continuous_folder() {

@@ -91,6 +91,8 @@ void finish_run(int code) {
 void fatal_error(const char *text) { fatal_error_captioned(text, "error"); }
 
 void fatal_error_captioned(const char *text, const char *caption) {
+    // A stop is shown even in a step computed a second time.
+    end_message_replay();
     message_box(text, caption, MB_OK);
     finish_run(-1);
 }

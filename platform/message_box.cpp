@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/shift_jis.h"
 
@@ -46,7 +47,31 @@ int default_answer(unsigned buttons, unsigned type) {
     return IDYES;
 }
 
+// The answers given since take_message_answers last took them, and while a
+// step is computed again, the answers it takes in turn.
+std::vector<int> given_answers;
+bool replaying = false;
+std::vector<int> replay_answers;
+size_t replay_next = 0;
+
 }  // namespace
+
+std::vector<int> take_message_answers(void) {
+    std::vector<int> answers;
+    answers.swap(given_answers);
+    return answers;
+}
+
+void replay_message_boxes(const std::vector<int> &answers) {
+    replaying = true;
+    replay_answers = answers;
+    replay_next = 0;
+}
+
+void end_message_replay(void) {
+    replaying = false;
+    replay_answers.clear();
+}
 
 int last_answer_source(void) { return answer_source; }
 
@@ -63,8 +88,10 @@ const char *answer_word(int code) {
     }
 }
 
-int message_box(const char *text, const char *caption, unsigned type) {
-    unsigned buttons = type & 0xF;
+namespace {
+
+// Shows the box and takes its answer.
+int show_box(const char *text, const char *caption, unsigned buttons, unsigned type) {
     fprintf(stderr, "[%s] %s\n", cp932_to_utf8(caption).c_str(), cp932_to_utf8(text).c_str());
     if (buttons != MB_YESNO && buttons != MB_YESNOCANCEL) {
         fflush(stderr);
@@ -101,5 +128,24 @@ int message_box(const char *text, const char *caption, unsigned type) {
     answer_source = ANSWER_DEFAULT;
     fprintf(stderr, "  -> %s (default)\n", answer_word(code));
     fflush(stderr);
+    return code;
+}
+
+}  // namespace
+
+int message_box(const char *text, const char *caption, unsigned type) {
+    unsigned buttons = type & 0xF;
+    bool question = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+    if (replaying) {
+        if (!question) return IDOK;
+        // The question was shown and answered when the step was first
+        // computed: it is neither shown nor counted again.
+        answer_source = ANSWER_REPLAYED;
+        // A question the first computation did not ask takes its default.
+        if (replay_next < replay_answers.size()) return replay_answers[replay_next++];
+        return default_answer(buttons, type);
+    }
+    int code = show_box(text, caption, buttons, type);
+    if (question) given_answers.push_back(code);
     return code;
 }

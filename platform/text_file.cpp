@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -282,9 +283,17 @@ HeldFile &held_entry(const char *name) {
     return h;
 }
 
-// Names whose writing is dropped while holding, and the streams open on them.
-std::vector<std::string> discard_names;
+// Names whose writing is dropped while holding (or every name), and the
+// streams open on them.
+std::set<std::string> discard_names;
+bool discard_all = false;
 std::vector<FILE *> discard_streams;
+
+bool dropped_name(const char *name) { return discard_all || discard_names.count(name) != 0; }
+
+// The held names written, removed or renamed since take_touched_output last
+// took them.
+std::set<std::string> touched_names;
 
 struct DiscardCookie {
     FILE *f = nullptr;
@@ -318,9 +327,9 @@ FILE *open_discarded_output(HeldFile &h) {
 }
 
 FILE *open_held_output(const char *name, bool truncate) {
+    touched_names.insert(name);
     HeldFile &h = held_entry(name);
-    if (truncate && std::find(discard_names.begin(), discard_names.end(), name) != discard_names.end())
-        return open_discarded_output(h);
+    if (dropped_name(name)) return open_discarded_output(h);
     if (truncate || !h.present) h.bytes.clear();
     h.present = true;
     h.discarded = false;
@@ -450,7 +459,7 @@ FILE *open_text_read(const char *name, ReadFailure *failure) {
     if (failure == nullptr) failure = &unused;
     ReadCookie *rc = new ReadCookie;
     if (HeldFile *h = find_held(name)) {
-        if (!h->present) {
+        if (!h->present || h->discarded) {
             delete rc;
             *failure = kReadAbsent;
             return nullptr;
@@ -522,7 +531,10 @@ const char *close_text_output(FILE *f) {
 const char *lost_output(void) { return lost_name[0] == '\0' ? nullptr : lost_name; }
 
 int remove_file(const char *name) {
-    if (!held_name(name)) return remove(name);
+    // unlink, not remove: a folder of the name is someone else's, as for
+    // Windows' remove, which deletes files alone.
+    if (!held_name(name)) return unlink(name);
+    touched_names.insert(name);
     HeldFile &h = held_entry(name);
     bool was = h.present;
     h.bytes.clear();
@@ -533,6 +545,8 @@ int remove_file(const char *name) {
 
 int rename_file(const char *from, const char *to) {
     if (!held_name(from) || !held_name(to)) return rename(from, to);
+    touched_names.insert(from);
+    touched_names.insert(to);
     HeldFile &src = held_entry(from);
     if (!src.present) return -1;
     HeldFile &dst = held_entry(to);
@@ -547,7 +561,18 @@ int rename_file(const char *from, const char *to) {
 
 void hold_output(void) { holding = true; }
 
-void discard_output(const std::vector<std::string> &names) { discard_names = names; }
+void discard_output(const std::vector<std::string> &names) {
+    discard_names = std::set<std::string>(names.begin(), names.end());
+    discard_all = false;
+}
+
+void discard_all_output(void) { discard_all = true; }
+
+std::vector<std::string> take_touched_output(void) {
+    std::vector<std::string> names(touched_names.begin(), touched_names.end());
+    touched_names.clear();
+    return names;
+}
 
 bool output_discarded(FILE *f) {
     for (FILE *d : discard_streams) {
@@ -571,7 +596,7 @@ const char *release_output(void) {
         // run stopped first): the disk keeps what it had.
         if (h.discarded) continue;
         if (!h.present) {
-            remove(name.c_str());
+            unlink(name.c_str());
             continue;
         }
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -591,5 +616,7 @@ const char *release_output(void) {
     }
     held_files.clear();
     discard_names.clear();
+    discard_all = false;
+    touched_names.clear();
     return failed.empty() ? nullptr : failed.c_str();
 }

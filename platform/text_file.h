@@ -53,7 +53,8 @@ const char *output_name(FILE *f);
 // release of held output that failed), whatever closed it; NULL when none.
 const char *lost_output(void);
 
-// Removes or renames a file, also one held in memory (below). 0 on success.
+// Removes or renames a file, also one held in memory (below); a folder of the
+// name is never removed. 0 on success.
 int remove_file(const char *name);
 int rename_file(const char *from, const char *to);
 
@@ -64,12 +65,20 @@ int rename_file(const char *from, const char *to);
 // folder ends exactly as if each step had gone to disk. A calculation that
 // rewrites the same files many times (the continuous calculation) writes each
 // once. Names with a folder part always go to disk.
-// While holding, the writing of the named files is dropped: they are
-// created empty and what is written to them is not kept, for files that a
-// later step is sure to write again (an empty list ends it). The writers ask
-// output_discarded() so as not to format what would be dropped.
+// While holding, the writing of some files can be dropped, for files that a
+// later step is sure to write again: discard_output names them (an empty
+// list ends the dropping), discard_all_output drops every file until
+// discard_output ends it. A dropped file is created empty, what is written
+// or appended to it is not kept, and it cannot be read back: it holds
+// nothing that anyone reads. The writers ask output_discarded() so as not to
+// format what would be dropped.
 void discard_output(const std::vector<std::string> &names);
+void discard_all_output(void);
 bool output_discarded(FILE *f);
+// The names of the held files created, appended to, removed or renamed
+// (both names) since the last call, each once and in byte order: which files
+// a step of the calculation wrote, to know which later step writes them again.
+std::vector<std::string> take_touched_output(void);
 
 // release_output() returns the name of the first file it could not write, or
 // NULL when every one was written.

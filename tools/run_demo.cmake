@@ -89,5 +89,6 @@ say("Each OUT above names its report, line and field; the reports are Shift-JIS
 (CP932) with CR LF line ends: iconv -f CP932 -t UTF-8 FILE | tr -d '\\r' | cat -n
 The same summary for a folder of your own run:
   cmake -DRUN_DIR=<folder> -P ${CMAKE_CURRENT_LIST_DIR}/verdicts.cmake
-A drawing as PNG: python3 ${CMAKE_CURRENT_LIST_DIR}/pzk2svg.py FILE.PZK FILE.png")
+Every drawing of a folder as PNG beside it:
+  python3 ${CMAKE_CURRENT_LIST_DIR}/pzk2svg.py <folder> --png")
 show_said()

@@ -251,22 +251,50 @@ function(read_status dir out_var)
   set(${out_var} "${status}" PARENT_SCOPE)
 endfunction()
 
+# Why wallcalc's last run in dir did not reach its end, told by wallcalc's own
+# files whatever engine has written mode.flg since; "" when it did. The
+# tabular result summary VOKTZKEK.PDT is written after every case, at the end
+# of the run (only 検討結果一覧.CSV, an L-shaped block's hand-over file after
+# a wave-receding run, ASSUMED.TXT and mode.flg come later), and removed when
+# a run starts; the input-conditions report VOK00SKJ.PDT is written before the
+# first case. So a last run ended when its summary stands with the run stamp of
+# its input-conditions report; one that stopped left none, or (written by a
+# wallcalc that did not yet remove it) an earlier run's.
+function(read_wall_end dir out_var)
+  set(why "")
+  set(hint "its [error] message names why")
+  if(NOT EXISTS "${dir}/VOKTZKEK.PDT")
+    set(why "no result summary VOKTZKEK.PDT: wallcalc did not run here to its end (${hint})")
+  elseif(EXISTS "${dir}/VOK00SKJ.PDT")
+    report_stamp("${dir}/VOK00SKJ.PDT" run_stamp)
+    report_stamp("${dir}/VOKTZKEK.PDT" summary_stamp)
+    if(NOT summary_stamp STREQUAL run_stamp)
+      string(CONCAT why "the result summary VOKTZKEK.PDT is an earlier run's (its run stamp is not that of "
+                        "VOK00SKJ.PDT): wallcalc's last run stopped before its end (${hint})")
+    endif()
+  endif()
+  set(${out_var} "${why}" PARENT_SCOPE)
+endfunction()
+
 # Prints the verdicts of the wallcalc run in dir under the heading name, then
 # the one-line verdict and the place of every OUT; sets result_var to that
-# one-line verdict. status is the run's status ("0", "-1" or "none" without
-# mode.flg); a run that did not end with 0, or that an answer stopped, is not
-# summed up: the summary says that it stopped and why.
+# one-line verdict. status is the status of the folder ("0", "-1" or "none"
+# without mode.flg); a run that an answer stopped, whose own files show that
+# it did not reach its end, or whose status is not 0 is not summed up: the
+# summary says that it stopped and why.
 function(print_verdicts dir name result_var status)
   set(case_names "L.W.L. ordinary" "L.W.L. seismic" "H.W.L. ordinary" "H.W.L. seismic"
                  "wave-receding" "wave-receding" "wave-receding")
   read_assumed("${dir}")
-  set(why "")
+  read_wall_end("${dir}" why)
   if(stopped_by)
     set(why "${stopped_by}")
+  elseif(why)
   elseif(status STREQUAL "none")
-    set(why "no mode.flg: the run ended without a status")
+    set(why "no mode.flg: wallcalc, or an engine run after it, ended without a status")
   elseif(NOT status STREQUAL "0")
-    set(why "mode.flg holds ${status}: the run ended on an error (the last [error] message of its log names it)")
+    string(CONCAT why "mode.flg holds ${status}: wallcalc, or an engine run after it, ended on an error "
+                      "(the last [error] message of its log names it)")
   endif()
   if(why)
     set(result "stopped, not summed up: ${why}")

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/shift_jis.h"
@@ -90,20 +91,36 @@ TEST_F(TextMode, HeldOutputEndsAsTheSameStepsOnDisk) {
 }
 
 // A file a later step writes again is not kept while held: its writer is
-// told so, and the later writing is what reaches the disk; one never written
-// again (a run that stopped first) leaves the disk as it was.
+// told so, an append to it and a read of it find nothing, and the later
+// writing is what reaches the disk; one never written again (a run that
+// stopped first) leaves the disk as it was. Each step tells which files it
+// touched, however: created, appended to, removed or renamed.
 TEST_F(TextMode, DiscardedWritingIsReplacedByTheNextOrLeavesTheDisk) {
     write_bytes("again.pdt", "old\r\n");
     write_bytes("stopped.pdt", "before the run\r\n");
+    write_bytes("gone.pdt", "x\r\n");
     hold_output();
-    discard_output({"again.pdt", "stopped.pdt"});
-    for (const char *name : {"again.pdt", "stopped.pdt"}) {
-        FILE *f = open_text_write(name);
-        ASSERT_NE(f, nullptr);
-        EXPECT_TRUE(output_discarded(f));
-        fprintf(f, "level 1\n");
-        fclose(f);
+    for (int step = 0; step < 2; step++) {
+        // The first step names the files to drop, the second drops them all.
+        if (step == 0) discard_output({"again.pdt", "stopped.pdt"});
+        if (step == 1) discard_all_output();
+        for (const char *name : {"again.pdt", "stopped.pdt"}) {
+            FILE *f = open_text_write(name);
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(output_discarded(f));
+            fprintf(f, "level %d\n", step);
+            fclose(f);
+            f = open_text_append(name);
+            EXPECT_TRUE(output_discarded(f));
+            fclose(f);
+            EXPECT_EQ(open_text_read(name), nullptr);
+        }
+        EXPECT_EQ(take_touched_output(), (std::vector<std::string>{"again.pdt", "stopped.pdt"}));
     }
+    remove_file("gone.pdt");
+    EXPECT_EQ(rename_file("again.pdt", "moved.pdt"), 0);
+    EXPECT_EQ(take_touched_output(), (std::vector<std::string>{"again.pdt", "gone.pdt", "moved.pdt"}));
+    EXPECT_EQ(rename_file("moved.pdt", "again.pdt"), 0);
     discard_output({});
     FILE *f = open_text_write("again.pdt");
     EXPECT_FALSE(output_discarded(f));
@@ -112,6 +129,8 @@ TEST_F(TextMode, DiscardedWritingIsReplacedByTheNextOrLeavesTheDisk) {
     EXPECT_EQ(release_output(), nullptr);
     EXPECT_EQ(read_bytes("again.pdt"), "last level\r\n");
     EXPECT_EQ(read_bytes("stopped.pdt"), "before the run\r\n");
+    EXPECT_FALSE(file_exists("gone.pdt"));
+    EXPECT_FALSE(file_exists("moved.pdt"));
 }
 
 // A file that replaces an older one is a new file with only the new bytes;
@@ -267,6 +286,28 @@ TEST(MessageBox, AnswersComeFromTheListThenTheDefaults) {
         EXPECT_EQ(shown, std::string("[Warning] ") + b.text + "\n" + b.shown);
         EXPECT_EQ(last_answer_source(), b.source);
     }
+    unsetenv("MSGBOX_ANSWERS");
+}
+
+// A step computed a second time shows none of its boxes, and its questions
+// take the answers given the first time, in order, not the list's next.
+TEST(MessageBox, AStepComputedAgainTakesItsFirstAnswersUnseen) {
+    take_message_answers();
+    setenv("MSGBOX_ANSWERS", "no,cancel,yes", 1);
+    message_box("q1", "Warning", MB_YESNO);
+    message_box("info", "Warning", MB_OK);
+    message_box("q2", "Warning", MB_YESNOCANCEL);
+    const std::vector<int> first = take_message_answers();
+    EXPECT_EQ(first, (std::vector<int>{IDNO, IDCANCEL}));
+    testing::internal::CaptureStderr();
+    replay_message_boxes(first);
+    EXPECT_EQ(message_box("q1", "Warning", MB_YESNO), IDNO);
+    EXPECT_EQ(message_box("info", "Warning", MB_OK), IDOK);
+    EXPECT_EQ(message_box("q2", "Warning", MB_YESNOCANCEL), IDCANCEL);
+    end_message_replay();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(take_message_answers(), std::vector<int>{});
+    EXPECT_STREQ(getenv("MSGBOX_ANSWERS"), "yes");
     unsetenv("MSGBOX_ANSWERS");
 }
 

@@ -82,6 +82,18 @@ std::vector<std::pair<int, int>> point_fields(char kind) {
             for (int &v : n.chain) in >> v;
             n.moved = moved != 0;
             n.dimension = dimension != 0;
+            char kind = 0;
+            int points = 0;
+            in >> kind >> points;
+            std::vector<int> x, y;
+            for (int k = 0; k < points && in; k++) {
+                x.push_back(0);
+                y.push_back(0);
+                in >> x.back() >> y.back();
+            }
+            n.subject = subject_polygon(static_cast<LabelKind>(kind), x.data(), y.data(), points);
+            n.subject.chain = {n.chain[0], n.chain[1], n.chain[2], n.chain[3]};
+            in >> n.leader_from >> n.leader_to;
         }
         if (in.fail()) return ::testing::AssertionFailure() << notes_path << ": \"" << *l << "\" cannot be read";
     }

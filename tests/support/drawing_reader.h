@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "common/label_reading.h"
+
 // What the writer knew of a command, from the drawing's layout notes (see
 // pzk_layout_name): of a line or arrow its kind ('S' what the drawing shows,
 // 'D' a dimension or extension line, 'R' a leader, 'F' the frame) and the
 // stroke it is or is a piece of; of a text the point it labels, whether it
-// was moved there with a leader, the height it was asked at, and for a
-// dimension value its interval and chain.
+// was moved there with a leader, the height it was asked at, for a
+// dimension value its interval and chain, what it names (a note names
+// nothing) and its leader: the strokes numbered leader_from up to
+// leader_to (none where the two are equal).
 struct PzkNote {
     char line_kind = 0;
     int stroke = -1;
@@ -21,6 +25,8 @@ struct PzkNote {
     bool dimension = false;
     int interval[4] = {0, 0, 0, 0};
     int chain[4] = {0, 0, 0, 0};
+    LabelSubject subject;
+    int leader_from = 0, leader_to = 0;
 };
 
 struct PzkCommand {

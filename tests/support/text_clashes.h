@@ -79,9 +79,85 @@ std::vector<std::string> pzk_subject_lines_cut(const PzkDrawing &d);
 std::vector<std::string> pzk_labels_far_from_marks(const PzkDrawing &d);
 std::vector<std::string> pzk_values_off_their_interval(const PzkDrawing &d);
 
-// Every fault above, and every text written a second time at the same spot
-// (`"2.000" twice at 1000,1200`), in that order: texts over texts and off
-// the sheet, texts running together, texts outside the room, texts under
-// lines, texts under marks, commands off the sheet, lines of the subject
-// cut, labels far from their marks, values off their interval, texts twice.
+// What a reader checks of a label against what it names, from the notes'
+// subjects and leaders (a text whose subject kind is N names nothing, and
+// is passed over by the checks that weigh a subject):
+// - a label that stands nearer another text's subject of its kind than its
+//   own (label_reads_as_other), one entry with the first such text:
+//   `line 9 "クレーン荷重" reads as naming what line 12 "牽引力" names`;
+// - a leader shorter than its text's height, meeting its label beside a
+//   character, lying along another line or arrow of the drawing, or running
+//   through another text, one entry per fault: `line 9 "3": its leader 4
+//   long, under a text height (50)`, `... its leader meets it beside a
+//   character`, `... its leader lies along line 40 (500,2000)-(700,2000)`,
+//   `... its leader runs through line 12 "4"`. A leader is the strokes the
+//   notes give a text; a leader stroke of no text's (a family's own
+//   leader) is taken for the leader of the text whose ink one of its free
+//   ends touches, from its other end;
+// - a dimension chain (the values' notes of one chain) without the line of
+//   an interval where no value of the chain breaks it (its ink along the
+//   chain and the break gap, a fifth of its height, on both sides), without
+//   a line across it at a tick (an interval's end: an extension line or an
+//   outline, at more than 45 degrees to the chain, within a pen's width of
+//   the tick), or with an arrowhead along it that ends at no tick of it or
+//   of a chain on the same line; and a text that names something else
+//   (not an interval) whose ink the chain line, from its first tick to its
+//   last, runs through:
+//   `line 9 "1.0000m": its interval's line missing from (1813,2905) to
+//   (1840,2905)`,
+//   `line 9 "1.0000m": no line across its chain at (1813,2905)`,
+//   `line 9 "1.0000m": arrow line 40 ends at (1800,2905), at no tick`,
+//   `line 12 "ω=60.000kN/m²" on the chain line of line 9 "1.0000m"`;
+// - two values of a chain that do not read in their intervals' order
+//   (values_out_of_order, by neighbouring intervals), and a value over a
+//   tick of its chain in the chain's row (value_straddles_tick):
+//   `line 12 "0.30" reads before line 9 "0.70" along their chain`,
+//   `line 9 "1.20" over a tick of its chain`;
+// - a text written under 0.7 of the height it was asked at (as its note
+//   says: a text that its writer shrank before asking is not seen):
+//   `line 9 "砂" 35 high, asked at 70`;
+// - a command with a number outside the four-wide field the report composer
+//   reads, -999..9999: `line 40 K (100,-12921): -12921 beyond the format`.
+std::vector<std::string> pzk_labels_read_as_other(const PzkDrawing &d);
+std::vector<std::string> pzk_leaders_unreadable(const PzkDrawing &d);
+std::vector<std::string> pzk_chains_broken(const PzkDrawing &d);
+std::vector<std::string> pzk_values_out_of_order(const PzkDrawing &d);
+std::vector<std::string> pzk_values_straddling_ticks(const PzkDrawing &d);
+std::vector<std::string> pzk_texts_too_small(const PzkDrawing &d);
+std::vector<std::string> pzk_commands_beyond_format(const PzkDrawing &d);
+
+// One check of the scan: a name for it in reports and in the drawing
+// tests' lists, and the function that lists its faults.
+struct PzkCheck {
+    const char *name;
+    std::vector<std::string> (*scan)(const PzkDrawing &d);
+};
+// Every check, in the order pzk_drawing_faults lists their faults: texts
+// over texts and off the sheet, texts running together, texts outside the
+// room, texts under lines, texts under marks, commands off the sheet, lines
+// of the subject cut, labels far from their marks, values off their
+// interval, texts twice, labels read as another's, leaders, chains, values
+// out of order, values over ticks, texts too small, commands beyond the
+// format.
+const std::vector<PzkCheck> &pzk_drawing_checks(void);
+
+// The texts written a second time at the same spot:
+// `"2.000" twice at 1000,1200`.
+std::vector<std::string> pzk_texts_twice(const PzkDrawing &d);
+
+// The checks not yet required of the engines' drawings: a check by its
+// name, of every drawing (folder null) or of the drawings of one input
+// folder of the drawing tests. Their faults fail no test, and are listed
+// with every other fault where the drawing tests are asked for a report
+// (PZK_SCAN_REPORT, PZK_SCAN_FOLDER). An entry comes out as its check
+// passes on the engines' drawings; the list ends empty.
+struct PzkCheckNotYetRequired {
+    const char *check, *folder;
+};
+extern const std::vector<PzkCheckNotYetRequired> pzk_checks_not_yet_required;
+// True unless the list holds the check for every folder or for this one.
+bool pzk_check_required(const char *check, const std::string &folder);
+
+// Every fault of the checks required of every drawing, in the checks'
+// order.
 std::vector<std::string> pzk_drawing_faults(const PzkDrawing &d);

@@ -579,6 +579,22 @@ std::vector<VariedInput> varied_inputs(void) {
         out.push_back(v);
     }
 
+    // Labels that a reader takes for another's, and a chain that lost its
+    // ticks: on the cellular wall a crane load of 120 kN/m and a tractive
+    // force of 35 kN/m on the crown 0.1 m apart (force case 0), whose names
+    // and values crowd over each other's arrows; zones of 20 and 60 kN/m2
+    // nested in a zone of 10 from x 13 on, 1.0 m each side of the inner
+    // one, whose load values and width chain crowd the conversion drawing.
+    VariedInput crane = input("crane-and-pull-on-crown", "examples/cellular-wave");
+    set_each(crane, kJkn, {{230, joined({0.0, 35.0, 0.5, 2.8})}, {232, joined({120.0, 0.0, 0.4, 2.8})}});
+    out.push_back(crane);
+    VariedInput nested = input("conversion-nested-zones", "examples/caisson-partial-surcharge");
+    set_each(nested, kJkn,
+             {{27, joined({13.0, 14.0, 15.0, 0.0})}, {28, joined({999.0, 17.0, 16.0, 0.0})},
+              {29, joined({10.0, 20.0, 60.0, 0.0})}, {30, joined({5.0, 10.0, 30.0, 0.0})},
+              {180, joined({10.0, 20.0, 60.0})}, {181, joined({5.0, 10.0, 30.0})}, {182, joined({10.0, 20.0, 60.0})}});
+    out.push_back(nested);
+
     // A wall crown 1.5 m above the cellular blocks' top: the dynamic water
     // drawings' level column reached into the title strip.
     VariedInput crown = input("crown-above-the-blocks", "examples/cellular-wave");

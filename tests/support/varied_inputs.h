@@ -8,7 +8,9 @@
 // own (tiers of 0.3 m, check planes 0.3 m apart, a square root of a
 // negative number continued past its warning, forces at the crown, thin
 // layers under an embankment or with many triangle numbers, a pull that
-// sends the resultant far out, thin wave thicknesses). Each starts from a
+// sends the resultant far out, thin wave thicknesses); and a crane load and
+// a tractive force side by side on a crown, and surcharge zones nested one
+// in another, whose labels crowd. Each starts from a
 // copy of an example (or a test fixture) and sets the lines that make it
 // differ, by the line maps of the input files, or takes a sweep input's
 // files over it; every one is an input the engines accept.

@@ -157,6 +157,50 @@ foreach(line "not counted, written by an earlier run: VOK15ANT.PDT\n"
   endif()
 endforeach()
 
+# A wallcalc that stops on an error leaves mode.flg -1, and quayplot, run next
+# on the user's path, writes its own mode.flg 0 over it: the summary tells the
+# stop from wallcalc's own files. Two stops in a copy of the finished run: one
+# before the first case (the data path names a missing folder), which leaves
+# every report of the finished run in place, and one in the first case's
+# bearing check (a required safety factor of 0 for sandy ground, line 24 of
+# the condition file), after the new run's input-conditions report. Each entry:
+# the file, its line as it stands, the line that makes wallcalc stop (file(READ)
+# drops the CR of each line end; a line end of LF alone reads the same).
+set(stopped ${WORK_DIR}/wall-stopped)
+foreach(stop "DT_PATH#CELLULAR1#missing/CELLULAR1" "vokjkn.cal#\n2.5,1.5\n#\n0.0,0.0\n")
+  string(REPLACE "#" ";" stop "${stop}")
+  list(GET stop 0 file)
+  list(GET stop 1 before)
+  list(GET stop 2 after)
+  file(REMOVE_RECURSE ${stopped})
+  file(COPY ${run}/ DESTINATION ${stopped})
+  file(READ ${stopped}/${file} text)
+  string(REPLACE "${before}" "${after}" edited "${text}")
+  if(edited STREQUAL text)
+    message(FATAL_ERROR "${file} holds no line '${before}'")
+  endif()
+  file(WRITE ${stopped}/${file} "${edited}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env MSGBOX_ANSWERS= ${WALLCALC}
+                  WORKING_DIRECTORY ${stopped} RESULT_VARIABLE rc INPUT_FILE /dev/null
+                  OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "\\[error\\]")
+    message(FATAL_ERROR "wallcalc with '${after}' in ${file} ended with ${rc}, not on an error: ${err}")
+  endif()
+  execute_process(COMMAND ${QUAYPLOT} WORKING_DIRECTORY ${stopped} RESULT_VARIABLE rc INPUT_FILE /dev/null
+                  OUTPUT_QUIET ERROR_QUIET)
+  file(STRINGS ${stopped}/mode.flg status)
+  if(NOT rc EQUAL 0 OR NOT status STREQUAL "0")
+    message(FATAL_ERROR "quayplot with '${after}' in ${file} ended with ${rc} and mode.flg ${status}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${stopped} -P ${SOURCE_DIR}/tools/verdicts.cmake
+                  OUTPUT_VARIABLE out)
+  string(REGEX REPLACE " +" " " out "${out}")
+  if(NOT out MATCHES "wall-stopped: stopped, not summed up: no result summary VOKTZKEK\\.PDT: wallcalc did not run"
+     OR out MATCHES "checks (OK|OUT)")
+    message(FATAL_ERROR "wallcalc stopped by '${after}' in ${file}, then quayplot ran; the summary:\n${out}")
+  endif()
+endforeach()
+
 # Reports written here by hand, for the checks no example has: the
 # eccentricity of the road and river standard (its |e|, field 16, stands after
 # the verdict), cohesive and SCP-improved ground sections. The governing value
@@ -164,7 +208,8 @@ endforeach()
 # against 1.000 at plane a (0.50) governs over 0.900 against 2.000 at plane
 # b (0.45); reaction 350.000 against qa 400.000 in section B (0.875) over
 # 200.000 against 250.000 in section A (0.80). The stamp of every report is
-# that of the input-conditions report.
+# that of the input-conditions report, and so is that of the tabular result
+# summary VOKTZKEK.PDT, which a run writes at its end.
 set(hand ${WORK_DIR}/by-hand)
 file(MAKE_DIRECTORY ${hand})
 set(head "title\r\n  26  12  18   6  46  43        HAND\r\n")
@@ -183,10 +228,18 @@ file(WRITE ${hand}/VOK070HSJ.PDT "${head}$0  VOK_HSJ4.PFM\r\n00   300.000\r\n01 
                                  "$M3 A\r\n$0  VOK_JBS6.PFM\r\n00  200.000\r\n01   250.000\r\n03  OK\r\n"
                                  "$1                  M_JZM0A0.PZK\r\n$M3 B\r\n$0  VOK_SCP4.PFM\r\n04   400.000\r\n"
                                  "05  350.000\r\n07  OK\r\n$1                  M_JZM0B0.PZK\r\n$E\r\n")
-# The status decides whether the run is summed up: 0 only.
-foreach(status "0" "-1" "none")
+# The status decides whether the run is summed up: 0 only, and only with the
+# run's own tabular result summary ("earlier": mode.flg 0 beside a summary
+# whose run stamp, one second before the reports', is an earlier run's, as a
+# wallcalc that stopped midway leaves it where it did not remove the summary).
+foreach(status "0" "-1" "none" "earlier")
   file(REMOVE ${hand}/mode.flg)
-  if(NOT status STREQUAL "none")
+  file(WRITE ${hand}/VOKTZKEK.PDT "${head}$E\r\n")
+  if(status STREQUAL "earlier")
+    file(WRITE ${hand}/mode.flg "0\r\n")
+    string(REPLACE " 43 " " 42 " earlier "${head}")
+    file(WRITE ${hand}/VOKTZKEK.PDT "${earlier}$E\r\n")
+  elseif(NOT status STREQUAL "none")
     file(WRITE ${hand}/mode.flg "${status}\r\n")
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -DRUN_DIR=${hand} -P ${SOURCE_DIR}/tools/verdicts.cmake
@@ -199,9 +252,11 @@ foreach(status "0" "-1" "none")
               " bearing 2 OK reaction 350.000 <= qa 400.000 (ground section B)\n"
               "by-hand: all 7 checks OK\n")
   elseif(status STREQUAL "-1")
-    set(lines "by-hand: stopped, not summed up: mode.flg holds -1: the run ended on an error")
+    set(lines "by-hand: stopped, not summed up: mode.flg holds -1: wallcalc, or an engine run after it, ended on an error")
+  elseif(status STREQUAL "none")
+    set(lines "by-hand: stopped, not summed up: no mode.flg: wallcalc, or an engine run after it, ended without a status")
   else()
-    set(lines "by-hand: stopped, not summed up: no mode.flg: the run ended without a status")
+    set(lines "by-hand: stopped, not summed up: the result summary VOKTZKEK.PDT is an earlier run's")
   endif()
   foreach(line IN LISTS lines)
     string(FIND "${out}" "${line}" at)

@@ -141,10 +141,10 @@ TEST_F(AssumedAnswers, QuestionsAnsweredWithoutAKeyboardAreTold) {
           std::string("  1 x no (from MSGBOX_ANSWERS): ") + kZetaQuestion, "wallcalc: stopped by " + no_stop},
          {"answered by the default button or from MSGBOX_ANSWERS: 1", "stopped: " + no_stop},
          {": stopped, not summed up: " + no_stop},
-         // The ordinary case of the first level ran before the question:
-         // its bearing report with the surcharge on the wall stays, as every
-         // level's does.
-         "VOK080HSJ.PDT"},
+         // The continuous calculation holds its files until every level is
+         // computed: a stop at its first level leaves none of them, only
+         // what the run says of how it ended.
+         nullptr},
         {"a question cancelled by default",
          "20.0,15.0,0.0,0.0,0.0,0.0,0.0,0.0",
          "",

@@ -273,6 +273,12 @@ TEST_F(DrawingExamples, EmbankmentIsConvertedAndDrawnPerLayerEnd) {
 //   70: at 4157 and 4227 (ink from 3912 and 3982) the rear face of block A,
 //   y 4022 from x 2246 to 2392, runs through it; at 4297 (ink 4052..4297) it
 //   is free. Leader from the arrow's middle (2196, 3965) to (2267, 4052).
+// - The same width on the chain above, from 4022 to 3908 (114 units) at
+//   page x 1628: its value, 245 long, cannot stand in its interval without
+//   reaching over both ticks. It stands a row further out, 1628 - 14 - 84 =
+//   1530, centred over its interval (3965 + 122 = 4087), its leader from
+//   the interval's middle (1628, 3965) to its edge (1530, 3965), and the
+//   tick at 3908 is drawn whole from 1603.
 TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
     copy_folder_files(std::string(EXAMPLES_DIR) + "/caisson-embankment");
     EngineRun run = run_engine(ENGINE_PATH);
@@ -283,6 +289,9 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
               (std::vector<std::string>{"K 2526 3925   70   70   90 2", "ζ=56°51′35.34″", "L 2421 4022 2456 3925 0 1"}));
     EXPECT_EQ(lines_from("M_MRD0B2.PZK", "K 2337 4297   70   70   90 2", 3),
               (std::vector<std::string>{"K 2337 4297   70   70   90 2", "1.5669m", "L 2196 3965 2267 4052 0 1"}));
+    EXPECT_EQ(lines_from("M_MRD0B2.PZK", "K 1530 4087   70   70   90 2", 3),
+              (std::vector<std::string>{"K 1530 4087   70   70   90 2", "1.5669m", "L 1628 3965 1530 3965 0 1"}));
+    EXPECT_TRUE(has_line(read_utf8_lines("M_MRD0B2.PZK"), "L 1603 3908 1653 3908 0 2"));
     EXPECT_EQ(read_bytes("M_MRD0B2.PZK"), golden("M_MRD0B2.PZK"));
     EXPECT_EQ(clashes_of_all_drawings(), std::vector<std::string>{});
 }
@@ -308,18 +317,20 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
 // that of 30; along the ground it would have to go 4 steps, to 2655, its
 // ink ending 37 short of the other label's start 2692. It takes the nearer,
 // up, with its leader from the middle of its top (1203, 2655), whole. The
-// chain of the pieces, its line at 1003 and its extension lines from 1053
-// to 973, stays whole but where the label's ink reaches over the ends of
-// those lines: they start a fifth of a character (14) clear of it, at
-// 1049 - 14 = 1035.
+// chain of the pieces, asked for with its line at 1003 and its extension
+// lines from 1053 to 973, would have that label's ink (from 1049) over the
+// feet of its ticks: it steps up half a character (35) at a time until its
+// strip and a row of values under its line (1053 + 84 = 1137 at no lift)
+// clear the label, 1137 - 1049 = 88, three steps: 105. Its line at 898, its
+// extension lines from 948 to 868, whole.
 TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
     setenv("PZK_LAYOUT_NOTES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(run_overlapping_zones("30.0,5.0", "15.0,3.0"));
     unsetenv("PZK_LAYOUT_NOTES");
     const std::vector<std::string> lines = read_utf8_lines("M_JSK0B2.PZK");
     for (const char *line : {"L 1403 2715 1232 2715 0 2", "L 1232 2715 1232 2670 0 2", "L 1403 2670 1203 2670 0 2",
-                             "L 1203 2670 1203 2640 0 2", "L 1203 2640 1403 2640 0 2", "Y 1003 2715 1003 2670   35   17 2",
-                             "Y 1003 2670 1003 2640   35   17 2", "L 1035 2715  973 2715 0 2", "L 1035 2670  973 2670 0 2"}) {
+                             "L 1203 2670 1203 2640 0 2", "L 1203 2640 1403 2640 0 2", "Y  898 2715  898 2670   35   17 2",
+                             "Y  898 2670  898 2640   35   17 2", "L  948 2715  868 2715 0 2", "L  948 2670  868 2670 0 2"}) {
         EXPECT_TRUE(has_line(lines, line)) << line;
     }
     EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 3252   70   70   90 2", 3),
@@ -333,6 +344,78 @@ TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
     // narrow widths and the check-conditions drawings among them, prints over
     // another.
     EXPECT_EQ(clashes_of_all_drawings(), std::vector<std::string>{});
+}
+
+// The width chain of a surcharge conversion drawing keeps every interval,
+// as a table of the inputs that broke it (point b, layer end -12.0, L.W.L.
+// ordinary, M_JSK0B3; the wall back at x 15, the ground at page x 1403):
+// - zones stacked in short runs: 10 kN/m2 on 14.6..15.5, 20 on 14.9..15.8,
+//   30 on 15.2..16.1 and 5 from 15.5 on. From the wall back the loaded runs
+//   give pieces of 0.2 (15.0..15.2), 0.3, 0.3 and 0.3 (to 16.1): four
+//   intervals, 30, 45, 45 and 45 units. Their labels, each pushed up over
+//   the one before, reach the chain's place: a label stood on the chain
+//   line, the chain was broken at it and its ticks and arrows were lost.
+//   The chain now steps up above them: five whole arrows on one line, every
+//   label of the load under the feet of its ticks (line + 50).
+// - three overlapping zones (the varied input conversion-crowded-chain):
+//   pieces 2.0 | 1.0 | 1.0 | 4.0 | 1.7934 at 150 units a metre, a 1.0 m piece
+//   150 units wide under the middle arrow of its load (arrows 80 apart from
+//   the run's start, the middle one at the interval's middle). A value of
+//   245 takes a row further out with a leader from its interval, and a
+//   leader from the middle ran on in line with that arrow, reading as the
+//   load's: each leader now starts more than a pen's width (6) off every
+//   arrow of the load (here the chain stands over the labels of the load,
+//   five arrows on its line).
+TEST_F(DrawingExamples, WidthChainKeepsEveryInterval) {
+    struct Case {
+        const char *name, *example;
+        std::vector<std::pair<int, std::string>> lines;  // input lines set
+        size_t pieces;
+    } cases[] = {
+        {"zones stacked in short runs", "caisson-quay",
+         {{27, "14.6,14.9,15.2,15.5"}, {28, "15.5,15.8,16.1,999.0"}, {29, "10.0,20.0,30.0,5.0"},
+          {30, "5.0,10.0,15.0,2.5"}, {180, "10.0,20.0,30.0"}, {181, "5.0,10.0,15.0"}, {182, "10.0,20.0,30.0"}},
+         4},
+        {"three overlapping zones", "caisson-partial-surcharge",
+         {{27, "13.0,17.0,19.0,0.0"}, {28, "18.0,23.0,999.0,0.0"}, {29, "10.0,20.0,5.0,0.0"}, {30, "5.0,10.0,2.5,0.0"},
+          {180, "10.0,20.0,5.0"}, {181, "5.0,10.0,2.5"}, {182, "10.0,20.0,5.0"}},
+         5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        copy_folder_files(std::string(EXAMPLES_DIR) + "/" + c.example);
+        for (const auto &[line, text] : c.lines) set_input_line("vokjkn.cal", line, text);
+        EngineRun run = run_engine(ENGINE_PATH);
+        ASSERT_EQ(run.exit_code, 0) << run.messages;
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("M_JSK0B3.PZK", &d));
+        // The pieces' chain: the line along page y holding the most arrows
+        // with two heads; each arrow whole, one per interval.
+        std::vector<std::pair<int, size_t>> chains;
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind != 'Y' || k.fields[0] != k.fields[2] || k.fields[6] != 2) continue;
+            auto it = std::find_if(chains.begin(), chains.end(), [&](const auto &p) { return p.first == k.fields[0]; });
+            if (it == chains.end()) chains.push_back({k.fields[0], 1});
+            else it->second++;
+        }
+        ASSERT_FALSE(chains.empty());
+        const auto chain = *std::max_element(chains.begin(), chains.end(),
+                                             [](const auto &a, const auto &b) { return a.second < b.second; });
+        EXPECT_EQ(chain.second, c.pieces);
+        // The arrows of the load (one head, along page x), and the leaders
+        // that start on the chain line.
+        std::vector<int> arrows;
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind == 'Y' && k.fields[1] == k.fields[3] && k.fields[6] == 1) arrows.push_back(k.fields[1]);
+        }
+        for (const PzkCommand &k : d.commands) {
+            if (k.kind == 'K' && k.text.rfind(std::string("\x83\xd6"), 0) == 0) {
+                EXPECT_GT(k.fields[0] - k.fields[3], chain.first + 50) << "load label over the chain, line " << k.line;
+            }
+            if (k.kind != 'L' || k.fields[0] != chain.first || k.fields[5] != 1 || k.fields[4] != 0) continue;
+            for (int y : arrows) EXPECT_GT(std::abs(k.fields[1] - y), 6) << "leader in line with an arrow, line " << k.line;
+        }
+    }
 }
 
 // The caisson walls with H.W.L. raised to +2.5: at H.W.L. R.W.L. is +2.5,

@@ -150,17 +150,21 @@ TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
         std::vector<double> xs, xe;
         int result;
         std::vector<std::string> labels;  // width labels in drawing order
-        bool chain;
+        int chain_x;                      // page x of the total chain, 0 for none
     } cases[] = {
         // One piece 11..12 covers less than the width: its label, then the
-        // chain over the whole width 10..15.
-        {{11}, {12}, 0, {"1.0000m", "5.0000m"}, true},
-        // Two pieces cover it all: the chain from the first start to the last end.
-        {{10, 12}, {12, 15}, 0, {"2.0000m", "3.0000m", "5.0000m"}, true},
+        // chain over the whole width 10..15. The piece is 100 units wide, its
+        // value "1.0000m" 7 x 35 = 245 long: it takes the row further out,
+        // and the total chain keeps above it, 3450 - 170 - trunc(1.2 x 70).
+        {{11}, {12}, 0, {"1.0000m", "5.0000m"}, 3450 - 170 - 84},
+        // Two pieces cover it all: the chain from the first start to the
+        // last end; the value of the first, 200 wide, takes the row further
+        // out too (the second, 300 wide, holds its own).
+        {{10, 12}, {12, 15}, 0, {"2.0000m", "3.0000m", "5.0000m"}, 3450 - 170 - 84},
         // One piece over it all: no chain of one piece.
-        {{10}, {15}, 0, {"5.0000m"}, false},
+        {{10}, {15}, 0, {"5.0000m"}, 0},
         // No run within the width: nothing drawn.
-        {{20}, {999}, 1, {}, false},
+        {{20}, {999}, 1, {}, 0},
     };
     for (const Case &c : cases) {
         std::vector<double> xs = c.xs, xe = c.xe, y(c.xs.size(), 2.0), q(c.xs.size(), 10.0);
@@ -174,17 +178,17 @@ TEST_F(ConversionDrawing, SurchargeWidthsAndTheirTotalChain) {
         std::vector<PzkCommand> cmds = layer_commands(draw_jsk_dims, 0, 1, &result);
         EXPECT_EQ(result, c.result);
         std::vector<std::string> labels;
-        bool chain = false;
+        int chain_x = 0;
         for (const PzkCommand &k : cmds) {
             if (k.kind == 'K') labels.push_back(k.text);
-            if (k.kind == 'Y' && k.fields[0] == 3450 - 170) {
-                chain = true;
+            if (k.kind == 'Y' && k.fields[0] != 3400) {
+                chain_x = k.fields[0];
                 EXPECT_EQ(k.fields[1], 4000);
                 EXPECT_EQ(k.fields[3], 3500);
             }
         }
         EXPECT_EQ(labels, c.labels);
-        EXPECT_EQ(chain, c.chain);
+        EXPECT_EQ(chain_x, c.chain_x);
     }
     jsk_runs = kept;
 }
@@ -402,14 +406,17 @@ TEST_F(ConversionDrawing, FarEndLevelsStandInLevelOrderApart) {
     // = 2072. Its label gives the level there, x 40: 2.0 + 30 tan 10 = 7.290.
     EXPECT_TRUE(has_command(cmds, 'K', {2072 - 14, 1000 + 350, 70, 70, 90, 2}, "  +7.290"));
     // Soil levels +0.5, +0.4, +0.35 at page x 2750, 2760, 2765, R.W.L. at
-    // 3100, the plane -4.0 at 3200. Down the page in level order, each label
-    // at least 1.2 characters (84) past the one before: 2750, 2834, 2918;
-    // 3100 and 3200 are far enough apart to stay. Labels 14 above, their
-    // ends 350 from the far end.
+    // 3100, the plane -4.0 at 3200. Down the page in level order; the
+    // column is crowded (levels closer than a label's ink, 84), so each
+    // label stands its ink, its gap of 14 above its line and a quarter of
+    // its height (18) more, 116, past the one before, nearer its own line
+    // (14) than the line above (116 - 84 = 32, 14 + 17.5 short of it):
+    // 2750, 2866, 2982; R.W.L. 3100 stays, 118 on, and the plane goes on
+    // to 3216. Labels 14 above, their ends 350 from the far end.
     const struct {
         int at;
         const char *text;
-    } labels[] = {{2750, "  +0.500"}, {2834, "  +0.400"}, {2918, "  +0.350"}, {3200, "  -4.000"}};
+    } labels[] = {{2750, "  +0.500"}, {2866, "  +0.400"}, {2982, "  +0.350"}, {3216, "  -4.000"}};
     for (const auto &l : labels) {
         EXPECT_TRUE(has_command(cmds, 'K', {l.at - 14, 1350, 70, 70, 90, 2}, l.text)) << l.text;
     }
@@ -419,8 +426,8 @@ TEST_F(ConversionDrawing, FarEndLevelsStandInLevelOrderApart) {
     // it steps to its label's place, 35 and 70 on, and runs on to the end.
     EXPECT_TRUE(has_command(cmds, 'L', {2760, 2500, 2760, 1850, 1, 2}));
     EXPECT_TRUE(has_command(cmds, 'L', {2760, 1850, 2760, 1815, 0, 2}));
-    EXPECT_TRUE(has_command(cmds, 'L', {2760, 1815, 2834, 1780, 0, 2}));
-    EXPECT_TRUE(has_command(cmds, 'L', {2834, 1780, 2834, 1000, 0, 2}));
+    EXPECT_TRUE(has_command(cmds, 'L', {2760, 1815, 2866, 1780, 0, 2}));
+    EXPECT_TRUE(has_command(cmds, 'L', {2866, 1780, 2866, 1000, 0, 2}));
     // The +0.5 line goes straight through.
     EXPECT_TRUE(has_command(cmds, 'L', {2750, 2500, 2750, 1000, 1, 2}));
 }
@@ -464,14 +471,15 @@ TEST_F(ConversionDrawing, FarEndLabelsKeepOffTheGroundAndItsMark) {
         {"R.W.L. under the ground", draw_jsk_levels, {2.0, -4.0}, 1.5,
          {{{2734, 1560, 70, 70, 90, 2}, "R.W.L   +1.500"}}, {2600, 4000, 2600, 1000, 0, 2}},
         // Soil levels +1.95 and +1.90 (page x 2605, 2610) under the ground
-        // (in the column at its own 2600), R.W.L. -3.0 (3100). Pushed 84
-        // apart the +1.95 label would stand at 2684, its ink 2600..2670
-        // across the mark: it goes on past the mark, to 2650 + 84 + 14 =
-        // 2748, and +1.90 84 further, 2832; each label 14 above its place,
+        // (in the column at its own 2600), R.W.L. -3.0 (3100). Pushed 116
+        // apart (the column is crowded: its ink, its gap above its line and
+        // a quarter of its height) the +1.95 label would stand at 2716, its
+        // ink 2632..2702 across the mark: it goes on past the mark, to 2650
+        // + 84 + 14 = 2748, and +1.90 116 further, 2864; each label 14 above its place,
         // y 1000 + 35 x 10 = 1350. The +1.95 line steps to its place from
         // 1000 + 850 = 1850, 35 and 70 on.
         {"levels pushed past the ground's mark", draw_mrd_levels, {2.0, 1.95, 1.90, -4.0}, -3.0,
-         {{{2734, 1350, 70, 70, 90, 2}, "  +1.950"}, {{2818, 1350, 70, 70, 90, 2}, "  +1.900"}},
+         {{{2734, 1350, 70, 70, 90, 2}, "  +1.950"}, {{2850, 1350, 70, 70, 90, 2}, "  +1.900"}},
          {2605, 1815, 2748, 1780, 0, 2}},
     };
     for (const Case &c : cases) {

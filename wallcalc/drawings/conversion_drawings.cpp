@@ -16,6 +16,7 @@
 #include "common/label_review.h"
 #include "common/report_file.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/conversion_drawings.h"
@@ -104,6 +105,13 @@ struct AngleLabel {
     LabelSpot spot;
 };
 
+// The request of an angle label: it names the piece's angle mark, its
+// leader from the layer end P1 at the mark's corner.
+LabelRequest angle_request(const AngleLabel &a, const PieceMarks &m) {
+    const int xs[3] = {m.p1x, m.p1x, m.tip_x}, ys[3] = {m.p1y - 80, m.p1y, m.tip_y};
+    return conversion_request(a.text, a.x, a.y, subject_polygon(LABEL_ANGLE, xs, ys, 3), m.p1x, m.p1y);
+}
+
 // Places the angle labels of the pieces ahead, from the uppermost layer
 // down: a label that would print over a text already drawn (a level's label)
 // or over the label of a thin layer above it steps down the page by its
@@ -116,6 +124,7 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
     std::vector<PzkSegment> lines = drawing_labels.lines;
     const std::vector<FilledTriangle> marks = angle_marks(pieces);
     std::vector<PzkTextInk> placed;
+    std::vector<PzkSegment> leaders;
     for (const TracePiece &p : pieces) {
         PieceMarks m = piece_marks(p);
         AngleLabel a;
@@ -132,11 +141,16 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
             lines.push_back(l);
         }
     }
+    // Every angle mark is known before the first label is placed: a label is
+    // read as naming the mark nearest it, its own or another layer's.
+    for (size_t n = 0; n < labels.size(); n++) note_label_subject(f, angle_request(labels[n], piece_marks(pieces[n])).subject);
     LabelRule rule = drawing_label_rule(c1);
     rule.lines = &lines;
     rule.ahead = &placed;
     for (size_t n = labels.size(); n-- > 0;) {
         AngleLabel &a = labels[n];
+        const PieceMarks m = piece_marks(pieces[n]);
+        const LabelRequest r = angle_request(a, m);
         // The marks of the other pieces: a label stands across from its own
         // mark by design.
         std::vector<FilledTriangle> others;
@@ -146,20 +160,24 @@ std::vector<AngleLabel> place_angle_labels(FILE *f, const std::vector<TracePiece
         // A label that would stand across a block's outline or a level line
         // drawn before it steps on down, a few heights at most, to a place
         // clear of them, rather than have the outline broken at it.
-        a.spot = place_clear_label(f, a.text, a.x, a.y, 1, 0, rule, others, &marks[n]);
+        a.spot = place_clear_label(f, r, 1, 0, rule, others, &marks[n]);
         // Where that leaves it under a line of what the drawing shows (a
         // thin layer's ground or outline, the failure line drawn after it),
         // over a mark or far from its own, it takes the nearest place beside
         // its mark that reads.
         DrawnAfter after = drawn;
         after.texts = placed;
-        const PieceMarks m = piece_marks(pieces[n]);
+        after.lines.insert(after.lines.end(), leaders.begin(), leaders.end());
         const PzkBox cell = pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90);
         const bool near = !a.spot.moved || distance_to_box(cell, m.p1x, m.p1y) <= kLabelReachHeights * c1;
-        if (!near || !label_reads_at(f, a.text, a.spot.x, a.spot.y, after, false, 0)) {
-            nearest_reading_place(f, a.text, a.x, a.y, m.p1x, m.p1y, 4 * c1, 8 * c1, after, &a.spot);
+        if (!near || !label_reads_at(f, r, a.spot.x, a.spot.y, a.spot.moved, after, false, 0)) {
+            nearest_reading_place(f, r, 4 * c1, 8 * c1, after, &a.spot);
         }
         placed.push_back(pzk_text_ink(a.text, a.spot.x, a.spot.y, c1, c1, 90));
+        // Its leader, where it has one, is drawn after the labels below are
+        // placed: theirs keep off it.
+        const PzkBox at = pzk_text_box(a.text, a.spot.x, a.spot.y, c1, c1, 90);
+        if (a.spot.moved && label_needs_leader(at, 90, c1, m.p1x, m.p1y)) leaders.push_back(leader_to_label(at, 90, m.p1x, m.p1y));
     }
     return labels;
 }
@@ -193,6 +211,19 @@ bool polygon_boundary(const MrdConv &c, int k, int npoly, PzkSegment *line) {
 }
 
 int polygon_count(const MrdConv &c) { return c.npoly < 4 ? c.npoly : 4; }
+
+// What the number of conversion polygon k names: the polygon on the page,
+// or, for one of more corners than a subject holds, its centre.
+LabelSubject polygon_subject(const MrdConv &c, int k) {
+    const int n = c.npts[k];
+    if (n < 3 || n > kSubjectPoints) return subject_point(LABEL_PIECE, sec_page_x(c.cz[k]), sec_page_y(c.cx[k]));
+    int xs[kSubjectPoints], ys[kSubjectPoints];
+    for (int p = 0; p < n; p++) {
+        xs[p] = sec_page_x(c.z[k][p]);
+        ys[p] = sec_page_y(c.x[k][p]);
+    }
+    return subject_polygon(LABEL_PIECE, xs, ys, n);
+}
 
 // What the failure line of layer end j of point i draws that stays whole:
 // its pieces and their angle marks, and for the embankment load its
@@ -233,7 +264,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
         pzk_line(f, m.p1x, m.p1y, m.p2x, m.p2y, 0, 2);
         pzk_triangle(f, m.p1x, m.p1y - 80, m.p1x, m.p1y, m.tip_x, m.tip_y);
         pzk_line(f, m.p1x, m.p1y, m.p1x, m.p1y - 120, 0, 2, PZK_DIMENSION);
-        write_label(f, labels[n].text, labels[n].spot, c1, c1, 90, m.p1x, m.p1y);
+        write_label(f, angle_request(labels[n], m), labels[n].spot);
     }
     if (!embankment) return 0;
 
@@ -251,7 +282,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     // above.
     const DrawnAfter drawn = failure_line_drawn(i, j, true);
     const std::vector<PzkSegment> dims = mrd_dims_lines(i, j);
-    WidthChain width{tx - 50, ty, wy, tx + trunc_unit(1.3 * c1), trunc_unit(1.2 * c1)};
+    WidthChain width{tx - 50, ty, wy, tx + trunc_unit(1.3 * c1), trunc_unit(1.2 * c1), 0, {}, {}};
     write_width_value(f, &width, ty, wy, c.width, drawn, dims);
     char text[64];
     const int npoly = polygon_count(c);
@@ -259,6 +290,7 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
     // polygons and the width chain above.
     DrawnAfter after = drawn;
     for (const PzkSegment &l : dims) after.lines.push_back(l);
+    for (int k = 0; k < npoly; k++) note_label_subject(f, polygon_subject(c, k));
     for (int k = 0; k < npoly; k++) {
         int qx = sec_page_x(c.cz[k]), qy = sec_page_y(c.cx[k]);
         snprintf(text, sizeof text, "%d", k + 1);
@@ -267,13 +299,14 @@ int draw_conversion_load(int i, int j, FILE *f, bool embankment) {
         // the drawing shows or far from its centre, it takes the nearest
         // place about its centre that reads.
         const int x = qx + trunc_unit(0.5 * c1), y = qy + trunc_unit(text_bytes(text) * c1 / 4.0);
-        LabelSpot spot = place_clear_label(f, text, x, y, 0, -1, drawing_label_rule(c1), marks);
+        const LabelRequest r = conversion_request(text, x, y, polygon_subject(c, k), qx, qy);
+        LabelSpot spot = place_clear_label(f, r, 0, -1, drawing_label_rule(c1), marks);
         const PzkBox cell = pzk_text_box(text, spot.x, spot.y, c1, c1, 90);
         const bool near = !spot.moved || distance_to_box(cell, qx, qy) <= kLabelReachHeights * c1;
-        if (!near || !label_reads_at(f, text, spot.x, spot.y, after, false, 0)) {
-            nearest_reading_place(f, text, x, y, qx, qy, 4 * c1, 4 * c1, after, &spot);
+        if (!near || !label_reads_at(f, r, spot.x, spot.y, spot.moved, after, false, 0)) {
+            nearest_reading_place(f, r, 4 * c1, 4 * c1, after, &spot);
         }
-        write_label(f, text, spot, c1, c1, 90, qx, qy);
+        write_label(f, r, spot);
         PzkSegment line;
         if (polygon_boundary(c, k, npoly, &line)) pzk_line(f, line.x1, line.y1, line.x2, line.y2, 0, 2);
     }
@@ -300,32 +333,36 @@ LevelsAhead levels_ahead;
 // slides on as far as its line runs (to page y `line_from`), and failing
 // that walks to the nearest free place (*walked: with a leader back to the
 // line's end).
-LabelSpot ruled_level_spot(FILE *f, int x, int y, const char *text, int line_from, bool off_lines, bool *walked) {
-    int c1 = pzk_char_size[1];
+LabelSpot ruled_level_spot(FILE *f, const LabelRequest &r, int line_from, bool off_lines, bool *walked) {
+    const int c1 = r.h, x = r.x, y = r.y;
+    const char *text = r.text;
     int step = c1 / 2, steps = text_bytes(text);
     *walked = false;
+    LabelRequest off_all = r, texts = r;
+    off_all.rule = label_rule_clear_of_all(c1, nullptr);
+    texts.rule = LabelRule();
     auto on_marks = [&](int at_y) { return text_covers_marks_ahead(text, x, at_y, c1, c1, 90); };
     auto clear = [&](int at_y) {
-        return (!off_lines || label_place_is_clear(f, text, x, at_y, c1, c1, 90)) && !on_marks(at_y);
+        return (!off_lines || (drawing_is_recorded(f) && label_fits(f, off_all, x, at_y, true))) && !on_marks(at_y);
     };
     if (step > 0 && !clear(y)) {
         for (int k = 1; k <= steps; k++) {
             if (clear(y + k * step)) return {x, y + k * step, false};
         }
         if (on_marks(y)) {
-            const LabelRule texts;
             for (int at_y = y + (steps + 1) * step; at_y <= line_from; at_y += step) {
-                if (on_marks(at_y) || !label_is_clear(f, text, x, at_y, c1, c1, 90, texts, false)) continue;
+                if (on_marks(at_y) || !label_fits(f, texts, x, at_y, false)) continue;
                 return {x, at_y, false};
             }
             const std::vector<PzkTextInk> marks = marks_ahead_inks();
-            LabelRule rule = section_label_rule(c1, nullptr);
-            rule.ahead = &marks;
+            LabelRequest around = r;
+            around.rule = section_label_rule(c1, nullptr);
+            around.rule.ahead = &marks;
             static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
             // The place asked for lies on an angle mark (by the label's whole
             // cell, as the mark hides it): only a walk away from it will do.
             *walked = true;
-            return walk_label_in_room(f, text, x, y, c1, c1, 90, kAround, 4, rule);
+            return walk_label_around(f, around, kAround, 4);
         }
     }
     return {x, y, false};
@@ -351,9 +388,9 @@ PzkBox level_label_region(const char *text, int line_x, int x, int y, int line_f
 // stand a little further off its line, a tenth of a character at a time up
 // to half a character, each tenth costing half a character's slide (clear
 // of a sloping ground line that rises under the label's end).
-bool level_label_on_line(FILE *f, const char *text, int line_x, int x, int y, const PzkBox &region,
-                         const DrawnAfter &after, LabelSpot *spot) {
-    const int c1 = pzk_char_size[1];
+bool level_label_on_line(FILE *f, const LabelRequest &r, int line_x, const PzkBox &region, const DrawnAfter &after,
+                         LabelSpot *spot) {
+    const int c1 = r.h, x = r.x, y = r.y;
     const int step = c1 / 2, off = std::max(1, c1 / 10);
     struct Place {
         int cost, x, y;
@@ -365,7 +402,7 @@ bool level_label_on_line(FILE *f, const char *text, int line_x, int x, int y, co
             const int px = side == 0 ? x - n * off : far_side + n * off;
             for (int k = (region.y0 - y) / step - 1; k <= (region.y1 - y) / step + 1; k++) {
                 const int py = y + k * step;
-                if (!pzk_box_inside(pzk_text_box(text, px, py, c1, c1, 90), region)) continue;
+                if (!pzk_box_inside(pzk_text_box(r.text, px, py, c1, c1, 90), region)) continue;
                 places.push_back({std::abs(k) * step + side * 3 * c1 + n * step, px, py});
             }
         }
@@ -375,7 +412,7 @@ bool level_label_on_line(FILE *f, const char *text, int line_x, int x, int y, co
     // line's own step to its place in the column), which gives way to it.
     for (bool any_line : {true, false}) {
         for (const Place &p : places) {
-            if (!label_reads_at(f, text, p.x, p.y, after, any_line, c1 / 10)) continue;
+            if (!label_reads_at(f, r, p.x, p.y, false, after, any_line, c1 / 10)) continue;
             *spot = {p.x, p.y, false};
             return true;
         }
@@ -383,29 +420,42 @@ bool level_label_on_line(FILE *f, const char *text, int line_x, int x, int y, co
     return false;
 }
 
+// What the label of a level at the far end of its line (page x line_x),
+// asked for at page y y, names: the stretch of its line from the far end to
+// where the label is asked for or its line's stretch under it begins.
+LabelSubject level_subject(int line_x, int y, int line_from) {
+    return subject_segment(LABEL_LEVEL, line_x, pzk_band_pos[4], line_x, std::max(line_from, y));
+}
+
 // The label of a level at the far end of its line (page x line_x), asked
 // for at (x, y): where the rule above puts it, when it reads there; else on
-// its line where it reads; else where the rule put it, the drawing's close
-// keeping it beside its line.
+// its line where it reads; else at the nearest place about it that reads,
+// with a leader from its line's end where it needs one; else where the rule
+// put it, the drawing's close keeping it beside its line. It names the stretch of its line from the
+// far end to where the label is asked for or its line's stretch under it
+// begins; a label walked off its line has a leader from the line's far end.
 void draw_level_label(FILE *f, int line_x, int x, int y, const char *text, int line_from, bool off_lines,
                       const DrawnAfter &after) {
     int c1 = pzk_char_size[1];
+    const int end_y = pzk_band_pos[4];
+    LabelRequest r = conversion_request(text, x, y, level_subject(line_x, y, line_from), x + trunc_unit(0.2 * c1), end_y);
     bool walked = false;
-    LabelSpot spot = ruled_level_spot(f, x, y, text, line_from, off_lines, &walked);
+    LabelSpot spot = ruled_level_spot(f, r, line_from, off_lines, &walked);
     const PzkBox region = level_label_region(text, line_x, x, y, line_from);
     DrawnAfter known = after;
     known.texts.clear();
-    const bool reads = label_reads_at(f, text, spot.x, spot.y, known, false, 0) &&
+    const bool reads = label_reads_at(f, r, spot.x, spot.y, walked, known, false, 0) &&
                        pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c1, c1, 90), region);
-    if (!reads && level_label_on_line(f, text, line_x, x, y, region, after, &spot)) {
-        walked = false;
+    if (!reads) {
+        if (level_label_on_line(f, r, line_x, region, after, &spot)) {
+            walked = false;
+        } else if (nearest_reading_place(f, r, 4 * c1, 8 * c1, after, &spot)) {
+            walked = spot.moved;
+        }
     }
-    if (walked) {
-        write_label(f, text, spot, c1, c1, 90, x + trunc_unit(0.2 * c1), pzk_band_pos[4]);
-    } else {
-        draw_label(f, spot.x, spot.y, text);
-    }
-    note_label_region(f, region);
+    spot.moved = walked;
+    r.region = region;
+    write_label(f, r, spot);
 }
 
 // The column of level labels at the far end of the level lines: the ground's
@@ -413,7 +463,9 @@ void draw_level_label(FILE *f, int line_x, int x, int y, const char *text, int l
 // line where it ends. Levels less than a character and a fifth apart would
 // print their labels over one another, and out of order where the slide
 // along a line moved one: like the level column beside the section, a label
-// is pushed on down the page to that distance past the one before, in level
+// is pushed on down the page past the one before (further, by its gap above
+// its line and a quarter of its height, so that it stands nearer its own
+// line than the line above), in level
 // order, the column held inside the frame, and its line steps to it
 // (pzk_level_leader) before the labels' room: past the water mark of R.W.L.
 // and a character and a half more.
@@ -436,11 +488,18 @@ void place_far_levels(std::vector<FarLevel *> levels, const PzkBox &mark) {
     std::vector<int> x(static_cast<size_t>(n)), at(static_cast<size_t>(n));
     for (int k = 0; k < n; k++) x[k] = levels[k]->x;
     const int c1 = pzk_char_size[1];
-    const int push = trunc_unit(1.2 * c1);
-    spread_label_column(x.data(), at.data(), n, push, LABEL_COLUMN_LOWEST, PZK_LABEL_ROOM.x0 + push);
     // The labels' ink across the page: from a character and a fifth above
-    // their place to a fifth above it.
+    // their place to a fifth above it. A label is read as its own line's
+    // when it stands nearer that line than the line above by a quarter of
+    // its height: the next place lies that much further on.
+    // A column whose levels all lie a label's ink apart or more keeps its
+    // labels at their lines (one that the line above would claim goes to the
+    // far side of its own); a crowded one is spread that much further.
     const int above = c1 + trunc_unit(0.2 * c1), below = trunc_unit(0.2 * c1);
+    bool crowded = false;
+    for (int k = 1; k < n; k++) crowded = crowded || x[k] - x[k - 1] < above;
+    const int push = crowded ? above + below + (c1 + kLabelNearerPerHeight - 1) / kLabelNearerPerHeight : above;
+    spread_label_column(x.data(), at.data(), n, push, LABEL_COLUMN_LOWEST, PZK_LABEL_ROOM.x0 + push);
     for (int k = 0; k < n; k++) {
         if (k > 0) at[k] = std::max(at[k], at[k - 1] + push);
         const bool pushed = at[k] != x[k];
@@ -628,12 +687,21 @@ int draw_conversion_levels(int i, int n, FILE *f, bool embankment) {
         labels.push_back(far_label(l, text, 10, far_line_from(l)));
     }
 
+    // Every level is known before the first label is placed: a label is read
+    // as naming the level line nearest it.
+    for (size_t n = 0; n < labels.size(); n++) {
+        const FarLabel &a = labels[n];
+        const bool ground_moved = embankment && n == 0 && ground.at != end.x;
+        note_label_subject(f, ground_moved ? subject_point(LABEL_LEVEL, end.x, end.y)
+                                           : level_subject(a.level->at, a.y, a.line_from));
+    }
     size_t k = 0;
     if (embankment) {
         const FarLabel &a = labels[k];
         const LabelSpot spot{a.x, a.y, ground.at != end.x};
         if (spot.moved) {
-            write_label(f, a.text, spot, c1, c1, 90, end.x, end.y);
+            write_label(f, conversion_request(a.text, a.x, a.y, subject_point(LABEL_LEVEL, end.x, end.y), end.x, end.y),
+                        spot);
         } else {
             draw_level_label(f, end.x, a.x, a.y, a.text, a.line_from, false, after_far_label(after, labels, k));
         }
@@ -686,6 +754,12 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         title += part;
     }
     FILE *f = begin_section_drawing(name, title.c_str(), false);
+    // A drawing whose writing is dropped (a level of the continuous
+    // calculation that a later level draws again) is named, not drawn.
+    if (output_discarded(f)) {
+        finish_section_drawing(f, name, turn);
+        return;
+    }
     keep_moved_labels_clear(f);
     marks_ahead = angle_marks(i, j);
     if (sec_box_usable == 1) {
@@ -702,6 +776,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         }
         scale_surcharge_arrows();
         if (surch_arrow_scale != 0.0) draw_surcharge(f);
+        lift_width_chains(i, j, fam.embankment);
         if (fam.embankment) {
             if (seismic_index == 1) {
                 draw_mrd_load_seismic(i, j, f);
@@ -719,6 +794,7 @@ void draw_conversion(const Family &fam, int i, int j, int turn) {
         }
     }
     finish_section_drawing(f, name, turn);
+    settle_width_chains();
     marks_ahead.clear();
     levels_ahead = LevelsAhead();
 }

@@ -83,5 +83,10 @@ int draw_jsk_load_seismic(int i, int j, FILE *f);
 int draw_mrd_levels(int i, int n, FILE *f);
 int draw_jsk_levels(int i, int n, FILE *f);
 int draw_mrd_dims(int i, int j, FILE *f);
+// The width chains of layer end j of point i stand above the texts drawn so
+// far in their strip (the labels of the load); settle puts them back at
+// their places for the next drawing.
+void lift_width_chains(int i, int j, bool embankment);
+void settle_width_chains(void);
 // 1 when no surcharge piece was drawn, else 0.
 int draw_jsk_dims(int i, int j, FILE *f);

@@ -205,7 +205,11 @@ std::string stop_words(void) {
 // each was answered, the cases computed with a value set to 0.0 by an answer,
 // and how the run ended.
 void write_assumed_file(bool stopped) {
-    FILE *f = create_text_file(kAssumedFile);
+    // Named with its folder, it goes to disk at once even while the
+    // continuous calculation holds its output in memory: a run that stops
+    // there drops what it held, never what it says of how it ended.
+    const std::string path = std::string("./") + kAssumedFile;
+    FILE *f = create_text_file(path.c_str());
     fputs("wallcalc: questions answered without anyone at the keyboard\n", f);
     fprintf(f, "answered by the default button or from MSGBOX_ANSWERS: %d\n", assumed_count);
     fputs("(an answer typed at the terminal is not counted)\n", f);
@@ -246,7 +250,9 @@ int ask_question(const char *text, unsigned type, int yes_zero) {
     last_question.answer = answer;
     last_question.source = source;
     last_question.place = place_words(here);
-    if (source != ANSWER_TYPED) record_assumption(text, answer, source, yes_zero, here);
+    // A person's answer assumes nothing; a replayed one was counted the
+    // first time its level was computed.
+    if (source == ANSWER_LISTED || source == ANSWER_DEFAULT) record_assumption(text, answer, source, yes_zero, here);
     return answer;
 }
 

@@ -21,3 +21,5 @@ int write_trial_csvs(int m);
 void remove_trial_csvs(void);
 int write_ttkek_pdt(void);
 int write_tzkek_pdt(void);
+// Removes the tabular summary of an earlier run.
+void remove_tzkek_outputs(void);

@@ -11,11 +11,16 @@
 #include "common/report_file.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
+#include "platform/text_file.h"
 #include "wallcalc/driver/case_setup.h"
 #include "wallcalc/driver/case_summary.h"
 #include "wallcalc/driver/result_files.h"
 
 namespace {
+
+constexpr const char *kTableReport = "VOKTZKEK.PDT";
+// The name is Japanese; on this file system names are UTF-8.
+constexpr const char *kResultCsv = "検討結果一覧.CSV";
 
 // The texts of the conditions block: tide levels on the left, backfill on
 // the right. The texts grow by one piece per backfill layer, so they are
@@ -280,7 +285,7 @@ void write_report_bearing(FILE *f, const CaseResult &r) {
 }
 
 void write_report(void) {
-    FILE *f = begin_report("VOKTZKEK.PDT", sj("結果一覧(表形式)"));
+    FILE *f = begin_report(kTableReport, sj("結果一覧(表形式)"));
     pdt_figure_title(f, 0, sj("結果一覧表(表形式)"));
     for (int k = 0; k < 7; k++) {
         const CaseResult &r = case_results[k];
@@ -339,8 +344,7 @@ void write_csv_bearing(FILE *f, const CaseResult &r) {
 }
 
 void write_csv(void) {
-    // The name is Japanese; on this file system names are UTF-8.
-    FILE *f = create_text_file("検討結果一覧.CSV");
+    FILE *f = create_text_file(kResultCsv);
     static const char *const titles[4] = {"常  時    検討潮位：L.W.L.", "地 震 時  検討潮位：L.W.L.",
                                           "常  時    検討潮位：H.W.L.", "地 震 時  検討潮位：H.W.L."};
     const char *sums = sj("ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  μ=%4.2f,,,,,,,,,,,,,%1.3f,%1.3f\n");
@@ -382,6 +386,15 @@ void write_csv(void) {
 }
 
 }  // namespace
+
+// The tabular summary is written at the end of the run, after every case:
+// removed when a run starts, it stands in the folder only where the last run
+// got that far, so a run that stopped never leaves an earlier run's summary
+// to be read as its own.
+void remove_tzkek_outputs(void) {
+    remove_file(kTableReport);
+    remove_file(kResultCsv);
+}
 
 int write_tzkek_pdt(void) {
     write_report();

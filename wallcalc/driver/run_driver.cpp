@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "common/run_end.h"
 #include "common/run_stamp.h"
 #include "platform/large_memory.h"
+#include "platform/message_box.h"
 #include "platform/shift_jis.h"
 #include "platform/text_file.h"
 #include "wallcalc/driver/assumed_answers.h"
@@ -83,6 +86,7 @@ void check_before_first_case(void) {
 
 void start_up(void) {
     remove_earlier_continuous_outputs();
+    remove_tzkek_outputs();
     read_env_settings();
     read_jkn_cal();
     read_blk_cal();
@@ -109,44 +113,62 @@ void start_up(void) {
     write_skj_pdt();
 }
 
-// The files that every level of the continuous calculation writes whatever
-// its water level: the earth-pressure, weight and stability reports, the
-// external-force summaries and check-condition drawings of cases 0 and 1,
-// the bearing report without the surcharge on the wall, and the dynamic water
-// report and drawings of case 1. (The other bearing variant, the conversion
-// and ground reaction drawings and the surcharge and other-force reports
-// depend on the level and are kept from every level.)
-std::vector<std::string> files_of_every_level(void) {
-    std::vector<std::string> names;
-    char name[32];
-    int points = check_point_count < 15 ? check_point_count : 15;
-    for (int k = 0; k <= 1; k++) {
-        for (const char *form : {"VOK%d2DAT.PDT", "VOK%d3BLK.PDT", "VOK%d5ANT.PDT", "M_GZM%d0.PZK"}) {
-            snprintf(name, sizeof name, form, k);
-            names.push_back(name);
-        }
-        for (int i = 0; i < points; i++) {
-            snprintf(name, sizeof name, "M_GZM%d%c.PZK", k, 'A' + i);
-            names.push_back(name);
-        }
-        // The bearing report without the surcharge on the wall exists for
-        // every level once there is a check point; the other variant's
-        // depends on the level's surcharge pieces.
-        if (points > 0) {
-            snprintf(name, sizeof name, "VOK%d70HSJ.PDT", k);
-            names.push_back(name);
-        }
+// One level of the continuous calculation: cases 0 and 1 with L.W.L. at the
+// level, and their results into the level's row m of the table. A level
+// computed again to draw what it keeps (replayed) shows no progress, traces
+// no case and leaves the table as it stands; its questions take the answers
+// they were given the first time, unseen.
+void run_level(int m, double level, bool replayed) {
+    cont_level = level;
+    question_place.level = m + 1;
+    clear_plane_loads();
+    water_levels[0] = saved_hwl;
+    water_levels[1] = cont_level;
+    if (cont_rwl_rule == 3) {
+        water_levels[2] = round_to_unit(cont_level + (saved_hwl - cont_level) * 2.0 / 3.0, 0.001, 0);
+    } else {
+        water_levels[2] = round_to_unit(cont_level + (saved_hwl - cont_level) / 3.0, 0.001, 0);
     }
-    if (dyn_water_consider == 1) {
-        names.push_back("VOK12DSA.PDT");
-        for (int i = 0; i < points; i++) {
-            snprintf(name, sizeof name, "M_DSU1%c.PZK", 'A' + i);
-            names.push_back(name);
+    for (seismic_index = 0; seismic_index <= 1; seismic_index++) {
+        clear_bearing_work(bearing_work);
+        if (!replayed) show_progress(-1);
+        save_restore_inputs(1);
+        if (!replayed) note_case();
+        prepare_surcharge_zones();
+        collect_jsk_runs();
+        calc_dat();
+        if (dyn_water_consider == 1 && seismic_index == 1) {
+            dsa_at_lwl = 1;
+            calc_dsa();
         }
+        calc_blk();
+        calc_ant_points();
+        write_ant_pdt();
+        int r = write_hsj_pdt(bearing_work);
+        draw_gzm_all();
+        if (r != -1) draw_jzm_all(bearing_work);
+        draw_gzm0();
+        if (!replayed) copy_trs_step(m, bearing_work);
     }
-    return names;
+    seismic_index = 0;
 }
 
+// Every level writes the reports and drawings of cases 0 and 1 again, and
+// only the last level that writes a file leaves it: most files come from
+// the last level, but the conversion and ground reaction drawings and the
+// bearing report with the surcharge on the wall come and go with the level
+// (an R.W.L. that rises above the top of a check point's backfill takes the
+// drawings of a layer end away), so an earlier level can hold the last
+// version of one.
+// The levels are therefore computed first with every file dropped (nothing
+// formatted, nothing drawn), noting which files each level writes; then each
+// level that last writes a file is computed again, in level order, with the
+// files of later levels dropped, and draws only what it keeps, its message
+// boxes already shown. A level is
+// computed from the inputs and its own water levels alone, so computing it
+// again gives the same files. The files are held in memory and reach the
+// disk once. WALL_WRITE_EVERY_LEVEL=1 writes every level to disk instead, in
+// one pass, to show that both give the same files.
 void run_continuous(void) {
     int n = continuous_level_count();
     if (n < 1) return;
@@ -162,62 +184,50 @@ void run_continuous(void) {
     case_switches[1] = 1;
     case_switches[2] = 0;
     case_switches[3] = 0;
-    cont_level = water_levels[1];
-    // Every level rewrites the reports and drawings of cases 0 and 1: they
-    // are held in memory and reach the disk once, as the last level (or an
-    // earlier one, for a file the later levels leave alone) left them.
-    // WALL_WRITE_EVERY_LEVEL=1 writes each level to disk instead, to show
-    // that both give the same files.
     const char *every = getenv("WALL_WRITE_EVERY_LEVEL");
     const bool hold = every == nullptr || strcmp(every, "1") != 0;
-    if (hold) hold_output();
-    const std::vector<std::string> rewritten = files_of_every_level();
+    if (hold) {
+        hold_output();
+        discard_all_output();
+    }
+    // The level of each row, the answers its questions were given, and the
+    // last row that writes each file.
+    std::vector<double> levels;
+    std::vector<std::vector<int>> answers;
+    std::map<std::string, int> last_row;
+    double level = water_levels[1];
     int m = 0;
+    take_message_answers();
     // Levels accumulate by repeated addition of the pitch; the last one is
     // held at H.W.L. The table's size bounds the loop.
     while (m < n) {
-        if (cont_level > saved_hwl) cont_level = saved_hwl;
-        question_place.level = m + 1;
-        // The files every level writes are not even formatted before the
-        // last level: the last level writes them all again.
-        bool last = m == n - 1 || std::fabs(cont_level - saved_hwl) < 0.0001;
-        discard_output(hold && !last ? rewritten : std::vector<std::string>());
-        clear_plane_loads();
-        water_levels[0] = saved_hwl;
-        water_levels[1] = cont_level;
-        if (cont_rwl_rule == 3) {
-            water_levels[2] = round_to_unit(cont_level + (saved_hwl - cont_level) * 2.0 / 3.0, 0.001, 0);
-        } else {
-            water_levels[2] = round_to_unit(cont_level + (saved_hwl - cont_level) / 3.0, 0.001, 0);
-        }
-        for (seismic_index = 0; seismic_index <= 1; seismic_index++) {
-            clear_bearing_work(bearing_work);
-            show_progress(-1);
-            save_restore_inputs(1);
-            note_case();
-            prepare_surcharge_zones();
-            collect_jsk_runs();
-            calc_dat();
-            if (dyn_water_consider == 1 && seismic_index == 1) {
-                dsa_at_lwl = 1;
-                calc_dsa();
-            }
-            calc_blk();
-            calc_ant_points();
-            write_ant_pdt();
-            int r = write_hsj_pdt(bearing_work);
-            draw_gzm_all();
-            if (r != -1) draw_jzm_all(bearing_work);
-            draw_gzm0();
-            copy_trs_step(m, bearing_work);
-        }
-        seismic_index = 0;
+        if (level > saved_hwl) level = saved_hwl;
+        run_level(m, level, false);
+        for (const std::string &name : take_touched_output()) last_row[name] = m;
+        levels.push_back(level);
+        answers.push_back(take_message_answers());
         m++;
-        if (std::fabs(cont_level - saved_hwl) < 0.0001) break;
-        cont_level += cont_calc_pitch;
+        if (std::fabs(level - saved_hwl) < 0.0001) break;
+        level += cont_calc_pitch;
+    }
+    if (hold) {
+        std::set<int> keepers;
+        for (const auto &entry : last_row) keepers.insert(entry.second);
+        // The last level leaves the records as a run through every level would.
+        keepers.insert(m - 1);
+        for (int row : keepers) {
+            std::vector<std::string> later;
+            for (const auto &entry : last_row) {
+                if (entry.second > row) later.push_back(entry.first);
+            }
+            discard_output(later);
+            replay_message_boxes(answers[static_cast<size_t>(row)]);
+            run_level(row, levels[static_cast<size_t>(row)], true);
+            end_message_replay();
+        }
+        if (const char *failed = release_output()) fatal_cannot_write(failed);
     }
     question_place.level = 0;
-    if (const char *failed = release_output()) fatal_cannot_write(failed);
     write_trial_csvs(m);
     trs_count = m;
     write_trsg_pdt();
