@@ -935,6 +935,11 @@ LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, const
     // side of its line, as far from it, before it walks along the band.
     const PzkBox band = {kJzm.room_left - c, mark_y - c - c / 2, kJzm.room_right + c, mark_y + c + c / 2};
     const LabelWay ways[3] = {{1, 0}, {0, -1}, {0, 1}};
+    // Over its line between two levels close above and below, it reads as
+    // its own standing closer over its line: a unit at a time down to it.
+    for (int foot = y + 1; foot < mark_y && !stands_apart(f, r, LabelSpot{r.x, r.y, false}); foot++) {
+        if (stands_apart(f, r, LabelSpot{x, foot, false})) r.y = foot;
+    }
     LabelSpot spot = place_nearest(f, r, ways, 3, false);
     if (!pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c, c, 0), band)) {
         // The other side of its line, its ink as far from the line: the
