@@ -958,6 +958,17 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
     seaward.p11[0] = 180.0;
     seaward.p21[0] = 60.0;
     BearingWork toe = hand_triangle(1, 0.9);
+    // A pulled wall, x 7.0 and e -5.0 in the trapezoid case 2 (scale 284):
+    // xs = 405 + 1988 = 2393, xe = 405 + trunc(2.0 x 284) = 973; e's chain
+    // on its own row at 1800 - 350 + 35 = 1485, half a height over x's at
+    // 1520. "x= 7.000m" (315 long) asked centred over x's interval, at
+    // (405 + 2393) / 2 - 157 = 1242 (ink 1242..1557 by 1429..1499), would
+    // stand over e's line and break it; the stretch of x's line beside e's,
+    // 405..973, holds it: centred there, at (405 + 973) / 2 - 157 = 532,
+    // the extension line at xe next, and e's line drawn whole.
+    BearingWork pulled = hand_trapezoid(2);
+    pulled.x = 7.0;
+    pulled.e = pulled.e_reaction = -5.0;
     const Row rows[] = {
         {"spread value", true, seaward, "M_JZM0A0.PZK",
          {"K  170 2678   70   70   90 2", "180.000 kN/m\\U2", "L  405 2545  170 2545 0 1"}},
@@ -965,6 +976,8 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
          {"K 1366 1746   70   70    0 2", sj("θ=-50.0°"), "L 1298 1711 1366 1676 0 1"}},
         {"e beside x", false, toe, "M_JZM000.PZK",
          {"K  695 1499   70   70    0 2", "e= 4.100m", "Y  697 1590  660 1800   35   17 1"}},
+        {"x beside e's row", false, pulled, "M_JZM000.PZK",
+         {"K  532 1499   70   70    0 2", "x= 7.000m", "L  973 1800  973 1450 0 2"}},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.what);
@@ -976,6 +989,7 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
         EXPECT_EQ(texts_on_marks(d), std::vector<std::string>{});
         EXPECT_EQ(text_and_next(r.name, r.moved[0]), r.moved);
     }
+    EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', {973, 1485, 2393, 1485, 35, 17, 2}));
 }
 
 // The faults of labels that left what they label, each on a page of its

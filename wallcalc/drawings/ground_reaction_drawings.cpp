@@ -317,6 +317,21 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         e_span.chain_x0 = std::min({xo, xs, xe});
         e_span.chain_x1 = std::max({xo, xs, xe});
     }
+    // On a row of its own half a text height over x's, e's line runs where
+    // x's value would stand: x's value keeps off it, as a value over that
+    // line would break e's interval and read as one of its values. Where it
+    // would stand over e's line and e ends within x's interval, the value
+    // stands over the stretch of x's line beside e's, where it holds it.
+    if (!one_row && ya2 != y0 - 4 * c) {
+        keep_outline(into_room(xe), ya2, xs_in, ya2);
+        const int width = pzk_text_width(text, c);
+        const bool over_e = x_text < std::max(xe, xs) && x_text + width > std::min(xe, xs);
+        const bool e_within = (xe - xo) * (xs - xe) > 0;
+        if (!cut && over_e && e_within && std::abs(xe - xo) >= width + c) {
+            x_mid = (xo + xe) / 2;
+            x_text = x_mid - text_length(text) * c / 4;
+        }
+    }
     dimension_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, xe >= x_mid ? 1 : -1, x_mid, y0 - 4 * c, false,
                     x_span);
     int x_box_mid = x_text + pzk_text_width(text, c) / 2;
