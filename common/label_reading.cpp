@@ -170,15 +170,71 @@ bool label_needs_leader(const PzkBox &ink, int angle, int h, int mark_x, int mar
 bool leader_lies_along(const PzkSegment &leader, const PzkSegment &line, int h) {
     const double len = segment_length(leader);
     if (len <= 0.0) return false;
+    // No part of a leader whose box keeps more than a pen's width from the
+    // line's box comes within a pen's width of the line.
+    if (std::min(leader.x1, leader.x2) > std::max(line.x1, line.x2) + kPenWidth ||
+        std::max(leader.x1, leader.x2) < std::min(line.x1, line.x2) - kPenWidth ||
+        std::min(leader.y1, leader.y2) > std::max(line.y1, line.y2) + kPenWidth ||
+        std::max(leader.y1, leader.y2) < std::min(line.y1, line.y2) - kPenWidth) {
+        return false;
+    }
+    // Across a line at an angle whose sine is s, a leader keeps within a
+    // pen's width of it for at most two pen widths / s, and the samples
+    // below count at most two of their steps more than that.
+    const double line_len = segment_length(line);
+    if (line_len > 0.0) {
+        const double cross = std::fabs((static_cast<double>(leader.x2) - leader.x1) * (line.y2 - line.y1) -
+                                       (static_cast<double>(leader.y2) - leader.y1) * (line.x2 - line.x1));
+        const double step = len / std::max(2, std::min(4096, static_cast<int>(len)));
+        if (cross > 0.0 && 2.0 * kPenWidth * len * line_len / cross + 2.0 * step < h / 2.0) return false;
+    }
     // The leader's stretch within a pen's width of the line, sampled along
-    // it at a unit at a time at most.
+    // it at a unit at a time at most. The distance from a point running
+    // along the leader to the line is convex, so the samples within a pen's
+    // width are one run: its ends are found by halving.
     const int steps = std::max(2, std::min(4096, static_cast<int>(len)));
-    double near = 0.0;
-    for (int k = 0; k < steps; k++) {
+    auto distance = [&](int k) {
         const double t = (k + 0.5) / steps;
         const double px = leader.x1 + (leader.x2 - leader.x1) * t, py = leader.y1 + (leader.y2 - leader.y1) * t;
-        if (point_segment_distance(px, py, line.x1, line.y1, line.x2, line.y2) <= kPenWidth) near += len / steps;
+        return point_segment_distance(px, py, line.x1, line.y1, line.x2, line.y2);
+    };
+    int lo = 0, hi = steps - 1;
+    while (hi - lo > 2) {
+        const int a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+        if (distance(a) <= distance(b)) {
+            hi = b;
+        } else {
+            lo = a;
+        }
     }
+    int nearest = lo;
+    for (int k = lo + 1; k <= hi; k++) {
+        if (distance(k) < distance(nearest)) nearest = k;
+    }
+    if (distance(nearest) > kPenWidth) return false;
+    int first = 0, last = steps - 1;
+    for (int a = 0, b = nearest; a < b;) {  // the first sample within
+        const int m = a + (b - a) / 2;
+        if (distance(m) <= kPenWidth) {
+            b = m;
+        } else {
+            a = m + 1;
+        }
+        first = b;
+    }
+    for (int a = nearest, b = steps - 1; a < b;) {  // the last sample within
+        const int m = a + (b - a + 1) / 2;
+        if (distance(m) <= kPenWidth) {
+            a = m;
+        } else {
+            b = m - 1;
+        }
+        last = a;
+    }
+    if (nearest == 0) first = 0;
+    if (nearest == steps - 1) last = steps - 1;
+    double near = 0.0;
+    for (int k = first; k <= last; k++) near += len / steps;
     return near > h / 2.0;
 }
 

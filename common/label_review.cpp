@@ -293,7 +293,11 @@ bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox 
     if (!pzk_box_inside(ink.box, room)) return false;
     if (!pzk_box_empty(t.region) && !pzk_box_inside(ink.box, t.region)) return false;
     if (off_its_interval(t, ink.box)) return false;
+    // A text covers this one or runs into it only within a quarter of this
+    // one's character of its ink: the texts farther off are passed at once.
+    const PzkBox touching = pzk_box_grown(ink.box, ink.w / 4 + 1);
     for (const PzkTextInk *o : n.texts) {
+        if (!pzk_boxes_meet(touching, o->box)) continue;
         if (pzk_boxes_cover(ink.box, o->box) || pzk_texts_run_together(ink, *o)) return false;
     }
     for (const PzkStroke *s : n.whole) {
@@ -360,29 +364,52 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
     const Near near = gather(j, window, dropped, found);
     // Where a place is weighed, its label stands where the text would.
     const int sx = t.x, sy = t.y;
-    std::vector<LabelPlace> places =
-        label_places_near(b0, sx, sy, mx, my, reach, std::max({1, h / 4, reach / 64}), room);
-    // Of the free places, the first that breaks no dimension line; else,
-    // within a height's more leader, the one that breaks fewest.
-    bool found_one = false;
-    double best_cost = 0.0;
-    int best_broken = 0;
-    LabelPlace p;
-    while (next_label_place(&places, &p)) {
-        if (found_one && (best_broken == 0 || p.cost > best_cost + h)) break;
-        const PzkTextInk ink = pzk_text_ink(t.text.c_str(), p.x, p.y, w, h, t.angle);
-        if (!place_is_free(t, ink, room, near)) continue;
-        if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
-        const int broken = lines_broken(ink.box, near);
-        if (!found_one || broken < best_broken) {
-            *ox = p.x;
-            *oy = p.y;
-            best_broken = broken;
-            if (!found_one) best_cost = p.cost;
-            found_one = true;
+    std::vector<PzkBox> taken;
+    taken.reserve(near.texts.size());
+    for (const PzkTextInk *o : near.texts) taken.push_back(o->box);
+    // The places are weighed in order of cost, and a place that moves the
+    // label by m costs at least m/4: so the search first orders only the
+    // places within a short move, and widens it (doubling) only where its
+    // answer could lie beyond, finding the place the whole grid would.
+    const int step = std::max({1, h / 4, reach / 64});
+    // A text's ink moves with its anchor: made once, shifted to each place.
+    const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
+    for (long long max_move = 2LL * h;; max_move *= 2) {
+        bool cut = false;
+        std::vector<LabelPlace> places =
+            label_places_near(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut);
+        // Of the free places, the first that breaks no dimension line; else,
+        // within a height's more leader, the one that breaks fewest.
+        bool found_one = false, widen = cut;
+        double best_cost = 0.0;
+        int best_broken = 0;
+        LabelPlace p;
+        while (next_label_place(&places, &p)) {
+            if (found_one && best_broken == 0) {
+                widen = false;
+                break;
+            }
+            if (cut && 4.0 * p.cost > static_cast<double>(max_move)) break;
+            if (found_one && p.cost > best_cost + h) {
+                widen = false;
+                break;
+            }
+            PzkTextInk ink = ink0;
+            ink.box = {b0.x0 + p.x, b0.y0 + p.y, b0.x1 + p.x, b0.y1 + p.y};
+            if (!place_is_free(t, ink, room, near)) continue;
+            if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
+            const int broken = lines_broken(ink.box, near);
+            if (!found_one || broken < best_broken) {
+                *ox = p.x;
+                *oy = p.y;
+                best_broken = broken;
+                if (!found_one) best_cost = p.cost;
+                found_one = true;
+            }
         }
+        if (found_one && best_broken == 0) widen = false;
+        if (!widen) return found_one;
     }
-    return found_one;
 }
 
 // Moves text j to (x, y) at size w by h: its record, its ink, its old
@@ -432,10 +459,12 @@ long long first_step(long long from, long long lo, long long step) {
 
 // The order the places are handed out in: cheapest first, then from the
 // top of the page, then from the left.
-bool later(const LabelPlace &a, const LabelPlace &b) {
-    if (a.cost != b.cost) return a.cost > b.cost;
-    return a.y != b.y ? a.y > b.y : a.x > b.x;
-}
+struct Later {
+    bool operator()(const LabelPlace &a, const LabelPlace &b) const {
+        if (a.cost != b.cost) return a.cost > b.cost;
+        return a.y != b.y ? a.y > b.y : a.x > b.x;
+    }
+};
 
 // A label that says what it names and stands by its mark with a leader
 // shorter than a text height: where it reads as naming its own subject
@@ -467,7 +496,9 @@ void bring_inside(size_t j, DrawingChanges *r) {
 }  // namespace
 
 std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
-                                          const PzkBox &bound) {
+                                          const PzkBox &bound, const std::vector<PzkBox> *taken, long long max_move,
+                                          bool *cut) {
+    if (cut != nullptr) *cut = false;
     std::vector<LabelPlace> places;
     if (pzk_box_empty(b0) || step <= 0) return places;
     // The anchors whose ink lies within the bound and can come within reach
@@ -483,29 +514,75 @@ std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int ma
     if (ax0 > ax1 || ay0 > ay1) return places;
     // The grid runs through the label's own place, so that the smallest
     // moves are among the places tried.
-    const long long i0 = first_step(x, ax0, step), i1 = -first_step(-static_cast<long long>(x), -ax1, step);
-    const long long k0 = first_step(y, ay0, step), k1 = -first_step(-static_cast<long long>(y), -ay1, step);
+    long long i0 = first_step(x, ax0, step), i1 = -first_step(-static_cast<long long>(x), -ax1, step);
+    long long k0 = first_step(y, ay0, step), k1 = -first_step(-static_cast<long long>(y), -ay1, step);
     if (i0 > i1 || k0 > k1) return places;
-    places.reserve(static_cast<size_t>((i1 - i0 + 1) * (k1 - k0 + 1)));
+    // Within a move limit, only the grid's steps that can lie within it.
+    if (max_move >= 0) {
+        const long long m = max_move / step;
+        if (cut != nullptr) *cut = i0 < -m || i1 > m || k0 < -m || k1 > m;
+        i0 = std::max(i0, -m);
+        i1 = std::min(i1, m);
+        k0 = std::max(k0, -m);
+        k1 = std::min(k1, m);
+        if (i0 > i1 || k0 > k1) return places;
+    }
+    const double move_limit = static_cast<double>(max_move);
+    const long long ni = i1 - i0 + 1, nk = k1 - k0 + 1;
+    // The grid's places whose ink would share area with a taken box: the
+    // anchors strictly between its far edges less the ink's own extent,
+    // counted over the grid by a table of differences summed once.
+    std::vector<int> covered;
+    if (taken != nullptr) {
+        const long long cols = nk + 1;
+        covered.assign(static_cast<size_t>((ni + 1) * cols), 0);
+        auto add = [&](long long i, long long k, int v) { covered[static_cast<size_t>((i - i0) * cols + (k - k0))] += v; };
+        for (const PzkBox &o : *taken) {
+            const long long ia = std::max(i0, first_step(x, static_cast<long long>(o.x0) - b0.x1 + 1, step));
+            const long long ib = std::min(i1, first_step(x, static_cast<long long>(o.x1) - b0.x0, step) - 1);
+            const long long ka = std::max(k0, first_step(y, static_cast<long long>(o.y0) - b0.y1 + 1, step));
+            const long long kb = std::min(k1, first_step(y, static_cast<long long>(o.y1) - b0.y0, step) - 1);
+            if (ia > ib || ka > kb) continue;
+            add(ia, ka, 1);
+            add(ia, kb + 1, -1);
+            add(ib + 1, ka, -1);
+            add(ib + 1, kb + 1, 1);
+        }
+        for (long long i = 0; i <= ni; i++) {
+            for (long long k = 0; k <= nk; k++) {
+                int &c = covered[static_cast<size_t>(i * cols + k)];
+                if (i > 0) c += covered[static_cast<size_t>((i - 1) * cols + k)];
+                if (k > 0) c += covered[static_cast<size_t>(i * cols + k - 1)];
+                if (i > 0 && k > 0) c -= covered[static_cast<size_t>((i - 1) * cols + k - 1)];
+            }
+        }
+    }
+    places.reserve(static_cast<size_t>(ni * nk));
     for (long long i = i0; i <= i1; i++) {
         const long long px = x + i * step;
         for (long long k = k0; k <= k1; k++) {
+            if (!covered.empty() && covered[static_cast<size_t>((i - i0) * (nk + 1) + (k - k0))] > 0) continue;
             const long long py = y + k * step;
             const PzkBox b = {static_cast<int>(px + b0.x0), static_cast<int>(py + b0.y0), static_cast<int>(px + b0.x1),
                               static_cast<int>(py + b0.y1)};
             const double leader = distance_to_box(b, mark_x, mark_y);
             if (leader > reach) continue;
             const double dx = static_cast<double>(px - x), dy = static_cast<double>(py - y);
-            places.push_back({leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)});
+            const double move = std::sqrt(dx * dx + dy * dy);
+            if (max_move >= 0 && move > move_limit) {
+                if (cut != nullptr) *cut = true;
+                continue;
+            }
+            places.push_back({leader + move / 4.0, static_cast<int>(px), static_cast<int>(py)});
         }
     }
-    std::make_heap(places.begin(), places.end(), later);
+    std::make_heap(places.begin(), places.end(), Later());
     return places;
 }
 
 bool next_label_place(std::vector<LabelPlace> *places, LabelPlace *p) {
     if (places->empty()) return false;
-    std::pop_heap(places->begin(), places->end(), later);
+    std::pop_heap(places->begin(), places->end(), Later());
     *p = places->back();
     places->pop_back();
     return true;

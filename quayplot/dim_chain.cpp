@@ -7,7 +7,9 @@
 #include "quayplot/dim_chain.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/drawing_file.h"
 #include "quayplot/dim_values.h"
@@ -56,6 +58,20 @@ void draw_arrowheads(FILE *f, const ChainWriter &c, int line, int tick, int w) {
 ChainWriter plain_writer(bool vertical) { return {vertical, kzm_offset(0.2), false, 2}; }
 ChainWriter arrows_writer(bool vertical) { return {vertical, kzm_offset(vertical ? 0.2 : 0.3), true, 3}; }
 
+// Every tick of a chain of n intervals, `length` units long, as a place
+// along it (0 its first end, 1 its last): a value in the chain's row stands
+// over none of them. An absent part has no tick.
+std::vector<double> chain_ticks(int n, const double *intervals, int length) {
+    std::vector<double> ticks{0.0};
+    double reached = 0.0;
+    for (int i = 0; i < n; i++) {
+        reached += intervals[i];
+        if (intervals[i] <= 0.0) continue;
+        ticks.push_back(length == 0 ? 0.0 : static_cast<double>(kzm_trunc(reached * kzm_scale)) / length);
+    }
+    return ticks;
+}
+
 // The chain's values belong to `view` (none for a chain written alone) and
 // step out to the side `outward` of the chain, away from the view.
 int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const double *intervals, int flip, FILE *f,
@@ -70,6 +86,7 @@ int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const dou
     for (int i = 0; i < n; i++) total += intervals[i];
     const int end = c.vertical ? start - kzm_trunc(total * kzm_scale) : start + kzm_trunc(total * kzm_scale);
     const PzkSegment chain = c.vertical ? PzkSegment{line, start, line, end} : PzkSegment{start, line, end, line};
+    const std::vector<double> ticks = chain_ticks(n, intervals, std::abs(end - start));
     for (int i = 0; i < n; i++) {
         sum += intervals[i];
         if (intervals[i] <= 0.0) continue;  // an absent part: no tick, no label
@@ -106,14 +123,18 @@ int write_chain(const ChainWriter &c, int start_x, int start_y, int n, const dou
         }
         int q = side > 0 ? line - kzm_offset(0.4) : line + kzm_offset(1.4);
         // A value that collides steps out away from the view or slides along
-        // its row, with a leader back to the middle of its interval.
+        // its row, with a leader back to the middle of its interval; one
+        // wider than its interval, which in the row would stand over its
+        // ticks, stands in a row further out or past the chain's end.
         int mark = (last_tick + tick) / 2;
-        if (c.vertical) {
-            write_kzm_value(f, label.c_str(), q, p, 90, outward, 0, view, false,
-                            {{line, last_tick, line, tick}, chain, line, mark});
+        const KzmDimension d = c.vertical ? KzmDimension{{line, last_tick, line, tick}, chain, line, mark, ticks}
+                                          : KzmDimension{{last_tick, line, tick, line}, chain, mark, line, ticks};
+        const int x = c.vertical ? q : p, y = c.vertical ? p : q;
+        const int out_dx = c.vertical ? outward : 0, out_dy = c.vertical ? 0 : outward;
+        if (w > lw) {
+            write_kzm_value(f, label.c_str(), x, y, c.vertical ? 90 : 0, out_dx, out_dy, view, false, d);
         } else {
-            write_kzm_value(f, label.c_str(), p, q, 0, 0, outward, view, false,
-                            {{last_tick, line, tick, line}, chain, mark, line});
+            write_kzm_value_out(f, label.c_str(), x, y, c.vertical ? 90 : 0, out_dx, out_dy, view, d);
         }
         side *= flip;
         last_tick = tick;

@@ -16,7 +16,6 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
-#include "common/label_apart.h"
 #include "common/label_review.h"
 
 namespace {
@@ -32,7 +31,16 @@ struct TextAsk {
     int size, angle, out_dx, out_dy;
     const KzmView *view;
     bool within;
+    LabelSubject subject;  // a dimension's interval; a view's title names nothing
 };
+
+// The request for the text at (x, y) by a rule: what it names, and what it
+// keeps clear of.
+LabelRequest ask_request(const TextAsk &a, int x, int y, const LabelRule &rule, bool named) {
+    LabelRequest r = label_request(a.text, x, y, a.size, a.size, a.angle, named ? a.subject : LabelSubject());
+    r.rule = rule;
+    return r;
+}
 
 PzkBox view_box(const KzmView &v) { return {v.origin_x, view_top(v), view_right(v), v.origin_y}; }
 
@@ -60,7 +68,8 @@ std::vector<PzkBox> chain_runs(const KzmView &v) {
 bool runs_into_text(const TextAsk &a, int x, int y, int room) {
     LabelRule apart;
     apart.spacing = room;
-    return !label_is_clear(a.f, a.text, x, y, a.size, a.size, a.angle, apart, true);
+    apart.apart = true;
+    return !label_fits(a.f, ask_request(a, x, y, apart, false), x, y, true);
 }
 
 // Around a view its chains and their values: 5.6u below it and above it
@@ -99,12 +108,13 @@ bool on_a_chain_run(const PzkBox &b) {
 
 PzkBox ink_at(const TextAsk &a, int x, int y) { return pzk_text_box(a.text, x, y, a.size, a.size, a.angle); }
 
-// Free by the drawing's label rule (no text under it, no line through it).
-// The rule's own test, not whether the rule would move the text: with the
-// frame as the labels' room, a walk can find no place, and a text that is
-// not free then stays unmoved.
+// Free by the drawing's label rule (no text under it, no line through it)
+// and, a value, over no tick of its chain in the chain's row and over no
+// other interval. The rule's own test, not whether the rule would move the
+// text: with the frame as the labels' room, a walk can find no place, and a
+// text that is not free then stays unmoved.
 bool is_free(const TextAsk &a, int x, int y) {
-    return label_is_clear(a.f, a.text, x, y, a.size, a.size, a.angle, drawing_label_rule(a.size), false);
+    return label_fits(a.f, ask_request(a, x, y, drawing_label_rule(a.size), true), x, y, false);
 }
 
 // The nearest place around (x, y) where a moved text may stand: slid along
@@ -149,9 +159,7 @@ LabelSpot place_asked_text(const TextAsk &a, int x, int y) {
     // by the writer's own measure: 12 units between two values of size 50
     // still read as one ("2.352.35").
     if (a.f != drawing_labels.file ||
-        (is_free(a, x, y) && !runs_into_text(a, x, y, a.size / 4) &&
-         !label_runs_into_text(a.f, a.text, x, y, a.size, a.size, a.angle) &&
-         pzk_box_inside(ink_at(a, x, y), kValueRoom))) {
+        (is_free(a, x, y) && !runs_into_text(a, x, y, a.size / 4) && pzk_box_inside(ink_at(a, x, y), kValueRoom))) {
         return {x, y, false};
     }
     // A text slides by no more than its own length: further on it would
@@ -172,16 +180,9 @@ LabelSpot place_asked_text(const TextAsk &a, int x, int y) {
     }
     // No place in the frame: the rule's own next free place out, beyond it,
     // rather than over another text.
-    return place_label(a.f, a.text, x, y, a.size, a.size, a.angle, a.out_dx, a.out_dy);
-}
-
-// The value of a dimension at a place: whether it stands over its own
-// interval or beyond the chain's ends, and, moved, within reach of its mark
-// (a leader of at most kLabelReachHeights of its size).
-bool value_stands_well(const TextAsk &a, const KzmDimension &d, LabelSpot spot) {
-    const PzkBox b = ink_at(a, spot.x, spot.y);
-    if (value_strays_from_interval(d.interval, d.chain, b)) return false;
-    return !spot.moved || distance_to_box(b, d.mark_x, d.mark_y) <= kLabelReachHeights * a.size;
+    LabelRequest r = ask_request(a, x, y, drawing_label_rule(a.size), false);
+    label_way(r, a.out_dx, a.out_dy);
+    return place_label(a.f, r);
 }
 
 // A dimension's chain as a direction on the page: its first end, the unit
@@ -199,169 +200,210 @@ ChainAxis axis_of(const KzmDimension &d) {
 
 double along(const ChainAxis &c, double x, double y) { return (x - c.x) * c.ux + (y - c.y) * c.uy; }
 
-// A value whose middle, its anchor cut to whole units, stands half a unit
-// off an interval a unit or two long: moved by a unit along the page where
-// that puts it over its interval.
-void nudge_onto_interval(const TextAsk &a, const KzmDimension &d, int *x, int *y) {
-    if (!value_strays_from_interval(d.interval, d.chain, ink_at(a, *x, *y))) return;
-    for (int dx : {-1, 1, 0}) {
-        for (int dy : {-1, 1, 0}) {
-            if (!value_strays_from_interval(d.interval, d.chain, ink_at(a, *x + dx, *y + dy))) {
-                *x += dx;
-                *y += dy;
-                return;
-            }
-        }
-    }
-}
-
-// A value asked for where the chain's rules put it, but with its middle over
-// the next or the previous interval (an interval shorter than half the
-// value, its value begun at its first tick or ended at its last): it is
-// asked for centred over its own interval instead, moved along its chain.
-void centre_on_interval(const TextAsk &a, const KzmDimension &d, int *x, int *y) {
-    const PzkBox b = ink_at(a, *x, *y);
-    const ChainAxis c = axis_of(d);
-    if (!value_strays_from_interval(d.interval, d.chain, b) || c.length <= 0.0) return;
-    const double t = (along(c, d.interval.x1, d.interval.y1) + along(c, d.interval.x2, d.interval.y2)) / 2.0 -
-                     along(c, (b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0);
-    *x += trunc_unit(t * c.ux);
-    *y += trunc_unit(t * c.uy);
-    nudge_onto_interval(a, d, x, y);
-}
-
 // Where the chains of the block being drawn run (set_kzm_chain_runs).
 std::vector<PzkBox> kzm_chain_runs;
 
-// The lines of what the drawing shows (outlines) that a leader runs across.
-int outlines_crossed(const PzkSegment &l) {
-    int n = 0;
-    for (const PzkStroke &s : drawing_labels.strokes) {
-        if (s.line_kind != PZK_SUBJECT) continue;
-        double px, py;
-        if (intersect_lines(l.x1, l.y1, l.x2, l.y2, s.x1, s.y1, s.x2, s.y2, &px, &py) == 0) n++;
-    }
-    return n;
+// The ticks of d's chain as places along it: those given, else its
+// interval's ends.
+std::vector<double> ticks_of(const KzmDimension &d) {
+    if (!d.ticks.empty()) return d.ticks;
+    return {along_chain(d.chain, d.interval.x1, d.interval.y1), along_chain(d.chain, d.interval.x2, d.interval.y2)};
 }
 
-// The texts the leader to a value at spot runs through: the number of
-// dimension values, or -1 where it runs through another text (a view's
-// title), which no leader may cross.
-int texts_crossed(const TextAsk &a, const KzmDimension &d, LabelSpot spot) {
-    const PzkSegment l = label_leader(a.text, spot, a.size, a.size, a.angle, d.mark_x, d.mark_y);
-    int n = 0;
+// The values of d's chain written so far: their intervals and inks.
+struct ChainValue {
+    PzkSegment interval;
+    PzkBox ink;
+};
+std::vector<ChainValue> values_written(const KzmDimension &d) {
+    std::vector<ChainValue> values;
     for (const PzkWrittenText &t : drawing_labels.written) {
-        if (t.ink < 0 || !pzk_line_crosses(drawing_labels.texts[t.ink].box, l.x1, l.y1, l.x2, l.y2)) continue;
-        if (!t.dimension) return -1;
-        n++;
+        if (!t.dimension || t.ink < 0) continue;
+        if (t.chain.x1 != d.chain.x1 || t.chain.y1 != d.chain.y1 || t.chain.x2 != d.chain.x2 ||
+            t.chain.y2 != d.chain.y2) {
+            continue;
+        }
+        values.push_back({t.interval, drawing_labels.texts[t.ink].box});
+    }
+    return values;
+}
+
+// True when a value of d at ink b, of size s, reads as its interval's in its
+// chain: over its own interval or beyond the chain's ends, over no tick in
+// the chain's row, and in the order of the intervals against the values
+// written before it.
+bool reads_in_chain(const KzmDimension &d, const std::vector<double> &ticks, const std::vector<ChainValue> &earlier,
+                    const PzkBox &b, int s) {
+    if (value_strays_from_interval(d.interval, d.chain, b)) return false;
+    if (value_straddles_tick(d.chain, b, s, ticks.data(), static_cast<int>(ticks.size()))) return false;
+    for (const ChainValue &v : earlier) {
+        if (values_out_of_order(d.chain, v.interval, v.ink, d.interval, b, s)) return false;
+    }
+    return true;
+}
+
+// The texts the leader from d's mark to a value at ink b (its angle given,
+// of size s) runs through, or -1 where it lies along a line: none where the
+// value stands within a text height of its mark and needs no leader.
+int leader_crossings(const KzmDimension &d, const PzkBox &b, int angle, int s) {
+    if (!label_needs_leader(b, angle, s, d.mark_x, d.mark_y)) return 0;
+    const PzkSegment l = leader_to_label(b, angle, d.mark_x, d.mark_y);
+    const PzkBox reach = {std::min(l.x1, l.x2) - kPenWidth, std::min(l.y1, l.y2) - kPenWidth,
+                          std::max(l.x1, l.x2) + kPenWidth, std::max(l.y1, l.y2) + kPenWidth};
+    std::vector<uint32_t> near;
+    drawing_strokes_near(reach, &near);
+    for (uint32_t k : near) {
+        const PzkStroke &st = drawing_labels.strokes[k];
+        if (leader_lies_along(l, {st.x1, st.y1, st.x2, st.y2}, s)) return -1;
+    }
+    drawing_texts_near(reach, &near);
+    int n = 0;
+    for (uint32_t k : near) {
+        const PzkBox &t = drawing_labels.texts[k].box;
+        if (!pzk_point_inside(t, l.x1, l.y1) && pzk_line_crosses(t, l.x1, l.y1, l.x2, l.y2)) n++;
     }
     return n;
 }
 
-// True when a value at spot stands square out from its mark: the mark lies
-// along the chain within the length of its text.
-bool in_line_with_mark(const TextAsk &a, const KzmDimension &d, LabelSpot spot) {
-    const ChainAxis c = axis_of(d);
-    const PzkBox b = ink_at(a, spot.x, spot.y);
-    const double half = pzk_text_width(a.text, a.size) / 2.0;
-    return std::fabs(along(c, (b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0) - along(c, d.mark_x, d.mark_y)) <= half;
+// True when a value of the ask at (x, y) stands where a moved value may: in
+// the frame, off the views and every chain's run, free by the drawing's rule
+// and a character apart from the texts in line with it.
+bool free_for_value(const TextAsk &a, int x, int y) {
+    const PzkBox b = ink_at(a, x, y);
+    if (!pzk_box_inside(b, kValueRoom) || off_limits(b, a.view, a.within, true)) return false;
+    for (const PzkBox &run : kzm_chain_runs) {
+        if (pzk_boxes_cover(b, run)) return false;
+    }
+    return !runs_into_text(a, x, y, a.size / 2) && is_free(a, x, y);
 }
 
-// A place a crowded value is weighed at: its anchor and its leader's length.
-struct RowPlace {
+// A place a value is weighed at: its anchor and what taking it costs (its
+// distance from its mark, two sizes more for each text its leader crosses).
+struct ValuePlace {
     double cost;
     int x, y;
 };
 
-// The place of a value whose chain is too crowded for it where it was asked
-// for (at (x, y) at size `asked`, centred over its own interval), at the
-// size a.size: over its interval (slid along it by at most half its length)
-// or beyond the chain's ends, in the row it was asked for (its ink as far
-// from the chain's line), the same row on the other side of the chain, or a
-// row further out on either side by 1.2 times its size at a time, within
-// reach of its mark. Of the places that are free, off the other views and
-// off every chain's run (set_kzm_chain_runs), and whose leader runs through
-// no text but dimension values, the one with the shortest leader, a leader
-// that runs through a value or across an outline counted two sizes longer
-// for each. False where none is.
-bool find_row_place(const TextAsk &a, const KzmDimension &d, int x, int y, int asked, LabelSpot *spot) {
-    const ChainAxis c = axis_of(d);
-    if (c.length <= 0.0) return false;
-    const int size = a.size, reach = kLabelReachHeights * size;
-    const PzkBox ask = pzk_text_box(a.text, x, y, asked, asked, a.angle);
-    const double ax = (ask.x0 + ask.x1) / 2.0, ay = (ask.y0 + ask.y1) / 2.0;
-    // Square to the chain toward the side asked for, and the gap between the
-    // chain's line and the near edge of the text's ink there.
-    double nx = -c.uy, ny = c.ux;
-    double across = (ax - c.x) * nx + (ay - c.y) * ny;
-    if (across < 0.0) nx = -nx, ny = -ny, across = -across;
-    const double gap = across - asked / 2.0;
-    // The anchor of the text at this size, from the middle of its ink.
+// The places of a value of the ask at its size (a.size) whose middle is
+// (m_along, m_across) in the chain's axes (across: along the normal (nx, ny)).
+void add_place(const TextAsk &a, const ChainAxis &c, double nx, double ny, double m_along, double m_across,
+               const KzmDimension &d, int reach, std::vector<ValuePlace> *places) {
     const PzkBox own = ink_at(a, 0, 0);
     const double ox = (own.x0 + own.x1) / 2.0, oy = (own.y0 + own.y1) / 2.0;
-    const double half = pzk_text_width(a.text, size) / 2.0;
-    // Where the text's middle goes along the chain: over its own interval,
-    // and beyond either end by half its size and more.
+    const int px = trunc_unit(c.x + m_along * c.ux + m_across * nx - ox);
+    const int py = trunc_unit(c.y + m_along * c.uy + m_across * ny - oy);
+    const double leader = distance_to_box(ink_at(a, px, py), d.mark_x, d.mark_y);
+    if (leader <= reach) places->push_back({leader, px, py});
+}
+
+// The places a value wider than its interval may take, at the ask's size:
+// in rows further out than three quarters of its size from the chain's line
+// on either side, 1.2 sizes apart, its middle over its interval's middle (or
+// slid along it by tenths of its size); and past the chain's end nearer its
+// interval, a quarter of its size and more beyond it, in the chain's own row
+// and the rows further out. The side asked for (the side of (x, y)) first.
+std::vector<ValuePlace> places_out(const TextAsk &a, const KzmDimension &d, int x, int y, int reach) {
+    std::vector<ValuePlace> places;
+    const ChainAxis c = axis_of(d);
+    if (c.length <= 0.0) return places;
+    const int s = a.size;
+    const PzkBox ask = ink_at(a, x, y);
+    double nx = -c.uy, ny = c.ux;
+    if ((ask.x0 + ask.x1) / 2.0 * nx + (ask.y0 + ask.y1) / 2.0 * ny < c.x * nx + c.y * ny) nx = -nx, ny = -ny;
+    const double half = pzk_text_width(a.text, s) / 2.0;
     double lo = along(c, d.interval.x1, d.interval.y1), hi = along(c, d.interval.x2, d.interval.y2);
     if (lo > hi) std::swap(lo, hi);
-    std::vector<double> places_along;
-    const double step = std::max(1, size / 10);
     const double mid = (lo + hi) / 2.0;
-    places_along.push_back(mid);
+    std::vector<double> over{mid};
+    const double step = std::max(1, s / 10);
     for (double t = step; mid - t >= lo; t += step) {
-        places_along.push_back(mid - t);
-        places_along.push_back(mid + t);
+        over.push_back(mid - t);
+        over.push_back(mid + t);
     }
-    for (double t = size / 2.0; t <= reach; t += size / 2.0) {
-        places_along.push_back(c.length + t + half);
-        places_along.push_back(-t - half);
-    }
-    // How far the text's middle stands out from the chain's line: rows on
-    // the side asked for (positive) and on the other side.
-    const double pitch = size + size / 5;
-    std::vector<double> rows;
-    for (double k = 0; gap + k * pitch <= reach; k++) {
-        rows.push_back(gap + size / 2.0 + k * pitch);
-        rows.push_back(-(gap + size / 2.0 + k * pitch));
-    }
-    std::vector<RowPlace> places;
-    for (double r : rows) {
-        for (double s : places_along) {
-            int px = trunc_unit(c.x + s * c.ux + r * nx - ox), py = trunc_unit(c.y + s * c.uy + r * ny - oy);
-            nudge_onto_interval(a, d, &px, &py);
-            const PzkBox b = ink_at(a, px, py);
-            const double leader = distance_to_box(b, d.mark_x, d.mark_y);
-            if (leader > reach || value_strays_from_interval(d.interval, d.chain, b)) continue;
-            places.push_back({leader, px, py});
+    // Rows: the ink's near edge as far from the chain's line.
+    const double row0 = std::floor(0.75 * s) + 2.0, pitch = s + s / 5;
+    const double near_end = mid < c.length / 2.0 ? 0.0 : c.length, out = near_end == 0.0 ? -1.0 : 1.0;
+    for (double gap = row0; gap <= reach; gap += pitch) {
+        for (double side : {1.0, -1.0}) {
+            for (double t : over) add_place(a, c, side * nx, side * ny, t, gap + s / 2.0, d, reach, &places);
         }
     }
-    // Among places as near, the one tried first: on the side asked for, in
-    // the nearer row, over the middle of its interval.
+    // Past the end only the end's own interval and the next one in: the
+    // leader of one further in would run past the ticks of those between,
+    // and the values of those would have to stand further out still.
+    int between = 0;
+    for (double t : ticks_of(d)) {
+        const double at = t * c.length;
+        if (near_end == 0.0 ? at < lo - 0.5 : at > hi + 0.5) between++;
+    }
+    for (double gap : {row0, row0 + pitch}) {
+        for (double side : {1.0, -1.0}) {
+            for (double t = s / 4.0; t <= reach && between <= 2; t += s / 2.0) {
+                add_place(a, c, side * nx, side * ny, near_end + out * (t + half), gap + s / 2.0, d, reach, &places);
+            }
+        }
+    }
+    // Among places as near, the one tried first.
     std::stable_sort(places.begin(), places.end(),
-                     [](const RowPlace &p, const RowPlace &q) { return p.cost < q.cost; });
+                     [](const ValuePlace &p, const ValuePlace &q) { return p.cost < q.cost; });
+    return places;
+}
+
+// The best place among the ask's places out where its value reads as its
+// interval's and is free: the nearest whose leader crosses no text (and,
+// with crossing, where none is, the nearest counting two sizes for each
+// text its leader runs through); none whose leader lies along a line.
+bool best_place_out(const TextAsk &a, const KzmDimension &d, int x, int y, int reach, bool crossing,
+                    LabelSpot *spot) {
+    const std::vector<double> ticks = ticks_of(d);
+    const std::vector<ChainValue> earlier = values_written(d);
     bool found = false;
-    RowPlace best{0.0, 0, 0};
-    for (const RowPlace &p : places) {
-        // A place whose leader alone is as long as the best so far, its
-        // crossings counted, cannot be better.
-        if (found && p.cost >= best.cost) break;
+    double best = 0.0;
+    for (const ValuePlace &p : places_out(a, d, x, y, reach)) {
+        if (found && p.cost >= best) break;
         const PzkBox b = ink_at(a, p.x, p.y);
-        if (!pzk_box_inside(b, kValueRoom) || off_limits(b, a.view, a.within, true)) continue;
-        bool on_run = false;
-        for (const PzkBox &run : kzm_chain_runs) on_run = on_run || pzk_boxes_cover(b, run);
-        if (on_run || runs_into_text(a, p.x, p.y, size / 2) || !is_free(a, p.x, p.y)) continue;
-        const LabelSpot here{p.x, p.y, true};
-        const PzkSegment l = label_leader(a.text, here, size, size, a.angle, d.mark_x, d.mark_y);
-        const int texts = texts_crossed(a, d, here);
-        if (texts < 0) continue;
-        const double cost = p.cost + 2.0 * size * (texts + outlines_crossed(l));
-        if (!found || cost < best.cost) {
-            best = {cost, p.x, p.y};
+        if (!reads_in_chain(d, ticks, earlier, b, a.size) || !free_for_value(a, p.x, p.y)) continue;
+        const int n = leader_crossings(d, b, a.angle, a.size);
+        if (n < 0 || (n > 0 && !crossing)) continue;
+        const double cost = p.cost + 2.0 * a.size * n;
+        if (!found || cost < best) {
+            *spot = {p.x, p.y, true};
+            best = cost;
             found = true;
         }
     }
-    if (found) *spot = {best.x, best.y, true};
     return found;
+}
+
+// The subject of d's value.
+LabelSubject value_subject(const KzmDimension &d) { return subject_interval(d.interval, d.chain); }
+
+// The value written at the spot at the ask's size, with its leader from d's
+// mark where it stands a text height or more from it.
+void write_value(const TextAsk &a, const KzmDimension &d, LabelSpot spot) {
+    LabelRequest r = label_request(a.text, spot.x, spot.y, a.size, a.size, a.angle, value_subject(d));
+    label_mark(r, d.mark_x, d.mark_y);
+    write_label(a.f, r, spot);
+}
+
+// The place of a value wider than its interval, or of one that reads
+// nowhere in its row: its places out at its size, then smaller, a tenth at
+// a time down to seven tenths, then at its size with a leader through a
+// value. False where none is.
+bool place_out(TextAsk *a, const KzmDimension &d, int x, int y, LabelSpot *spot) {
+    const int u = a->size, reach = kLabelReachHeights * u;
+    for (bool crossing : {false, true}) {
+        for (int tenths = 10; tenths >= kReadableTenths; tenths--) {
+            TextAsk smaller = *a;
+            smaller.size = u * tenths / 10;
+            if (best_place_out(smaller, d, x, y, reach, crossing, spot)) {
+                *a = smaller;
+                return true;
+            }
+            if (crossing) break;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -375,45 +417,26 @@ void keep_kzm_values_clear(FILE *f) {
 
 LabelSpot place_kzm_text(FILE *f, const char *text, int x, int y, int size, int angle, int out_dx, int out_dy,
                          const KzmView *view, bool within) {
-    return place_asked_text(TextAsk{f, text, size, angle, out_dx, out_dy, view, within}, x, y);
+    return place_asked_text(TextAsk{f, text, size, angle, out_dx, out_dy, view, within, LabelSubject()}, x, y);
 }
 
 void write_kzm_value(FILE *f, const char *text, int x, int y, int angle, int out_dx, int out_dy,
                      const KzmView *view, bool within, const KzmDimension &d) {
-    const int u = kzm_text_unit;
-    TextAsk a{f, text, u, angle, out_dx, out_dy, view, within};
+    TextAsk a{f, text, kzm_text_unit, angle, out_dx, out_dy, view, within, value_subject(d)};
     LabelSpot spot = place_asked_text(a, x, y);
-    if (f == drawing_labels.file && !value_stands_well(a, d, spot)) {
-        // Over another interval, or too far from what it measures: centred
-        // over its own interval in its row where that is free, else in a
-        // row of its own further out, at its size or, where the chain is too
-        // crowded for that, smaller, a tenth at a time down to half.
-        centre_on_interval(a, d, &x, &y);
-        if (is_free(a, x, y) && !runs_into_text(a, x, y, u / 4) &&
-            !label_runs_into_text(f, text, x, y, u, u, angle) && pzk_box_inside(ink_at(a, x, y), kValueRoom)) {
-            spot = {x, y, false};
-        } else {
-            for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
-                TextAsk smaller = a;
-                smaller.size = u * tenths / 10;
-                LabelSpot row;
-                if (!find_row_place(smaller, d, x, y, u, &row)) continue;
-                // Set out in line with the middle of its interval beyond a
-                // value nearer the chain, it reads as that interval's without
-                // a leader, which would run through the nearer value.
-                if (in_line_with_mark(smaller, d, row) && texts_crossed(smaller, d, row) > 0) row.moved = false;
-                a = smaller;
-                spot = row;
-                break;
-            }
-        }
+    if (f == drawing_labels.file) {
+        const PzkBox b = ink_at(a, spot.x, spot.y);
+        const bool reads = reads_in_chain(d, ticks_of(d), values_written(d), b, a.size) &&
+                           (!spot.moved || distance_to_box(b, d.mark_x, d.mark_y) <= kLabelReachHeights * a.size);
+        if (!reads && !place_out(&a, d, x, y, &spot)) spot = {x, y, false};
     }
-    // Still in its row beside the middle of what it measures, a value needs
-    // no leader to it.
-    const PzkBox b = ink_at(a, spot.x, spot.y);
-    const bool beside = out_dx == 0 ? spot.y == y && b.x0 <= d.mark_x && d.mark_x <= b.x1
-                                    : spot.x == x && b.y0 <= d.mark_y && d.mark_y <= b.y1;
-    if (beside) spot.moved = false;
-    write_label(f, text, spot, a.size, a.size, angle, d.mark_x, d.mark_y);
-    note_dimension_value(f, d.interval, d.chain);
+    write_value(a, d, spot);
+}
+
+void write_kzm_value_out(FILE *f, const char *text, int x, int y, int angle, int out_dx, int out_dy,
+                         const KzmView *view, const KzmDimension &d) {
+    TextAsk a{f, text, kzm_text_unit, angle, out_dx, out_dy, view, false, value_subject(d)};
+    LabelSpot spot{x, y, false};
+    if (f == drawing_labels.file && !place_out(&a, d, x, y, &spot)) spot = place_asked_text(a, x, y);
+    write_value(a, d, spot);
 }

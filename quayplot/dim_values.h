@@ -31,19 +31,29 @@ LabelSpot place_kzm_text(FILE *f, const char *text, int x, int y, int size, int 
                          const KzmView *view, bool within);
 
 // A dimension whose value is written: its interval and the chain it is one
-// of, on the page, and the point on it a leader to the value starts from.
+// of, on the page, the point on it a leader to the value starts from, and
+// every tick of the chain as a place along it (0 its first end, 1 its last;
+// none known: its interval's ends only).
 struct KzmDimension {
     PzkSegment interval, chain;
     int mark_x, mark_y;
+    std::vector<double> ticks;
 };
 
 // Writes the value of dimension d, of size u, where place_kzm_text puts it
-// (the inclined dimensions of the section stand within it), and notes it as
-// d's value. A value whose middle the chain's rules put over another
-// interval is asked for centred over its own. One that leaves its place
-// stands over its own interval or beyond the chain's ends, within reach of
-// its mark, and gets a leader from the mark, unless it still stands in its
-// row beside it; of such places it takes one whose leader crosses no text
-// where there is one.
+// (the inclined dimensions of the section stand within it), as d's value.
+// A value that would stand there over a tick of its chain, over another
+// interval or out of the order of the chain's values takes the place of a
+// value wider than its interval (write_kzm_value_out).
 void write_kzm_value(FILE *f, const char *text, int x, int y, int angle, int out_dx, int out_dy,
                      const KzmView *view, bool within, const KzmDimension &d);
+// Writes the value of dimension d, wider than its interval, asked for at (x,
+// y) in the chain's row: in a row further out centred over its interval (on
+// the side asked for first), or past the chain's nearer end, the nearest to
+// its interval's middle of such places that are free, that keep the chain's
+// values in the order of their intervals and whose leader, where one is
+// needed, runs through no text and along no line; smaller, a tenth at a
+// time down to seven tenths, where none is at its size. Where none is at
+// all, the nearest whose leader runs through a value.
+void write_kzm_value_out(FILE *f, const char *text, int x, int y, int angle, int out_dx, int out_dy,
+                         const KzmView *view, const KzmDimension &d);

@@ -117,8 +117,8 @@ void draw_view_title(FILE *f, KzmViewKind kind) {
     // Under a view narrower than its title the title would start left of
     // the frame; it moves in, as it moves off a value set out below an
     // earlier view.
-    LabelSpot spot = place_kzm_text(f, sj(titles[kind]), x, y, 80, 0, 0, 1, &view, false);
-    pzk_text(f, spot.x, spot.y, 80, 80, 0, sj(titles[kind]));
+    const LabelSpot spot = place_kzm_text(f, sj(titles[kind]), x, y, 80, 0, 0, 1, &view, false);
+    write_label(f, label_request(sj(titles[kind]), spot.x, spot.y, 80, 80, 0), {spot.x, spot.y, false});
 }
 
 int view_top(const KzmView &view) { return view.origin_y - kzm_trunc(view.height * kzm_scale); }

@@ -50,7 +50,7 @@ void write_page_head(FILE *f, int slot) {
                                         : "《 Ｌ型ブロック各部の寸法 》〈 %s 〉";
     char title[128];
     snprintf(title, sizeof title, sj(format), b.name);
-    pzk_text(f, 300, 450, 100, 100, 0, title);
+    write_label(f, label_request(title, 300, 450, 100, 100, 0), {300, 450, false});
 }
 
 void draw_block(int slot, FILE *f) {

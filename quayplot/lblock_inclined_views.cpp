@@ -59,7 +59,7 @@ void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     // haunch's end.
     const PzkSegment chain = {m_page_x, m_page_y, f_page_x, f_page_y};
     write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true,
-                    {{m_page_x, m_page_y, e_page_x, e_page_y}, chain, kzm_trunc(mid_x), kzm_trunc(mid_y)});
+                    {{m_page_x, m_page_y, e_page_x, e_page_y}, chain, kzm_trunc(mid_x), kzm_trunc(mid_y), {}});
 
     pzk_line(f, e_page_x, e_page_y, f_page_x, f_page_y, 0, 1, PZK_DIMENSION);
 
@@ -71,7 +71,7 @@ void draw_inclined_dimensions(FILE *f, const LBlockBody &c) {
     tx = kzm_trunc(40.0 * cs + 0.2 * u * sn + f_page_x);
     ty = kzm_trunc(40.0 * sn + f_page_y - 0.2 * u * cs);
     write_kzm_value(f, label.c_str(), tx, ty, angle, 1, 0, &kzm_section, true,
-                    {{e_page_x, e_page_y, f_page_x, f_page_y}, chain, f_page_x, f_page_y});
+                    {{e_page_x, e_page_y, f_page_x, f_page_y}, chain, f_page_x, f_page_y, {}});
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ FILE *begin_view_drawing(void) {
 // chain of its drawing. The chain line runs at y 3100 from x 1000; a label
 // is 4 characters, 100 long and 50 high.
 std::vector<std::string> chain_below(const std::vector<double> &intervals, int flip) {
+    setenv("PZK_LAYOUT_NOTES", "1", 1);
     FILE *f = begin_view_drawing();
+    unsetenv("PZK_LAYOUT_NOTES");
     const std::vector<DimChainSpec> chains = {
         dim_chain_spec(CHAIN_PLAIN, kzm_section, {CHAIN_BELOW, 100, 90, 110}, intervals, flip)};
     plan_dim_chains(chains);
@@ -70,91 +72,100 @@ TEST_F(CrowdedValues, EachValueStandsOverItsOwnIntervalOrBeyondTheChain) {
     // Every value 4 characters: 100 long, 50 high; above the line (3100)
     // its row is y 3030..3080 (baseline 3080), below it 3120..3170
     // (baseline 3170). The section (y 2500..3000) lies 100 above the line.
+    // A value's rows further out: its ink's near edge 39 off the line
+    // (three quarters of 50, rounded down, and 2), baseline 3061 above or
+    // 3189 below, then 60 further (1.2 sizes). A value needs a leader where
+    // it stands 50 or more from its mark (its interval's middle on the
+    // line), which then runs to the label's near corner.
     const CrowdedChain cases[] = {
-        // Ticks at 1100, 1120, 1140, the end at 1240. "1.00" (w 100, not
-        // over lw 100; next 120 not over 125, prev 200 + 100 = 300) ends at
-        // its tick, 1000..1100, above. The first "0.20" (w 20, next 40,
-        // prev 200 + 20) would end at its tick, 1020..1120, its middle 1070
-        // over the first interval: it stands centred over its own, 1110 -
-        // 50 = 1060, below. The second "0.20" (next 120 + prev 40 - w 20 =
-        // 140 > 100) is centred, 1080..1180, above, over "1.00"; sliding
-        // along its row would put its middle (1180) over the last interval.
-        // Over its interval the row above holds "1.00", the row below the
-        // first "0.20", the row further up the section; the row further
-        // down (3180..3230) has its leader through the first "0.20", 80
-        // long and counted 100 more. Beyond the chain's end, 25 past it
-        // (1265..1365) in the row above, its leader from the middle of its
-        // interval (1130, 3100) to the corner (1265, 3080) is sqrt(135^2 +
-        // 20^2) = 136.5: it stands there. The last "1.00" (next 200 + 100)
-        // would start at its tick, 1140, below, on the first "0.20" (to
-        // 1160); one step of 50 along, 1190..1290, its middle stands on the
-        // chain's end and the mark (1190) within its ink: no leader.
+        // Ticks at 1100, 1120, 1140, the end at 1240. "1.00", 100 long over
+        // its 100, would meet the ticks at both its ends in the chain's row:
+        // it stands in the row further out, centred, (1000, 3061), 39 from
+        // its mark (1050, 3100): no leader. The first "0.20", wider than its
+        // interval (1100..1120), stands centred over it in the row further
+        // out on its own side, below: 1110 - 50 = 1060, baseline 3189. The
+        // second (1120..1140, mark 1130) finds its rows above and below
+        // taken by those two wherever its middle stays over its interval,
+        // the next row up runs into the section (y to 3000), the next row
+        // down (3199..3249) needs a leader through the first "0.20". Past
+        // the chain's nearer end (1240), a quarter of its size beyond it,
+        // its middle at 1240 + 12.5 + 50 = 1302.5: (1252, 3061) above, free,
+        // its leader from (1130, 3100) to (1252, 3061), sqrt(122^2 + 39^2)
+        // = 128. The last "1.00" (1140..1240, mark 1190) must read after
+        // that "0.20": its middle past 1302 + 12.5 (a quarter of its
+        // size), so not over its interval, nor 12.5 past the end (1302.5);
+        // 37.5 past it, middle 1327.5, above it covers the "0.20", below
+        // (1277, 3189) is free, its leader to (1277, 3139).
         {"two thin walls",
          {1.0, 0.2, 0.2, 1.0},
          -1,
          {"L 1000 3090 1000 3110 0 2", "L 1240 3090 1240 3110 0 2", "L 1000 3100 1240 3100 0 2",
-          "L 1100 3090 1100 3110 0 2", "K 1000 3080   50   50    0 2", "1.00", "L 1120 3090 1120 3110 0 2",
-          "K 1060 3170   50   50    0 2", "0.20", "L 1140 3090 1140 3110 0 2", "K 1265 3080   50   50    0 2",
-          "0.20", "L 1130 3100 1265 3080 0 1", "K 1190 3170   50   50    0 2", "1.00"}},
+          "L 1100 3090 1100 3110 0 2", "K 1000 3061   50   50    0 2", "1.00", "L 1120 3090 1120 3110 0 2",
+          "K 1060 3189   50   50    0 2", "0.20", "L 1140 3090 1140 3110 0 2", "K 1252 3061   50   50    0 2",
+          "0.20", "L 1130 3100 1252 3061 0 1", "K 1277 3189   50   50    0 2", "1.00", "L 1190 3100 1277 3139 0 1"}},
         // Ticks at 1200, 1225, 1250, 1275, the end at 1475: a partition
         // with a haunch either side, as in a caisson's section. "2.00" is
-        // centred, 1050, above. The first "0.25" (next 50, prev 225) would
-        // end at its tick, 1125..1225: centred instead, its middle at the
-        // interval's 1212.5, cut to 1162..1262, below. The second (next
-        // 50, prev 50, together less w 75; next2 and prev2 both 225) is
-        // centred, 1187..1287, above, 37 clear of "2.00". The third (next
-        // 225) would start at its tick, 1250..1350, its middle over the
-        // last interval; centred (1213..1313) it covers the first below and
-        // the second above; the row further down, 3180..3230, holds it at
-        // 1212..1312, its leader from (1262, 3100) to its top at 3180
-        // along the first one's end (1262), through no text. The last
-        // "2.00" is centred, 1325, above.
+        // centred, 1050..1150 above, in the chain's row, over no tick. The
+        // three "0.25", each wider than its 25: the first centred over
+        // 1200..1225 in the row further out below, 1212.5 - 50 = 1162
+        // (truncated), baseline 3189; the second over 1225..1250 in the row
+        // above, 1187, 37 clear of "2.00" (a character is 25); the third
+        // (1250..1275, mark 1262) finds both those rows taken by them
+        // wherever its middle stays over its interval, and the next row up
+        // runs into the section: the next row down, (1212, 3249), 99 from
+        // its mark, its leader straight down to its top, (1262, 3199),
+        // along the first one's end, through no text; past the end it
+        // would stand 225 and more away. The last "2.00" is centred, 1325,
+        // above.
         {"a partition and its haunches",
          {2.0, 0.25, 0.25, 0.25, 2.0},
          -1,
          {"L 1000 3090 1000 3110 0 2", "L 1475 3090 1475 3110 0 2", "L 1000 3100 1475 3100 0 2",
           "L 1200 3090 1200 3110 0 2", "K 1050 3080   50   50    0 2", "2.00", "L 1225 3090 1225 3110 0 2",
-          "K 1162 3170   50   50    0 2", "0.25", "L 1250 3090 1250 3110 0 2", "K 1187 3080   50   50    0 2",
-          "0.25", "L 1275 3090 1275 3110 0 2", "K 1212 3230   50   50    0 2", "0.25", "L 1262 3100 1262 3180 0 1",
+          "K 1162 3189   50   50    0 2", "0.25", "L 1250 3090 1250 3110 0 2", "K 1187 3061   50   50    0 2",
+          "0.25", "L 1275 3090 1275 3110 0 2", "K 1212 3249   50   50    0 2", "0.25", "L 1262 3100 1262 3199 0 1",
           "K 1325 3080   50   50    0 2", "2.00"}},
-        // Every label above (flip 1); ticks at 1020, 1040, the end at 1060.
-        // The first two (w 20, next 40, prev 200 + 20) end at their ticks,
-        // 920 and 940: the second covers the first (920..1020). One step
-        // along either way still covers it, one step out (down) crosses
-        // the chain line; two steps along leave less than half a character
-        // to it (1040 - 25 < 1020, 840 + 100 + 25 > 920); a step out and
-        // one along stands on the chain's run (3085..3115) or across its
-        // line. Two steps out, (940, 3180), inked 3130..3180, is free, its
-        // middle 990 before the chain's start: a leader runs from the
-        // middle of its interval (1030, 3100) straight to its top (3130).
-        // The third, the last (200 of room after it), starts at its first
-        // tick, 1040, 20 clear of the first, its middle 1090 beyond the
-        // chain's end: where the rules put it.
+        // Every label asked for above (flip 1); ticks at 1020, 1040, the
+        // end at 1060; each "0.20" wider than its 20. The first centred over
+        // 1000..1020 in the row further out above, 1010 - 50 = 960, baseline
+        // 3061. The second (1020..1040) above would cover it wherever its
+        // middle stays over its interval: below, (980, 3189). The third
+        // (1040..1060, mark 1050) covers one or the other in both rows; the
+        // next row down needs a leader through the second. Past the nearer
+        // end (1060), 12.5 beyond it, (1072, ...) stands 12 from the first
+        // above (less than a character, 25) and over the second below; 37.5
+        // beyond, above, (1097, 3061), 37 clear of the first: its leader from
+        // (1050, 3100) to (1097, 3061).
         {"three thin intervals",
          {0.2, 0.2, 0.2},
          1,
          {"L 1000 3090 1000 3110 0 2", "L 1060 3090 1060 3110 0 2", "L 1000 3100 1060 3100 0 2",
-          "L 1020 3090 1020 3110 0 2", "K  920 3080   50   50    0 2", "0.20", "L 1040 3090 1040 3110 0 2",
-          "K  940 3180   50   50    0 2", "0.20", "L 1030 3100 1030 3130 0 1", "K 1040 3080   50   50    0 2",
-          "0.20"}},
+          "L 1020 3090 1020 3110 0 2", "K  960 3061   50   50    0 2", "0.20", "L 1040 3090 1040 3110 0 2",
+          "K  980 3189   50   50    0 2", "0.20", "K 1097 3061   50   50    0 2", "0.20", "L 1050 3100 1097 3061 0 1"}},
         // Every label above; the inner tick at 1112, the end at 1224. Both
         // spans (112) hold their labels (lw 100): centred at (1000 + 1112)
         // / 2 - 50 = 1006, inked to 1106, and (1112 + 1224) / 2 - 50 =
         // 1118. The two would stand 12 apart, less than a quarter of the
-        // size (12.5): "1.121.12". The second slides one step of 50 along
-        // its row to 1168, 62 clear of the first, its middle 1218 still over
-        // its own interval (1112..1224), the middle of it (1168) within its
-        // ink: no leader.
+        // size (12.5): "1.121.12". One step of 50 along its row, 1168..1268,
+        // it would stand over the chain's end tick (1224); back, over the
+        // first. One step out (down) crosses the chain line, as does a step
+        // out and one along. Two steps out, (1118, 3180), inked 3130..3180
+        // below the line, centred over its own interval, is free, 30 from
+        // its mark (1168, 3100): no leader.
         {"values twelve apart end to end",
          {1.12, 1.12},
          1,
          {"L 1000 3090 1000 3110 0 2", "L 1224 3090 1224 3110 0 2", "L 1000 3100 1224 3100 0 2",
-          "L 1112 3090 1112 3110 0 2", "K 1006 3080   50   50    0 2", "1.12", "K 1168 3080   50   50    0 2",
+          "L 1112 3090 1112 3110 0 2", "K 1006 3080   50   50    0 2", "1.12", "K 1118 3180   50   50    0 2",
           "1.12"}},
     };
     for (const CrowdedChain &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(chain_below(c.intervals, c.flip), c.expected);
+        // And the reader finds each value its interval's, in order.
+        PzkDrawing d;
+        ASSERT_TRUE(read_pzk("T.PZK", &d));
+        EXPECT_EQ(pzk_drawing_faults(d), std::vector<std::string>{});
     }
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -378,10 +379,15 @@ TEST_F(QuayplotRun, ThicknessOfAnInclinedFrontWallStandsSquareToItsDrawnFace) {
         SCOPED_TRACE(w.what);
         copy_folder_files(fixture("lblock-inclined"));
         write_inclined_wall(w);
+        // The layout notes tell a value's leader (a thin line too) from the
+        // haunch line.
+        setenv("PZK_LAYOUT_NOTES", "1", 1);
         EngineRun run = run_engine(ENGINE_PATH);
+        unsetenv("PZK_LAYOUT_NOTES");
         ASSERT_EQ(run.exit_code, 0) << run.messages;
         PzkDrawing d;
         ASSERT_TRUE(read_pzk("M_KZM00.PZK", &d));
+        ASSERT_TRUE(d.noted);
         // The face P1 -> P2 on the page (y down), as a unit vector.
         const double run_x = w.wb[2], rise = w.wh[0] - w.wh[2], face = std::hypot(run_x, rise);
         const double fx = run_x / face, fy = -rise / face;
@@ -392,7 +398,7 @@ TEST_F(QuayplotRun, ThicknessOfAnInclinedFrontWallStandsSquareToItsDrawnFace) {
         for (const PzkCommand &c : d.commands) {
             const std::vector<int> &f = c.fields;
             bool thickness = c.kind == 'Y' && f[6] == 2;
-            bool haunch = c.kind == 'L' && f[5] == 1;
+            bool haunch = c.kind == 'L' && f[5] == 1 && c.note.line_kind != 'R';
             if (!thickness && !haunch) continue;
             (thickness ? arrows : haunches)++;
             double along = (f[2] - f[0]) * fx + (f[3] - f[1]) * fy;
