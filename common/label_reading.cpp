@@ -329,6 +329,20 @@ double along_chain(const PzkSegment &chain, double x, double y) {
     return ((x - chain.x1) * dx + (y - chain.y1) * dy) / len2;
 }
 
+bool same_segment(const PzkSegment &a, const PzkSegment &b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+bool lies_on_chain(const PzkSegment &s, const PzkSegment &c) {
+    const double dx = static_cast<double>(c.x2) - c.x1, dy = static_cast<double>(c.y2) - c.y1;
+    const double len = std::hypot(dx, dy);
+    if (len <= 0.0) return false;
+    auto across = [&](double x, double y) { return std::fabs((x - c.x1) * dy - (y - c.y1) * dx) / len; };
+    if (across(s.x1, s.y1) > 2.0 || across(s.x2, s.y2) > 2.0) return false;
+    const double a = along_chain(c, s.x1, s.y1), b = along_chain(c, s.x2, s.y2);
+    return std::max(a, b) > 0.0 && std::min(a, b) < 1.0 && std::fabs(a - b) * len > 2.0;
+}
+
 bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b) {
     const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
     const double s = along_chain(chain, cx, cy);

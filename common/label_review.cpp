@@ -45,22 +45,6 @@ struct Chains {
     std::vector<bool> along;                   // by stroke: a line of a chain
 };
 
-bool same_segment(const PzkSegment &a, const PzkSegment &b) {
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-}
-
-// True when the stroke lies on the chain's line (both its ends within two
-// units of it) and along the chain's stretch.
-bool lies_on_chain(const PzkStroke &s, const PzkSegment &c) {
-    const double dx = static_cast<double>(c.x2) - c.x1, dy = static_cast<double>(c.y2) - c.y1;
-    const double len = std::hypot(dx, dy);
-    if (len <= 0.0) return false;
-    auto across = [&](double x, double y) { return std::fabs((x - c.x1) * dy - (y - c.y1) * dx) / len; };
-    if (across(s.x1, s.y1) > 2.0 || across(s.x2, s.y2) > 2.0) return false;
-    const double a = along_chain(c, s.x1, s.y1), b = along_chain(c, s.x2, s.y2);
-    return std::max(a, b) > 0.0 && std::min(a, b) < 1.0 && std::fabs(a - b) * len > 2.0;
-}
-
 Chains find_chains(void) {
     Chains c;
     const std::vector<PzkWrittenText> &written = drawing_labels.written;
@@ -88,7 +72,7 @@ Chains find_chains(void) {
         drawing_strokes_near(box, &found);
         for (uint32_t k : found) {
             const PzkStroke &s = drawing_labels.strokes[k];
-            if (s.line_kind == PZK_DIMENSION && lies_on_chain(s, l)) c.along[k] = true;
+            if (s.line_kind == PZK_DIMENSION && lies_on_chain({s.x1, s.y1, s.x2, s.y2}, l)) c.along[k] = true;
         }
     }
     return c;

@@ -650,10 +650,6 @@ bool leader_reads(const LabelRequest &r, LabelSpot spot) {
     return true;
 }
 
-bool same_chain(const PzkSegment &a, const PzkSegment &b) {
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-}
-
 // True when a dimension's value at spot reads in its chain's order against
 // the values of the chain written before it.
 bool in_chain_order(const LabelRequest &r, LabelSpot spot) {
@@ -662,24 +658,12 @@ bool in_chain_order(const LabelRequest &r, LabelSpot spot) {
     const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, r.w, r.h, r.angle);
     const PzkSegment own{s.x[0], s.y[0], s.x[1], s.y[1]};
     for (const PzkWrittenText &t : drawing_labels.written) {
-        if (!t.dimension || t.ink < 0 || !same_chain(t.chain, s.chain)) continue;
+        if (!t.dimension || t.ink < 0 || !same_segment(t.chain, s.chain)) continue;
         if (values_out_of_order(s.chain, t.interval, drawing_labels.texts[t.ink].box, own, b, std::min(r.h, t.h))) {
             return false;
         }
     }
     return true;
-}
-
-// True when the stroke lies on the chain's line (both its ends within two
-// units of it) and along the chain's stretch.
-bool lies_on_chain(const PzkStroke &s, const PzkSegment &c) {
-    const double dx = static_cast<double>(c.x2) - c.x1, dy = static_cast<double>(c.y2) - c.y1;
-    const double len = std::hypot(dx, dy);
-    if (len <= 0.0) return false;
-    auto across = [&](double x, double y) { return std::fabs((x - c.x1) * dy - (y - c.y1) * dx) / len; };
-    if (across(s.x1, s.y1) > 2.0 || across(s.x2, s.y2) > 2.0) return false;
-    const double a = along_chain(c, s.x1, s.y1), b = along_chain(c, s.x2, s.y2);
-    return std::max(a, b) > 0.0 && std::min(a, b) < 1.0 && std::fabs(a - b) * len > 2.0;
 }
 
 // True when a dimension line of a chain other than the label's own runs
@@ -693,8 +677,8 @@ bool on_another_chain(const LabelRequest &r, LabelSpot spot) {
         const PzkStroke &st = drawing_labels.strokes[k];
         if (st.line_kind != PZK_DIMENSION || !pzk_line_crosses(b, st.x1, st.y1, st.x2, st.y2)) continue;
         for (const LabelSubject &s : drawing_labels.subjects) {
-            if (s.kind != LABEL_INTERVAL || !lies_on_chain(st, s.chain)) continue;
-            if (r.subject.kind != LABEL_INTERVAL || !same_chain(s.chain, r.subject.chain)) return true;
+            if (s.kind != LABEL_INTERVAL || !lies_on_chain({st.x1, st.y1, st.x2, st.y2}, s.chain)) continue;
+            if (r.subject.kind != LABEL_INTERVAL || !same_segment(s.chain, r.subject.chain)) return true;
         }
     }
     if (r.subject.kind != LABEL_INTERVAL) return false;
