@@ -326,76 +326,6 @@ void into_room(const PzkBox &room, int *x, int *y) {
     *y = std::min(std::max(*y, room.y0), room.y1);
 }
 
-// The nearest free place for text j at character size w by h whose ink
-// stands within `reach` of the point it labels: the places on a grid of a
-// quarter of its height about where it stands, taken by their leader's
-// length, then by how far the text moves and how many dimension lines it
-// would break.
-bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains, const std::vector<bool> &dropped,
-                        std::vector<uint32_t> *found, int *ox, int *oy) {
-    const PzkWrittenText &t = drawing_labels.written[j];
-    const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
-    if (pzk_box_empty(b0)) return false;
-    const int mx = t.mark_x, my = t.mark_y;
-    const long long ax0 = static_cast<long long>(mx) - reach - b0.x1, ax1 = static_cast<long long>(mx) + reach - b0.x0;
-    const long long ay0 = static_cast<long long>(my) - reach - b0.y1, ay1 = static_cast<long long>(my) + reach - b0.y0;
-    const PzkBox &room = drawing_labels.room;
-    PzkBox window = {static_cast<int>(std::max<long long>(ax0 + b0.x0, room.x0)),
-                     static_cast<int>(std::max<long long>(ay0 + b0.y0, room.y0)),
-                     static_cast<int>(std::min<long long>(ax1 + b0.x1, room.x1)),
-                     static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
-    if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
-    const Near near = gather(j, window, dropped, found);
-    // Where a place is weighed, its label stands where the text would.
-    const int sx = t.x, sy = t.y;
-    std::vector<PzkBox> taken;
-    taken.reserve(near.texts.size());
-    for (const PzkTextInk *o : near.texts) taken.push_back(o->box);
-    // The places are weighed in order of cost, and a place that moves the
-    // label by m costs at least m/4: so the search first orders only the
-    // places within a short move, and widens it (doubling) only where its
-    // answer could lie beyond, finding the place the whole grid would.
-    const int step = std::max({1, h / 4, reach / 64});
-    // A text's ink moves with its anchor: made once, shifted to each place.
-    const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
-    for (long long max_move = 2LL * h;; max_move *= 2) {
-        bool cut = false;
-        std::vector<LabelPlace> places =
-            label_places_near(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut);
-        // Of the free places, the first that breaks no dimension line; else,
-        // within a height's more leader, the one that breaks fewest.
-        bool found_one = false, widen = cut;
-        double best_cost = 0.0;
-        int best_broken = 0;
-        LabelPlace p;
-        while (next_label_place(&places, &p)) {
-            if (found_one && best_broken == 0) {
-                widen = false;
-                break;
-            }
-            if (cut && 4.0 * p.cost > static_cast<double>(max_move)) break;
-            if (found_one && p.cost > best_cost + h) {
-                widen = false;
-                break;
-            }
-            PzkTextInk ink = ink0;
-            ink.box = {b0.x0 + p.x, b0.y0 + p.y, b0.x1 + p.x, b0.y1 + p.y};
-            if (!place_is_free(t, ink, room, near)) continue;
-            if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
-            const int broken = lines_broken(ink.box, near);
-            if (!found_one || broken < best_broken) {
-                *ox = p.x;
-                *oy = p.y;
-                best_broken = broken;
-                if (!found_one) best_cost = p.cost;
-                found_one = true;
-            }
-        }
-        if (found_one && best_broken == 0) widen = false;
-        if (!widen) return found_one;
-    }
-}
-
 // Moves text j to (x, y) at size w by h: its record, its ink, its old
 // leader left out and a new one from its mark to its ink (for a label that
 // says what it names, to its edge along its baseline and only where it
@@ -450,6 +380,62 @@ struct Later {
     }
 };
 
+// The places of a search handed out as the heap of label_places_near hands
+// them out (cheapest first, then from the top, then from the left), without
+// ordering them all: counted into buckets of cost, in order, each bucket
+// sorted only when the search reaches it. A search mostly ends within the
+// first buckets, and one that finds no place sorts small buckets only.
+struct PlaceQueue {
+    std::vector<LabelPlace> places;  // by bucket
+    std::vector<size_t> begin;       // bucket b: places[begin[b] .. begin[b + 1])
+    size_t bucket = 0, at = 0;
+    bool sorted = false;
+};
+
+PlaceQueue queue_places(const std::vector<LabelPlace> &places) {
+    PlaceQueue q;
+    if (places.empty()) return q;
+    double lo = places[0].cost, hi = lo;
+    for (const LabelPlace &p : places) {
+        lo = std::min(lo, p.cost);
+        hi = std::max(hi, p.cost);
+    }
+    // About four places a bucket; the bucket grows with the cost, so that
+    // bucket order is cost order.
+    const size_t n = places.size(), buckets = n / 4 + 1;
+    const double width = hi > lo ? (hi - lo) / static_cast<double>(buckets) : 1.0;
+    auto bucket_of = [&](double cost) {
+        return std::min(buckets - 1, static_cast<size_t>((cost - lo) / width));
+    };
+    q.begin.assign(buckets + 1, 0);
+    for (const LabelPlace &p : places) q.begin[bucket_of(p.cost) + 1]++;
+    for (size_t b = 0; b < buckets; b++) q.begin[b + 1] += q.begin[b];
+    std::vector<size_t> next(q.begin.begin(), q.begin.end() - 1);
+    q.places.resize(n);
+    for (const LabelPlace &p : places) q.places[next[bucket_of(p.cost)]++] = p;
+    return q;
+}
+
+bool next_queued_place(PlaceQueue *q, LabelPlace *p) {
+    while (q->bucket + 1 < q->begin.size()) {
+        const size_t end = q->begin[q->bucket + 1];
+        if (!q->sorted) {
+            std::sort(q->places.begin() + static_cast<long>(q->begin[q->bucket]),
+                      q->places.begin() + static_cast<long>(end),
+                      [](const LabelPlace &a, const LabelPlace &b) { return Later()(b, a); });
+            q->at = q->begin[q->bucket];
+            q->sorted = true;
+        }
+        if (q->at < end) {
+            *p = q->places[q->at++];
+            return true;
+        }
+        q->bucket++;
+        q->sorted = false;
+    }
+    return false;
+}
+
 // A label that says what it names and stands by its mark with a leader
 // shorter than a text height: where it reads as naming its own subject
 // without it, the stroke beside it (read as a sign) is left out.
@@ -479,9 +465,16 @@ void bring_inside(size_t j, DrawingChanges *r) {
 
 }  // namespace
 
-std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
-                                          const PzkBox &bound, const std::vector<PzkBox> *taken, long long max_move,
-                                          bool *cut) {
+namespace {
+
+// The places of label_places_near, in no order. The places where the ink
+// would share area with one of the boxes `taken` (the texts about it) are
+// left out: they are never free. With `max_move` at 0 or more the places
+// farther than that from (x, y) are left out too, and `cut` says whether
+// any was.
+std::vector<LabelPlace> grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
+                                    const PzkBox &bound, const std::vector<PzkBox> *taken, long long max_move,
+                                    bool *cut) {
     if (cut != nullptr) *cut = false;
     std::vector<LabelPlace> places;
     if (pzk_box_empty(b0) || step <= 0) return places;
@@ -560,6 +553,83 @@ std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int ma
             places.push_back({leader + move / 4.0, static_cast<int>(px), static_cast<int>(py)});
         }
     }
+    return places;
+}
+
+// The nearest free place for text j at character size w by h whose ink
+// stands within `reach` of the point it labels: the places on a grid of a
+// quarter of its height about where it stands, taken by their leader's
+// length, then by how far the text moves and how many dimension lines it
+// would break.
+bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains, const std::vector<bool> &dropped,
+                        std::vector<uint32_t> *found, int *ox, int *oy) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
+    if (pzk_box_empty(b0)) return false;
+    const int mx = t.mark_x, my = t.mark_y;
+    const long long ax0 = static_cast<long long>(mx) - reach - b0.x1, ax1 = static_cast<long long>(mx) + reach - b0.x0;
+    const long long ay0 = static_cast<long long>(my) - reach - b0.y1, ay1 = static_cast<long long>(my) + reach - b0.y0;
+    const PzkBox &room = drawing_labels.room;
+    PzkBox window = {static_cast<int>(std::max<long long>(ax0 + b0.x0, room.x0)),
+                     static_cast<int>(std::max<long long>(ay0 + b0.y0, room.y0)),
+                     static_cast<int>(std::min<long long>(ax1 + b0.x1, room.x1)),
+                     static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
+    if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
+    const Near near = gather(j, window, dropped, found);
+    // Where a place is weighed, its label stands where the text would.
+    const int sx = t.x, sy = t.y;
+    std::vector<PzkBox> taken;
+    taken.reserve(near.texts.size());
+    for (const PzkTextInk *o : near.texts) taken.push_back(o->box);
+    // The places are weighed in order of cost, and a place that moves the
+    // label by m costs at least m/4: so the search first orders only the
+    // places within a short move, and widens it (doubling) only where its
+    // answer could lie beyond, finding the place the whole grid would.
+    const int step = std::max({1, h / 4, reach / 64});
+    // A text's ink moves with its anchor: made once, shifted to each place.
+    const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
+    for (long long max_move = 2LL * h;; max_move *= 2) {
+        bool cut = false;
+        PlaceQueue places = queue_places(grid_places(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut));
+        // Of the free places, the first that breaks no dimension line; else,
+        // within a height's more leader, the one that breaks fewest.
+        bool found_one = false, widen = cut;
+        double best_cost = 0.0;
+        int best_broken = 0;
+        LabelPlace p;
+        while (next_queued_place(&places, &p)) {
+            if (found_one && best_broken == 0) {
+                widen = false;
+                break;
+            }
+            if (cut && 4.0 * p.cost > static_cast<double>(max_move)) break;
+            if (found_one && p.cost > best_cost + h) {
+                widen = false;
+                break;
+            }
+            PzkTextInk ink = ink0;
+            ink.box = {b0.x0 + p.x, b0.y0 + p.y, b0.x1 + p.x, b0.y1 + p.y};
+            if (!place_is_free(t, ink, room, near)) continue;
+            if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
+            const int broken = lines_broken(ink.box, near);
+            if (!found_one || broken < best_broken) {
+                *ox = p.x;
+                *oy = p.y;
+                best_broken = broken;
+                if (!found_one) best_cost = p.cost;
+                found_one = true;
+            }
+        }
+        if (found_one && best_broken == 0) widen = false;
+        if (!widen) return found_one;
+    }
+}
+
+}  // namespace
+
+std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
+                                          const PzkBox &bound) {
+    std::vector<LabelPlace> places = grid_places(b0, x, y, mark_x, mark_y, reach, step, bound, nullptr, -1, nullptr);
     std::make_heap(places.begin(), places.end(), Later());
     return places;
 }
