@@ -133,14 +133,20 @@ bool out_of_its_chain(const Chains &c, size_t j, const PzkBox &b, int h, bool ea
     return false;
 }
 
+// The box about a segment a pen's width wide: what a leader along it could
+// lie along or run through.
+PzkBox pen_box(const PzkSegment &l) {
+    return {std::min(l.x1, l.x2) - kPenWidth, std::min(l.y1, l.y2) - kPenWidth, std::max(l.x1, l.x2) + kPenWidth,
+            std::max(l.y1, l.y2) + kPenWidth};
+}
+
 // True when a leader from the mark to ink b of text j (height h) lies along
 // a line of the drawing or runs through a text other than those over its
 // mark, of the strokes and texts near it.
 bool leader_is_bad(size_t j, const PzkSegment &leader, int h, const std::vector<bool> &dropped,
                    std::vector<uint32_t> *found) {
     const PzkWrittenText &t = drawing_labels.written[j];
-    const PzkBox box = {std::min(leader.x1, leader.x2) - kPenWidth, std::min(leader.y1, leader.y2) - kPenWidth,
-                        std::max(leader.x1, leader.x2) + kPenWidth, std::max(leader.y1, leader.y2) + kPenWidth};
+    const PzkBox box = pen_box(leader);
     drawing_strokes_near(box, found);
     for (uint32_t k : *found) {
         if (ignored(k, j, dropped)) continue;
@@ -167,9 +173,7 @@ bool drawn_leader_is_bad(size_t j, const std::vector<bool> &dropped, std::vector
         const PzkStroke &s = drawing_labels.strokes[k];
         const PzkSegment piece{s.x1, s.y1, s.x2, s.y2};
         if (leader_meets_label_beside(piece, b, t.angle)) return true;
-        const PzkBox box = {std::min(s.x1, s.x2) - kPenWidth, std::min(s.y1, s.y2) - kPenWidth,
-                            std::max(s.x1, s.x2) + kPenWidth, std::max(s.y1, s.y2) + kPenWidth};
-        drawing_strokes_near(box, found);
+        drawing_strokes_near(pen_box(piece), found);
         for (uint32_t o : *found) {
             if (ignored(o, j, dropped)) continue;
             const PzkStroke &l = drawing_labels.strokes[o];
