@@ -564,6 +564,7 @@ void write_requested_label(FILE *f, const LabelRequest &r, LabelSpot spot, bool 
         t.region = r.region;
         t.subject = r.subject;
         t.requested = named;
+        if (r.asked_h > r.h) t.asked_h = r.asked_h;
         if (r.subject.kind == LABEL_INTERVAL && r.subject.n == 2) {
             t.dimension = true;
             t.interval = {r.subject.x[0], r.subject.y[0], r.subject.x[1], r.subject.y[1]};

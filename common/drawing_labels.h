@@ -267,6 +267,7 @@ struct LabelRequest {
     PzkBox region;                 // where it belongs (a soil label in its layer); empty: anywhere
     bool on_lines = false;         // stands on lines by design (a block letter, a piece number)
     int angle_width = 4, pen_width = 1;  // the fields of its command's angle and pen
+    int asked_h = 0;               // the height it was asked at, where it is written smaller (0: h)
 };
 // A request for text asked for at (x, y), naming `subject`, its leader from
 // (x, y), without ways to step (it stays, or the caller walks).
