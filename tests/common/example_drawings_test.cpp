@@ -103,10 +103,12 @@ std::vector<std::string> required_faults(const PzkDrawing &d, const std::string 
     // The drawings already read by every check: the dimension drawings,
     // whose values name their intervals, in order, over no tick, and the
     // continuous-calculation graphs, whose minima name their own markers and
-    // read on into no other text, and the wedge figure, whose intensities
-    // name their load blocks and whose values name their intervals.
+    // read on into no other text, the wedge figure, whose intensities
+    // name their load blocks and whose values name their intervals, and the
+    // ground reaction drawings, whose values keep every tick and line of
+    // their chains and read on into no other text.
     const bool every_check = drawing.compare(0, 5, "M_KZM") == 0 || drawing.compare(0, 5, "M_GRP") == 0 ||
-                             drawing.compare(0, 6, "KUSABI") == 0;
+                             drawing.compare(0, 6, "KUSABI") == 0 || drawing.compare(0, 5, "M_JZM") == 0;
     for (const PzkCheck &c : pzk_drawing_checks()) {
         if (!every_check && !pzk_check_required(c.name, folder)) continue;
         for (const std::string &f : c.scan(d)) {

@@ -18,6 +18,7 @@
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
 #include "common/label_review.h"
+#include "common/line_breaks.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
 #include "wallcalc/driver/bearing_steps.h"
@@ -64,6 +65,10 @@ std::vector<PzkSegment> jzm_outlines;
 // Its marks, which its texts keep off: the angle mark of the load direction,
 // kept ahead of the dimensions and values written before it.
 std::vector<PzkTextInk> jzm_marks;
+// The dimension rows kept ahead of their drawing.
+std::vector<PzkSegment> jzm_rows_ahead;
+// The stretches between them, one over another.
+std::vector<PzkBox> jzm_bands_ahead;
 
 int units(double metres) { return trunc_unit(metres * pzk_scale); }
 int pres_units(double p) { return trunc_unit(p * jzm_pres_scale); }
@@ -540,7 +545,13 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
 void clear_reaction_outlines(void) {
     jzm_outlines.clear();
     jzm_marks.clear();
+    jzm_rows_ahead.clear();
+    jzm_bands_ahead.clear();
 }
+
+void keep_row_ahead(int x1, int x2, int y) { jzm_rows_ahead.push_back({x1, y, x2, y}); }
+
+void keep_rows_band_ahead(const PzkBox &band) { jzm_bands_ahead.push_back(band); }
 
 PzkTextInk mark_as_text(const PzkBox &box) {
     // Less a unit on every side: a mark that only reaches a text's edge (an
@@ -699,13 +710,45 @@ bool on_another_chain(const LabelRequest &r, LabelSpot spot) {
     return false;
 }
 
+// True when a row kept ahead of its drawing, other than the label's own
+// chain, runs within the gap its line would break about the label at spot
+// (the label would stand on it, or cut a tick off it), or the label, not a
+// value of the rows, stands between two of them.
+bool near_row_ahead(const LabelRequest &r, LabelSpot spot) {
+    const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, r.w, r.h, r.angle);
+    const PzkBox grown = pzk_box_grown(b, std::max(kLineBreakLeastGap, r.h / kLineBreakGapPerHeight));
+    const bool value = r.subject.kind == LABEL_INTERVAL;
+    for (const PzkSegment &l : jzm_rows_ahead) {
+        if (value && r.subject.chain.y1 == l.y1) continue;
+        if (pzk_line_crosses(grown, l.x1, l.y1, l.x2, l.y2)) return true;
+    }
+    for (const PzkBox &band : jzm_bands_ahead) {
+        const bool of_rows = value && r.subject.chain.y1 >= band.y0 && r.subject.chain.y1 <= band.y1;
+        if (!of_rows && pzk_boxes_cover(grown, band)) return true;
+    }
+    return false;
+}
+
+// True when the label at spot reads on into a text near it, raised or
+// lowered against it: the two read as one.
+bool reads_on_text(const LabelRequest &r, LabelSpot spot) {
+    const PzkTextInk ink = pzk_text_ink(r.text, spot.x, spot.y, r.w, r.h, r.angle);
+    std::vector<uint32_t> found;
+    drawing_texts_near(pzk_box_grown(ink.box, r.w), &found);
+    for (uint32_t k : found) {
+        if (pzk_texts_read_on(ink, drawing_labels.texts[k])) return true;
+    }
+    return false;
+}
+
 // True when the label of the request reads at spot as the drawing's
-// labels do: it fits there, apart from the texts in line with it, no
-// outline nor another chain's line runs through it, its leader (where it
-// needs one) reads, and a dimension's value keeps its chain's order.
+// labels do: it fits there, apart from the texts in line with it and
+// reading on into none, no outline nor another chain's line (drawn or kept
+// ahead) runs through it, its leader (where it needs one) reads, and a
+// dimension's value keeps its chain's order.
 bool stands_apart(FILE *f, const LabelRequest &r, LabelSpot spot) {
     return label_fits_apart(f, r, spot) && !crosses_outline(r.text, spot, r.angle) && !on_another_chain(r, spot) &&
-           leader_reads(r, spot) && in_chain_order(r, spot);
+           !near_row_ahead(r, spot) && !reads_on_text(r, spot) && leader_reads(r, spot) && in_chain_order(r, spot);
 }
 
 // The label rule of the drawing (reaction_rule) tried along each of the n
@@ -736,6 +779,10 @@ LabelSpot place_nearest(FILE *f, LabelRequest r, const LabelWay *ways, int n, bo
 }
 
 }  // namespace
+
+bool label_stands(FILE *f, const LabelRequest &r, LabelSpot spot) {
+    return text_in_frame(r.text, spot, r.angle) && stands_apart(f, r, spot);
+}
 
 LabelSpot place_value(FILE *f, const LabelRequest &r, int dx, int dy, bool descend,
                       const std::vector<PzkSegment> *later) {
@@ -816,6 +863,26 @@ LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int m
             // No place near: the drawing's close finds one, knowing every
             // line drawn after it, or shrinks it to fit.
             spot = LabelSpot{x, y, false};
+        }
+    }
+    // On its row, a value wider than its chain reaches past the chain's end
+    // over the tick there: smaller, down to seven tenths of its size, it
+    // stands wholly within its interval, centred over it.
+    const PzkBox b = pzk_text_box(text, spot.x, spot.y, c, c, 0);
+    const int chain0 = std::min(span.chain_x0, span.chain_x1), chain1 = std::max(span.chain_x0, span.chain_x1);
+    const int i0 = std::min(span.x0, span.x1), i1 = std::max(span.x0, span.x1);
+    if (!spot.moved && (b.x0 + b.x1) / 2 > chain0 && (b.x0 + b.x1) / 2 < chain1 && (b.x0 < chain0 || b.x1 > chain1)) {
+        for (int tenths = 9; tenths >= kReadableTenths; tenths--) {
+            LabelRequest small = r;
+            small.w = small.h = c * tenths / 10;
+            small.asked_h = c;
+            const int width = pzk_text_width(text, small.w);
+            small.x = (i0 + i1) / 2 - width / 2;
+            const LabelSpot at{small.x, y, false};
+            const PzkBox sb = pzk_text_box(text, at.x, at.y, small.w, small.h, 0);
+            if (sb.x0 <= i0 || sb.x1 >= i1 || !stands_apart(f, small, at)) continue;
+            write_label(f, small, at);
+            return at;
         }
     }
     write_label(f, r, spot);

@@ -64,6 +64,14 @@ int place_level_text(LevelTexts *t, const std::string &text, int line_y, int abo
 // clear_reaction_outlines starts a drawing without outlines or marks.
 void clear_reaction_outlines(void);
 void keep_outline(int x1, int y1, int x2, int y2);
+// A dimension row along page y from x1 to x2, kept ahead of its drawing:
+// the texts written before it, but its own values, keep off its line by the
+// gap a line breaks about a text, so that none stands on it or cuts a tick
+// off it.
+void keep_row_ahead(int x1, int x2, int y);
+// The stretch between two such rows, one over the other: no text but a
+// value of a row standing within it stands there.
+void keep_rows_band_ahead(const PzkBox &band);
 // A mark drawn or to be drawn on the page (a filled angle mark, a graph's
 // marker), as a label keeps off it: its box, held as a text's ink, less a
 // unit on every side.
@@ -110,6 +118,9 @@ LabelSpot place_label_where(FILE *f, const LabelRequest &r, const std::function<
 // rule, and reads as naming its own subject.
 LabelSpot place_value(FILE *f, const LabelRequest &r, int dx, int dy, bool descend,
                       const std::vector<PzkSegment> *later = nullptr);
+// True when the text of the request stands at spot by that rule: inside
+// the frame, clear of everything and read as naming its own subject.
+bool label_stands(FILE *f, const LabelRequest &r, LabelSpot spot);
 // A dimension's place on its chain along page x: its own interval (x0 to
 // x1, either way round) and the chain's two ends, on the dimension line at
 // page y.

@@ -190,6 +190,32 @@ int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear,
     return rows.b_row;
 }
 
+void keep_base_rows_ahead(const BearingWork &a, int x_front, int x_rear, int bl, int br) {
+    const int *px = jzm_geom.pt_px;
+    const BaseRows rows = base_rows(a);
+    // Upward, as drawn: x, e, b' (triangle cases) and b.
+    std::vector<PzkSegment> kept;
+    if (a.reaction_case <= 2) {
+        kept.push_back({px[1], rows.x_row, px[x_front], rows.x_row});
+    } else {
+        kept.push_back({px[x_rear], rows.x_row, px[0], rows.x_row});
+    }
+    kept.push_back({px[3], rows.e_row, px[2], rows.e_row});
+    if (a.reaction_case == 1 || a.reaction_case == 4) kept.push_back({px[bl], rows.b_prime_row, px[br], rows.b_prime_row});
+    kept.push_back({px[1], rows.b_row, px[0], rows.b_row});
+    for (size_t k = 0; k < kept.size(); k++) {
+        const PzkSegment &l = kept[k];
+        keep_row_ahead(l.x1, l.x2, l.y1);
+        if (k == 0) continue;
+        // Between a row and the one under it, over the stretch both span,
+        // stand only the values of the rows.
+        const PzkSegment &under = kept[k - 1];
+        const int x0 = std::max(std::min(l.x1, l.x2), std::min(under.x1, under.x2));
+        const int x1 = std::min(std::max(l.x1, l.x2), std::max(under.x1, under.x2));
+        if (x0 < x1) keep_rows_band_ahead({x0, l.y1, x1, under.y1});
+    }
+}
+
 void dim_length(FILE *f, int xa, int xb, int yd, double length, int chain_a, int chain_b) {
     char text[32];
     snprintf(text, sizeof text, "%1.3fm", length);

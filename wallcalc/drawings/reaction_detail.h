@@ -88,6 +88,10 @@ void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text, int chain_a, i
 // page y of the last row.
 int draw_base_dimensions(FILE *f, const BearingWork &a, int x_front, int x_rear, int bl, int br, int b_front,
                          int b_rear);
+// The lines of those rows kept ahead of their drawing (keep_row_ahead), for
+// the texts written before them: the base's values and loads keep off them
+// and their ticks.
+void keep_base_rows_ahead(const BearingWork &a, int x_front, int x_rear, int bl, int br);
 // The same with the length written "%1.3fm".
 void dim_length(FILE *f, int xa, int xb, int yd, double length, int chain_a, int chain_b);
 // The load direction at the resultant (point 3), for |theta| > 0.00001.

@@ -198,6 +198,7 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     // next text, so that two widths never read as one number.
     keep_moved_labels_clear(f);
     keep_load_direction_mark(a);
+    keep_base_rows_ahead(a, 56, 57, 34, 35);
     const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
     const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
     const int n_levels = ds1 != ds1 - ds2 ? 3 : 2;

@@ -42,9 +42,10 @@ int value_text_y(int top, int bottom) {
 // the spread edge from the ordinate's top runs through it, or it would print
 // over a text, it steps outward, away from the diagram, to the first place
 // clear of the outlines and texts, with a leader back to the ordinate's
-// middle.
+// middle. The value of the lowest diagram, under which nothing hangs, with
+// no such place beside or over its ordinate, goes down as well.
 void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *prefix, double p, int prefix_room,
-                 const std::vector<PzkSegment> *later) {
+                 const std::vector<PzkSegment> *later, bool lowest) {
     int c = jzm_char_size;
     char value[32], text[64];
     snprintf(value, sizeof value, "%1.3f", p);
@@ -53,7 +54,9 @@ void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *
     int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
     // It names its ordinate, at the ordinate's middle.
     const LabelRequest r = reaction_request(text, x, y, 0, subject_point(LABEL_MARKER, mark_x, mark_y), mark_x, mark_y);
-    write_label(f, r, place_value(f, r, left ? -1 : 1, 0, false, later));
+    LabelSpot spot = place_value(f, r, left ? -1 : 1, 0, false, later);
+    if (lowest && !label_stands(f, r, spot)) spot = place_value(f, r, left ? -1 : 1, 0, true, later);
+    write_label(f, r, spot);
 }
 
 // The two values of a diagram from its left (il top, il_edge bottom) and
@@ -67,8 +70,8 @@ void write_diagram_values(FILE *f, int il, int il_edge, int ir, int ir_edge, dou
     int yl = value_text_y(g.pt_py[il], g.pt_py[il_edge]);
     int yr = value_text_y(g.pt_py[ir], g.pt_py[ir_edge]);
     int ml = (g.pt_py[il] + g.pt_py[il_edge]) / 2, mr = (g.pt_py[ir] + g.pt_py[ir_edge]) / 2;
-    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room, later);
-    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room, later);
+    write_value(f, g.pt_px[il], true, yl, ml, mirrored ? p2 : p1, mirrored ? v2 : v1, prefix_room, later, primed);
+    write_value(f, g.pt_px[ir], false, yr, mr, mirrored ? p1 : p2, mirrored ? v1 : v2, prefix_room, later, primed);
 }
 
 }  // namespace
@@ -163,6 +166,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     // next text, so that two widths never read as one number.
     keep_moved_labels_clear(f);
     keep_load_direction_mark(a);
+    keep_base_rows_ahead(a, 22, 22, 12, 13);
     const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
     const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
     const int n_levels = ds1 != ds2 ? 3 : 2;
@@ -234,6 +238,13 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
 
     if (ds2 > 0.0001) {
         int yt = std::max(py[18], py[19]) + 4 * (3 * c / 2);
+        // Sunk, the row of the widths beside the trench stands over the
+        // trench's row: the trench's values keep off its two stretches.
+        if (ds1 < ds2) {
+            const int sunk = yt - (3 * (3 * c / 2)) / 2;
+            keep_row_ahead(px[21], px[9], sunk);
+            keep_row_ahead(px[8], px[20], sunk);
+        }
         const int parts[5][2] = {{7, 9}, {9, 1}, {1, 0}, {0, 8}, {8, 6}};
         const double widths[5] = {gs.ts1, gs.tl1, a.width, gs.tl2, gs.ts2};
         for (int i = 0; i < 5; i++) note_interval(f, {px[parts[i][0]], px[parts[i][1]], px[7], px[6], yt});
