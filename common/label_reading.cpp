@@ -24,6 +24,66 @@ double point_segment_distance(double px, double py, double x1, double y1, double
     return std::sqrt(ex * ex + ey * ey);
 }
 
+// The length of the leader within a pen's width of the line: the leader
+// clipped to the capsule about the line (the band along it and the disks
+// about its ends), which is convex, so that the stretch is one piece.
+double stretch_within_pen(const PzkSegment &leader, const PzkSegment &line) {
+    const double w = kPenWidth;
+    const double ax = leader.x1, ay = leader.y1, dx = static_cast<double>(leader.x2) - leader.x1,
+                 dy = static_cast<double>(leader.y2) - leader.y1;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    double lo = 2.0, hi = -1.0;
+    auto take = [&](double t0, double t1) {
+        t0 = std::max(0.0, t0);
+        t1 = std::min(1.0, t1);
+        if (t0 > t1) return;
+        lo = std::min(lo, t0);
+        hi = std::max(hi, t1);
+    };
+    // The disks about the line's ends.
+    for (int e = 0; e < 2; e++) {
+        const double cx = e == 0 ? line.x1 : line.x2, cy = e == 0 ? line.y1 : line.y2;
+        const double fx = ax - cx, fy = ay - cy;
+        const double qa = dx * dx + dy * dy, qb = 2.0 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - w * w;
+        if (qa <= 0.0) {
+            if (qc <= 0.0) take(0.0, 1.0);
+            continue;
+        }
+        const double disc = qb * qb - 4.0 * qa * qc;
+        if (disc < 0.0) continue;
+        const double root = std::sqrt(disc);
+        take((-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa));
+    }
+    // The band: along the line from 0 to its length, across it within w.
+    const double lx = static_cast<double>(line.x2) - line.x1, ly = static_cast<double>(line.y2) - line.y1;
+    const double ll = std::sqrt(lx * lx + ly * ly);
+    if (ll > 0.0) {
+        const double ux = lx / ll, uy = ly / ll;
+        // u(t) = u0 + du t along, v(t) = v0 + dv t across.
+        const double u0 = (ax - line.x1) * ux + (ay - line.y1) * uy, du = dx * ux + dy * uy;
+        const double v0 = -(ax - line.x1) * uy + (ay - line.y1) * ux, dv = -dx * uy + dy * ux;
+        double t0 = 0.0, t1 = 1.0;
+        auto clip = [&](double p, double q) {  // p t <= q
+            if (p == 0.0) {
+                if (q < 0.0) t1 = -1.0;
+                return;
+            }
+            const double r = q / p;
+            if (p > 0.0) {
+                t1 = std::min(t1, r);
+            } else {
+                t0 = std::max(t0, r);
+            }
+        };
+        clip(-du, u0);        // u >= 0
+        clip(du, ll - u0);    // u <= ll
+        clip(-dv, v0 + w);    // v >= -w
+        clip(dv, w - v0);     // v <= w
+        take(t0, t1);
+    }
+    return hi >= lo ? (hi - lo) * len : 0.0;
+}
+
 // True when the segment meets the closed box.
 bool segment_meets_box(const PzkBox &b, double x1, double y1, double x2, double y2) {
     double t0, t1;
@@ -140,9 +200,19 @@ PzkBox subject_extent(const LabelSubject &s) {
 bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubject &own, const LabelSubject &other) {
     if (own.kind == LABEL_NOTE || own.kind == LABEL_INTERVAL || own.n == 0) return false;
     if (other.kind != own.kind || other.n == 0 || same_subject(own, other)) return false;
-    const double to_other = subject_distance(ink, other);
-    if (leader) return to_other < static_cast<double>(h) / kLabelClearPerHeight;
-    return subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight > to_other;
+    // The other thing lies within its extent: no nearer to the ink than
+    // that box. Where the box already stands clear of what reading it as
+    // the other's asks (by more than rounding), the thing itself does.
+    const PzkBox e = subject_extent(other);
+    const double ex = std::max({0.0, static_cast<double>(e.x0) - ink.x1, static_cast<double>(ink.x0) - e.x1});
+    const double ey = std::max({0.0, static_cast<double>(e.y0) - ink.y1, static_cast<double>(ink.y0) - e.y1});
+    const double at_least = std::sqrt(ex * ex + ey * ey) - 1e-6;
+    if (leader) {
+        const double clear = static_cast<double>(h) / kLabelClearPerHeight;
+        return at_least < clear && subject_distance(ink, other) < clear;
+    }
+    const double nearer = subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight;
+    return at_least < nearer && nearer > subject_distance(ink, other);
 }
 
 PzkSegment leader_to_label(const PzkBox &ink, int angle, int mark_x, int mark_y) {
@@ -168,17 +238,79 @@ bool label_needs_leader(const PzkBox &ink, int angle, int h, int mark_x, int mar
 }
 
 bool leader_lies_along(const PzkSegment &leader, const PzkSegment &line, int h) {
+    // No part of a leader whose box keeps more than a pen's width from the
+    // line's box comes within a pen's width of the line.
+    if (std::min(leader.x1, leader.x2) > std::max(line.x1, line.x2) + kPenWidth ||
+        std::max(leader.x1, leader.x2) < std::min(line.x1, line.x2) - kPenWidth ||
+        std::min(leader.y1, leader.y2) > std::max(line.y1, line.y2) + kPenWidth ||
+        std::max(leader.y1, leader.y2) < std::min(line.y1, line.y2) - kPenWidth) {
+        return false;
+    }
     const double len = segment_length(leader);
     if (len <= 0.0) return false;
+    // Across a line at an angle whose sine is s, a leader keeps within a
+    // pen's width of it for at most two pen widths / s, and the samples
+    // below count at most two of their steps more than that.
+    const double line_len = segment_length(line);
+    if (line_len > 0.0) {
+        const double cross = std::fabs((static_cast<double>(leader.x2) - leader.x1) * (line.y2 - line.y1) -
+                                       (static_cast<double>(leader.y2) - leader.y1) * (line.x2 - line.x1));
+        const double step = len / std::max(2, std::min(4096, static_cast<int>(len)));
+        if (cross > 0.0 && 2.0 * kPenWidth * len * line_len / cross + 2.0 * step < h / 2.0) return false;
+    }
     // The leader's stretch within a pen's width of the line, sampled along
-    // it at a unit at a time at most.
+    // it at a unit at a time at most. The samples count the stretch in
+    // closed form (stretch_within_pen) to within one of their steps, so
+    // that they are taken only where it lies within a step and a unit of
+    // half the height. The distance from a point running along the leader
+    // to the line is convex, so the samples within a pen's width are one
+    // run: its ends are found by halving.
     const int steps = std::max(2, std::min(4096, static_cast<int>(len)));
-    double near = 0.0;
-    for (int k = 0; k < steps; k++) {
+    const double stretch = stretch_within_pen(leader, line), margin = len / steps + 1.0;
+    if (stretch > h / 2.0 + margin) return true;
+    if (stretch < h / 2.0 - margin) return false;
+    auto distance = [&](int k) {
         const double t = (k + 0.5) / steps;
         const double px = leader.x1 + (leader.x2 - leader.x1) * t, py = leader.y1 + (leader.y2 - leader.y1) * t;
-        if (point_segment_distance(px, py, line.x1, line.y1, line.x2, line.y2) <= kPenWidth) near += len / steps;
+        return point_segment_distance(px, py, line.x1, line.y1, line.x2, line.y2);
+    };
+    int lo = 0, hi = steps - 1;
+    while (hi - lo > 2) {
+        const int a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+        if (distance(a) <= distance(b)) {
+            hi = b;
+        } else {
+            lo = a;
+        }
     }
+    int nearest = lo;
+    for (int k = lo + 1; k <= hi; k++) {
+        if (distance(k) < distance(nearest)) nearest = k;
+    }
+    if (distance(nearest) > kPenWidth) return false;
+    int first = 0, last = steps - 1;
+    for (int a = 0, b = nearest; a < b;) {  // the first sample within
+        const int m = a + (b - a) / 2;
+        if (distance(m) <= kPenWidth) {
+            b = m;
+        } else {
+            a = m + 1;
+        }
+        first = b;
+    }
+    for (int a = nearest, b = steps - 1; a < b;) {  // the last sample within
+        const int m = a + (b - a + 1) / 2;
+        if (distance(m) <= kPenWidth) {
+            a = m;
+        } else {
+            b = m - 1;
+        }
+        last = a;
+    }
+    if (nearest == 0) first = 0;
+    if (nearest == steps - 1) last = steps - 1;
+    double near = 0.0;
+    for (int k = first; k <= last; k++) near += len / steps;
     return near > h / 2.0;
 }
 
@@ -195,6 +327,20 @@ double along_chain(const PzkSegment &chain, double x, double y) {
     const double len2 = dx * dx + dy * dy;
     if (len2 <= 0.0) return 0.0;
     return ((x - chain.x1) * dx + (y - chain.y1) * dy) / len2;
+}
+
+bool same_segment(const PzkSegment &a, const PzkSegment &b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+bool lies_on_chain(const PzkSegment &s, const PzkSegment &c) {
+    const double dx = static_cast<double>(c.x2) - c.x1, dy = static_cast<double>(c.y2) - c.y1;
+    const double len = std::hypot(dx, dy);
+    if (len <= 0.0) return false;
+    auto across = [&](double x, double y) { return std::fabs((x - c.x1) * dy - (y - c.y1) * dx) / len; };
+    if (across(s.x1, s.y1) > 2.0 || across(s.x2, s.y2) > 2.0) return false;
+    const double a = along_chain(c, s.x1, s.y1), b = along_chain(c, s.x2, s.y2);
+    return std::max(a, b) > 0.0 && std::min(a, b) < 1.0 && std::fabs(a - b) * len > 2.0;
 }
 
 bool value_strays_from_interval(const PzkSegment &interval, const PzkSegment &chain, const PzkBox &b) {

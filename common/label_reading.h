@@ -91,6 +91,11 @@ bool leader_meets_label_beside(const PzkSegment &leader, const PzkBox &ink, int 
 // A dimension value and its chain. Along the chain from its first end (0)
 // to its last (1): where a point stands, and the two ends of the interval.
 double along_chain(const PzkSegment &chain, double x, double y);
+// True when the two segments are one: the same ends in the same order.
+bool same_segment(const PzkSegment &a, const PzkSegment &b);
+// True when the stroke from (x1, y1) to (x2, y2) lies on the chain's line
+// (both its ends within two units of it) and along the chain's stretch.
+bool lies_on_chain(const PzkSegment &stroke, const PzkSegment &chain);
 // True when a value's ink stands over another interval of its chain: its
 // centre lies along the chain, but off its own interval. Beyond the chain's
 // ends, on their extensions, it may stand.

@@ -45,22 +45,6 @@ struct Chains {
     std::vector<bool> along;                   // by stroke: a line of a chain
 };
 
-bool same_segment(const PzkSegment &a, const PzkSegment &b) {
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-}
-
-// True when the stroke lies on the chain's line (both its ends within two
-// units of it) and along the chain's stretch.
-bool lies_on_chain(const PzkStroke &s, const PzkSegment &c) {
-    const double dx = static_cast<double>(c.x2) - c.x1, dy = static_cast<double>(c.y2) - c.y1;
-    const double len = std::hypot(dx, dy);
-    if (len <= 0.0) return false;
-    auto across = [&](double x, double y) { return std::fabs((x - c.x1) * dy - (y - c.y1) * dx) / len; };
-    if (across(s.x1, s.y1) > 2.0 || across(s.x2, s.y2) > 2.0) return false;
-    const double a = along_chain(c, s.x1, s.y1), b = along_chain(c, s.x2, s.y2);
-    return std::max(a, b) > 0.0 && std::min(a, b) < 1.0 && std::fabs(a - b) * len > 2.0;
-}
-
 Chains find_chains(void) {
     Chains c;
     const std::vector<PzkWrittenText> &written = drawing_labels.written;
@@ -88,7 +72,7 @@ Chains find_chains(void) {
         drawing_strokes_near(box, &found);
         for (uint32_t k : found) {
             const PzkStroke &s = drawing_labels.strokes[k];
-            if (s.line_kind == PZK_DIMENSION && lies_on_chain(s, l)) c.along[k] = true;
+            if (s.line_kind == PZK_DIMENSION && lies_on_chain({s.x1, s.y1, s.x2, s.y2}, l)) c.along[k] = true;
         }
     }
     return c;
@@ -149,14 +133,20 @@ bool out_of_its_chain(const Chains &c, size_t j, const PzkBox &b, int h, bool ea
     return false;
 }
 
+// The box about a segment a pen's width wide: what a leader along it could
+// lie along or run through.
+PzkBox pen_box(const PzkSegment &l) {
+    return {std::min(l.x1, l.x2) - kPenWidth, std::min(l.y1, l.y2) - kPenWidth, std::max(l.x1, l.x2) + kPenWidth,
+            std::max(l.y1, l.y2) + kPenWidth};
+}
+
 // True when a leader from the mark to ink b of text j (height h) lies along
 // a line of the drawing or runs through a text other than those over its
 // mark, of the strokes and texts near it.
 bool leader_is_bad(size_t j, const PzkSegment &leader, int h, const std::vector<bool> &dropped,
                    std::vector<uint32_t> *found) {
     const PzkWrittenText &t = drawing_labels.written[j];
-    const PzkBox box = {std::min(leader.x1, leader.x2) - kPenWidth, std::min(leader.y1, leader.y2) - kPenWidth,
-                        std::max(leader.x1, leader.x2) + kPenWidth, std::max(leader.y1, leader.y2) + kPenWidth};
+    const PzkBox box = pen_box(leader);
     drawing_strokes_near(box, found);
     for (uint32_t k : *found) {
         if (ignored(k, j, dropped)) continue;
@@ -183,9 +173,7 @@ bool drawn_leader_is_bad(size_t j, const std::vector<bool> &dropped, std::vector
         const PzkStroke &s = drawing_labels.strokes[k];
         const PzkSegment piece{s.x1, s.y1, s.x2, s.y2};
         if (leader_meets_label_beside(piece, b, t.angle)) return true;
-        const PzkBox box = {std::min(s.x1, s.x2) - kPenWidth, std::min(s.y1, s.y2) - kPenWidth,
-                            std::max(s.x1, s.x2) + kPenWidth, std::max(s.y1, s.y2) + kPenWidth};
-        drawing_strokes_near(box, found);
+        drawing_strokes_near(pen_box(piece), found);
         for (uint32_t o : *found) {
             if (ignored(o, j, dropped)) continue;
             const PzkStroke &l = drawing_labels.strokes[o];
@@ -342,76 +330,6 @@ void into_room(const PzkBox &room, int *x, int *y) {
     *y = std::min(std::max(*y, room.y0), room.y1);
 }
 
-// The nearest free place for text j at character size w by h whose ink
-// stands within `reach` of the point it labels: the places on a grid of a
-// quarter of its height about where it stands, taken by their leader's
-// length, then by how far the text moves and how many dimension lines it
-// would break.
-bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains, const std::vector<bool> &dropped,
-                        std::vector<uint32_t> *found, int *ox, int *oy) {
-    const PzkWrittenText &t = drawing_labels.written[j];
-    const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
-    if (pzk_box_empty(b0)) return false;
-    const int mx = t.mark_x, my = t.mark_y;
-    const long long ax0 = static_cast<long long>(mx) - reach - b0.x1, ax1 = static_cast<long long>(mx) + reach - b0.x0;
-    const long long ay0 = static_cast<long long>(my) - reach - b0.y1, ay1 = static_cast<long long>(my) + reach - b0.y0;
-    const PzkBox &room = drawing_labels.room;
-    PzkBox window = {static_cast<int>(std::max<long long>(ax0 + b0.x0, room.x0)),
-                     static_cast<int>(std::max<long long>(ay0 + b0.y0, room.y0)),
-                     static_cast<int>(std::min<long long>(ax1 + b0.x1, room.x1)),
-                     static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
-    if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
-    const Near near = gather(j, window, dropped, found);
-    // Where a place is weighed, its label stands where the text would.
-    const int sx = t.x, sy = t.y;
-    std::vector<PzkBox> taken;
-    taken.reserve(near.texts.size());
-    for (const PzkTextInk *o : near.texts) taken.push_back(o->box);
-    // The places are weighed in order of cost, and a place that moves the
-    // label by m costs at least m/4: so the search first orders only the
-    // places within a short move, and widens it (doubling) only where its
-    // answer could lie beyond, finding the place the whole grid would.
-    const int step = std::max({1, h / 4, reach / 64});
-    // A text's ink moves with its anchor: made once, shifted to each place.
-    const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
-    for (long long max_move = 2LL * h;; max_move *= 2) {
-        bool cut = false;
-        std::vector<LabelPlace> places =
-            label_places_near(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut);
-        // Of the free places, the first that breaks no dimension line; else,
-        // within a height's more leader, the one that breaks fewest.
-        bool found_one = false, widen = cut;
-        double best_cost = 0.0;
-        int best_broken = 0;
-        LabelPlace p;
-        while (next_label_place(&places, &p)) {
-            if (found_one && best_broken == 0) {
-                widen = false;
-                break;
-            }
-            if (cut && 4.0 * p.cost > static_cast<double>(max_move)) break;
-            if (found_one && p.cost > best_cost + h) {
-                widen = false;
-                break;
-            }
-            PzkTextInk ink = ink0;
-            ink.box = {b0.x0 + p.x, b0.y0 + p.y, b0.x1 + p.x, b0.y1 + p.y};
-            if (!place_is_free(t, ink, room, near)) continue;
-            if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
-            const int broken = lines_broken(ink.box, near);
-            if (!found_one || broken < best_broken) {
-                *ox = p.x;
-                *oy = p.y;
-                best_broken = broken;
-                if (!found_one) best_cost = p.cost;
-                found_one = true;
-            }
-        }
-        if (found_one && best_broken == 0) widen = false;
-        if (!widen) return found_one;
-    }
-}
-
 // Moves text j to (x, y) at size w by h: its record, its ink, its old
 // leader left out and a new one from its mark to its ink (for a label that
 // says what it names, to its edge along its baseline and only where it
@@ -466,6 +384,62 @@ struct Later {
     }
 };
 
+// The places of a search handed out as the heap of label_places_near hands
+// them out (cheapest first, then from the top, then from the left), without
+// ordering them all: counted into buckets of cost, in order, each bucket
+// sorted only when the search reaches it. A search mostly ends within the
+// first buckets, and one that finds no place sorts small buckets only.
+struct PlaceQueue {
+    std::vector<LabelPlace> places;  // by bucket
+    std::vector<size_t> begin;       // bucket b: places[begin[b] .. begin[b + 1])
+    size_t bucket = 0, at = 0;
+    bool sorted = false;
+};
+
+PlaceQueue queue_places(const std::vector<LabelPlace> &places) {
+    PlaceQueue q;
+    if (places.empty()) return q;
+    double lo = places[0].cost, hi = lo;
+    for (const LabelPlace &p : places) {
+        lo = std::min(lo, p.cost);
+        hi = std::max(hi, p.cost);
+    }
+    // About four places a bucket; the bucket grows with the cost, so that
+    // bucket order is cost order.
+    const size_t n = places.size(), buckets = n / 4 + 1;
+    const double width = hi > lo ? (hi - lo) / static_cast<double>(buckets) : 1.0;
+    auto bucket_of = [&](double cost) {
+        return std::min(buckets - 1, static_cast<size_t>((cost - lo) / width));
+    };
+    q.begin.assign(buckets + 1, 0);
+    for (const LabelPlace &p : places) q.begin[bucket_of(p.cost) + 1]++;
+    for (size_t b = 0; b < buckets; b++) q.begin[b + 1] += q.begin[b];
+    std::vector<size_t> next(q.begin.begin(), q.begin.end() - 1);
+    q.places.resize(n);
+    for (const LabelPlace &p : places) q.places[next[bucket_of(p.cost)]++] = p;
+    return q;
+}
+
+bool next_queued_place(PlaceQueue *q, LabelPlace *p) {
+    while (q->bucket + 1 < q->begin.size()) {
+        const size_t end = q->begin[q->bucket + 1];
+        if (!q->sorted) {
+            std::sort(q->places.begin() + static_cast<long>(q->begin[q->bucket]),
+                      q->places.begin() + static_cast<long>(end),
+                      [](const LabelPlace &a, const LabelPlace &b) { return Later()(b, a); });
+            q->at = q->begin[q->bucket];
+            q->sorted = true;
+        }
+        if (q->at < end) {
+            *p = q->places[q->at++];
+            return true;
+        }
+        q->bucket++;
+        q->sorted = false;
+    }
+    return false;
+}
+
 // A label that says what it names and stands by its mark with a leader
 // shorter than a text height: where it reads as naming its own subject
 // without it, the stroke beside it (read as a sign) is left out.
@@ -495,9 +469,16 @@ void bring_inside(size_t j, DrawingChanges *r) {
 
 }  // namespace
 
-std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
-                                          const PzkBox &bound, const std::vector<PzkBox> *taken, long long max_move,
-                                          bool *cut) {
+namespace {
+
+// The places of label_places_near, in no order. The places where the ink
+// would share area with one of the boxes `taken` (the texts about it) are
+// left out: they are never free. With `max_move` at 0 or more the places
+// farther than that from (x, y) are left out too, and `cut` says whether
+// any was.
+std::vector<LabelPlace> grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
+                                    const PzkBox &bound, const std::vector<PzkBox> *taken, long long max_move,
+                                    bool *cut) {
     if (cut != nullptr) *cut = false;
     std::vector<LabelPlace> places;
     if (pzk_box_empty(b0) || step <= 0) return places;
@@ -576,6 +557,83 @@ std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int ma
             places.push_back({leader + move / 4.0, static_cast<int>(px), static_cast<int>(py)});
         }
     }
+    return places;
+}
+
+// The nearest free place for text j at character size w by h whose ink
+// stands within `reach` of the point it labels: the places on a grid of a
+// quarter of its height about where it stands, taken by their leader's
+// length, then by how far the text moves and how many dimension lines it
+// would break.
+bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains, const std::vector<bool> &dropped,
+                        std::vector<uint32_t> *found, int *ox, int *oy) {
+    const PzkWrittenText &t = drawing_labels.written[j];
+    const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
+    if (pzk_box_empty(b0)) return false;
+    const int mx = t.mark_x, my = t.mark_y;
+    const long long ax0 = static_cast<long long>(mx) - reach - b0.x1, ax1 = static_cast<long long>(mx) + reach - b0.x0;
+    const long long ay0 = static_cast<long long>(my) - reach - b0.y1, ay1 = static_cast<long long>(my) + reach - b0.y0;
+    const PzkBox &room = drawing_labels.room;
+    PzkBox window = {static_cast<int>(std::max<long long>(ax0 + b0.x0, room.x0)),
+                     static_cast<int>(std::max<long long>(ay0 + b0.y0, room.y0)),
+                     static_cast<int>(std::min<long long>(ax1 + b0.x1, room.x1)),
+                     static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
+    if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
+    const Near near = gather(j, window, dropped, found);
+    // Where a place is weighed, its label stands where the text would.
+    const int sx = t.x, sy = t.y;
+    std::vector<PzkBox> taken;
+    taken.reserve(near.texts.size());
+    for (const PzkTextInk *o : near.texts) taken.push_back(o->box);
+    // The places are weighed in order of cost, and a place that moves the
+    // label by m costs at least m/4: so the search first orders only the
+    // places within a short move, and widens it (doubling) only where its
+    // answer could lie beyond, finding the place the whole grid would.
+    const int step = std::max({1, h / 4, reach / 64});
+    // A text's ink moves with its anchor: made once, shifted to each place.
+    const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
+    for (long long max_move = 2LL * h;; max_move *= 2) {
+        bool cut = false;
+        PlaceQueue places = queue_places(grid_places(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut));
+        // Of the free places, the first that breaks no dimension line; else,
+        // within a height's more leader, the one that breaks fewest.
+        bool found_one = false, widen = cut;
+        double best_cost = 0.0;
+        int best_broken = 0;
+        LabelPlace p;
+        while (next_queued_place(&places, &p)) {
+            if (found_one && best_broken == 0) {
+                widen = false;
+                break;
+            }
+            if (cut && 4.0 * p.cost > static_cast<double>(max_move)) break;
+            if (found_one && p.cost > best_cost + h) {
+                widen = false;
+                break;
+            }
+            PzkTextInk ink = ink0;
+            ink.box = {b0.x0 + p.x, b0.y0 + p.y, b0.x1 + p.x, b0.y1 + p.y};
+            if (!place_is_free(t, ink, room, near)) continue;
+            if (named(t) && !named_place_is_free(j, ink, chains, dropped, found)) continue;
+            const int broken = lines_broken(ink.box, near);
+            if (!found_one || broken < best_broken) {
+                *ox = p.x;
+                *oy = p.y;
+                best_broken = broken;
+                if (!found_one) best_cost = p.cost;
+                found_one = true;
+            }
+        }
+        if (found_one && best_broken == 0) widen = false;
+        if (!widen) return found_one;
+    }
+}
+
+}  // namespace
+
+std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
+                                          const PzkBox &bound) {
+    std::vector<LabelPlace> places = grid_places(b0, x, y, mark_x, mark_y, reach, step, bound, nullptr, -1, nullptr);
     std::make_heap(places.begin(), places.end(), Later());
     return places;
 }

@@ -29,13 +29,8 @@ struct LabelPlace {
 // anchor (0, 0) is b0 stands now, whose ink lies within `bound` and within
 // `reach` of (mark_x, mark_y): kept as a heap, so that next_label_place
 // hands them out cheapest first (the first free one is mostly near the
-// top, and sorting them all would cost more than the search). The places
-// where the ink would share area with one of the boxes `taken` (the texts
-// about it) are left out: they are never free. With `max_move` at 0 or more
-// the places farther than that from (x, y) are left out too, and `cut` says
-// whether any was.
+// top, and sorting them all would cost more than the search).
 std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
-                                          const PzkBox &bound, const std::vector<PzkBox> *taken = nullptr,
-                                          long long max_move = -1, bool *cut = nullptr);
+                                          const PzkBox &bound);
 // The cheapest place left, taken from the heap; false when none is.
 bool next_label_place(std::vector<LabelPlace> *places, LabelPlace *p);

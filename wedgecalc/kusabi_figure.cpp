@@ -12,10 +12,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/drawing_file.h"
-#include "common/label_apart.h"
 #include "common/label_review.h"
 #include "common/run_end.h"
 #include "platform/shift_jis.h"
@@ -62,8 +62,19 @@ struct Figure {
     // blocks, the slip line and the water line), known before any label is
     // written, so that a label keeps off those written after it too. While
     // `planning`, the lines are gathered here and nothing is written.
-    std::vector<PzkSegment> ahead;
+    FigureAhead ahead;
     bool planning;
+    // The load blocks, each the subject of its intensity, gathered while
+    // planning: an intensity reads as its own block's, never as another's.
+    std::vector<LabelSubject> blocks;
+    // A trial of a scale only measures what the figure covers: an intensity
+    // that finds no place within reach of its block by rising over it
+    // covers nothing, and is placed only in the figure that is kept, once
+    // every line near it is written (`strays`).
+    bool measuring;
+    std::vector<LabelRequest> strays;
+    std::vector<LabelReach> stray_reach;
+    std::vector<std::string> stray_text;
 };
 
 int px(const Figure &g, double x) { return units(g.s * x + g.ox); }
@@ -89,7 +100,7 @@ void cover_text(Figure &g, const char *text, int x, int y, int size, int angle) 
 // line, the only lines a value may stand on and break.
 void line(Figure &g, int x1, int y1, int x2, int y2, int type, int weight, PzkLineKind kind = PZK_SUBJECT) {
     if (g.planning) {
-        g.ahead.push_back({x1, y1, x2, y2});
+        g.ahead.lines.push_back({x1, y1, x2, y2});
         return;
     }
     pzk_line(g.f, x1, y1, x2, y2, type, weight, kind);
@@ -98,6 +109,7 @@ void line(Figure &g, int x1, int y1, int x2, int y2, int type, int weight, PzkLi
 
 void dimension_line(Figure &g, int x1, int y1, int x2, int y2) { line(g, x1, y1, x2, y2, 0, 1, PZK_DIMENSION); }
 
+// A text of the figure that names nothing drawn (the thrust table).
 void text(Figure &g, int x, int y, int size, int angle, const char *format, ...) __attribute__((format(printf, 6, 7)));
 void text(Figure &g, int x, int y, int size, int angle, const char *format, ...) {
     char buf[200];
@@ -109,49 +121,118 @@ void text(Figure &g, int x, int y, int size, int angle, const char *format, ...)
     cover_text(g, buf, x, y, size, angle);
 }
 
-// Where a label of the figure of the given size asked for at (x, y) stands:
-// there when it covers no text, runs into none end to end, so that the two
-// never read as one ("q=5.000kN/m2q=10.000kN/m2"), and lies on no line of
-// the figure, written or ahead; else at the first such place stepping from
-// there by its size in the direction (dx, dy); else, where none is on the
-// sheet, where it was asked for.
-LabelSpot place_figure_label(Figure &g, const char *text, int x, int y, int size, int dx, int dy) {
-    LabelRule rule = drawing_label_rule(size);
-    std::vector<PzkSegment> lines = drawing_labels.lines;
-    lines.insert(lines.end(), g.ahead.begin(), g.ahead.end());
-    rule.lines = &lines;
-    if (label_is_clear(g.f, text, x, y, size, size, 0, rule, false) &&
-        !label_runs_into_text(g.f, text, x, y, size, size, 0)) {
-        return {x, y, false};
+// The request for a label of the figure: its text of character size `size`
+// asked for at (x, y), naming `subject`, its leader from (mark_x, mark_y)
+// on it. It keeps off the figure's kept lines where it is asked for too,
+// and a moved one also keeps a quarter of a character from the texts in
+// line with it.
+LabelRequest figure_request(const char *text, int x, int y, int size, const LabelSubject &subject, int mark_x,
+                            int mark_y) {
+    LabelRequest r = label_request(text, x, y, size, size, 0, subject);
+    label_mark(r, mark_x, mark_y);
+    r.rule = drawing_label_rule(size);
+    r.rule.apart = true;
+    return r;
+}
+
+// The value of a dimension of one interval, written at its place over its
+// line.
+void write_value(Figure &g, int x, int y, int size, int angle, const char *text, const PzkSegment &interval) {
+    LabelRequest r = label_request(text, x, y, size, size, angle, subject_interval(interval, interval));
+    label_mark(r, static_cast<int>((static_cast<long long>(interval.x1) + interval.x2) / 2),
+               static_cast<int>((static_cast<long long>(interval.y1) + interval.y2) / 2));
+    write_label(g.f, r, LabelSpot{x, y, false});
+    cover_text(g, text, x, y, size, angle);
+}
+
+// True when a text of the figure at its ink b runs into a text already
+// written end to end, so that the two would read as one.
+bool runs_into_a_text(const char *text, int x, int y, int size) {
+    const PzkTextInk ink = pzk_text_ink(text, x, y, size, size, 0);
+    std::vector<uint32_t> near;
+    drawing_texts_near(pzk_box_grown(ink.box, ink.w), &near);
+    for (uint32_t k : near) {
+        if (pzk_texts_run_together(ink, drawing_labels.texts[k])) return true;
     }
-    int free_x = x + dx * size, free_y = y + dy * size;
-    if (find_label_place_apart(g.f, text, &free_x, &free_y, size, size, 0, dx, dy, rule)) return {free_x, free_y, true};
-    return {x, y, false};
+    return false;
+}
+
+// True when the label of request r can stand with its anchor at (x, y), as
+// asked for there or moved there: clear by its rule and read as naming its
+// own subject (label_fits), off the lines still to come, where it is asked
+// for not end to end with a text, and where it moved with a clear leader.
+bool figure_fits(const Figure &g, const LabelRequest &r, int x, int y, bool moved) {
+    if (!label_fits(g.f, r, x, y, moved)) return false;
+    const PzkBox b = pzk_text_box(r.text, x, y, r.w, r.h, r.angle);
+    if (ahead_line_crosses(g.ahead, b)) return false;
+    if (!moved) return !runs_into_a_text(r.text, x, y, r.h);
+    return figure_leader_is_clear(r, b, g.ahead);
+}
+
+// Where the label of request r stands: where it is asked for when it fits
+// there (figure_fits), else at the first place that fits stepping from
+// there by its size in the direction (dx, dy). False, and the place asked
+// for, where none is within `reach` of its mark: the walk stops where every
+// further step would stand farther.
+bool place_figure_label(const Figure &g, const LabelRequest &r, int dx, int dy, int reach, LabelSpot *spot) {
+    *spot = LabelSpot{r.x, r.y, false};
+    if (figure_fits(g, r, r.x, r.y, false)) return true;
+    // After k steps the ink has moved k heights from its place, beyond the
+    // mark's distance from the anchor and the ink's own length.
+    const long long span = static_cast<long long>(reach) + std::llabs(static_cast<long long>(r.mark_x) - r.x) +
+                           std::llabs(static_cast<long long>(r.mark_y) - r.y) + pzk_text_width(r.text, r.h) + r.h;
+    const long long limit = span / std::max(1, r.h) + 1;
+    int x = r.x + dx * r.h, y = r.y + dy * r.h;
+    for (long long k = 1; k <= limit;) {
+        LabelRequest walk = r;
+        walk.rule.steps = static_cast<int>(limit - k + 1);
+        if (!find_label_place(g.f, walk, &x, &y, dx, dy)) return false;
+        if (figure_fits(g, r, x, y, true)) {
+            *spot = LabelSpot{x, y, true};
+            return true;
+        }
+        x += dx * r.h;
+        y += dy * r.h;
+        k = (std::llabs(static_cast<long long>(x) - r.x) + std::llabs(static_cast<long long>(y) - r.y)) / r.h;
+    }
+    return false;
 }
 
 // True when a label of the figure at (x, y) is clear where it stands: no
 // line of what the figure shows runs through it, written or ahead.
 bool clear_of_subject(const Figure &g, const char *text, int x, int y, int size) {
     const PzkBox b = pzk_text_box(text, x, y, size, size, 0);
-    for (const PzkStroke &s : drawing_labels.strokes) {
+    std::vector<uint32_t> near;
+    drawing_strokes_near(b, &near);
+    for (uint32_t k : near) {
+        const PzkStroke &s = drawing_labels.strokes[k];
         if (s.line_kind == PZK_SUBJECT && pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return false;
     }
-    for (const PzkSegment &s : g.ahead) {
-        if (pzk_line_crosses(b, s.x1, s.y1, s.x2, s.y2)) return false;
-    }
-    return true;
+    return !ahead_line_crosses(g.ahead, b);
+}
+
+// True when the label of request r can stay where it is asked for among
+// the lines it labels (the slip angle by the heel, beta' on its level): no
+// line of what the figure shows runs through it, it covers no text and it
+// reads as naming its own subject.
+bool stays_by_its_lines(const Figure &g, const LabelRequest &r) {
+    LabelRequest texts_only = r;
+    texts_only.rule = LabelRule();
+    return clear_of_subject(g, r.text, r.x, r.y, r.h) && label_fits(g.f, texts_only, r.x, r.y, false);
 }
 
 // A free place for a label that cannot stay where it is asked for, within
 // reach of its mark and the part of the figure it belongs to
 // (find_figure_label_spot): at its size, else a tenth smaller at a time
-// down to half its size. True, the place and the size where one is.
-bool find_free_spot(const Figure &g, const char *text, int size, int x, int y, const LabelReach &r, LabelSpot *spot,
+// down to the least size a label is read at. True, the place and the size
+// where one is.
+bool find_free_spot(const Figure &g, const LabelRequest &r, const LabelReach &reach, LabelSpot *spot,
                     int *found_size) {
-    for (int tenths = 10; tenths >= kLabelLeastTenths; tenths--) {
-        const int s = size * tenths / 10;
-        if (find_figure_label_spot(text, s, x, y, r, g.ahead, kSheetWidth, kSheetHeight, spot)) {
-            *found_size = s;
+    for (int tenths = 10; tenths >= kReadableTenths; tenths--) {
+        LabelRequest sized = r;
+        sized.w = sized.h = r.h * tenths / 10;
+        if (find_figure_label_spot(sized, reach, g.ahead, kSheetWidth, kSheetHeight, spot)) {
+            *found_size = sized.h;
             return true;
         }
     }
@@ -159,67 +240,141 @@ bool find_free_spot(const Figure &g, const char *text, int size, int x, int y, c
 }
 
 // True when a label of the figure cannot stay where the label rule put it:
-// a line of what the figure shows runs through it (the rule found no free
-// place), or it walked farther from the point it labels than its reach.
-bool label_astray(const Figure &g, const char *text, LabelSpot spot, int size, const LabelReach &r) {
-    if (!clear_of_subject(g, text, spot.x, spot.y, size)) return true;
+// no place was found for it, or it walked farther from the point it labels
+// than its reach.
+bool label_astray(const LabelRequest &r, bool placed, LabelSpot spot, const LabelReach &reach) {
+    if (!placed) return true;
     return spot.moved &&
-           distance_to_box(pzk_text_box(text, spot.x, spot.y, size, size, 0), r.mark_x, r.mark_y) > r.reach;
+           distance_to_box(pzk_text_box(r.text, spot.x, spot.y, r.w, r.h, 0), r.mark_x, r.mark_y) > reach.reach;
 }
 
-// Writes a label at the place and size found for it, the height it was
-// asked at kept in the drawing's record (its reach is of that height).
-void write_figure_label(Figure &g, const char *text, LabelSpot spot, int size, int asked_size, int mark_x, int mark_y) {
-    write_label(g.f, text, spot, size, size, 0, mark_x, mark_y);
-    if (drawing_is_recorded(g.f) && !drawing_labels.written.empty()) drawing_labels.written.back().asked_h = asked_size;
+// Writes the label of request r at the place and size found for it, the
+// height it was asked at kept in the drawing's record (its reach is of
+// that height).
+void write_figure_label(Figure &g, const LabelRequest &r, LabelSpot spot, int size) {
+    LabelRequest sized = r;
+    sized.w = sized.h = size;
+    write_label(g.f, sized, spot);
+    if (drawing_is_recorded(g.f) && !drawing_labels.written.empty()) drawing_labels.written.back().asked_h = r.h;
 }
 
 // The intensity of the load block of segment i over the higher end of its
-// top, from x1 to x2 at ya and yb. Short segments side by side, or a block
-// beside a higher one, would print theirs over one another, end to end or
-// across the arrows of the next block: a label that is not free where it is
-// asked for (place_figure_label) rises above them, with a leader down to
-// the middle of its block's top, and the dimension b stands above it.
+// top, from x1 to x2 at ya and yb, naming its block. Short segments side
+// by side, or a block beside a higher one, would print theirs over one
+// another, end to end, across the arrows of the next block or as near
+// another block as their own: a label that does not fit where it is asked
+// for (place_figure_label) rises above them, with a leader down to the
+// middle of its block's top, and the dimension b stands above it. One
+// that would rise beyond its reach goes to the nearest free place within
+// it once the figure's dimensions are written (place_stray_intensities).
 void write_intensity(Figure &g, int i, int x1, int x2, int ya, int yb, int *top) {
     const double q = g.q[i + 1];
     const int size = 50;
     char text[80];
     snprintf(text, sizeof text, "q=%1.3lfkN/m\\U2", q);
-    int x = units((x1 + x2) * 0.5 - 112);
-    LabelSpot spot = place_figure_label(g, text, x, yb < ya ? yb : ya, size, 0, -1);
+    const int x = units((x1 + x2) * 0.5 - 112);
+    const int mark_x = units((x1 + x2) * 0.5);
+    const int mark_y = (ya + yb) / 2;
+    // Its place is over its block, no farther to either side than its own
+    // length, and no farther up than its reach.
+    const int length = pzk_text_width(text, size);
+    LabelReach reach;
+    reach.within = {std::min(x1, mark_x - length), 0, std::max(x2, mark_x + length), std::max(ya, yb)};
+    reach.reach = kLabelReachHeights * size;
+    if (g.beta[0] != 0) reach.avoid = g.beta_box;
+    LabelRequest r = figure_request(text, x, yb < ya ? yb : ya, size, g.blocks[static_cast<size_t>(i)], mark_x, mark_y);
+    r.region = reach.within;
+    LabelSpot spot;
+    bool placed = place_figure_label(g, r, 0, -1, reach.reach, &spot);
     // A virtual back's beta' text comes later, just over the back's top; a
     // label that would stand on it (a thin block there) rises from above it.
     if (g.beta[0] != 0 && pzk_boxes_cover(pzk_text_box(text, spot.x, spot.y, size, size, 0), g.beta_box)) {
-        spot = place_figure_label(g, text, x, g.beta_box.y0, size, 0, -1);
+        LabelRequest above = r;
+        above.y = g.beta_box.y0;
+        placed = place_figure_label(g, above, 0, -1, reach.reach, &spot);
         spot.moved = true;
     }
-    int mark_x = units((x1 + x2) * 0.5);
-    int mark_y = (ya + yb) / 2;
-    // Its place is over its block, no farther to either side than its own
-    // length, and no farther up than its reach: a label that rose beyond it
-    // above higher blocks beside, or stays across their arrows, goes to the
-    // nearest free place there, smaller where it must.
-    const int length = pzk_text_width(text, size);
-    LabelReach r;
-    r.within = {std::min(x1, mark_x - length), 0, std::max(x2, mark_x + length), std::max(ya, yb)};
-    r.mark_x = mark_x;
-    r.mark_y = mark_y;
-    r.reach = kLabelReachHeights * size;
-    if (g.beta[0] != 0) r.avoid = g.beta_box;
-    int found = size;
-    if (label_astray(g, text, spot, size, r)) find_free_spot(g, text, size, x, yb < ya ? yb : ya, r, &spot, &found);
-    write_figure_label(g, text, spot, found, size, mark_x, mark_y);
-    note_label_region(g.f, r.within);
+    if (label_astray(r, placed, spot, reach)) {
+        if (!g.measuring) {
+            g.stray_text.push_back(text);
+            g.strays.push_back(r);
+            g.stray_reach.push_back(reach);
+        }
+        return;
+    }
+    write_figure_label(g, r, spot, size);
     if (!spot.moved) cover_text(g, text, spot.x, spot.y, size, 0);
     if (spot.y < *top) *top = spot.y;
 }
 
+// The intensities that found no place within reach by rising over their
+// blocks, placed now that every dimension near them is written: each at the
+// nearest free place within its reach, smaller where it must; those that
+// find none then within twice the reach; and only then, the others all
+// placed, those left at the nearest place that is free of lines and
+// texts, however it reads (the review at the drawing's close weighs it
+// once more), within twice the reach, else farther, or where they were
+// asked for. A label that found no place stands aside until the others
+// have theirs, so that it takes none of their room.
+void place_stray_intensities(Figure &g) {
+    std::vector<size_t> waiting;
+    for (int round = 0; round < 3; round++) {
+        std::vector<size_t> left;
+        const size_t n = round == 0 ? g.strays.size() : waiting.size();
+        for (size_t j = 0; j < n; j++) {
+            const size_t k = round == 0 ? j : waiting[j];
+            LabelRequest r = g.strays[k];
+            r.text = g.stray_text[k].c_str();
+            LabelReach reach = g.stray_reach[k];
+            // Over its block or beside it, above the ground it stands on,
+            // as far to either side as its reach.
+            if (round > 0) reach.reach *= 2;
+            reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
+            reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
+            reach.within.y1 = std::max(reach.within.y1, subject_extent(r.subject).y1);
+            r.region = reach.within;
+            LabelSpot spot;
+            int found = r.h;
+            bool placed = false;
+            if (round == 0) {
+                placed = find_free_spot(g, r, reach, &spot, &found);
+            } else if (round == 1) {
+                placed = find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot);
+            } else {
+                // Farther each time, until the search spans the sheet.
+                spot = LabelSpot{r.x, r.y, false};
+                for (; reach.reach <= 2 * (kSheetWidth + kSheetHeight); reach.reach *= 2) {
+                    reach.within.x0 = r.mark_x - reach.reach - pzk_text_width(r.text, r.h);
+                    reach.within.x1 = r.mark_x + reach.reach + pzk_text_width(r.text, r.h);
+                    r.region = reach.within;
+                    if (find_figure_label_spot(r, reach, g.ahead, kSheetWidth, kSheetHeight, &spot, false)) break;
+                }
+            }
+            if (round < 2 && !placed) {
+                left.push_back(k);
+                continue;
+            }
+            write_figure_label(g, r, spot, found);
+        }
+        waiting = left;
+    }
+    g.strays.clear();
+    g.stray_reach.clear();
+    g.stray_text.clear();
+}
+
 // The load block of segment i: its top 0.1 m per kN/m2 above the surface, the
-// intensity, and arrows every 50 units pointing down onto the surface.
+// intensity, and arrows every 50 units pointing down onto the surface. While
+// planning, the block is kept as the subject of its intensity.
 void draw_load_block(Figure &g, int i, int x1, int y1, int x2, int y2, int *top) {
     double q = g.q[i + 1];
     int ya = py(g, g.y[i] + 0.1 * q);
     int yb = py(g, g.y[i + 1] + 0.1 * q);
+    if (g.planning) {
+        const int bx[4] = {x1, x2, x2, x1}, by[4] = {y1, y2, yb, ya};
+        if (g.blocks.size() <= static_cast<size_t>(i)) g.blocks.resize(static_cast<size_t>(i) + 1);
+        g.blocks[static_cast<size_t>(i)] = subject_polygon(LABEL_FORCE, bx, by, 4);
+    }
     if (ya < *top) *top = ya;
     if (yb < *top) *top = yb;
     line(g, x1, ya, x2, yb, 0, 2);
@@ -295,26 +450,29 @@ void draw_height_dimension(Figure &g, int x, int yt, int yb) {
 // ground rises), with no leader while it stays within two of its heights.
 void write_beta(Figure &g, int x1, int y1) {
     const int size = 60;
-    if (clear_of_subject(g, g.beta, x1 + 100, y1, size)) {
-        text(g, x1 + 100, y1, size, 0, "%s", g.beta);
+    LabelRequest r = figure_request(g.beta, x1 + 100, y1, size, subject_segment(LABEL_ANGLE, x1, y1, x1 + 500, y1), x1,
+                                    y1);
+    if (stays_by_its_lines(g, r)) {
+        write_figure_label(g, r, LabelSpot{r.x, r.y, false}, size);
+        cover_text(g, g.beta, r.x, r.y, size, 0);
         return;
     }
-    LabelReach r;
-    r.within = {x1, 0, kSheetWidth, kSheetHeight};
-    r.mark_x = x1;
-    r.mark_y = y1;
-    r.reach = kLabelReachHeights * size;
-    g.ahead.push_back({x1, y1, x1 + 500, y1});
+    LabelReach reach;
+    reach.within = {x1, 0, kSheetWidth, kSheetHeight};
+    reach.reach = kLabelReachHeights * size;
+    reach.bare = 2 * size;
+    g.ahead.extra.push_back({x1, y1, x1 + 500, y1});
     LabelSpot spot;
     int found = size;
-    const bool free = find_free_spot(g, g.beta, size, x1 + 100, y1, r, &spot, &found);
-    g.ahead.pop_back();
+    const bool free = find_free_spot(g, r, reach, &spot, &found);
+    g.ahead.extra.pop_back();
     if (!free) {
-        text(g, x1 + 100, y1, size, 0, "%s", g.beta);
+        write_figure_label(g, r, LabelSpot{r.x, r.y, false}, size);
+        cover_text(g, g.beta, r.x, r.y, size, 0);
         return;
     }
     spot.moved = distance_to_box(pzk_text_box(g.beta, spot.x, spot.y, found, found, 0), x1, y1) > 2 * size;
-    write_figure_label(g, g.beta, spot, found, size, x1, y1);
+    write_figure_label(g, r, spot, found);
     cover_text(g, g.beta, spot.x, spot.y, found, 0);
 }
 
@@ -331,8 +489,7 @@ void draw_virtual_back(Figure &g, int top) {
     dimension_line(g, xm, yd, xm - 20, yd - 10);
     dimension_line(g, xa, yd - 50, xa, yd + 50);
     dimension_line(g, xm, yd - 50, xm, yd + 50);
-    text(g, units((xa + xm) * 0.5) - 37, yd, 50, 0, "b/2");
-    note_dimension_value(g.f, {xa, yd, xm, yd}, {xa, yd, xm, yd});
+    write_value(g, units((xa + xm) * 0.5) - 37, yd, 50, 0, "b/2", {xa, yd, xm, yd});
     int x1 = px(g, g.x[1]);
     int y1 = py(g, g.y[1]);
     line(g, x1, y1, xm, py(g, m.cut_y), 1, 3);
@@ -374,50 +531,57 @@ void draw_water_line(Figure &g, double x_end) {
     if (w.n == 0) return;
     for (int k = 0; k < w.n; k++) line(g, w.s[k].x1, w.s[k].y1, w.s[k].x2, w.s[k].y2, 0, k == 0 ? 2 : 1);
     const int yw = w.s[0].y1, xm = w.s[2].x2;
-    // Water standing over the ground puts the mark among the surcharge
-    // blocks and the label of Hw: a "W.L." that would cover a text, run
-    // into one or lie on a line goes down under the water line, with a
-    // leader up to it. It belongs by its water line: where that walk takes
-    // it farther than its reach, or out of three of its heights about the
-    // line, it goes to the nearest free place along the line, on either
-    // side of it; and where the line runs among load arrows all along, to
-    // the line's end, beyond the last arrow, where it needs no leader.
+    // "W.L." names the water line. Water standing over the ground puts the
+    // mark among the surcharge blocks and the label of Hw: a "W.L." that
+    // would cover a text, run into one or lie on a line goes down under the
+    // water line, with a leader up to it. It belongs by its water line:
+    // where that walk takes it farther than its reach, out of three of its
+    // heights about the line, or its leader across a line of what the
+    // figure shows (the ground, a load's arrows), it goes to the nearest
+    // free place along the line, on either side of it, whose leader crosses
+    // none; and where the line runs among load arrows all along, to the
+    // line's end, beyond the last arrow, where it needs no leader.
     const int size = 60;
-    LabelSpot spot = place_figure_label(g, "W.L.", xm + 100, yw, size, 0, 1);
-    LabelReach r;
-    r.within = {w.s[0].x1, yw - 3 * size, kSheetWidth, yw + 3 * size};
-    r.mark_x = xm + 100;
-    r.mark_y = yw;
-    r.reach = kLabelReachHeights * size;
+    const LabelSubject water = subject_segment(LABEL_LEVEL, w.s[0].x1, yw, w.s[0].x2, yw);
+    LabelReach reach;
+    reach.within = {w.s[0].x1, yw - 3 * size, kSheetWidth, yw + 3 * size};
+    reach.reach = kLabelReachHeights * size;
+    LabelRequest r = figure_request("W.L.", xm + 100, yw, size, water, xm + 100, yw);
+    r.region = reach.within;
+    LabelSpot spot;
+    const bool placed = place_figure_label(g, r, 0, 1, reach.reach, &spot);
     int found = size;
-    if (label_astray(g, "W.L.", spot, size, r) ||
-        !pzk_box_inside(pzk_text_box("W.L.", spot.x, spot.y, size, size, 0), r.within)) {
+    if (label_astray(r, placed, spot, reach)) {
         LabelSpot free_spot;
-        LabelReach end = r;
+        LabelReach end = reach;
         end.within.x0 = w.s[0].x2;
-        end.mark_x = w.s[0].x2;
-        bool placed = false;
-        for (int tenths = 10; tenths >= kLabelLeastTenths && !placed; tenths--) {
+        LabelRequest at_end = figure_request("W.L.", w.s[0].x2, yw, size, water, w.s[0].x2, yw);
+        at_end.region = end.within;
+        bool free = false;
+        for (int tenths = 10; tenths >= kReadableTenths && !free; tenths--) {
             found = size * tenths / 10;
-            if (find_figure_label_spot("W.L.", found, xm + 100, yw, r, g.ahead, kSheetWidth, kSheetHeight,
-                                       &free_spot)) {
-                placed = true;
-            } else if (find_figure_label_spot("W.L.", found, w.s[0].x2, yw, end, g.ahead, kSheetWidth, kSheetHeight,
-                                              &free_spot)) {
-                r = end;
+            LabelRequest sized = r;
+            sized.w = sized.h = found;
+            if (find_figure_label_spot(sized, reach, g.ahead, kSheetWidth, kSheetHeight, &free_spot)) {
+                free = true;
+                continue;
+            }
+            sized = at_end;
+            sized.w = sized.h = found;
+            if (find_figure_label_spot(sized, end, g.ahead, kSheetWidth, kSheetHeight, &free_spot)) {
+                r = at_end;
                 free_spot.moved = distance_to_box(pzk_text_box("W.L.", free_spot.x, free_spot.y, found, found, 0),
                                                   r.mark_x, r.mark_y) > size;
-                placed = true;
+                free = true;
             }
         }
-        if (placed) {
+        if (free) {
             spot = free_spot;
         } else {
             found = size;
         }
     }
-    write_figure_label(g, "W.L.", spot, found, size, r.mark_x, r.mark_y);
-    note_label_region(g.f, r.within);
+    write_figure_label(g, r, spot, found);
     if (!spot.moved) cover_text(g, "W.L.", spot.x, spot.y, size, 0);
 }
 
@@ -435,27 +599,33 @@ void write_slip_angle(Figure &g) {
     snprintf(label, sizeof label, sj("ω=%d°"), kusabi_max.omega);
     const int size = 80;
     const int hx = px(g, g.x[0]), hy = py(g, g.y[0]);
+    const int cx = px(g, kusabi_max.cut_x), cy = py(g, kusabi_max.cut_y);
     const int x = hx + 75, y = hy - 25;
-    if (clear_of_subject(g, label, x, y, size)) {
-        text(g, x, y, size, 0, "%s", label);
+    // The angle: from the heel along its level and along the slip line to
+    // the cut.
+    const int ax[3] = {hx, cx, cx}, ay[3] = {hy, hy, cy};
+    LabelRequest r = figure_request(label, x, y, size, subject_polygon(LABEL_ANGLE, ax, ay, 3), hx, hy);
+    if (stays_by_its_lines(g, r)) {
+        write_figure_label(g, r, LabelSpot{x, y, false}, size);
+        cover_text(g, label, x, y, size, 0);
         return;
     }
-    LabelReach r;
-    r.within = {0, 0, kSheetWidth, y};
-    r.mark_x = hx;
-    r.mark_y = hy;
-    r.reach = kLabelReachHeights * size;
-    r.keep_right = true;
-    r.side = {hx, hy, px(g, kusabi_max.cut_x), py(g, kusabi_max.cut_y)};
+    LabelReach reach;
+    reach.within = {0, 0, kSheetWidth, y};
+    reach.reach = kLabelReachHeights * size;
+    reach.keep_right = true;
+    reach.side = {hx, hy, cx, cy};
+    reach.bare = 2 * size;
     LabelSpot spot;
     int found = size;
-    if (!find_free_spot(g, label, size, x, y, r, &spot, &found)) {
-        text(g, x, y, size, 0, "%s", label);
+    if (!find_free_spot(g, r, reach, &spot, &found)) {
+        write_figure_label(g, r, LabelSpot{x, y, false}, size);
+        cover_text(g, label, x, y, size, 0);
         return;
     }
     // Beside the heel it needs no leader.
     spot.moved = distance_to_box(pzk_text_box(label, spot.x, spot.y, found, found, 0), hx, hy) > 2 * size;
-    write_figure_label(g, label, spot, found, size, hx, hy);
+    write_figure_label(g, r, spot, found);
     cover_text(g, label, spot.x, spot.y, found, 0);
 }
 
@@ -498,18 +668,24 @@ bool draw_figure(Figure &g, int margin) {
 
     // The lines of the ground, the loads, the slip line and the water line
     // first, written nowhere, for the labels written before some of them.
-    g.ahead.clear();
+    g.ahead.lines.clear();
+    g.ahead.extra.clear();
+    g.blocks.clear();
     g.planning = true;
     draw_surface(g, x_end);
     g.planning = false;
-    g.ahead.push_back({px(g, g.x[0]), py(g, g.y[0]), px(g, m.cut_x), py(g, m.cut_y)});
+    g.ahead.lines.push_back({px(g, g.x[0]), py(g, g.y[0]), px(g, m.cut_x), py(g, m.cut_y)});
     const WaterStrokes water = water_strokes(g, x_end);
-    g.ahead.insert(g.ahead.end(), water.s, water.s + water.n);
+    g.ahead.lines.insert(g.ahead.lines.end(), water.s, water.s + water.n);
+    index_figure_ahead(&g.ahead, kSheetWidth, kSheetHeight);
 
     g.f = begin_drawing(KUSABI_PZK_NAME, PZK_WEDGE_FIGURE);
     // The figure's labels stand among the lines of the body and its
-    // dimensions: the label rule keeps them off those lines too.
+    // dimensions: the label rule keeps them off those lines too. Every load
+    // block is known before its intensity is placed, so that none reads as
+    // another block's.
     keep_drawing_lines(g.f);
+    for (const LabelSubject &block : g.blocks) note_label_subject(g.f, block);
     pzk_comment(g.f, sj(" レイアウト枠"));
     pzk_comment(g.f, sj(" 形状"));
     line(g, 250, 2000, px(g, x_end), 2000, 0, 4);
@@ -526,8 +702,9 @@ bool draw_figure(Figure &g, int margin) {
     int xb = px(g, m.cut_x);
     draw_width_dimension(g, xa, xb, yd);
     double b = virtual_back ? std::fabs(m.cut_x - g.x[2]) : std::fabs(m.cut_x - g.x[1]);
-    text(g, units((xa + xb) * 0.5 - 80), yd - 10, 50, 0, "b=%1.3lf", b);
-    note_dimension_value(g.f, {xa, yd, xb, yd}, {xa, yd, xb, yd});
+    char value[40];
+    snprintf(value, sizeof value, "b=%1.3lf", b);
+    write_value(g, units((xa + xb) * 0.5 - 80), yd - 10, 50, 0, value, {xa, yd, xb, yd});
     if (virtual_back) draw_virtual_back(g, top);
 
     // Dimension H.
@@ -535,8 +712,8 @@ bool draw_figure(Figure &g, int margin) {
     int yt = py(g, g.y[1]);
     int yb = py(g, g.y[0]);
     draw_height_dimension(g, xh, yt, yb);
-    text(g, xh, units((yt + yb) * 0.5) + 87, 50, 90, "H=%1.3lf", in.h);
-    note_dimension_value(g.f, {xh, yt, xh, yb}, {xh, yt, xh, yb});
+    snprintf(value, sizeof value, "H=%1.3lf", in.h);
+    write_value(g, xh, units((yt + yb) * 0.5) + 87, 50, 90, value, {xh, yt, xh, yb});
 
     // Dimension Hw.
     if (in.hw > 0.0001) {
@@ -554,18 +731,21 @@ bool draw_figure(Figure &g, int margin) {
         snprintf(hw, sizeof hw, "Hw=%1.3lf", in.hw);
         const int size = 50;
         int y = units((ywt + yb) * 0.5) + 100;
-        LabelSpot spot = place_figure_label(g, hw, xw, y, size, -1, 0);
-        LabelReach r;
-        r.within = {0, ywt, xw, yb};
-        r.mark_x = xw;
-        r.mark_y = y - 25;
-        r.reach = kLabelReachHeights * size;
+        LabelRequest r = figure_request(hw, xw, y, size, subject_interval({xw, ywt, xw, yb}, {xw, ywt, xw, yb}), xw,
+                                        y - 25);
+        LabelReach reach;
+        reach.within = {0, ywt, xw, yb};
+        reach.reach = kLabelReachHeights * size;
+        LabelSpot spot;
+        const bool placed = place_figure_label(g, r, -1, 0, reach.reach, &spot);
         int found = size;
-        if (label_astray(g, hw, spot, size, r)) find_free_spot(g, hw, size, xw, y, r, &spot, &found);
-        write_figure_label(g, hw, spot, found, size, r.mark_x, r.mark_y);
-        note_dimension_value(g.f, {xw, ywt, xw, yb}, {xw, ywt, xw, yb});
-        if (!spot.moved) cover_text(g, hw, spot.x, spot.y, size, 0);
+        // Away from its place it covers nothing: a trial leaves it there.
+        const bool astray = label_astray(r, placed, spot, reach);
+        if (astray && !g.measuring) find_free_spot(g, r, reach, &spot, &found);
+        write_figure_label(g, r, spot, found);
+        if (!spot.moved && !(astray && g.measuring)) cover_text(g, hw, spot.x, spot.y, size, 0);
     }
+    place_stray_intensities(g);
 
     write_slip_angle(g);
 
@@ -595,8 +775,15 @@ int write_kusabi_pzk(void) {
     double extent = m.cut_y > 0.0 ? m.cut_y - in.y[0] + 5.0 : in.h + 5.0;
     double scale = 2000.0 / extent;
     check_kusabi_output(KUSABI_PZK_NAME);
+    // A trial only measures: the intensities that find no place by rising
+    // over their blocks cover nothing, and are placed in the figure kept.
     g.s = scale;
-    if (draw_figure(g, 0)) return 0;
+    g.measuring = true;
+    if (draw_figure(g, 0)) {
+        g.measuring = false;
+        draw_figure(g, 0);
+        return 0;
+    }
     // Ground rising beyond the cut, surcharge blocks (0.1 m per kN/m2) and
     // the dimension b over them, water standing over the top of the back,
     // or a wide wedge, can need more than that room. Every line of the
@@ -616,12 +803,10 @@ int write_kusabi_pzk(void) {
             too_large = g.s;
         }
     }
-    if (g.s != fits) {
-        // The last trial did not fit: the figure again at the largest that
-        // did, or, where none did (a figure of no size shows nothing), at
-        // the first scale.
-        g.s = fits > 0.0 ? fits : scale;
-        draw_figure(g, kRefitMargin);
-    }
+    // The figure kept, at the largest scale that fitted, or, where none did
+    // (a figure of no size shows nothing), at the first scale.
+    g.measuring = false;
+    g.s = fits > 0.0 ? fits : scale;
+    draw_figure(g, kRefitMargin);
     return 0;
 }

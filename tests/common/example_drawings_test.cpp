@@ -57,6 +57,16 @@ const LongLeader kLongLeaders[] = {
     // on into the section over the 0.3 m layer: its value has no free place
     // over its interval, and the chain's nearer end lies 12 heights away.
     {"root-of-negative-continued", "M_GZM1E.PZK", "0.300"},
+    // The front shoulder of 0.5 m (71 units across) in the chain over the
+    // foundation: its value, 210 wide, centred over it crosses the wall's
+    // face at every row up to the crown, at 0.7 of its size too, and the
+    // chain's nearer end lies 18 heights away; it stands over the crown.
+    {"reaction-narrow-shoulder", "M_JZM0A0.PZK", "0.500m"},
+    {"reaction-narrow-shoulder", "M_JZM1A0.PZK", "0.500m"},
+    {"reaction-narrow-shoulder", "M_JZM2A0.PZK", "0.500m"},
+    {"reaction-narrow-shoulder", "M_JZM3A0.PZK", "0.500m"},
+    {"reaction-narrow-shoulder", "M_JZM4A0.PZK", "0.500m"},
+    {"reaction-narrow-shoulder", "M_JZM5A0.PZK", "0.500m"},
 };
 
 // The checks not yet required of the engines' drawings are those of

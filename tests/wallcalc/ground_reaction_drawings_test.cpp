@@ -713,8 +713,12 @@ TEST_F(ReactionDrawing, ThinFoundationsPrintEachLevelOnceAndApart) {
 // one-byte characters, 420 along) is asked for at max(3209 + 105, 3245) +
 // 35 + 70 = 3419, inking 3349..3419 by 1604..2024, where the upper value
 // (3398, inking 3328..3398 by 1476..1896) stands. One step of 70 out, 3489
-// (ink 3419..3489), is free; the leader runs from the ordinate (3245, 2031)
-// to the ink's nearest point (3419, 2024).
+// (ink 3419..3489), it would stand across the level lines from 3450 on,
+// kept ahead of their drawing; beside its ordinate, nothing hanging under
+// the lowest diagram, it goes down by 70 at a time until its ink clears the
+// upper value's foot 1896: five steps, 2374 (ink 1954..2374). Its leader
+// runs from the ordinate's end (3245, 2031) to the ink's side along its
+// baseline, (3349, 2031).
 TEST_F(ReactionDrawing, TwoThinSpreadsPrintTheirValuesApart) {
     const GroundSection fixture_section = ground_sections[0];
     struct Row {
@@ -751,10 +755,10 @@ TEST_F(ReactionDrawing, TwoThinSpreadsPrintTheirValuesApart) {
         EXPECT_EQ(values, 6);  // the base and the two spreads, two each
         if (r.reaction_case == 0 && r.ds1 == 0.3) {
             std::vector<std::string> lines = read_crlf_lines("M_JZM0A0.PZK");
-            auto at = std::find(lines.begin(), lines.end(), "K 3489 2024   70   70   90 2");
-            ASSERT_TRUE(at != lines.end() && lines.end() - at >= 3);
-            EXPECT_EQ(std::vector<std::string>(at, at + 3),
-                      (std::vector<std::string>{"K 3489 2024   70   70   90 2", "88.523 kN/m\\U2", "L 3245 2031 3419 2024 0 1"}));
+            auto at = std::find(lines.begin(), lines.end(), "88.523 kN/m\\U2");
+            ASSERT_TRUE(at != lines.end() && at != lines.begin() && lines.end() - at >= 2);
+            EXPECT_EQ(std::vector<std::string>(at - 1, at + 2),
+                      (std::vector<std::string>{"K 3419 2374   70   70   90 2", "88.523 kN/m\\U2", "L 3245 2031 3349 2031 0 1"}));
         }
     }
 }
@@ -931,13 +935,15 @@ std::vector<std::string> text_and_next(const std::string &name, const std::strin
 //    350) asked for beside its tip, at (1226, 1746), lies on it: along the
 //    row toward the sea it clears the mark at 806 (six steps), away from it
 //    at 1366 (two), up at 1606 (two): the earlier way, 1366, led from the
-//    mark's side at the resultant (1298, 1711).
+//    mark's side at the resultant (1298, 1711) to the ink's edge along its
+//    baseline nearest it: x 1366, the top 1676 (the mark 35 from top and
+//    foot alike, the top first), never beside a character at mid-height,
+//    where the stroke reads as a minus.
 //  - The toe triangle x 0.9, b 2.7 without a section (scale 284): the
-//    resultant at 405 + 255 = 660; "x= 0.900m" (315 long) over the middle of
-//    its arrow, 532 - 157 = 375, ends at 690, and "e= 4.100m" asked for at 660
-//    + 35 = 695 would stand 5 units after it, read as one with it. Along its
-//    row away from x, one step, 765, keeps 75; led from the middle of the e
-//    arrow ((405 + 5 x 284 + 660) / 2, 1520) = (1242, 1520) to (1080, 1499).
+//    resultant at 405 + 255 = 660; "x= 0.900m" (315 long) is wider than its
+//    interval 405..660 and leaves its row, and "e= 4.100m" asked for at 660
+//    + 35 = 695 (ink 695..1010) stands over its own interval 660..1825 with
+//    no text in line: it stays there, the direction's arrow next.
 TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks) {
     struct Row {
         const char *what;
@@ -952,13 +958,26 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
     seaward.p11[0] = 180.0;
     seaward.p21[0] = 60.0;
     BearingWork toe = hand_triangle(1, 0.9);
+    // A pulled wall, x 7.0 and e -5.0 in the trapezoid case 2 (scale 284):
+    // xs = 405 + 1988 = 2393, xe = 405 + trunc(2.0 x 284) = 973; e's chain
+    // on its own row at 1800 - 350 + 35 = 1485, half a height over x's at
+    // 1520. "x= 7.000m" (315 long) asked centred over x's interval, at
+    // (405 + 2393) / 2 - 157 = 1242 (ink 1242..1557 by 1429..1499), would
+    // stand over e's line and break it; the stretch of x's line beside e's,
+    // 405..973, holds it: centred there, at (405 + 973) / 2 - 157 = 532,
+    // the extension line at xe next, and e's line drawn whole.
+    BearingWork pulled = hand_trapezoid(2);
+    pulled.x = 7.0;
+    pulled.e = pulled.e_reaction = -5.0;
     const Row rows[] = {
         {"spread value", true, seaward, "M_JZM0A0.PZK",
          {"K  170 2678   70   70   90 2", "180.000 kN/m\\U2", "L  405 2545  170 2545 0 1"}},
         {"angle", true, seaward, "M_JZM0A0.PZK",
-         {"K 1366 1746   70   70    0 2", sj("θ=-50.0°"), "L 1298 1711 1366 1711 0 1"}},
+         {"K 1366 1746   70   70    0 2", sj("θ=-50.0°"), "L 1298 1711 1366 1676 0 1"}},
         {"e beside x", false, toe, "M_JZM000.PZK",
-         {"K  765 1499   70   70    0 2", "e= 4.100m", "L 1242 1520 1080 1499 0 1"}},
+         {"K  695 1499   70   70    0 2", "e= 4.100m", "Y  697 1590  660 1800   35   17 1"}},
+        {"x beside e's row", false, pulled, "M_JZM000.PZK",
+         {"K  532 1499   70   70    0 2", "x= 7.000m", "L  973 1800  973 1450 0 2"}},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.what);
@@ -970,6 +989,7 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
         EXPECT_EQ(texts_on_marks(d), std::vector<std::string>{});
         EXPECT_EQ(text_and_next(r.name, r.moved[0]), r.moved);
     }
+    EXPECT_TRUE(has_command("M_JZM000.PZK", 'Y', {973, 1485, 2393, 1485, 35, 17, 2}));
 }
 
 // The faults of labels that left what they label, each on a page of its
@@ -987,15 +1007,19 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
 //    (10 rows, ink foot 1293) beyond a leader's reach of 560 from the
 //    interval's middle (1035, 2000); three rows down (2203, ink 2133..2203)
 //    it is past the face's foot: there it stands, led from (1035, 2000) to
-//    its ink at (1035, 2133). "1.000m" then stands centred over its own
-//    interval, at 1141 - 105 = 1036: the two read in the chain's order.
-//  - x = 0.352 m over the base 1000..2000 at y 2000, the base's front end a
-//    line from 1300 to 2100 at x 1000, the resultant at 1100: "x=0.352m"
-//    (280 long) asked centred at 1050 - 140 = 910 lies on the base's end;
-//    the walk toward the base's middle finds 1050 free (two steps), its
-//    middle 1190 past the resultant. Beyond the chain's front end, on the
-//    extension of its line, it stands at 1000 - 35 - 280 = 685 (ink
-//    685..965), where it needs no leader.
+//    its ink at (1035, 2133). "1.000m" (210) is wider than its interval
+//    (141): centred over it, at 1141 - 105 = 1036, it stands a row further
+//    out (ChainValuesReadInTheChainsOrder).
+//  - x = 0.352 m over 1000..1100 of the base 1000..2000 at y 2000, the
+//    base's front end a line from 1300 to 2100 at x 1000: "x=0.352m" (280
+//    long) asked centred at 1050 - 140 = 910 lies on the base's end and
+//    over both ends of its interval (100 across), in its chain's row. Along
+//    the row it stays on a tick or strays over the base's rest; beyond the
+//    front end (ink 685..965) it stands 85 from its interval's middle, a
+//    leader's length, on its chain's line; up, the end's line crosses it to
+//    1300. Three steps down, at 2203 (ink 2133..2203), it is past the line's
+//    foot, centred over its interval, out of the chain's row: led from
+//    (1050, 2000) to (1050, 2133).
 //  - the front intensity "250.000 kN/m\U2" (455 long, upright) of a
 //    diagram whose ordinate runs from (1000, 2000) down to (1000, 2500),
 //    asked at (1000 - 35, 2500 - 7) = (965, 2493), ink 895..965 by
@@ -1008,12 +1032,14 @@ TEST_F(ReactionDrawing, TextsWithoutRoomWhereAskedMoveInsideTheFrameOffTheMarks)
 //    nearest the foot and then the place asked for: its foot at the
 //    ordinate's foot, (1000, 2500), 35 and 7 from where it was asked. There
 //    it stands beside its ordinate, no leader.
-//  - the level "-7.000 m" (280 long) of a line at y 2000 asked over it at
-//    (3485, 1979), where a value (3300..3860 by 1909..1979) stands: along
-//    its line it would leave the frame (3485 + 6 x 70 + 280 > 4000), and
-//    one step up (ink 1839..1909) it reads as the level above (beyond 1.5 c
-//    = 105 from its line). It goes to the other side of its line, as far
-//    from it: ink 2021..2091, baseline 2 x 2000 - 1979 + 70 = 2091.
+//  - the level "-7.000 m" (280 long) of its line at y 2000 (3450..3800)
+//    asked over it at (3485, 1979), where a value (3300..3860 by
+//    1909..1979) stands: along its line it would leave the frame (3485 + 6
+//    x 70 + 280 > 4000), one step down (ink 1979..2049) it stands on its
+//    line, and two steps up or down (ink 1839..1909, 2049..2119) it leaves
+//    the band of 1.5 c = 105 about its line, where it reads as the next
+//    level's. It goes to the other side of its line, as far from it: ink
+//    2021..2091, baseline 2 x 2000 - 1979 + 70 = 2091.
 TEST_F(ReactionDrawing, LabelsStayWithWhatTheyLabel) {
     enum Kind { kDimension, kValue, kLevel };
     struct Row {
@@ -1032,11 +1058,12 @@ TEST_F(ReactionDrawing, LabelsStayWithWhatTheyLabel) {
         {"chain 1.000 | 0.500", {{1000, 1300, 1000, 2100}}, nullptr, 0, 0, kDimension, "0.500m", 930, 1993, 1035,
          2000, {1000, 1071, 500, 1212, 2000}, {"K  930 2203   70   70    0 2", "0.500m", "L 1035 2000 1035 2133 0 1"}},
         {"x past the resultant", {{1000, 1300, 1000, 2100}}, nullptr, 0, 0, kDimension, "x=0.352m", 910, 1993, 1050,
-         2000, {1000, 1100, 1000, 2000, 2000}, {"K  685 1993   70   70    0 2", "x=0.352m", "K 1000 1000   70   70    0 2"}},
+         2000, {1000, 1100, 1000, 2000, 2000}, {"K  910 2203   70   70    0 2", "x=0.352m", "L 1050 2000 1050 2133 0 1"}},
         {"intensity", {{1000, 2000, 1000, 2500}, {930, 1500, 930, 2600}}, nullptr, 0, 0, kValue,
          "250.000 kN/m\\U2", 965, 2493, 1000, 2500, {}, {"K 1000 2500   70   70   90 2", "250.000 kN/m\\U2",
                                                          "K 1000 1000   70   70    0 2"}},
-        {"level", {}, "p\\D2=106.942 kN/m\\U2", 3300, 1979, kLevel, "-7.000 m", 3485, 1979, 3485, 2000, {},
+        {"level", {{3450, 2000, 3800, 2000}}, "p\\D2=106.942 kN/m\\U2", 3300, 1979, kLevel, "-7.000 m", 3485, 1979,
+         3485, 2000, {},
          {"K 3485 2091   70   70    0 2", "-7.000 m", "K 1000 1000   70   70    0 2"}},
     };
     for (const Row &r : rows) {
@@ -1050,10 +1077,12 @@ TEST_F(ReactionDrawing, LabelsStayWithWhatTheyLabel) {
         if (r.kind == kDimension) {
             dimension_label(f, r.text, r.x, r.y, 1, r.mark_x, r.mark_y, true, r.span);
         } else if (r.kind == kValue) {
-            LabelSpot spot = place_value(f, r.text, r.x, r.y, 90, 0, -1, false, r.mark_x, r.mark_y);
-            write_label(f, r.text, spot, 70, 70, 90, r.mark_x, r.mark_y);
+            const LabelRequest req = reaction_request(r.text, r.x, r.y, 90,
+                                                      subject_point(LABEL_MARKER, r.mark_x, r.mark_y), r.mark_x,
+                                                      r.mark_y);
+            write_label(f, req, place_value(f, req, 0, -1, false));
         } else {
-            level_label(f, r.text, r.x, r.y, r.mark_x, r.mark_y);
+            level_label(f, r.text, r.x, r.y, r.mark_x, r.outlines[0]);
         }
         // A text far from the rest closes the page, so that a label without
         // a leader is followed by it.
@@ -1067,9 +1096,12 @@ TEST_F(ReactionDrawing, LabelsStayWithWhatTheyLabel) {
     }
 }
 
-// The chain of the first row above: "1.000m" after "0.500m" stands centred
-// over the slope's interval, 1141 - 105 = 1036, where nothing is in its way
-// any more: the two read in the chain's order.
+// The chain of the first row above: "1.000m" after "0.500m", centred over
+// the slope's interval at 1141 - 105 = 1036 (ink 1036..1246), would stand
+// over both its ticks (1071, 1212) in the chain's row: one row up, at 1923
+// (ink 1853..1923, 77 over the line), it is out of the row, led from the
+// interval's middle (1141, 2000) to (1141, 1923). Nothing else is in its
+// way, and the two read in the chain's order (1105 before 1141).
 TEST_F(ReactionDrawing, ChainValuesReadInTheChainsOrder) {
     jzm_char_size = 70;
     clear_reaction_outlines();
@@ -1080,8 +1112,8 @@ TEST_F(ReactionDrawing, ChainValuesReadInTheChainsOrder) {
     dimension_label(f, "1.000m", 1036, 1993, 1, 1141, 2000, true, {1071, 1212, 500, 1212, 2000});
     pzk_text(f, 1000, 1000, 70, 70, 0, "END");
     end_drawing(f);
-    EXPECT_EQ(text_and_next("LABELS.PZK", "K 1036 1993   70   70    0 2"),
-              (std::vector<std::string>{"K 1036 1993   70   70    0 2", "1.000m", "K 1000 1000   70   70    0 2"}));
+    EXPECT_EQ(text_and_next("LABELS.PZK", "K 1036 1923   70   70    0 2"),
+              (std::vector<std::string>{"K 1036 1923   70   70    0 2", "1.000m", "L 1141 2000 1141 1923 0 1"}));
 }
 
 // The angle of a load inclined 60 degrees, the hand trapezoid without a
@@ -1119,36 +1151,32 @@ struct GoldenCase {
     int method;  // -1: no upper-layer judgement
 };
 
-// The simple drawing's base values stand in the way of the spread edges
-// hanging from the base's corners and climb beside their ordinates, by c =
-// 70 at a time, to the first place no edge crosses: the front value (its
-// ink 751..821 across, 455 high) asked at (821, 2155) has the edge from
-// (856, 1800) to (405, 2253) at y 1835..1905 across it, so it rises five
-// times, to 1805, with a leader from its ordinate's foot (856, 2162); the
-// rear one at (3227, 1948) (ink 3157..3227 by 420) meets the edge from
-// (3122, 1800) to (3245, 2253) at 1929 and rises once, to 1878. In the
-// spread detail P1 (ink 576..1136 by 1897..1967) has the spread's front
-// edge from its ordinate's top (1136, 1820) through it; toward the sea the
-// trench slope leaves it no place inside the frame, so it climbs by 70 until
-// the edge no longer reaches it: 1757, over the base line beside the wall's
-// front face, with its leader down that face to the ordinate's middle, 1932.
-// In the finite-layer detail q, asked at (2144, 1662) (ink 2144..2599 by
-// 1592..1662), sits on the dashed ground line at 1652. Down the page the
-// first place free of the lines drawn before it is 3 steps down, at 1872,
-// but the block of q' drawn right after it (1093..2160 by 1747..1857) runs
-// through it there, and the walks out (17 steps) and up (13) end beyond a
-// leader's reach of 8 x 70 = 560. So it takes the place nearest the middle
-// of its diagram's edge (2109, 1627) on a grid of a quarter of its height
-// (17) through the place asked for: every place that starts left of the
-// dashed base reaction's rear ordinate (2236, from 1557 down to 1630) lies
-// on it, on its sloping edge (1630 at 2236 down to 1728 at 1283), on the
-// ground line or on q's own diagram; right of it, 6 steps out, (2246, 1645)
-// (1 step up: ink 1575..1645 over the ground line, ending at 2701 before the
-// foundation's rear slope from 2712) stands 137 from the mark and 103 from
-// where it was asked, before (2246, 1628) (moved 108) and (2246, 1548) (over
-// the wall's base line, 158 from the mark): there it stands, led along its
-// mark's level. The lines it no longer stands on, the block of q' and the
-// extension line at 2522, are whole.
+// The checked files, each looked at beside the drawing before it:
+//  - simple: the front base value (ink 751..821 across, 455 high) asked at
+//    (821, 2155) has the spread edge from (856, 1800) to (405, 2253) across
+//    it. Climbing beside its ordinate, to 1805, its leader from the
+//    ordinate's foot (856, 2162) ran 35 across over 357 up, along the
+//    diagram's front edge x = 856 it starts on: it stands out past that
+//    edge instead, at (668, 1985), its leader leaving the edge at 47
+//    degrees (188 across, 177 up). The rear value at (3227, 1948) (ink
+//    3157..3227 by 420) meets the edge from (3122, 1800) to (3245, 2253) at
+//    1929 and rises once, to 1878.
+//  - e = 0.667 m over its interval 1837..1989 (152 across): "e= 0.667m",
+//    315 long, wider than its interval, stood over its end tick at 1989,
+//    which was broken for it; it stands past the chain's end, led from the
+//    interval's middle (1913, 1520), and the tick is whole (1616..1450).
+//    The same for e in the finite and spread details (interval 64 and 84
+//    across): past the chain's end, 1760 + 35 = 1795, no leader.
+//  - spread: P1 (ink 576..1136 by 1897..1967) has the spread's front edge
+//    through it; its leader ran down the wall's front face x = 1136 to the
+//    ordinate's middle (1136, 1932), along that face: it stands at (542,
+//    1814), led off the face's line.
+//  - finite: q is led from the middle of its diagram's edge (2109, 1627) to
+//    (2212, 1832), under the ground line, clear of the foundation's rear
+//    slope. The level "-7.000 m" over its line at 1747 (ink 1670..1740)
+//    stood 7 from it and 18 from the line of -6.000 at 1652, nearer its own
+//    by less than a quarter of its height (17.5): under its line, ink
+//    1755..1825, 8 from it and 103 from the next, it reads as its own.
 TEST_F(FiniteDetail, EachKindMatchesTheCheckedFile) {
     for (GoldenCase c : {GoldenCase{"M_JZM0A0_simple.PZK", -1}, GoldenCase{"M_JZM0A0_finite.PZK", 1},
                          GoldenCase{"M_JZM0A0_spread.PZK", 0}}) {

@@ -244,8 +244,10 @@ TEST_F(WedgeRun, FigureWaterDimensionAndWaterLine) {
     // There "Hw=4.000" (8 x 25 = 200 along) would run over the back at x
     // 500; moving left 50 at a time, 350 still crosses the back, 300 to 150
     // cross the dimension line of Hw at 400 or of H at 300, and 100 .. 300
-    // only touches H's. Its leader runs level from the line of Hw at half
-    // the label's height, y 1808, to the label's end at 300.
+    // only touches H's. Its leader runs from the line of Hw at y 1808 to
+    // the label's edge along its baseline at its end, 300: the ink spans
+    // 1783 .. 1833, both edges 25 from 1808, the upper one taken (a leader
+    // at mid-height beside the last digit would read as a minus).
     write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "4", "0"},
                                          {"0,-10,0", "0,0,0", "50,0,0"}));
     EngineRun run = run_engine(ENGINE_PATH);
@@ -259,7 +261,7 @@ TEST_F(WedgeRun, FigureWaterDimensionAndWaterLine) {
     std::vector<std::string> dimension = {
         "L  400 1467  400 2000 0 1", "L  400 1467  410 1487 0 1", "L  400 1467  390 1487 0 1",
         "L  400 2000  410 1980 0 1", "L  400 2000  390 1980 0 1", "L  350 1467  450 1467 0 1",
-        "K  100 1833   50   50    0 2", "Hw=4.000",   "L  400 1808  300 1808 0 1",
+        "K  100 1833   50   50    0 2", "Hw=4.000",   "L  400 1808  300 1783 0 1",
     };
     EXPECT_EQ(std::vector<std::string>(label - 7, label + 2), dimension);
     // The water line from the back at the water level (x 0 -> 500) to
@@ -320,14 +322,16 @@ TEST_F(WedgeRun, FigureKeepsTheIntensitiesOfShortSegmentsApart) {
     // run from px 500, 633, 766, 900 to 1033, the ground at 667, the load's
     // top 1 m up at 2000 - trunc(1466.67) = 534. Each intensity (13
     // characters, 325 long) is asked for 112 left of its segment's middle:
-    // 454, 587, 721, 854. The first stands there (454..779). The second
-    // (587..912) would cover it and rises 50 to 484; its leader, from the
-    // middle of its load's top (699, 534), would run only through the first
-    // and is left out. The third (721..1046) would cover the first, at 484
-    // the second: it rises to 434, its leader from (833, 534) drawn up to
-    // the second, 484. The fourth (854..1179) covers none and stays. The
-    // dimension b stands 200 over the highest, at 234, from 500 to the cut,
-    // trunc(5.317094 * 133.333 + 500) = 1208.
+    // 454, 587, 721, 854, each on the tops of the next blocks as well (all
+    // at 534), as near them as its own: read as theirs, each rises by its
+    // height. The first, 50 over every top (more than half its height from
+    // the other blocks), has its leader from the middle of its block's top
+    // (566, 534) up to its foot, 484. The third at 484 would cover the
+    // first (454..779): it stands at 434 (721..1046), its leader at 833
+    // clear of the first. The fourth at 484 (854..1179) covers neither,
+    // its leader from (966, 534). The dimension b stands 200 over the
+    // highest, at 234, from 500 to the cut, trunc(5.317094 * 133.333 + 500)
+    // = 1208.
     write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
                                          {"0,-10,0", "0,0,0", "1,0,10", "2,0,10", "3,0,10", "4,0,10", "50,0,0"}));
     EngineRun run = run_engine(ENGINE_PATH);
@@ -341,10 +345,12 @@ TEST_F(WedgeRun, FigureKeepsTheIntensitiesOfShortSegmentsApart) {
     for (const PzkCommand &k : pzk_commands(d, 'K')) {
         if (k.text.rfind("q=", 0) == 0) labels.push_back(std::to_string(k.fields[0]) + "," + std::to_string(k.fields[1]));
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"454,534", "587,484", "721,434", "854,534"}));
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 3),
+              (std::vector<std::string>{"454,484", "721,434", "854,484"}));
     std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
-    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  833  534  833  484 0 1"), pzk.end());
-    EXPECT_EQ(std::find(pzk.begin(), pzk.end(), "L  699  534  699  484 0 1"), pzk.end());
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  566  534  566  484 0 1"), pzk.end());
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  966  534  966  484 0 1"), pzk.end());
     EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  500  234 1208  234 0 1"), pzk.end());
 }
 
@@ -354,10 +360,12 @@ TEST_F(WedgeRun, FigureKeepsIntensitiesEndToEndApart) {
     // the angle, the segments run from px 500 to 833 and 1166, the load's
     // top at 534. The intensities (325 long) are asked for 112 left of the
     // middles: trunc(666.5 - 112) = 554, inked to 879, and trunc(999.5 -
-    // 112) = 887, 8 after it, less than a quarter of the size (12.5): the
-    // two would read as one. The second rises 50 to 484, clear of the
-    // first's cell (484..534), with a leader from the middle of its load's
-    // top (999, 534) up to its foot.
+    // 112) = 887. The first reaches over the second block (833..1166) at
+    // the same top: as near it as its own, it rises by its height to 484,
+    // 50 over both tops, with a leader from the middle of its block's top
+    // (666, 534) up to its foot. The second, 887..1212, keeps 54 from the
+    // first block and stays; the two no longer stand in one row, so they
+    // do not read as one.
     write_bytes("KUSABI.DAT", kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
                                          {"0,-10,0", "0,0,0", "2.5,0,10", "5,0,10", "50,0,0"}));
     EngineRun run = run_engine(ENGINE_PATH);
@@ -369,9 +377,9 @@ TEST_F(WedgeRun, FigureKeepsIntensitiesEndToEndApart) {
     for (const PzkCommand &k : pzk_commands(d, 'K')) {
         if (k.text.rfind("q=", 0) == 0) labels.push_back(std::to_string(k.fields[0]) + "," + std::to_string(k.fields[1]));
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"554,534", "887,484"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"554,484", "887,534"}));
     std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
-    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  999  534  999  484 0 1"), pzk.end());
+    EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  666  534  666  484 0 1"), pzk.end());
 }
 
 TEST_F(WedgeRun, FigureKeepsTheWaterLabelApartFromHw) {
@@ -428,18 +436,21 @@ TEST_F(WedgeRun, FigureDrawsItsSubjectWholeAtTheLargestScaleThatFits) {
         // 534, the second from 633 to 1936 with its top at 400 and its
         // arrows, every 50 from 633, from the ground (667) up to 667 -
         // trunc(266.67) = 401. The first intensity, 325 long from trunc(566.5
-        // - 112) = 454, would stand across the arrows at 633, 683 and 733:
-        // rising by its height it is clear at 384 (ink 334..384, over 401),
-        // with a leader from the middle of its block's top (566, 534). The
-        // second stands at its place, trunc((633 + 1936) / 2 - 112) = 1172 on
-        // 400, and the dimension b 200 over the higher label, at 184, its
-        // value at trunc((500 + 1269) / 2 - 80) = 804, 174.
+        // - 112) = 454, would stand across the arrows at 633, 683 and 733 and
+        // on the second block: rising by its height, at 434 and 384 it still
+        // stands across the arrows or within 16 of the second block's top
+        // (400), under half its height, where it reads as that block's; at
+        // 334 (ink 284..334) it keeps 66 from it, with a leader from the
+        // middle of its block's top (566, 534). The second stands at its
+        // place, trunc((633 + 1936) / 2 - 112) = 1172 on 400, and the
+        // dimension b 200 over the higher label, at 134, its value at
+        // trunc((500 + 1269) / 2 - 80) = 804, 124.
         {"intensity beside a higher block",
          kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "0", "0"},
                     {"0,-10,0", "0,0,0", "1,0,10", "50,0,20"}),
          "360.925000",
-         {"K  454  384   50   50    0 2", "L  566  534  566  384 0 1", "K 1172  400   50   50    0 2",
-          "L  500  184 1269  184 0 1", "K  804  174   50   50    0 2"}},
+         {"K  454  334   50   50    0 2", "L  566  534  566  334 0 1", "K 1172  400   50   50    0 2",
+          "L  500  134 1269  134 0 1", "K  804  124   50   50    0 2"}},
         // The virtual back of VirtualBackDeltaIsTheAdoptedOneEverywhere
         // (adopted 55 deg, beta' 13.334): P1 at (500, 763), 10 kN/m2 on the
         // level first 2 m, its arrows from 763 up to 639 at 500, 550 .. 700.
@@ -454,6 +465,25 @@ TEST_F(WedgeRun, FigureDrawsItsSubjectWholeAtTheLargestScaleThatFits) {
                     {"0,-10,0", "0,0,0", "2,0,10", "52,10,10"}),
          nullptr,
          {"K  510  833   60   60    0 2", sj("β'=13.334°"), "L  500  763 1000  763 0 1"}},
+        // H 10, phi 30, 20 kN/m2 on all the level ground, the water 10.5 m
+        // over the heel, half a metre over the ground: the whole wedge lies
+        // under water, W = 10 * 28.87 + 20 * 5.774 = 404.18, Pa = 404.18 tan
+        // 30 = 233.353 at 60 deg (the dry optimum, each term scaled alike),
+        // the scale 2000 / 15. The water line runs at 2000 - trunc(10.5 s) =
+        // 600 from the back (500) to px(10.774) = 1936, among the arrows of
+        // the load, every 50 from 500 up from the ground (667) to 400, its
+        // mark at px(7.774) = 1536. "W.L." (120 by 60) asked for 100 beyond
+        // the mark, at 1636 on the line, stands across the arrows; under the
+        // ground its leader would cross the ground and the arrows, over the
+        // line it stands among them, and beside the line's end a leader from
+        // 1636 would lie along the line or cross the last arrow. It goes to
+        // the line's end: kept 60 / 8 = 7 clear of the last arrow at 1936,
+        // on the grid of 5 from 1936 its first place is 1946 on the line,
+        // 10 from the end, with no leader.
+        {"W.L. among the load arrows",
+         kusabi_dat({"10", "5", "0", "0", "0", "30", "18", "10", "10.5", "0"}, {"0,-10,0", "0,0,0", "50,0,20"}),
+         "233.353000",
+         {"L  500  600 1936  600 0 2", "K 1946  600   60   60    0 2"}},
     };
     setenv("PZK_LAYOUT_NOTES", "1", 1);
     for (const Case &c : cases) {
@@ -564,14 +594,17 @@ TEST_F(WedgeRun, BundledExampleRuns) {
     // "Hw=13.000" (9 x 25 = 225 along) asked for at y = trunc((709 + 2000) /
     // 2) + 100 = 1454 would run over the back from 400; moving left 50 at a
     // time, 350 and 300 still cross the back, 250 to 100 the line of H at
-    // 300, and 50 .. 275 is clear. Its leader runs level at 1454 - 25 from
-    // the line of Hw to the label's end.
+    // 300, and 50 .. 275 is clear. Its leader runs from the line of Hw at
+    // 1454 - 25 to the label's edge along its baseline, never beside a digit
+    // at mid-height (where it would read as a minus): the ink spans 1404 to
+    // 1454, both edges 25 from 1429, so the upper one, at the label's end
+    // 275.
     std::vector<std::string> pzk = read_crlf_lines("KUSABI1.PZK");
     auto label = std::find(pzk.begin(), pzk.end(), "Hw=13.000");
     ASSERT_NE(label, pzk.end());
     ASSERT_LT(label + 1, pzk.end());
     EXPECT_EQ(*(label - 1), "K   50 1454   50   50    0 2");
-    EXPECT_EQ(*(label + 1), "L  400 1429  275 1429 0 1");
+    EXPECT_EQ(*(label + 1), "L  400 1429  275 1404 0 1");
     EXPECT_NE(std::find(pzk.begin(), pzk.end(), "L  500 2000 1853  497 0 2"), pzk.end());
     auto omega = std::find(pzk.begin(), pzk.end(), sj("ω=48°"));
     ASSERT_NE(omega, pzk.end());

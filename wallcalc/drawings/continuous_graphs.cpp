@@ -21,7 +21,7 @@
 #include "platform/text_file.h"
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/drawings/drawing_steps.h"
-#include "wallcalc/drawings/label_apart.h"
+#include "wallcalc/drawings/ground_reaction_drawings.h"
 
 GrpAxes grp_axis;
 
@@ -84,7 +84,8 @@ double series_value(const TrsStep &t, int r, int j, int v) {
 
 // The markers of the graph being written and its lines (the data box, the
 // ticks, the markers' squares and the curves), which the minima's labels
-// keep off: each is drawn whole.
+// keep off: each is drawn whole. Each marker is a thing a minimum's label
+// could be read as naming.
 std::vector<PzkTextInk> grp_markers;
 std::vector<PzkSegment> grp_lines;
 
@@ -97,7 +98,8 @@ void grp_line(FILE *f, int x1, int y1, int x2, int y2, PzkLineKind kind) {
 
 void draw_marker(FILE *f, int r, int x, int y) {
     int m = kPage.marker;
-    grp_markers.push_back(mark_ink({x - m, y - m, x + m, y + m}));
+    grp_markers.push_back(mark_as_text({x - m, y - m, x + m, y + m}));
+    note_label_subject(f, subject_point(LABEL_MARKER, x, y));
     if (r < 2) {
         pzk_circle_wide(f, x, y, m, 2);
         return;
@@ -108,49 +110,84 @@ void draw_marker(FILE *f, int r, int x, int y) {
     grp_line(f, x - m, y + m, x - m, y - m, PZK_SUBJECT);
 }
 
-// Where the label of a minimum at (x, y), len units long, starts: on the
-// point's level, a character's room before the point, as the graphs have
-// always shown it; or as far after it, where before it the label would
-// leave the data box or lie over a curve, a marker or a text that after it
-// it clears. A label that is clear on neither side stays on the side that
-// keeps it in the box.
-int min_label_start(FILE *f, const char *text, int x, int y, int len) {
-    const int c = kPage.min_text / 2;
-    int starts[2] = {x - len - c, x + c};
-    bool in_box[2], clear[2];
-    // Clear of every text (a one-byte character's room from those in line
-    // with it), every line and every marker.
-    LabelRule markers;
-    markers.ahead = &grp_markers;
-    markers.lines_where_asked = false;
-    for (int s = 0; s < 2; s++) {
-        in_box[s] = starts[s] >= kPage.box_left && starts[s] + len <= kPage.box_right;
-        clear[s] = in_box[s] && label_place_is_clear(f, text, starts[s], y, kPage.min_text, kPage.min_text, 0) &&
-                   label_is_clear(f, text, starts[s], y, kPage.min_text, kPage.min_text, 0, markers, false);
-    }
-    if (clear[0] || (!clear[1] && (in_box[0] || !in_box[1]))) return starts[0];
-    return starts[1];
+const PzkBox kDataBox = {kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_bottom};
+
+// The request for the label of the minimum whose marker stands at (x, y),
+// asked for on the point's level from `start`: it names that marker, keeps
+// clear of the texts, the markers and the filled circles, a quarter of a
+// character from the texts in line with it, inside the data box and within
+// a leader's reach of its marker.
+LabelRequest min_request(const char *text, int x, int y, int start) {
+    const int h = kPage.min_text, m = kPage.marker;
+    LabelRequest r = label_request(text, start, y, h, h, 0, subject_point(LABEL_MARKER, x, y));
+    r.rule = drawing_label_rule(h);
+    r.rule.room = kDataBox;
+    r.rule.ahead = &grp_markers;
+    r.rule.marks = true;
+    r.rule.apart = true;
+    r.region = pzk_box_grown({x - m, y - m, x + m, y + m}, kLabelReachHeights * h);
+    return r;
 }
 
-// The rule a minimum's label moves by: clear of the texts, inside the data
-// box (and, by place_label_apart, off the markers and apart from the texts
-// in line with it).
-LabelRule min_rule(void) {
-    LabelRule rule = drawing_label_rule(kPage.min_text);
-    rule.room = {kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_bottom};
-    return rule;
+// The underline of a minimum's label at spot (len units long) and the leader
+// up or down to it: from the marker at (x, y) along the label's foot to its
+// far end.
+struct Underline {
+    PzkSegment along, up;
+    bool has_up;
+};
+Underline underline_of(int x, int y, LabelSpot spot, int len) {
+    const int far = spot.x < x ? spot.x : spot.x + len;
+    return {{x, spot.y, far, spot.y}, {x, y, x, spot.y}, spot.y != y};
+}
+
+// True when the underline runs clear of what it could be read with: no other
+// marker within a quarter of a text height of it beside the marker's own
+// half size (it would join the two markers as a piece of a curve), along no
+// line of the graph, through no text.
+bool underline_clear(const Underline &u, int x, int y) {
+    const int h = kPage.min_text, m = kPage.marker;
+    const double keep = m + h / 4.0;
+    std::vector<uint32_t> found;
+    for (int k = 0; k < (u.has_up ? 2 : 1); k++) {
+        const PzkSegment &s = k == 0 ? u.along : u.up;
+        for (const PzkTextInk &mk : grp_markers) {
+            const double cx = (mk.box.x0 + mk.box.x1) / 2.0, cy = (mk.box.y0 + mk.box.y1) / 2.0;
+            // A marker touching its own (two curves through one point or
+            // side by side) is met by any underline from it.
+            if (std::hypot(cx - x, cy - y) <= keep) continue;
+            if (subject_distance({static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(cx),
+                                  static_cast<int>(cy)},
+                                 subject_segment(LABEL_MARKER, s.x1, s.y1, s.x2, s.y2)) <= keep) {
+                return false;
+            }
+        }
+        for (const PzkSegment &l : grp_lines) {
+            if (leader_lies_along(s, l, h)) return false;
+        }
+        const PzkBox box = {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+        drawing_texts_near(box, &found);
+        for (uint32_t t : found) {
+            if (pzk_line_crosses(drawing_labels.texts[t].box, s.x1, s.y1, s.x2, s.y2)) return false;
+        }
+    }
+    return true;
 }
 
 // True when the label, written as asked at spot, would print over a text,
-// run into one end to end, or stand over a circle or filled triangle: the
-// text would not stay there.
+// run into one end to end, or stand over a circle or filled triangle.
 bool min_label_hidden(const char *text, LabelSpot spot) {
     const int h = kPage.min_text;
     const PzkTextInk ink = pzk_text_ink(text, spot.x, spot.y, h, h, 0);
-    for (const PzkTextInk &t : drawing_labels.texts) {
+    std::vector<uint32_t> found;
+    drawing_texts_near(pzk_box_grown(ink.box, ink.w), &found);
+    for (uint32_t k : found) {
+        const PzkTextInk &t = drawing_labels.texts[k];
         if (pzk_texts_clash(ink, t) || pzk_texts_run_together(ink, t)) return true;
     }
-    for (const PzkMark &m : drawing_labels.marks) {
+    drawing_marks_near(ink.box, &found);
+    for (uint32_t k : found) {
+        const PzkMark &m = drawing_labels.marks[k];
         bool covers = m.kind == 'A' ? pzk_circle_crosses(ink.box, m.x[0], m.y[0], m.r)
                                     : pzk_triangle_covers(ink.box, m.x, m.y);
         if (covers) return true;
@@ -158,43 +195,52 @@ bool min_label_hidden(const char *text, LabelSpot spot) {
     return false;
 }
 
-// Where the text of a label asked for at spot stands once written: where
-// it would be hidden there (min_label_hidden), the text rule moves it to the
-// nearest free place across its baseline or along it.
-LabelSpot written_at(FILE *f, const char *text, LabelSpot spot) {
-    if (!min_label_hidden(text, spot)) return spot;
+// True when the label of the minimum at (x, y) reads as its own at spot: in
+// the data box, clear by its request's rule (off the markers, apart from
+// the texts in line with it) and nearer its own marker than any other, no
+// line of the graph through it, hidden by nothing, and its underline clear.
+bool min_label_fits(FILE *f, const LabelRequest &r, int x, int y, LabelSpot spot, int len) {
     const int h = kPage.min_text;
-    LabelRule rule;
-    rule.marks = true;
-    rule.spacing = h / 4;
-    const LabelWay ways[4] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
-    return place_label_nearest(f, text, spot.x, spot.y, h, h, 0, ways, 4, rule);
+    const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, h, h, 0);
+    if (!pzk_box_inside(b, kDataBox)) return false;
+    LabelRequest lined = r;
+    lined.rule.lines = &grp_lines;
+    lined.rule.lines_where_asked = true;
+    if (!label_fits(f, lined, spot.x, spot.y, true) || min_label_hidden(r.text, spot)) return false;
+    return underline_clear(underline_of(x, y, spot, len), x, y);
 }
 
-// True when no line of the data box, no tick and no curve runs through a
-// minimum's label at spot.
-bool off_lines(const char *text, LabelSpot spot) {
-    const int h = kPage.min_text;
-    const PzkBox b = pzk_text_box(text, spot.x, spot.y, h, h, 0);
-    for (const PzkSegment &l : grp_lines) {
-        if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) return false;
+// Where the label of a minimum at (x, y), len units long, starts: on the
+// point's level, a character's room before the point, as the graphs have
+// always shown it; or as far after it, where before it the label would
+// leave the data box or not read as its own that after it does. A label
+// that reads as its own on neither side stays on the side that keeps it in
+// the box.
+int min_label_start(FILE *f, const char *text, int x, int y, int len) {
+    const int c = kPage.min_text / 2;
+    int starts[2] = {x - len - c, x + c};
+    bool in_box[2], clear[2];
+    for (int s = 0; s < 2; s++) {
+        in_box[s] = starts[s] >= kPage.box_left && starts[s] + len <= kPage.box_right;
+        clear[s] = in_box[s] && min_label_fits(f, min_request(text, x, y, starts[s]), x, y,
+                                               LabelSpot{starts[s], y, false}, len);
     }
-    return true;
+    if (clear[0] || (!clear[1] && (in_box[0] || !in_box[1]))) return starts[0];
+    return starts[1];
 }
 
 // Where the label of a minimum at (x, y), len units long, stands when the
-// place the rule found for it lies on a curve, a tick or the data box (a
-// curve is drawn whole): the nearest place before the point or after it (the
-// side `start` chose first where two are as near), along its level and
-// above or below it by a quarter of its height at a time, inside the data
-// box and clear of every text, marker and line, within a leader's reach of
-// the marker. Its underline reaches back to the point's x. Where none is,
-// the place found stays, and the drawing's close moves the text.
-LabelSpot min_label_off_lines(FILE *f, const char *text, int x, int y, int len, int start, LabelSpot found) {
+// place its walk found does not read as its own (on a curve, a tick or the
+// data box, beside another marker, its underline joining another marker):
+// the nearest place before the point or after it (the side `start` chose
+// first where two are as near), along its level and above or below it by a
+// quarter of its height at a time, within a leader's reach of the marker.
+// Where none is, the place found stays, and the drawing's close moves the
+// text.
+LabelSpot min_label_off_lines(FILE *f, const LabelRequest &r, int x, int y, int len, int start, LabelSpot found) {
     const int h = kPage.min_text, step = h / 4, gap = h / 2;
     const int reach = kLabelReachHeights * h;
     const bool after_first = start > x;
-    const PzkBox box = {kPage.box_left, kPage.box_top, kPage.box_right, kPage.box_bottom};
     struct Place {
         double far;
         int order, x, y;
@@ -215,12 +261,8 @@ LabelSpot min_label_off_lines(FILE *f, const char *text, int x, int y, int len, 
         return a.far != b.far ? a.far < b.far : a.order < b.order;
     });
     for (const Place &p : places) {
-        LabelSpot at{p.x, p.y, p.y != y};
-        if (!pzk_box_inside(pzk_text_box(text, at.x, at.y, h, h, 0), box)) continue;
-        if (label_stands_apart(f, text, at, h, h, 0, min_rule(), &grp_markers, &grp_lines) &&
-            !min_label_hidden(text, at)) {
-            return at;
-        }
+        const LabelSpot at{p.x, p.y, p.y != y};
+        if (min_label_fits(f, r, x, y, at, len)) return at;
     }
     return found;
 }
@@ -439,30 +481,29 @@ int draw_grp_curves(int j, FILE *f, int v) {
         int len = text_length(text) * 30;
         int left = min_label_start(f, text, x, y, len);
         // A label that would print over a text already drawn (the minimum of
-        // another curve at the same level, a tick label), a marker or a
-        // curve, or stand end to end with a text in line with it, moves off
-        // its place to the nearest free one in the data box: toward the
-        // middle of the box first, so that it stays among the curves, else
-        // away from it or along its row. Where that place (or the one the
-        // text rule would move it to, hidden there) lies on a line of the
-        // graph, it takes the nearest place beside its point off them all.
-        // Its underline goes with it, and a short leader joins the
-        // underline's end to the point; it stays within a leader's reach of
-        // its marker.
+        // another curve at the same level, a tick label) or a marker, stand
+        // end to end with a text in line with it, or read as another
+        // marker's, moves off its place to the nearest free one in the data
+        // box: toward the middle of the box first, so that it stays among
+        // the curves, else away from it or along its row. Where that place
+        // lies on a line of the graph, or its underline would join another
+        // marker, it takes the nearest place beside its point where it reads
+        // as its own. Its underline goes with it, and a short leader joins
+        // the underline's end to the point; together they are its leader.
         int toward = y < (kPage.box_top + kPage.box_bottom) / 2 ? 1 : -1;
-        const LabelWay ways[4] = {{0, toward}, {0, -toward}, {1, 0}, {-1, 0}};
-        LabelSpot at = place_label_apart(f, text, left, y, kPage.min_text, kPage.min_text, 0, ways, 4, min_rule(),
-                                         &grp_markers);
-        if (!label_stands_apart(f, text, at, kPage.min_text, kPage.min_text, 0, min_rule(), &grp_markers, &grp_lines) ||
-            !off_lines(text, written_at(f, text, at))) {
-            at = min_label_off_lines(f, text, x, y, len, left, at);
-        }
-        int far = at.x < x ? at.x : at.x + len;
-        pzk_text(f, at.x, at.y, kPage.min_text, kPage.min_text, 0, text);
-        const int m = kPage.marker, reach = kLabelReachHeights * kPage.min_text;
-        note_label_region(f, pzk_box_grown({x - m, y - m, x + m, y + m}, reach));
-        pzk_line(f, x, at.y, far, at.y, 0, 2, PZK_LEADER);
-        if (at.y != y) pzk_line(f, x, y, x, at.y, 0, 2, PZK_LEADER);
+        LabelRequest req = min_request(text, x, y, left);
+        label_way(req, 0, toward);
+        label_way(req, 0, -toward);
+        label_way(req, 1, 0);
+        label_way(req, -1, 0);
+        LabelSpot at = place_label_where(f, req, [&](LabelSpot s) { return label_fits_apart(f, req, s); });
+        if (!min_label_fits(f, req, x, y, at, len)) at = min_label_off_lines(f, req, x, y, len, left, at);
+        write_label(f, req, LabelSpot{at.x, at.y, false});
+        const size_t first_stroke = drawing_labels.strokes.size();
+        const Underline u = underline_of(x, y, at, len);
+        pzk_line(f, u.along.x1, u.along.y1, u.along.x2, u.along.y2, 0, 2, PZK_LEADER);
+        if (u.has_up) pzk_line(f, u.up.x1, u.up.y1, u.up.x2, u.up.y2, 0, 2, PZK_LEADER);
+        note_label_leader(f, x, y, first_stroke, kPage.min_text);
     }
     static const char *const names[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
     const int t = kPage.text;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,6 @@
 #include "wallcalc/driver/case_state.h"
 #include "wallcalc/driver/plane_work.h"
 #include "wallcalc/drawings/drawing_steps.h"
-#include "wallcalc/drawings/label_apart.h"
 #include "wallcalc/drawings/section_drawing.h"
 
 int jzm_char_size;
@@ -97,17 +97,21 @@ bool text_in_frame(const char *text, LabelSpot p, int angle) {
 }
 
 // The label rule of the reaction drawings: the rule the drawing has set, each
-// text inside the frame under the title band. Its texts also keep off its
-// marks and apart from the texts in line with them (place_label_apart).
+// text inside the frame under the title band, off the marks kept ahead of
+// their drawing, and a moved text apart from the texts in line with it.
 LabelRule reaction_rule(int c) {
     LabelRule rule = drawing_label_rule(c);
     rule.room = text_frame();
+    rule.ahead = &jzm_marks;
+    rule.apart = true;
     return rule;
 }
 
-LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const LabelWay *ways, int n,
-                        bool outlines, const std::vector<PzkTextInk> *taken = nullptr, const PzkBox *band = nullptr);
+LabelSpot place_nearest(FILE *f, LabelRequest r, const LabelWay *ways, int n, bool outlines,
+                        const std::vector<PzkTextInk> *taken = nullptr, const PzkBox *band = nullptr,
+                        bool led = false);
 double gap_to(const char *text, LabelSpot spot, int angle, const PzkBox &mark);
+bool stands_apart(FILE *f, const LabelRequest &r, LabelSpot spot);
 
 // A value text standing up beside the ordinate at (mark_x, mark_y), on its
 // side (side -1 left of the diagram, 1 right). The diagrams of thin layers
@@ -124,25 +128,34 @@ void write_intensity(FILE *f, int x, int y, double p, int side, int mark_x, int 
     char text[48];
     snprintf(text, sizeof text, "%1.3f kN/m\\U2", p);
     int c = jzm_char_size;
-    LabelRule rule = reaction_rule(c);
-    const LabelWay out{side, 0};
-    LabelSpot spot = place_label_apart(f, text, x, y, c, c, 90, &out, 1, rule, &jzm_marks);
-    bool held = text_in_frame(text, spot, 90) && label_stands_apart(f, text, spot, c, c, 90, rule, &jzm_marks) &&
+    // It names the diagram's ordinate at its end.
+    LabelRequest r = reaction_request(text, x, y, 90, subject_point(LABEL_MARKER, mark_x, mark_y), mark_x, mark_y);
+    label_way(r, side, 0);
+    LabelSpot spot = place_label_where(f, r, [&](LabelSpot at) { return label_fits_apart(f, r, at); });
+    bool held = text_in_frame(text, spot, 90) && label_fits_apart(f, r, spot) &&
                 gap_to(text, spot, 90, {mark_x, mark_y, mark_x, mark_y}) <= kLabelReachHeights * c;
-    if (!held || crosses_outline(text, spot, 90)) spot = place_value(f, text, x, y, 90, 0, -1, lowest, mark_x, mark_y);
-    write_label(f, text, spot, c, c, 90, mark_x, mark_y);
+    if (!held || crosses_outline(text, spot, 90)) spot = place_value(f, r, 0, -1, lowest);
+    write_label(f, r, spot);
 }
+
+// The left end of the level marks.
+int level_left(void) { return kJzm.level_right - trunc_unit(5.0 * jzm_char_size); }
+
+// The level line at page y, kept ahead of its drawing: the values written
+// before it keep off it, so that none stands on a level line and reads
+// with its level.
+void keep_level_line(int y) { keep_outline(level_left(), y, kJzm.level_right, y); }
 
 void write_level_mark(FILE *f, int y, double level) {
     int c = jzm_char_size;
-    int left = kJzm.level_right - trunc_unit(5.0 * c);
+    int left = level_left();
     pzk_line(f, left, y, kJzm.level_right, y, 0, 2, PZK_DIMENSION);
     char text[32];
     snprintf(text, sizeof text, "%+8.3lf", level);
     int ty = place_level_text(&jzm_levels, text, y, 3 * c / 10);
     // A level whose place a value took steps along its line away from the
     // drawing, or off it.
-    if (ty >= 0) level_label(f, text, left + c / 2, ty, left + c / 2, y);
+    if (ty >= 0) level_label(f, text, left + c / 2, ty, left + c / 2, {left, y, kJzm.level_right, y});
 }
 
 void arrow_both(FILE *f, int x1, int y1, int x2, int y2) {
@@ -304,6 +317,21 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         e_span.chain_x0 = std::min({xo, xs, xe});
         e_span.chain_x1 = std::max({xo, xs, xe});
     }
+    // On a row of its own half a text height over x's, e's line runs where
+    // x's value would stand: x's value keeps off it, as a value over that
+    // line would break e's interval and read as one of its values. Where it
+    // would stand over e's line and e ends within x's interval, the value
+    // stands over the stretch of x's line beside e's, where it holds it.
+    if (!one_row && ya2 != y0 - 4 * c) {
+        keep_outline(into_room(xe), ya2, xs_in, ya2);
+        const int width = pzk_text_width(text, c);
+        const bool over_e = x_text < std::max(xe, xs) && x_text + width > std::min(xe, xs);
+        const bool e_within = (xe - xo) * (xs - xe) > 0;
+        if (!cut && over_e && e_within && std::abs(xe - xo) >= width + c) {
+            x_mid = (xo + xe) / 2;
+            x_text = x_mid - text_length(text) * c / 4;
+        }
+    }
     dimension_label(f, text, x_text, y0 - 4 * c - 3 * c / 10, xe >= x_mid ? 1 : -1, x_mid, y0 - 4 * c, false,
                     x_span);
     int x_box_mid = x_text + pzk_text_width(text, c) / 2;
@@ -331,9 +359,12 @@ void draw_jzm_base(FILE *f, int x0, int y0, int *xr_out, int *yr_out, const Bear
         // from the mark's side it stands on.
         const LabelWay ways[3] = {{t_text > xs ? 1 : -1, 0}, {t_text > xs ? -1 : 1, 0}, {0, -1}};
         const PzkBox mark = {std::min(tx, xs), std::min(ty, y0 - 2 * c), std::max(tx, xs), y0};
-        LabelSpot spot = place_beside(f, text, t_text, ty + c / 2, 0, mark, tx, ty, ways, 3, false);
-        int mark_x = spot.x > xs ? std::max(tx, xs) : std::min(tx, xs);
-        write_label(f, text, spot, c, c, 0, mark_x, ty);
+        const int corner_x[3] = {tx, xs, xs}, corner_y[3] = {ty, y0, y0 - 2 * c};
+        LabelRequest r = reaction_request(text, t_text, ty + c / 2, 0, subject_polygon(LABEL_ANGLE, corner_x, corner_y, 3),
+                                          tx, ty);
+        LabelSpot spot = place_beside(f, r, mark, tx, ty, ways, 3, false);
+        label_mark(r, spot.x > xs ? std::max(tx, xs) : std::min(tx, xs), ty);
+        write_label(f, r, spot);
     }
     *xr_out = xr;
     *yr_out = y0;
@@ -443,6 +474,7 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     // The front spread angle the bearing step used for these widths.
     double tf = std::tan(kPi6 + spread_angles(&a).front);
     int xr, yr;
+    keep_level_line(y0);
     if (!jzm_shown.upper && !jzm_shown.lower) {
         draw_jzm_base(f, x0, y0, &xr, &yr, a, true);
         return;
@@ -474,6 +506,8 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
         if (first) keep_edges(x1, y1, a.b1[s], xbase, y0, xbase_r, y0);
         if (first && second) keep_edges(x0, y2, a.b2[s], x1, y1, x1 + units(a.b1[s]), y1);
         if (!first && second) keep_edges(x0, y2, a.b2[s], xbase, y0, xbase_r, y0);
+        if (first) keep_level_line(y1);
+        if (second) keep_level_line(y2);
         if (first) keep_diagram(x1, y1, u1, u2, a.b1[s]);
         if (second) keep_diagram(x0, y2, l1, l2, a.b2[s]);
         draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
@@ -493,6 +527,7 @@ void draw_section_spreads(FILE *f, int s, const BearingWork &a) {
     double w = cohesive ? a.b2[s] : a.b1[s];
     double q1 = cohesive ? a.p12[s] : a.p11[s], q2 = cohesive ? a.p22[s] : a.p21[s];
     if (rc >= 3) std::swap(q1, q2);
+    keep_level_line(y0 + units(depth));
     keep_edges(x0, y0 + units(depth), w, xbase, y0, xbase + units(a.b), y0);
     keep_diagram(x0, y0 + units(depth), q1, q2, w);
     draw_jzm_base(f, xbase, y0, &xr, &yr, a, false);
@@ -507,7 +542,22 @@ void clear_reaction_outlines(void) {
     jzm_marks.clear();
 }
 
-void keep_mark(const PzkBox &box) { jzm_marks.push_back(mark_ink(box)); }
+PzkTextInk mark_as_text(const PzkBox &box) {
+    // Less a unit on every side: a mark that only reaches a text's edge (an
+    // angle mark's tip at the foot of a value) leaves it alone.
+    PzkTextInk ink;
+    ink.box = box;
+    if (box.x1 - box.x0 > 2 && box.y1 - box.y0 > 2) ink.box = {box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1};
+    return ink;
+}
+
+void keep_mark(const PzkBox &box) { jzm_marks.push_back(mark_as_text(box)); }
+
+size_t kept_mark_count(void) { return jzm_marks.size(); }
+
+void drop_kept_marks(size_t from) {
+    if (from < jzm_marks.size()) jzm_marks.resize(from);
+}
 
 void keep_outline(int x1, int y1, int x2, int y2) { jzm_outlines.push_back({x1, y1, x2, y2}); }
 
@@ -516,54 +566,184 @@ void outline_line(FILE *f, int x1, int y1, int x2, int y2, int type, int weight)
     keep_outline(x1, y1, x2, y2);
 }
 
+LabelRequest reaction_request(const char *text, int x, int y, int angle, const LabelSubject &subject, int mark_x,
+                              int mark_y) {
+    const int c = jzm_char_size;
+    LabelRequest r = label_request(text, x, y, c, c, angle, subject);
+    label_mark(r, mark_x, mark_y);
+    r.rule = reaction_rule(c);
+    return r;
+}
+
+bool label_fits_apart(FILE *f, const LabelRequest &r, LabelSpot spot) {
+    if (!label_fits(f, r, spot.x, spot.y, spot.moved)) return false;
+    if (spot.moved || !r.rule.apart) return true;
+    // Where it was asked for, the texts in line with it by the rule's test
+    // of texts that read as one, and nothing else.
+    LabelRequest in_line = label_request(r.text, spot.x, spot.y, r.w, r.h, r.angle);
+    in_line.rule.ahead = r.rule.ahead;
+    in_line.rule.apart = true;
+    return label_fits(f, in_line, spot.x, spot.y, true);
+}
+
+LabelSpot place_label_where(FILE *f, const LabelRequest &r, const std::function<bool(LabelSpot)> &reads, bool led) {
+    LabelSpot spot{r.x, r.y, led};
+    if (!drawing_is_recorded(f) || reads(spot)) return spot;
+    spot.moved = false;
+    auto direction = [](int d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); };
+    long long best = -1;
+    for (int k = 0; k < r.n_ways; k++) {
+        const int dx = direction(r.ways[k].dx), dy = direction(r.ways[k].dy);
+        int sx = r.x + dx * r.h, sy = r.y + dy * r.h;
+        // The walk of the request, on past each place it finds where the
+        // label does not read as the caller asks.
+        while (find_label_place(f, r, &sx, &sy, dx, dy)) {
+            const LabelSpot at{sx, sy, true};
+            if (reads(at)) {
+                const long long far =
+                    std::llabs(static_cast<long long>(sx) - r.x) + std::llabs(static_cast<long long>(sy) - r.y);
+                if (best < 0 || far < best) {
+                    best = far;
+                    spot = at;
+                }
+                break;
+            }
+            sx += dx * r.h;
+            sy += dy * r.h;
+        }
+    }
+    return spot;
+}
+
 namespace {
+
+PzkBox segment_box(const PzkSegment &l, int margin) {
+    return {std::min(l.x1, l.x2) - margin, std::min(l.y1, l.y2) - margin, std::max(l.x1, l.x2) + margin,
+            std::max(l.y1, l.y2) + margin};
+}
+
+// True when a label of the request at spot, moved there from its mark far
+// enough to need a leader, has one that reads: along no line of the drawing
+// (drawn, an outline kept ahead of its drawing, or its own chain) and
+// through no text but those over its mark.
+bool leader_reads(const LabelRequest &r, LabelSpot spot) {
+    if (!spot.moved) return true;
+    const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, r.w, r.h, r.angle);
+    if (!label_needs_leader(b, r.angle, r.h, r.mark_x, r.mark_y)) return true;
+    const PzkSegment l = leader_to_label(b, r.angle, r.mark_x, r.mark_y);
+    if (r.subject.kind == LABEL_INTERVAL && leader_lies_along(l, r.subject.chain, r.h)) return false;
+    const PzkBox reach = segment_box(l, kPenWidth);
+    for (const PzkSegment &o : jzm_outlines) {
+        if (pzk_boxes_meet(segment_box(o, 0), reach) && leader_lies_along(l, o, r.h)) return false;
+    }
+    std::vector<uint32_t> found;
+    drawing_strokes_near(reach, &found);
+    for (uint32_t k : found) {
+        const PzkStroke &s = drawing_labels.strokes[k];
+        if (leader_lies_along(l, {s.x1, s.y1, s.x2, s.y2}, r.h)) return false;
+    }
+    drawing_texts_near(reach, &found);
+    for (uint32_t k : found) {
+        const PzkBox &o = drawing_labels.texts[k].box;
+        if (!pzk_point_inside(o, l.x1, l.y1) && pzk_line_crosses(o, l.x1, l.y1, l.x2, l.y2)) return false;
+    }
+    return true;
+}
+
+// True when a dimension's value at spot reads in its chain's order against
+// the values of the chain written before it.
+bool in_chain_order(const LabelRequest &r, LabelSpot spot) {
+    const LabelSubject &s = r.subject;
+    if (s.kind != LABEL_INTERVAL || s.n != 2) return true;
+    const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, r.w, r.h, r.angle);
+    const PzkSegment own{s.x[0], s.y[0], s.x[1], s.y[1]};
+    for (const PzkWrittenText &t : drawing_labels.written) {
+        if (!t.dimension || t.ink < 0 || !same_segment(t.chain, s.chain)) continue;
+        if (values_out_of_order(s.chain, t.interval, drawing_labels.texts[t.ink].box, own, b, std::min(r.h, t.h))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when a dimension line of a chain other than the label's own runs
+// through its ink at spot: a value there breaks another chain's line, and
+// any other label on a chain line reads as one of its values.
+bool on_another_chain(const LabelRequest &r, LabelSpot spot) {
+    const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, r.w, r.h, r.angle);
+    std::vector<uint32_t> found;
+    drawing_strokes_near(b, &found);
+    for (uint32_t k : found) {
+        const PzkStroke &st = drawing_labels.strokes[k];
+        if (st.line_kind != PZK_DIMENSION || !pzk_line_crosses(b, st.x1, st.y1, st.x2, st.y2)) continue;
+        for (const LabelSubject &s : drawing_labels.subjects) {
+            if (s.kind != LABEL_INTERVAL || !lies_on_chain({st.x1, st.y1, st.x2, st.y2}, s.chain)) continue;
+            if (r.subject.kind != LABEL_INTERVAL || !same_segment(s.chain, r.subject.chain)) return true;
+        }
+    }
+    if (r.subject.kind != LABEL_INTERVAL) return false;
+    // A value in the row of another chain (along page x), over its stretch
+    // within three quarters of a text height of its line, and not nearer
+    // its own chain's line by a quarter of its height, reads as one of that
+    // chain's values. Chains on one line (x and e along the base) are one
+    // row, their values told apart by their intervals.
+    auto across = [&b](int line_y) { return line_y < b.y0 ? b.y0 - line_y : (line_y > b.y1 ? line_y - b.y1 : 0); };
+    const int own = across(r.subject.chain.y1);
+    for (const LabelSubject &s : drawing_labels.subjects) {
+        const PzkSegment &c = s.chain;
+        if (s.kind != LABEL_INTERVAL || c.y1 != c.y2 || c.y1 == r.subject.chain.y1) continue;
+        const int other = across(c.y1);
+        if (4 * other > 3 * r.h || 4 * (other - own) >= r.h) continue;
+        if (b.x0 < std::max(c.x1, c.x2) && b.x1 > std::min(c.x1, c.x2)) return true;
+    }
+    return false;
+}
+
+// True when the label of the request reads at spot as the drawing's
+// labels do: it fits there, apart from the texts in line with it, no
+// outline nor another chain's line runs through it, its leader (where it
+// needs one) reads, and a dimension's value keeps its chain's order.
+bool stands_apart(FILE *f, const LabelRequest &r, LabelSpot spot) {
+    return label_fits_apart(f, r, spot) && !crosses_outline(r.text, spot, r.angle) && !on_another_chain(r, spot) &&
+           leader_reads(r, spot) && in_chain_order(r, spot);
+}
 
 // The label rule of the drawing (reaction_rule) tried along each of the n
 // ways in turn: the nearest place it finds within the frame under the title
 // band (beyond it, on the sheet's margin or in the title, is no place), the
-// earlier way where two are as near; the place asked for where it is free
-// and apart from the texts in line with it, or no way has room. Every text
-// keeps off the drawing's outlines, which are drawn whole; with `outlines`
-// they stand in for the drawing's kept lines for this one text. `taken`
-// stands in for the marks, and a moved text stays within `band` where one
-// is given.
-LabelSpot place_nearest(FILE *f, const char *text, int x, int y, int angle, const LabelWay *ways, int n,
-                        bool outlines, const std::vector<PzkTextInk> *taken, const PzkBox *band) {
-    int c = jzm_char_size;
-    bring_into_frame(text, angle, &x, &y);
-    LabelRule rule = reaction_rule(c);
+// earlier way where two are as near; the place asked for where the label
+// stands apart there, or no way has room. Every text keeps off the
+// drawing's outlines, which are drawn whole; with `outlines` they stand in
+// for the drawing's kept lines for this one text. `taken` stands in for the
+// marks, and a moved text stays within `band` where one is given.
+LabelSpot place_nearest(FILE *f, LabelRequest r, const LabelWay *ways, int n, bool outlines,
+                        const std::vector<PzkTextInk> *taken, const PzkBox *band, bool led) {
+    bring_into_frame(r.text, r.angle, &r.x, &r.y);
     if (outlines) {
-        rule.lines = &jzm_outlines;
-        rule.lines_where_asked = true;
+        r.rule.lines = &jzm_outlines;
+        r.rule.lines_where_asked = true;
     }
+    if (taken != nullptr) r.rule.ahead = taken;
     if (band != nullptr) {
-        rule.room = {std::max(rule.room.x0, band->x0), std::max(rule.room.y0, band->y0),
-                     std::min(rule.room.x1, band->x1), std::min(rule.room.y1, band->y1)};
-        if (rule.room.x0 >= rule.room.x1 || rule.room.y0 >= rule.room.y1) return LabelSpot{x, y, false};
+        PzkBox &room = r.rule.room;
+        room = {std::max(room.x0, band->x0), std::max(room.y0, band->y0), std::min(room.x1, band->x1),
+                std::min(room.y1, band->y1)};
+        if (room.x0 >= room.x1 || room.y0 >= room.y1) return LabelSpot{r.x, r.y, false};
     }
-    return place_label_apart(f, text, x, y, c, c, angle, ways, n, rule, taken != nullptr ? taken : &jzm_marks,
-                             &jzm_outlines);
+    r.n_ways = 0;
+    for (int k = 0; k < n; k++) label_way(r, ways[k].dx, ways[k].dy);
+    return place_label_where(f, r, [&](LabelSpot at) { return stands_apart(f, r, at); }, led);
 }
 
 }  // namespace
 
-LabelSpot place_value(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, bool descend, int mark_x,
-                      int mark_y, const std::vector<PzkSegment> *later) {
+LabelSpot place_value(FILE *f, const LabelRequest &r, int dx, int dy, bool descend,
+                      const std::vector<PzkSegment> *later) {
     // Out, or up beside its ordinate; never into its diagram, and down the
     // page only where no diagram hangs under it.
     const LabelWay ways[3] = {{dx, dy}, {0, -1}, {0, 1}};
-    return place_beside(f, text, x, y, angle, {mark_x, mark_y, mark_x, mark_y}, mark_x, mark_y, ways, descend ? 3 : 2,
+    return place_beside(f, r, {r.mark_x, r.mark_y, r.mark_x, r.mark_y}, r.mark_x, r.mark_y, ways, descend ? 3 : 2,
                         true, later);
-}
-
-LabelSpot reaction_label(FILE *f, const char *text, int x, int y, int angle, int dx, int dy, int mark_x, int mark_y,
-                         bool descend) {
-    int c = jzm_char_size;
-    // Along its row either way, then off the row, up first.
-    const LabelWay ways[4] = {{dx, dy}, {-dx, -dy}, {-std::abs(dy), -std::abs(dx)}, {std::abs(dy), std::abs(dx)}};
-    LabelSpot spot = place_nearest(f, text, x, y, angle, ways, descend ? 4 : 3, false);
-    write_label(f, text, spot, c, c, angle, mark_x, mark_y);
-    return spot;
 }
 
 namespace {
@@ -581,23 +761,28 @@ bool over_own_interval(const char *text, LabelSpot spot, const DimensionSpan &sp
 
 }  // namespace
 
+LabelSubject span_subject(const DimensionSpan &span) {
+    return subject_interval({span.x0, span.y, span.x1, span.y}, {span.chain_x0, span.y, span.chain_x1, span.y});
+}
+
 LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int mark_x, int mark_y, bool descend,
                           const DimensionSpan &span) {
     int c = jzm_char_size;
+    LabelRequest r = reaction_request(text, x, y, 0, span_subject(span), mark_x, mark_y);
     const LabelWay ways[4] = {{dx, 0}, {-dx, 0}, {0, -1}, {0, 1}};
     const int n = descend ? 4 : 3;
     auto within_reach_of_mark = [&](LabelSpot at) {
         PzkBox b = pzk_text_box(text, at.x, at.y, c, c, 0);
         return distance_to_box(b, mark_x, mark_y) <= kLabelReachHeights * c;
     };
-    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, n, false);
+    LabelSpot spot = place_nearest(f, r, ways, n, false);
     if (!over_own_interval(text, spot, span) || (spot.moved && !within_reach_of_mark(spot))) {
         const int width = pzk_text_width(text, c);
         const int i0 = std::min(span.x0, span.x1), i1 = std::max(span.x0, span.x1);
         const int far = kJzm.frame_bottom * 2;
         // Its middle over its own interval, along its row or off it.
         const PzkBox own = {i0 - width / 2, -far, i1 + width / 2, far};
-        LabelSpot over = place_nearest(f, text, x, y, 0, ways, n, false, nullptr, &own);
+        LabelSpot over = place_nearest(f, r, ways, n, false, nullptr, &own);
         // Beyond the chain's end on the interval's side, on the line's
         // extension, and further out or off the row from there. On the
         // extension itself the value reads as the end interval's: the value
@@ -606,15 +791,18 @@ LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int m
         // clear of the values over the row, written after it.
         const int chain0 = std::min(span.chain_x0, span.chain_x1), chain1 = std::max(span.chain_x0, span.chain_x1);
         const bool left = i0 + i1 < chain0 + chain1;
-        const int bx = left ? chain0 - c / 2 - width : chain1 + c / 2;
         const PzkBox beyond = left ? PzkBox{-far, -far, chain0, far} : PzkBox{chain1, -far, far, far};
         const bool inner = left ? i0 > chain0 : i1 < chain1;
-        const int by = !inner ? y : (descend ? y + c + c / 4 + c / 10 : y - c);
+        LabelRequest e = r;
+        e.x = left ? chain0 - c / 2 - width : chain1 + c / 2;
+        e.y = !inner ? y : (descend ? y + c + c / 4 + c / 10 : y - c);
         const LabelWay out[3] = {{left ? -1 : 1, 0}, {0, inner && descend ? 1 : -1}, {0, inner && descend ? -1 : 1}};
-        LabelSpot end = place_nearest(f, text, bx, by, 0, out, descend ? 3 : 2, false, nullptr, &beyond);
+        // Off the row, the value of an interval further in is led from its
+        // interval wherever it stands.
+        LabelSpot end = place_nearest(f, e, out, descend ? 3 : 2, false, nullptr, &beyond, inner);
+        const bool end_found = end.moved || !inner;
         if (inner) end.moved = true;
-        const bool end_here =
-            !end.moved && label_stands_apart(f, text, end, c, c, 0, reaction_rule(c), &jzm_marks, &jzm_outlines);
+        const bool end_here = !end.moved && stands_apart(f, r, end);
         // The end interval's value on the extension next to its arrow needs
         // no leader and comes first; else over its own interval, else led
         // from beyond the end.
@@ -622,7 +810,7 @@ LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int m
             spot = end;
         } else if (over.moved && within_reach_of_mark(over)) {
             spot = over;
-        } else if (end.moved && within_reach_of_mark(end)) {
+        } else if (end.moved && end_found && within_reach_of_mark(end)) {
             spot = end;
         } else {
             // No place near: the drawing's close finds one, knowing every
@@ -630,8 +818,7 @@ LabelSpot dimension_label(FILE *f, const char *text, int x, int y, int dx, int m
             spot = LabelSpot{x, y, false};
         }
     }
-    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
-    note_dimension_value(f, {span.x0, span.y, span.x1, span.y}, {span.chain_x0, span.y, span.chain_x1, span.y});
+    write_label(f, r, spot);
     return spot;
 }
 
@@ -642,9 +829,6 @@ struct Candidate {
     int x, y;
 };
 
-// The places of a text whose ink keeps within `gap` of the mark, on a grid
-// of `step` through the place asked for (x, y), nearest the mark first, then
-// nearest the place asked for.
 // How far the ink of a text at spot stands from the box of its mark.
 double gap_to(const char *text, LabelSpot spot, int angle, const PzkBox &mark) {
     const int c = jzm_char_size;
@@ -652,6 +836,9 @@ double gap_to(const char *text, LabelSpot spot, int angle, const PzkBox &mark) {
     return std::hypot(std::max({0, mark.x0 - b.x1, b.x0 - mark.x1}), std::max({0, mark.y0 - b.y1, b.y0 - mark.y1}));
 }
 
+// The places of a text whose ink keeps within `gap` of the mark, on a grid
+// of `step` through the place asked for (x, y), nearest the mark first, then
+// nearest the place asked for.
 std::vector<Candidate> places_about(const char *text, int x, int y, int angle, const PzkBox &mark, int gap,
                                     int step) {
     int c = jzm_char_size;
@@ -673,13 +860,15 @@ std::vector<Candidate> places_about(const char *text, int x, int y, int angle, c
 
 }  // namespace
 
-LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const PzkBox &mark, int lead_x, int lead_y,
+LabelSpot place_beside(FILE *f, const LabelRequest &asked_for, const PzkBox &mark, int lead_x, int lead_y,
                        const LabelWay *ways, int n, bool outlines, const std::vector<PzkSegment> *later) {
     int c = jzm_char_size;
-    LabelRule rule = reaction_rule(c);
+    LabelRequest r = asked_for;
+    const char *text = r.text;
+    const int angle = r.angle;
     if (outlines) {
-        rule.lines = &jzm_outlines;
-        rule.lines_where_asked = true;
+        r.rule.lines = &jzm_outlines;
+        r.rule.lines_where_asked = true;
     }
     auto off_later = [&](LabelSpot at) {
         if (later == nullptr) return true;
@@ -689,23 +878,21 @@ LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const
         }
         return true;
     };
-    auto clear = [&](LabelSpot at) {
-        return text_in_frame(text, at, angle) &&
-               label_stands_apart(f, text, at, c, c, angle, rule, &jzm_marks, &jzm_outlines) && off_later(at);
-    };
+    auto clear = [&](LabelSpot at) { return text_in_frame(text, at, angle) && stands_apart(f, r, at) && off_later(at); };
     // A leader from (lead_x, lead_y) reaches it.
     auto led_within = [&](LabelSpot at) {
         return distance_to_box(pzk_text_box(text, at.x, at.y, c, c, angle), lead_x, lead_y) <=
                kLabelReachHeights * c;
     };
-    bring_into_frame(text, angle, &x, &y);
+    bring_into_frame(text, angle, &r.x, &r.y);
+    const int x = r.x, y = r.y;
     LabelSpot asked{x, y, false};
     if (clear(asked)) return asked;
     // Where the rule's own lines, a text or a mark is in the way, the rule's
     // walk along the ways, while it ends within reach of the mark.
     const int reach = kLabelReachHeights * c;
-    if (!label_stands_apart(f, text, asked, c, c, angle, rule, &jzm_marks)) {
-        LabelSpot walked = place_nearest(f, text, x, y, angle, ways, n, outlines);
+    if (!label_fits_apart(f, r, asked)) {
+        LabelSpot walked = place_nearest(f, asked_for, ways, n, outlines);
         if (walked.moved && led_within(walked) && off_later(walked)) return walked;
     }
     // Else within half a character of the mark, where it reads with the mark
@@ -717,10 +904,10 @@ LabelSpot place_beside(FILE *f, const char *text, int x, int y, int angle, const
     for (const Candidate &p : places_about(text, x, y, angle, mark, reach, std::max(1, c / 4))) {
         if (led_within(LabelSpot{p.x, p.y, true}) && clear(LabelSpot{p.x, p.y, true})) return LabelSpot{p.x, p.y, true};
     }
-    return place_nearest(f, text, x, y, angle, ways, n, outlines);
+    return place_nearest(f, asked_for, ways, n, outlines);
 }
 
-LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int pair_dy) {
+LabelSpot place_mark(FILE *f, const LabelRequest &r, int pair_dx, int pair_dy) {
     // Up, or aside.
     const LabelWay ways[3] = {{0, -1}, {1, 0}, {-1, 0}};
     // The second text, of the same size, would print over a text or mark
@@ -733,30 +920,41 @@ LabelSpot place_mark(FILE *f, const char *text, int x, int y, int pair_dx, int p
         PzkBox &b = taken[i].box;
         b = {b.x0 - pair_dx, b.y0 - pair_dy, b.x1 - pair_dx, b.y1 - pair_dy};
     }
-    return place_nearest(f, text, x, y, 0, ways, 3, false, &taken);
+    return place_nearest(f, r, ways, 3, false, &taken);
 }
 
-LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, int mark_y) {
+LabelSpot level_label(FILE *f, const char *text, int x, int y, int mark_x, const PzkSegment &line) {
     int c = jzm_char_size;
+    const int mark_y = line.y1;
+    LabelRequest r = reaction_request(text, x, y, 0, subject_segment(LABEL_LEVEL, line.x1, line.y1, line.x2, line.y2),
+                                      mark_x, mark_y);
     // Along its line away from the drawing, or off it. A level standing
     // more than a character's height over or under its line (mark_y) reads
     // as the next level's: it stays within that band, and goes to the other
     // side of its line, as far from it, before it walks along the band.
     const PzkBox band = {kJzm.room_left - c, mark_y - c - c / 2, kJzm.room_right + c, mark_y + c + c / 2};
     const LabelWay ways[3] = {{1, 0}, {0, -1}, {0, 1}};
-    LabelSpot spot = place_nearest(f, text, x, y, 0, ways, 3, false);
+    // Over its line between two levels close above and below, it reads as
+    // its own standing closer over its line: a unit at a time down to it.
+    for (int foot = y + 1; foot < mark_y && !stands_apart(f, r, LabelSpot{r.x, r.y, false}); foot++) {
+        if (stands_apart(f, r, LabelSpot{x, foot, false})) r.y = foot;
+    }
+    LabelSpot spot = place_nearest(f, r, ways, 3, false);
     if (!pzk_box_inside(pzk_text_box(text, spot.x, spot.y, c, c, 0), band)) {
         // The other side of its line, its ink as far from the line: the
         // baseline at the mirror of the ink's top.
         const LabelSpot other{x, 2 * mark_y - y + c, false};
-        if (label_stands_apart(f, text, other, c, c, 0, reaction_rule(c), &jzm_marks, &jzm_outlines)) {
+        if (stands_apart(f, r, other)) {
             spot = other;
         } else {
-            spot = place_nearest(f, text, x, y, 0, ways, 3, false, nullptr, &band);
+            spot = place_nearest(f, r, ways, 3, false, nullptr, &band);
         }
     }
-    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
-    note_label_region(f, band);
+    // Where it has found its place, it stays in its band wherever the
+    // drawing's close moves it; with no room there, the close finds it the
+    // nearest place where it reads as its own level's.
+    if (stands_apart(f, r, spot)) r.region = band;
+    write_label(f, r, spot);
     return spot;
 }
 
@@ -977,6 +1175,7 @@ int draw_jzm_all(BearingWork *areas) {
             clear_reaction_outlines();
             draw_jzm_frame(-1, f, v, surch_variant);
             layout_jzm(-1, a);
+            keep_level_line(y0);
             int xr, yr;
             draw_jzm_base(f, x0, y0, &xr, &yr, a, true);
             end_drawing(f);

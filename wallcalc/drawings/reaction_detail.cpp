@@ -146,6 +146,8 @@ void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, b
     dimension_label(f, text, x, y, dx, mark_x, mark_y, descend, span);
 }
 
+void note_interval(FILE *f, const DimensionSpan &span) { note_label_subject(f, span_subject(span)); }
+
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text, int chain_a, int chain_b) {
     int c = jzm_char_size;
     pzk_arrow(f, xa, yd, xb, yd, c / 2, c / 4, 2, PZK_DIMENSION);
@@ -251,35 +253,69 @@ void draw_load_direction(FILE *f, const BearingWork &a) {
                          std::max({x[0], x[1], x[2], xe}), std::max({y[0], y[1], y[2], ye})};
     const int ask_x = a.reaction_case <= 2 ? (x3 + xe) / 2 + c / 4 : xe;
     const int ask_y = a.reaction_case <= 2 ? (y3 + ye) / 2 + c / 2 : ye;
-    LabelSpot spot = place_beside(f, text, ask_x, ask_y, 0, mark, xe, ye, ways, 3, false);
-    write_label(f, text, spot, c, c, 0, xe, ye);
+    // It names the angle mark between the direction and the vertical.
+    const LabelRequest r =
+        reaction_request(text, ask_x, ask_y, 0, subject_polygon(LABEL_ANGLE, x, y, 3), xe, ye);
+    write_label(f, r, place_beside(f, r, mark, xe, ye, ways, 3, false));
     pzk_triangle(f, x[0], y[0], x[1], y[1], x[2], y[2]);
 }
 
-void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level) {
+namespace {
+
+// The texts of the n level marks and the page y each is asked for at (-1
+// for a level printed once already). The texts are placed from the top of
+// the page down, so that they read in the order of their levels.
+void detail_level_texts(int n, const int *y, const double *level, std::vector<std::string> *texts,
+                        std::vector<int> *text_y) {
     int c = jzm_char_size;
-    // The texts are placed from the top of the page down, so that they read
-    // in the order of their levels, and written in the order given.
     std::vector<int> order(static_cast<size_t>(n));
     for (int i = 0; i < n; i++) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [y](int a, int b) { return y[a] < y[b]; });
     LevelTexts placed;
-    std::vector<int> text_y(static_cast<size_t>(n));
-    std::vector<std::string> texts(static_cast<size_t>(n));
+    text_y->assign(static_cast<size_t>(n), -1);
+    texts->assign(static_cast<size_t>(n), std::string());
     for (int i : order) {
         char text[32];
         snprintf(text, sizeof text, "%1.3f m", level[i]);
-        texts[i] = text;
-        text_y[i] = place_level_text(&placed, texts[i], y[i], c / 10);
+        (*texts)[i] = text;
+        (*text_y)[i] = place_level_text(&placed, (*texts)[i], y[i], c / 10);
     }
+}
+
+// The page x a level's text is asked for at.
+int level_text_x(int x_right, const std::string &text) {
+    int c = jzm_char_size;
+    return x_right + 6 * c - (static_cast<int>(text.size()) + 1) * c / 2;
+}
+
+}  // namespace
+
+size_t keep_detail_levels(int x_right, int n, const int *y, const double *level) {
+    int c = jzm_char_size;
+    const size_t first = kept_mark_count();
+    std::vector<std::string> texts;
+    std::vector<int> text_y;
+    detail_level_texts(n, y, level, &texts, &text_y);
+    for (int i = 0; i < n; i++) {
+        keep_outline(x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i]);
+        if (text_y[i] >= 0) keep_mark(pzk_text_box(texts[i].c_str(), level_text_x(x_right, texts[i]), text_y[i], c, c, 0));
+    }
+    return first;
+}
+
+void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level) {
+    int c = jzm_char_size;
+    // Written in the order given.
+    std::vector<std::string> texts;
+    std::vector<int> text_y;
+    detail_level_texts(n, y, level, &texts, &text_y);
     for (int i = 0; i < n; i++) {
         pzk_line(f, x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i], 0, 2, PZK_DIMENSION);
-        int len = static_cast<int>(texts[i].size());
         // A level whose place a value took steps along its line away from
         // the drawing, or off it.
         if (text_y[i] >= 0) {
-            level_label(f, texts[i].c_str(), x_right + 6 * c - (len + 1) * c / 2, text_y[i],
-                           x_right + 6 * c - c / 2, y[i]);
+            level_label(f, texts[i].c_str(), level_text_x(x_right, texts[i]), text_y[i], x_right + 6 * c - c / 2,
+                        {x_right + 2 * c / 10, y[i], x_right + 6 * c, y[i]});
         }
     }
 }
@@ -289,7 +325,10 @@ void draw_centre_mark(FILE *f, int x, int line_top) {
     // The C and the L stand together; a width moved off its row to their
     // place sends them up, the line's top led to them.
     const int l_dx = 10, l_dy = 20;
-    LabelSpot spot = place_mark(f, "C", x - c / 4, line_top - c / 2, l_dx, l_dy);
-    write_label(f, "C", spot, c, c, 0, x, line_top);
+    // A mark of the drawing, naming no thing a reader could take another
+    // label for.
+    const LabelRequest r = reaction_request("C", x - c / 4, line_top - c / 2, 0, LabelSubject(), x, line_top);
+    LabelSpot spot = place_mark(f, r, l_dx, l_dy);
+    write_label(f, r, spot);
     pzk_text(f, spot.x + l_dx, spot.y + l_dy, c, c, 0, "L");
 }

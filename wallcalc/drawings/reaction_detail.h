@@ -73,6 +73,10 @@ void draw_ground_ticks(FILE *f, int front, int rear);
 // (dimension_label).
 void dim_text(FILE *f, const char *text, int x, int y, int mark_x, int mark_y, bool descend,
               const DimensionSpan &span);
+// A dimension's interval on its chain, noted before the values of the
+// chain are written: a value written before the interval's own keeps off
+// its ticks too.
+void note_interval(FILE *f, const DimensionSpan &span);
 // A dimension: an arrow with both heads from xa to xb at yd and its text,
 // on the chain from page x chain_a to chain_b.
 void dim_arrow(FILE *f, int xa, int xb, int yd, const char *text, int chain_a, int chain_b);
@@ -95,5 +99,10 @@ void keep_load_direction_mark(const BearingWork &a);
 // foot), each at page y[i] for level[i], written in that order; each level is
 // printed once, and texts that would stand over each other stand apart.
 void draw_detail_levels(FILE *f, int x_right, int n, const int *y, const double *level);
+// The same level marks kept ahead of their drawing: their lines as outlines
+// and the places their texts are asked for as marks, so that the values
+// written before them keep off both. Returns the count of marks kept before
+// them, for drop_kept_marks to give their places back to the levels' texts.
+size_t keep_detail_levels(int x_right, int n, const int *y, const double *level);
 // The centre-line mark "CL" over the top of the centre line.
 void draw_centre_mark(FILE *f, int x, int line_top);

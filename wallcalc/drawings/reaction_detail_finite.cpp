@@ -38,42 +38,49 @@ void set_point(int i, double x, double y) {
 bool in_second_sketch(int i) { return (i >= 14 && i <= 19) || i == 30 || i == 31 || (i >= 44 && i <= 49); }
 bool in_third_sketch(int i) { return (i >= 20 && i <= 25) || i == 32 || i == 33 || (i >= 50 && i <= 55); }
 
-// A load's value, asked for at (x, y) beside its diagram (mark_x, mark_y):
-// where an outline (the spread of q, a foundation slope) runs through it or
-// it would print over a text, it steps in (dx, dy) to the first place clear
-// of both, with a leader back to the diagram.
-void write_load_text(FILE *f, int x, int y, const char *name, double q, int dx, int dy, int mark_x, int mark_y,
-                     const std::vector<PzkSegment> *later = nullptr) {
+// A load's value, naming its load diagram (the points block[0..3]), asked
+// for at (x, y) beside it (mark_x, mark_y): where an outline (the spread of
+// q, a foundation slope) runs through it or it would print over a text, it
+// steps in (dx, dy) to the first place clear of both, with a leader back to
+// the diagram.
+void write_load_text(FILE *f, int x, int y, const char *name, double q, const int block[4], int dx, int dy,
+                     int mark_x, int mark_y, const std::vector<PzkSegment> *later = nullptr) {
+    const JzmGeom &g = jzm_geom;
     char text[64];
     snprintf(text, sizeof text, "%s=%1.3f kN/m\\U2", name, q);
-    LabelSpot spot = place_value(f, text, x, y, 0, dx, dy, true, mark_x, mark_y, later);
-    write_label(f, text, spot, jzm_char_size, jzm_char_size, 0, mark_x, mark_y);
+    const int bx[4] = {g.pt_px[block[0]], g.pt_px[block[1]], g.pt_px[block[2]], g.pt_px[block[3]]};
+    const int by[4] = {g.pt_py[block[0]], g.pt_py[block[1]], g.pt_py[block[2]], g.pt_py[block[3]]};
+    const LabelRequest r = reaction_request(text, x, y, 0, subject_polygon(LABEL_FORCE, bx, by, 4), mark_x, mark_y);
+    write_label(f, r, place_value(f, r, dx, dy, true, later));
 }
 
-// A uniform load diagram i0-i1 (top) down to i3-i2 with its arrows.
-void draw_load_block(FILE *f, int i0, int i1, int i2, int i3) {
+// A uniform load diagram b[0]-b[1] (top) down to b[3]-b[2] with its arrows.
+void draw_load_block(FILE *f, const int b[4]) {
     const JzmGeom &g = jzm_geom;
-    geom_line(f, i0, i1);
-    geom_line(f, i1, i2);
-    geom_line(f, i2, i3);
-    geom_line(f, i3, i0);
-    fill_arrows_across(g.pt_px[i0], g.pt_px[i1], g.pt_py[i0], g.pt_py[i3], g.pt_py[i2], 100, f);
+    geom_line(f, b[0], b[1]);
+    geom_line(f, b[1], b[2]);
+    geom_line(f, b[2], b[3]);
+    geom_line(f, b[3], b[0]);
+    fill_arrows_across(g.pt_px[b[0]], g.pt_px[b[1]], g.pt_py[b[0]], g.pt_py[b[3]], g.pt_py[b[2]], 100, f);
 }
 
-// The two widths of a spread diagram under it (left i_left to the middle
-// x_mid, middle to right i_right) and the load's name and value below them.
-void draw_split_widths(FILE *f, int i_left, int x_mid, int i_right, double w_left, double w_right, const char *name,
+// The two widths of a spread load diagram (the points block[0..3]) under it
+// (its left foot to the middle x_mid, the middle to its right foot) and the
+// load's name and value below them.
+void draw_split_widths(FILE *f, const int block[4], int x_mid, double w_left, double w_right, const char *name,
                        double q, int extra_x, int extra_from) {
     const JzmGeom &g = jzm_geom;
     int c = jzm_char_size;
+    const int i_left = block[3], i_right = block[2];
     int yd = std::max(g.pt_py[i_left], g.pt_py[i_right]) + 3 * c / 2;
     int xl = g.pt_px[i_left], xr = g.pt_px[i_right];
+    note_interval(f, {x_mid, xr, xl, xr, yd});
     dim_length(f, xl, x_mid, yd, w_left, xl, xr);
     pzk_line(f, xl, g.pt_py[i_left] + 3 * c / 10, xl, yd + 3 * c / 10, 0, 2, PZK_DIMENSION);
     dim_length(f, x_mid, xr, yd, w_right, xl, xr);
     pzk_line(f, xr, g.pt_py[i_right] + 3 * c / 10, xr, yd + 3 * c / 10, 0, 2, PZK_DIMENSION);
     if (extra_x >= 0) pzk_line(f, extra_x, extra_from + 3 * c / 10, extra_x, yd + 3 * c / 10, 0, 2, PZK_DIMENSION);
-    write_load_text(f, xl, yd + 3 * c / 10 + c, name, q, 0, 1, xl, yd);
+    write_load_text(f, xl, yd + 3 * c / 10 + c, name, q, block, 0, 1, xl, yd);
 }
 
 }  // namespace
@@ -191,6 +198,10 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     // next text, so that two widths never read as one number.
     keep_moved_labels_clear(f);
     keep_load_direction_mark(a);
+    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
+    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
+    const int n_levels = ds1 != ds1 - ds2 ? 3 : 2;
+    const size_t level_marks = keep_detail_levels(px[6], n_levels, level_y, levels);
     geom_line(f, 0, 1);
     geom_line(f, 1, 13);
     geom_line(f, 13, 12);
@@ -219,21 +230,22 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     geom_line(f, 36, 37, 1, 1);
     geom_line(f, 37, 34, 1, 1);
 
-    draw_load_block(f, 8, 9, 27, 26);
+    static const int load_q[4] = {8, 9, 27, 26}, load_q_reduced[4] = {10, 11, 29, 28};
+    static const int load_r[4] = {18, 19, 31, 30}, load_g[4] = {24, 25, 33, 32};
+    draw_load_block(f, load_q);
     // The spread of q, drawn next, hangs right under it: q keeps off it.
     std::vector<PzkSegment> spread_of_q;
     for (const auto &[i, j] : {std::pair<int, int>{10, 11}, {11, 29}, {29, 28}, {28, 10}}) {
         spread_of_q.push_back({px[i], py[i], px[j], py[j]});
     }
-    write_load_text(f, (px[9] + px[27]) / 2 + c / 2, (py[9] + py[27]) / 2 + c / 2, sj("ｑ"), a.q, 1, 0,
+    write_load_text(f, (px[9] + px[27]) / 2 + c / 2, (py[9] + py[27]) / 2 + c / 2, sj("ｑ"), a.q, load_q, 1, 0,
                     (px[9] + px[27]) / 2, (py[9] + py[27]) / 2, &spread_of_q);
-    draw_load_block(f, 10, 11, 29, 28);
-    draw_split_widths(f, 28, px[56], 29, a.w_front[s], a.w_rear[s], sj("ｑ'"), a.q_red[s], -1, 0);
-    draw_load_block(f, 18, 19, 31, 30);
-    draw_split_widths(f, 30, px[2], 31, a.shoulder_front[s], a.shoulder_rear[s], sj("ｑ\\DR"), a.overburden[s], -1,
-                      0);
-    draw_load_block(f, 24, 25, 33, 32);
-    draw_split_widths(f, 32, px[57], 33, a.l1[s], a.l2[s], sj("ｑ\\DG"), a.qg[s], px[3] != px[57] ? px[57] : -1,
+    draw_load_block(f, load_q_reduced);
+    draw_split_widths(f, load_q_reduced, px[56], a.w_front[s], a.w_rear[s], sj("ｑ'"), a.q_red[s], -1, 0);
+    draw_load_block(f, load_r);
+    draw_split_widths(f, load_r, px[2], a.shoulder_front[s], a.shoulder_rear[s], sj("ｑ\\DR"), a.overburden[s], -1, 0);
+    draw_load_block(f, load_g);
+    draw_split_widths(f, load_g, px[57], a.l1[s], a.l2[s], sj("ｑ\\DG"), a.qg[s], px[3] != px[57] ? px[57] : -1,
                       py[33]);
 
     int centre_top = centre_line_top(py[13], a);
@@ -244,6 +256,9 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     int yd = draw_base_dimensions(f, a, 56, 57, 34, 35, px[7], px[6]);
     const int parts[4][3] = {{7, 5, 7}, {5, 1, 5}, {0, 4, 4}, {4, 6, 6}};
     const double lengths[4] = {gs.s1, gs.l1, gs.l2, gs.s2};
+    // Every interval of a chain is known before its first value: none of
+    // them stands on a tick of the chain.
+    for (int i = 0; i < 4; i++) note_interval(f, {px[parts[i][0]], px[parts[i][1]], px[7], px[6], yd});
     for (int i = 0; i < 4; i++) {
         dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i], px[7], px[6]);
         int o = parts[i][2];
@@ -253,6 +268,7 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     if (ds2 > 0.0001) {
         int yt = std::max(py[28], py[29]) + 4 * (3 * c / 2);
         const double widths[5] = {gs.ts1, gs.tl1, a.width, gs.tl2, gs.ts2};
+        for (int i = 0; i < 5; i++) note_interval(f, {px[38 + i], px[39 + i], px[38], px[43], yt});
         for (int i = 0; i < 5; i++) dim_length(f, px[38 + i], px[39 + i], yt, widths[i], px[38], px[43]);
         for (int i : {38, 39, 42, 43}) {
             pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
@@ -261,9 +277,8 @@ int draw_jzm_mound_a(FILE *f, int s, const BearingWork &a) {
     }
 
     draw_load_direction(f, a);
-    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
-    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
-    draw_detail_levels(f, px[6], ds1 != ds1 - ds2 ? 3 : 2, level_y, levels);
+    drop_kept_marks(level_marks);
+    draw_detail_levels(f, px[6], n_levels, level_y, levels);
     draw_centre_mark(f, px[2], centre_top);
     return 0;
 }

@@ -51,8 +51,9 @@ void write_value(FILE *f, int mark_x, bool left, int y, int mark_y, const char *
     snprintf(text, sizeof text, "%s%s kN/m\\U2", prefix, value);
     int len = static_cast<int>(strlen(value));
     int x = left ? mark_x - ((len + prefix_room) * c) / 2 : mark_x + c / 2;
-    LabelSpot spot = place_value(f, text, x, y, 0, left ? -1 : 1, 0, false, mark_x, mark_y, later);
-    write_label(f, text, spot, c, c, 0, mark_x, mark_y);
+    // It names its ordinate, at the ordinate's middle.
+    const LabelRequest r = reaction_request(text, x, y, 0, subject_point(LABEL_MARKER, mark_x, mark_y), mark_x, mark_y);
+    write_label(f, r, place_value(f, r, left ? -1 : 1, 0, false, later));
 }
 
 // The two values of a diagram from its left (il top, il_edge bottom) and
@@ -162,6 +163,10 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     // next text, so that two widths never read as one number.
     keep_moved_labels_clear(f);
     keep_load_direction_mark(a);
+    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
+    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
+    const int n_levels = ds1 != ds2 ? 3 : 2;
+    const size_t level_marks = keep_detail_levels(px[6], n_levels, level_y, levels);
     geom_line(f, 0, 1);
     geom_line(f, 1, 11);
     geom_line(f, 11, 10);
@@ -220,6 +225,7 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     if (shoulders) {
         const int parts[4][3] = {{21, 5, 21}, {5, 1, 5}, {0, 4, 4}, {4, 20, 20}};
         const double lengths[4] = {gs.s1, gs.l1, gs.l2, gs.s2};
+        for (int i = 0; i < 4; i++) note_interval(f, {px[parts[i][0]], px[parts[i][1]], px[21], px[20], yd});
         for (int i = 0; i < 4; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yd, lengths[i], px[21], px[20]);
         for (int o : {21, 5, 4, 20}) {
             pzk_line(f, px[o], py[o] - 3 * c / 10, px[o], yd - 3 * c / 10, 0, 2, PZK_DIMENSION);
@@ -230,12 +236,14 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
         int yt = std::max(py[18], py[19]) + 4 * (3 * c / 2);
         const int parts[5][2] = {{7, 9}, {9, 1}, {1, 0}, {0, 8}, {8, 6}};
         const double widths[5] = {gs.ts1, gs.tl1, a.width, gs.tl2, gs.ts2};
+        for (int i = 0; i < 5; i++) note_interval(f, {px[parts[i][0]], px[parts[i][1]], px[7], px[6], yt});
         for (int i = 0; i < 5; i++) dim_length(f, px[parts[i][0]], px[parts[i][1]], yt, widths[i], px[7], px[6]);
         for (int i : {7, 9, 8, 6}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
         for (int i : {1, 0}) pzk_line(f, px[i], yt - 3 * c / 2, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
         if (ds1 < ds2) {
             // Sunk: the widths between the shoulders and the trench bottom corners.
             yt -= (3 * (3 * c / 2)) / 2;
+            note_interval(f, {px[8], px[20], px[21], px[20], yt});
             dim_length(f, px[21], px[9], yt, g.pt_x[9] - g.pt_x[21], px[21], px[20]);
             dim_length(f, px[8], px[20], yt, g.pt_x[20] - g.pt_x[8], px[21], px[20]);
             for (int i : {21, 20}) pzk_line(f, px[i], py[i] + 3 * c / 10, px[i], yt + 3 * c / 10, 0, 2, PZK_DIMENSION);
@@ -243,9 +251,8 @@ int draw_jzm_mound_b(FILE *f, int s, const BearingWork &a) {
     }
 
     draw_load_direction(f, a);
-    const int level_y[3] = {py[kLevelPoints[0]], py[kLevelPoints[1]], py[kLevelPoints[2]]};
-    const double levels[3] = {yb, yb - ds1, yb - (ds1 - ds2)};
-    draw_detail_levels(f, px[6], ds1 != ds2 ? 3 : 2, level_y, levels);
+    drop_kept_marks(level_marks);
+    draw_detail_levels(f, px[6], n_levels, level_y, levels);
     draw_centre_mark(f, px[2], centre_top);
     return 0;
 }
