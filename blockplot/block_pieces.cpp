@@ -282,16 +282,22 @@ bool number_fits_inside(FILE *f, const LabelRequest &r, int x, int y) {
 }
 
 // True when a number of the request at (x, y) stands outside every piece
-// and every block line, in the drawing's room, fits there, and its leader
-// from its piece's centroid runs through no text and along no line.
-bool number_fits_outside(FILE *f, const LabelRequest &r, int x, int y) {
+// and every block line, in the drawing's room, and fits there.
+bool number_free_outside(FILE *f, const LabelRequest &r, int x, int y) {
     const PzkBox b = pzk_text_box(r.text, x, y, r.w, r.h, r.angle);
     if (!pzk_box_inside(b, drawing_labels.room)) return false;
     for (const LabelSubject &s : drawing_labels.subjects) {
-        if (s.kind == LABEL_PIECE && subject_distance(b, s) <= 0.0) return false;
+        if (s.kind != LABEL_PIECE || !pzk_boxes_meet(subject_extent(s), b)) continue;
+        if (subject_distance(b, s) <= 0.0) return false;
     }
-    return number_fits(f, r, x, y) && leader_reads(r, b, r.rule.ahead);
+    return number_fits(f, r, x, y);
 }
+
+// How many free places outside the blocks a number weighs for a leader that
+// reads before it stays where it was asked for: among comb-shaped blocks
+// every place's leader may lie along a tooth, and each weighing follows the
+// lines about it.
+constexpr int kOutsidePlacesInVain = 100;
 
 // The nearest place within `reach` of the request's mark, on a grid of
 // `step`, where `fits` holds. False where none is.
@@ -341,8 +347,14 @@ NumberSpot place_moved_number(FILE *f, const NumberAsk &a, const std::vector<Pzk
     LabelRequest r = number_request(a, a.x, a.y, c, placed);
     r.rule.strokes = true;
     LabelSpot spot;
-    if (nearest_number_place(r, kLabelReachHeights * c, c / 4,
-                             [&](int px, int py) { return number_fits_outside(f, r, px, py); }, &spot)) {
+    int in_vain = 0;
+    auto outside = [&](int px, int py) {
+        if (in_vain >= kOutsidePlacesInVain || !number_free_outside(f, r, px, py)) return false;
+        if (leader_reads(r, pzk_text_box(r.text, px, py, r.w, r.h, r.angle), r.rule.ahead)) return true;
+        in_vain++;
+        return false;
+    };
+    if (nearest_number_place(r, kLabelReachHeights * c, c / 4, outside, &spot)) {
         return {spot, c};
     }
     return {{a.x, a.y, false}, c};
