@@ -32,6 +32,7 @@ void collect(DrawingIndex *ix, const std::vector<std::vector<uint32_t>> &cells, 
         std::fill(ix->text_seen.begin(), ix->text_seen.end(), 0);
         std::fill(ix->stroke_seen.begin(), ix->stroke_seen.end(), 0);
         std::fill(ix->mark_seen.begin(), ix->mark_seen.end(), 0);
+        std::fill(ix->subject_seen.begin(), ix->subject_seen.end(), 0);
         ix->query = 1;
     }
     const int c0 = cell_of(*ix, b.x0, ix->columns), c1 = cell_of(*ix, b.x1, ix->columns);
@@ -54,13 +55,14 @@ void open_drawing_index(DrawingIndex *ix, int width, int height) {
     ix->columns = std::max(1, (width + ix->cell - 1) / ix->cell);
     ix->rows = std::max(1, (height + ix->cell - 1) / ix->cell);
     const size_t n = static_cast<size_t>(ix->columns) * ix->rows;
-    for (auto *cells : {&ix->texts, &ix->strokes, &ix->marks}) {
+    for (auto *cells : {&ix->texts, &ix->strokes, &ix->marks, &ix->subjects}) {
         cells->resize(n);
         for (std::vector<uint32_t> &c : *cells) c.clear();
     }
     ix->text_seen.clear();
     ix->stroke_seen.clear();
     ix->mark_seen.clear();
+    ix->subject_seen.clear();
     ix->query = 0;
 }
 
@@ -70,6 +72,10 @@ void index_text(DrawingIndex *ix, size_t k, const PzkBox &b) {
 
 void index_mark(DrawingIndex *ix, size_t k, const PzkBox &b) {
     if (ix->columns > 0) add(ix, &ix->marks, k, b);
+}
+
+void index_subject(DrawingIndex *ix, size_t k, const PzkBox &b) {
+    if (ix->columns > 0) add(ix, &ix->subjects, k, b);
 }
 
 void unindex_text(DrawingIndex *ix, size_t k, const PzkBox &b) {
@@ -123,4 +129,8 @@ void strokes_near(DrawingIndex *ix, const PzkBox &b, std::vector<uint32_t> *out)
 
 void marks_near(DrawingIndex *ix, const PzkBox &b, std::vector<uint32_t> *out) {
     collect(ix, ix->marks, &ix->mark_seen, b, out);
+}
+
+void subjects_near(DrawingIndex *ix, const PzkBox &b, std::vector<uint32_t> *out) {
+    collect(ix, ix->subjects, &ix->subject_seen, b, out);
 }

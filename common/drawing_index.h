@@ -13,8 +13,8 @@
 struct DrawingIndex {
     int cell = 256;                  // the side of a cell in page units
     int columns = 0, rows = 0;       // cells across the sheet; what lies beyond goes to the edge cells
-    std::vector<std::vector<uint32_t>> texts, strokes, marks;  // by cell: the items reaching into it
-    std::vector<uint32_t> text_seen, stroke_seen, mark_seen;   // by item: the query that last found it
+    std::vector<std::vector<uint32_t>> texts, strokes, marks, subjects;  // by cell: the items reaching into it
+    std::vector<uint32_t> text_seen, stroke_seen, mark_seen, subject_seen;  // by item: the query that last found it
     uint32_t query = 0;
 };
 
@@ -25,6 +25,8 @@ void open_drawing_index(DrawingIndex *ix, int width, int height);
 void index_text(DrawingIndex *ix, size_t k, const PzkBox &b);
 void index_stroke(DrawingIndex *ix, size_t k, int x1, int y1, int x2, int y2);
 void index_mark(DrawingIndex *ix, size_t k, const PzkBox &b);
+// Enters thing k a label could name over the box it spans.
+void index_subject(DrawingIndex *ix, size_t k, const PzkBox &b);
 // Takes text k out of the cells of its old box (a text moved at the close).
 void unindex_text(DrawingIndex *ix, size_t k, const PzkBox &b);
 
@@ -34,3 +36,4 @@ void unindex_text(DrawingIndex *ix, size_t k, const PzkBox &b);
 void texts_near(DrawingIndex *ix, const PzkBox &b, std::vector<uint32_t> *out);
 void strokes_near(DrawingIndex *ix, const PzkBox &b, std::vector<uint32_t> *out);
 void marks_near(DrawingIndex *ix, const PzkBox &b, std::vector<uint32_t> *out);
+void subjects_near(DrawingIndex *ix, const PzkBox &b, std::vector<uint32_t> *out);

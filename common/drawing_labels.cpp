@@ -6,6 +6,7 @@
 #include "common/drawing_labels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <utility>
 
@@ -73,9 +74,13 @@ namespace {
 // Adds a thing a label names to the drawing's list, once.
 void keep_subject(const LabelSubject &s) {
     if (s.kind == LABEL_NOTE || s.n == 0) return;
-    for (const LabelSubject &k : drawing_labels.subjects) {
-        if (same_subject(k, s)) return;
+    const PzkBox extent = subject_extent(s);
+    static std::vector<uint32_t> found;
+    subjects_near(&drawing_labels.index, extent, &found);
+    for (uint32_t k : found) {
+        if (same_subject(drawing_labels.subjects[k], s)) return;
     }
+    index_subject(&drawing_labels.index, drawing_labels.subjects.size(), extent);
     drawing_labels.subjects.push_back(s);
 }
 
@@ -96,6 +101,26 @@ void record_written_text(FILE *f, const PzkWrittenText &t, const PzkTextInk &ink
 
 void note_label_subject(FILE *f, const LabelSubject &s) {
     if (drawing_is_recorded(f)) keep_subject(s);
+}
+
+bool label_reads_as_another(const PzkBox &ink, int h, bool leader, const LabelSubject &own) {
+    if (own.kind == LABEL_NOTE || own.kind == LABEL_INTERVAL || own.n == 0) return false;
+    // Only a thing within this distance of the ink can be read as the one
+    // named: within half a height of a leadered label, else nearer than the
+    // label's own subject less a quarter of its height.
+    const double within = leader ? static_cast<double>(h) / kLabelClearPerHeight
+                                 : subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight;
+    const int margin = static_cast<int>(std::min(std::ceil(within) + 2.0, 1e9));
+    const PzkBox around = {static_cast<int>(std::max<long long>(static_cast<long long>(ink.x0) - margin, INT_MIN)),
+                           static_cast<int>(std::max<long long>(static_cast<long long>(ink.y0) - margin, INT_MIN)),
+                           static_cast<int>(std::min<long long>(static_cast<long long>(ink.x1) + margin, INT_MAX)),
+                           static_cast<int>(std::min<long long>(static_cast<long long>(ink.y1) + margin, INT_MAX))};
+    static std::vector<uint32_t> found;
+    subjects_near(&drawing_labels.index, around, &found);
+    for (uint32_t k : found) {
+        if (label_reads_as_other(ink, h, leader, own, drawing_labels.subjects[k])) return true;
+    }
+    return false;
 }
 
 void drawing_texts_near(const PzkBox &b, std::vector<uint32_t> *out) { texts_near(&drawing_labels.index, b, out); }
@@ -301,10 +326,7 @@ bool reads_as_its_own(const LabelRequest &r, const PzkBox &b, bool leader) {
         const std::vector<double> ticks = chain_ticks(own);
         return !value_straddles_tick(own.chain, b, r.h, ticks.data(), static_cast<int>(ticks.size()));
     }
-    for (const LabelSubject &other : drawing_labels.subjects) {
-        if (label_reads_as_other(b, r.h, leader, own, other)) return false;
-    }
-    return true;
+    return !label_reads_as_another(b, r.h, leader, own);
 }
 
 // True when the label of the request fits at (x, y) (label_fits, on the

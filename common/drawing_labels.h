@@ -156,6 +156,10 @@ void note_label_leader(FILE *f, int mark_x, int mark_y, size_t first_stroke, int
 // label names it (a graph's marker without a value): a label of its kind
 // keeps nearer its own subject than this one too.
 void note_label_subject(FILE *f, const LabelSubject &s);
+// True when a label naming `own`, its ink at b (of height h, with a leader
+// or not), reads as naming another thing of its kind on the drawing
+// (label_reads_as_other against each thing near enough to matter).
+bool label_reads_as_another(const PzkBox &ink, int h, bool leader, const LabelSubject &own);
 // The texts, strokes and marks of the drawing that may reach into the box,
 // found through its index (each once; the caller makes its own exact test).
 void drawing_texts_near(const PzkBox &b, std::vector<uint32_t> *out);

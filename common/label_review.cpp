@@ -108,10 +108,7 @@ double leader_length(size_t j, const std::vector<bool> &dropped) {
 // True when text j, its ink at b (with a leader or not), reads as naming
 // another thing of its kind.
 bool reads_as_other(const PzkWrittenText &t, const PzkBox &b, int h, bool leader) {
-    for (const LabelSubject &s : drawing_labels.subjects) {
-        if (label_reads_as_other(b, h, leader, t.subject, s)) return true;
-    }
-    return false;
+    return label_reads_as_another(b, h, leader, t.subject);
 }
 
 // True when a value of chain c at ink b (of height h, text j) reads out of

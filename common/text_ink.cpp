@@ -262,6 +262,11 @@ bool pzk_clip_line(const PzkBox &b, double x1, double y1, double x2, double y2, 
 }
 
 bool pzk_line_crosses(const PzkBox &b, int x1, int y1, int x2, int y2) {
+    // A line wholly to one side of the box's inside never runs through it.
+    if (std::max(x1, x2) <= b.x0 || std::min(x1, x2) >= b.x1 || std::max(y1, y2) <= b.y0 ||
+        std::min(y1, y2) >= b.y1) {
+        return false;
+    }
     double t0, t1;
     if (!pzk_clip_line(b, x1, y1, x2, y2, &t0, &t1) || t0 >= t1) return false;
     // A line that enters the box at all has the middle of its part inside

@@ -138,30 +138,41 @@ TEST_F(DrawingFaults, TextsPartlyOverEachOther) {
 // over it too). At 90 degrees the far-end levels "  -2.700" (y 470..680)
 // and "  -2.530" (330..470) end to end. Not so: 15 apart, half the height
 // out of line (29 of 60 shared across), a two-byte character at the end
-// that meets ("値〕", 1000..1120, five before "0.350" at 1125).
+// that meets ("値〕", 1000..1120, five before "0.350" at 1125). Out of line
+// but sharing a quarter of the height (15 of 60) or more, they still read
+// on: 29 shared, 15 (lowered by 45), not 14; a graph's minimum "8.543" at
+// (898, 506), size 60, inks 898..1048 by 446..506, two before the axis
+// number "10.00" at (1050, 470), size 80, 1050..1250 by 390..470: 24
+// shared, 4 x 24 = 96 >= 60.
 TEST_F(DrawingFaults, TextsRunningTogether) {
     const std::string first = "K 1000 1000   60   60    0 2\r\n0.650\r\n";
     struct Case {
         const char *name;
         std::string body;
-        bool runs;
+        bool runs, reads_on;
     } cases[] = {
-        {"end to end", first + "K 1150 1000   60   60    0 2\r\n0.350\r\n", true},
-        {"14 apart", first + "K 1164 1000   60   60    0 2\r\n0.350\r\n", true},
-        {"15 apart", first + "K 1165 1000   60   60    0 2\r\n0.350\r\n", false},
-        {"30 into it", first + "K 1120 1000   60   60    0 2\r\n0.350\r\n", true},
-        {"in line by half", first + "K 1150 1030   60   60    0 2\r\n0.350\r\n", true},
-        {"out of line", first + "K 1150 1031   60   60    0 2\r\n0.350\r\n", false},
+        {"end to end", first + "K 1150 1000   60   60    0 2\r\n0.350\r\n", true, false},
+        {"14 apart", first + "K 1164 1000   60   60    0 2\r\n0.350\r\n", true, false},
+        {"15 apart", first + "K 1165 1000   60   60    0 2\r\n0.350\r\n", false, false},
+        {"30 into it", first + "K 1120 1000   60   60    0 2\r\n0.350\r\n", true, false},
+        {"in line by half", first + "K 1150 1030   60   60    0 2\r\n0.350\r\n", true, false},
+        {"out of line", first + "K 1150 1031   60   60    0 2\r\n0.350\r\n", false, true},
+        {"lowered by 45", first + "K 1150 1045   60   60    0 2\r\n0.350\r\n", false, true},
+        {"lowered by 46", first + "K 1150 1046   60   60    0 2\r\n0.350\r\n", false, false},
+        {"under the axis row", "K  898  506   60   60    0 2\r\n8.543\r\nK 1050  470   80   80    0 2\r\n10.00\r\n",
+         false, true},
         {"two-byte end", std::string("K 1000 1000   60   60    0 2\r\n") + sj("値〕") + "\r\nK 1125 1000   60   60    0 2\r\n0.350\r\n",
+         false, false},
+        {"turned over", "K 1966 5200   70   70  180 2\r\n0.350\r\nK 2089 5200   70   70  180 2\r\n0.650\r\n", true,
          false},
-        {"turned over", "K 1966 5200   70   70  180 2\r\n0.350\r\nK 2089 5200   70   70  180 2\r\n0.650\r\n", true},
         {"across the page",
-         "K 2778  750   70   70   90 2\r\n  -2.700\r\nK 2767  540   70   70   90 2\r\n  -2.530\r\n", true},
+         "K 2778  750   70   70   90 2\r\n  -2.700\r\nK 2767  540   70   70   90 2\r\n  -2.530\r\n", true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> runs = pzk_texts_running_together(drawing("T.PZK", c.body));
         EXPECT_EQ(runs.size(), c.runs ? 1u : 0u);
+        EXPECT_EQ(pzk_texts_reading_on(drawing("T.PZK", c.body)).size(), c.reads_on ? 1u : 0u);
     }
     EXPECT_EQ(pzk_texts_running_together(drawing("T.PZK", first + "K 1150 1000   60   60    0 2\r\n0.350\r\n")),
               std::vector<std::string>{"line 5 \"0.350\" runs into line 3 \"0.650\""});

@@ -100,11 +100,15 @@ void report_faults(const PzkDrawing &d, const std::string &folder, const std::st
 std::vector<std::string> required_faults(const PzkDrawing &d, const std::string &folder, const std::string &drawing) {
     report_faults(d, folder, drawing);
     std::vector<std::string> out;
-    // The dimension drawings already read by every check: their values name
-    // their intervals, in order, over no tick.
-    const bool dimensions = drawing.compare(0, 5, "M_KZM") == 0;
+    // The drawings already read by every check: the dimension drawings,
+    // whose values name their intervals, in order, over no tick, and the
+    // continuous-calculation graphs, whose minima name their own markers and
+    // read on into no other text, and the wedge figure, whose intensities
+    // name their load blocks and whose values name their intervals.
+    const bool every_check = drawing.compare(0, 5, "M_KZM") == 0 || drawing.compare(0, 5, "M_GRP") == 0 ||
+                             drawing.compare(0, 6, "KUSABI") == 0;
     for (const PzkCheck &c : pzk_drawing_checks()) {
-        if (!dimensions && !pzk_check_required(c.name, folder)) continue;
+        if (!every_check && !pzk_check_required(c.name, folder)) continue;
         for (const std::string &f : c.scan(d)) {
             bool known = false;
             for (const LongLeader &l : kLongLeaders) {

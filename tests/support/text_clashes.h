@@ -20,6 +20,12 @@ std::vector<std::string> pzk_text_clashes(const PzkDrawing &d);
 // other, that they read as one (pzk_texts_run_together):
 // `line 115 "0.650" runs into line 103 "0.350"`.
 std::vector<std::string> pzk_texts_running_together(const PzkDrawing &d);
+// Texts at one angle that share across a quarter of the smaller height or
+// more but less than half, and would run together were they in line: a
+// text raised or lowered against its neighbour by less than its height
+// still reads on into it ("8.543" just under the axis number "10.00" as
+// "8.54310.00"): `line 186 "8.543" reads on into line 46 "10.00"`.
+std::vector<std::string> pzk_texts_reading_on(const PzkDrawing &d);
 
 // The room a drawing's texts stay in, as the file shows it: for a full page
 // the rectangle of its page frame (its first four lines, weight 3), less
@@ -133,12 +139,12 @@ struct PzkCheck {
     std::vector<std::string> (*scan)(const PzkDrawing &d);
 };
 // Every check, in the order pzk_drawing_faults lists their faults: texts
-// over texts and off the sheet, texts running together, texts outside the
-// room, texts under lines, texts under marks, commands off the sheet, lines
-// of the subject cut, labels far from their marks, values off their
-// interval, texts twice, labels read as another's, leaders, chains, values
-// out of order, values over ticks, texts too small, commands beyond the
-// format.
+// over texts and off the sheet, texts running together, texts reading on,
+// texts outside the room, texts under lines, texts under marks, commands
+// off the sheet, lines of the subject cut, labels far from their marks,
+// values off their interval, texts twice, labels read as another's,
+// leaders, chains, values out of order, values over ticks, texts too small,
+// commands beyond the format.
 const std::vector<PzkCheck> &pzk_drawing_checks(void);
 
 // The texts written a second time at the same spot:

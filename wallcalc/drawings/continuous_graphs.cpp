@@ -130,15 +130,18 @@ LabelRequest min_request(const char *text, int x, int y, int start) {
 }
 
 // The underline of a minimum's label at spot (len units long) and the leader
-// up or down to it: from the marker at (x, y) along the label's foot to its
-// far end.
+// up or down to it: from the marker at (x, y) straight up or down to the
+// label's foot and along it to its far end; or, slanted, from the marker to
+// the foot's nearer end and along the foot only, where a leader straight up
+// or down would run along the curve through the marker.
 struct Underline {
     PzkSegment along, up;
     bool has_up;
 };
-Underline underline_of(int x, int y, LabelSpot spot, int len) {
+Underline underline_of(int x, int y, LabelSpot spot, int len, bool slanted = false) {
     const int far = spot.x < x ? spot.x : spot.x + len;
-    return {{x, spot.y, far, spot.y}, {x, y, x, spot.y}, spot.y != y};
+    const int near = !slanted || spot.y == y ? x : spot.x < x ? spot.x + len : spot.x;
+    return {{near, spot.y, far, spot.y}, {x, y, near, spot.y}, spot.y != y};
 }
 
 // True when the underline runs clear of what it could be read with: no other
@@ -199,7 +202,7 @@ bool min_label_hidden(const char *text, LabelSpot spot) {
 // the data box, clear by its request's rule (off the markers, apart from
 // the texts in line with it) and nearer its own marker than any other, no
 // line of the graph through it, hidden by nothing, and its underline clear.
-bool min_label_fits(FILE *f, const LabelRequest &r, int x, int y, LabelSpot spot, int len) {
+bool min_label_fits(FILE *f, const LabelRequest &r, int x, int y, LabelSpot spot, int len, bool slanted = false) {
     const int h = kPage.min_text;
     const PzkBox b = pzk_text_box(r.text, spot.x, spot.y, h, h, 0);
     if (!pzk_box_inside(b, kDataBox)) return false;
@@ -207,7 +210,7 @@ bool min_label_fits(FILE *f, const LabelRequest &r, int x, int y, LabelSpot spot
     lined.rule.lines = &grp_lines;
     lined.rule.lines_where_asked = true;
     if (!label_fits(f, lined, spot.x, spot.y, true) || min_label_hidden(r.text, spot)) return false;
-    return underline_clear(underline_of(x, y, spot, len), x, y);
+    return underline_clear(underline_of(x, y, spot, len, slanted), x, y);
 }
 
 // Where the label of a minimum at (x, y), len units long, starts: on the
@@ -235,9 +238,12 @@ int min_label_start(FILE *f, const char *text, int x, int y, int len) {
 // the nearest place before the point or after it (the side `start` chose
 // first where two are as near), along its level and above or below it by a
 // quarter of its height at a time, within a leader's reach of the marker.
-// Where none is, the place found stays, and the drawing's close moves the
-// text.
-LabelSpot min_label_off_lines(FILE *f, const LabelRequest &r, int x, int y, int len, int start, LabelSpot found) {
+// Where none is with a leader straight up or down to the label's foot (a
+// marker on the data box's top or bottom edge, its curve running on from it
+// up or down), the nearest with a slanted one (*slanted set). Where none is
+// either, the place found stays, and the drawing's close moves the text.
+LabelSpot min_label_off_lines(FILE *f, const LabelRequest &r, int x, int y, int len, int start, LabelSpot found,
+                              bool *slanted) {
     const int h = kPage.min_text, step = h / 4, gap = h / 2;
     const int reach = kLabelReachHeights * h;
     const bool after_first = start > x;
@@ -260,9 +266,14 @@ LabelSpot min_label_off_lines(FILE *f, const LabelRequest &r, int x, int y, int 
     std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
         return a.far != b.far ? a.far < b.far : a.order < b.order;
     });
-    for (const Place &p : places) {
-        const LabelSpot at{p.x, p.y, p.y != y};
-        if (min_label_fits(f, r, x, y, at, len)) return at;
+    for (int slant = 0; slant < 2; slant++) {
+        for (const Place &p : places) {
+            const LabelSpot at{p.x, p.y, p.y != y};
+            if (min_label_fits(f, r, x, y, at, len, slant == 1)) {
+                *slanted = slant == 1;
+                return at;
+            }
+        }
     }
     return found;
 }
@@ -497,10 +508,11 @@ int draw_grp_curves(int j, FILE *f, int v) {
         label_way(req, 1, 0);
         label_way(req, -1, 0);
         LabelSpot at = place_label_where(f, req, [&](LabelSpot s) { return label_fits_apart(f, req, s); });
-        if (!min_label_fits(f, req, x, y, at, len)) at = min_label_off_lines(f, req, x, y, len, left, at);
+        bool slanted = false;
+        if (!min_label_fits(f, req, x, y, at, len)) at = min_label_off_lines(f, req, x, y, len, left, at, &slanted);
         write_label(f, req, LabelSpot{at.x, at.y, false});
         const size_t first_stroke = drawing_labels.strokes.size();
-        const Underline u = underline_of(x, y, at, len);
+        const Underline u = underline_of(x, y, at, len, slanted);
         pzk_line(f, u.along.x1, u.along.y1, u.along.x2, u.along.y2, 0, 2, PZK_LEADER);
         if (u.has_up) pzk_line(f, u.up.x1, u.up.y1, u.up.x2, u.up.y2, 0, 2, PZK_LEADER);
         note_label_leader(f, x, y, first_stroke, kPage.min_text);
