@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "blockplot/blockplot_job.h"
+#include "blockplot/piece_cover.h"
 #include "blockplot/section_base.h"
 #include "common/block_division.h"
 #include "common/block_outline.h"
@@ -281,34 +282,42 @@ bool number_fits_inside(FILE *f, const LabelRequest &r, int x, int y) {
     return ink_in_piece(pzk_text_box(r.text, x, y, r.w, r.h, r.angle), r.subject) && number_fits(f, r, x, y);
 }
 
-// True when a number of the request at (x, y) stands outside every piece
-// and every block line, in the drawing's room, and fits there.
-bool number_free_outside(FILE *f, const LabelRequest &r, int x, int y) {
-    const PzkBox b = pzk_text_box(r.text, x, y, r.w, r.h, r.angle);
-    if (!pzk_box_inside(b, drawing_labels.room)) return false;
-    for (const LabelSubject &s : drawing_labels.subjects) {
-        if (s.kind != LABEL_PIECE || !pzk_boxes_meet(subject_extent(s), b)) continue;
-        if (subject_distance(b, s) <= 0.0) return false;
+// True when a number's ink at b stands outside every piece, in the
+// drawing's room. The places deep inside the blocks are known by the
+// pieces' cover at once, and so are those far from every piece.
+bool outside_the_pieces(const PzkBox &b, const PieceCover &cover) {
+    if (!pzk_box_inside(b, drawing_labels.room) || box_covers_a_piece(cover, b)) return false;
+    static std::vector<uint32_t> near;
+    near.clear();
+    if (!box_clear_of_pieces(cover, b)) subjects_near(&drawing_labels.index, b, &near);
+    for (uint32_t k : near) {
+        const LabelSubject &s = drawing_labels.subjects[k];
+        if (s.kind == LABEL_PIECE && pzk_boxes_meet(subject_extent(s), b) && subject_distance(b, s) <= 0.0) return false;
     }
-    return number_fits(f, r, x, y);
+    return true;
 }
 
-// How many free places outside the blocks a number weighs for a leader that
-// reads before it stays where it was asked for: among comb-shaped blocks
-// every place's leader may lie along a tooth, and each weighing follows the
-// lines about it.
-constexpr int kOutsidePlacesInVain = 100;
+// How many places outside the blocks a number weighs, for room clear of
+// the texts and lines and a leader that reads, before it stays where it
+// was asked for: among comb-shaped blocks crowded with numbers every place's
+// leader may lie along a tooth or run through a number, and each weighing
+// follows the texts and lines about it.
+constexpr int kOutsidePlacesInVain = 8;
 
-// The nearest place within `reach` of the request's mark, on a grid of
-// `step`, where `fits` holds. False where none is.
+// The nearest place within `reach` of the request's mark whose ink lies
+// within `bound`, on a grid of `step`, where `fits` holds (`fits` answers 1
+// for a place that fits, 0 for one that does not, -1 to end the search).
+// False where none is.
 template <class Fits>
-bool nearest_number_place(const LabelRequest &r, int reach, int step, Fits fits, LabelSpot *spot) {
+bool nearest_number_place(const LabelRequest &r, int reach, int step, const PzkBox &bound, Fits fits,
+                          LabelSpot *spot) {
     const PzkBox b0 = pzk_text_box(r.text, 0, 0, r.w, r.h, r.angle);
-    std::vector<LabelPlace> places =
-        label_places_near(b0, r.x, r.y, r.mark_x, r.mark_y, reach, std::max(1, step), drawing_labels.room);
+    std::vector<LabelPlace> places = label_places_near(b0, r.x, r.y, r.mark_x, r.mark_y, reach, std::max(1, step), bound);
     LabelPlace p;
     while (next_label_place(&places, &p)) {
-        if (fits(p.x, p.y)) {
+        const int fit = fits(p.x, p.y);
+        if (fit < 0) return false;
+        if (fit > 0) {
             *spot = {p.x, p.y, p.x != r.x || p.y != r.y};
             return true;
         }
@@ -322,25 +331,62 @@ struct NumberSpot {
     int size;
 };
 
+// True when a leader of a number of height h lies along one of the lines
+// drawn after the numbers (the division lines, the leaders of the numbers
+// placed before it), or one of them along it.
+bool along_a_line_ahead(const PzkSegment &leader, int h, const std::vector<PzkSegment> &ahead) {
+    for (const PzkSegment &l : ahead) {
+        if (leader_lies_along(leader, l, h) || leader_lies_along(l, leader, h)) return true;
+    }
+    return false;
+}
+
 // Where a number that cannot stand where it is asked for goes: inside its
 // own piece, centred or at the nearest place there, at its size or
 // smaller, a tenth at a time down to seven tenths (smaller is no longer
-// read); else outside the blocks beside its piece, the nearest place
-// within a leader's reach (a quarter of its size apart), with a leader into
-// it. Where none is it stays where it was asked for.
-NumberSpot place_moved_number(FILE *f, const NumberAsk &a, const std::vector<PzkTextInk> *placed) {
+// read), the places inside weighed on a grid of a quarter of its size;
+// else outside the blocks beside its piece, the nearest place within a
+// leader's reach on a grid of half its size, with a leader into it that
+// runs through no text and along no line, those drawn after the numbers
+// (lines_ahead) included. Where none of the first few places outside reads
+// it stays where it was asked for.
+NumberSpot place_moved_number(FILE *f, const NumberAsk &a, const std::vector<PzkTextInk> &all_placed,
+                              const std::vector<PzkSegment> &all_lines_ahead, const PieceCover &cover) {
     const int c = bdv_char_size[1];
     const PzkBox extent = subject_extent(a.piece);
     const int across = std::max(extent.x1 - extent.x0, extent.y1 - extent.y0);
+    // What the number and its leader may meet: the numbers placed before it
+    // and the lines ahead within its piece or its leader's reach, and as
+    // far again as its text is long.
+    const int reach = kLabelReachHeights * c;
+    const int margin = reach + pzk_text_width(a.text, c) + c;
+    const PzkBox window = {std::min(extent.x0, a.mark_x - reach) - margin, std::min(extent.y0, a.mark_y - reach) - margin,
+                           std::max(extent.x1, a.mark_x + reach) + margin, std::max(extent.y1, a.mark_y + reach) + margin};
+    std::vector<PzkTextInk> near_placed;
+    for (const PzkTextInk &t : all_placed) {
+        if (pzk_boxes_meet(t.box, window)) near_placed.push_back(t);
+    }
+    std::vector<PzkSegment> lines_ahead;
+    for (const PzkSegment &l : all_lines_ahead) {
+        const PzkBox lb = {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)};
+        if (pzk_boxes_meet(lb, window)) lines_ahead.push_back(l);
+    }
+    const std::vector<PzkTextInk> *placed = &near_placed;
     for (int tenths = 10; tenths >= kReadableTenths; tenths--) {
         const int s = c * tenths / 10;
         int x, y;
         centre_number(a.text, s, a.mark_x, a.mark_y, &x, &y);
         const LabelRequest r = number_request(a, x, y, s, placed);
+        // A piece narrower or lower than the number's ink holds it nowhere.
+        const PzkBox ink = pzk_text_box(r.text, 0, 0, s, s, r.angle);
+        if (ink.x1 - ink.x0 > extent.x1 - extent.x0 || ink.y1 - ink.y0 > extent.y1 - extent.y0) continue;
         if (number_fits_inside(f, r, x, y)) return {{x, y, tenths != 10}, s};
         LabelSpot spot;
-        if (nearest_number_place(r, across, s / 4, [&](int px, int py) { return number_fits_inside(f, r, px, py); },
-                                 &spot)) {
+        auto inside = [&](int px, int py) {
+            if (!ink_in_piece(pzk_text_box(r.text, px, py, r.w, r.h, r.angle), r.subject)) return 0;
+            return number_fits(f, r, px, py) ? 1 : 0;
+        };
+        if (nearest_number_place(r, across, s / 4, extent, inside, &spot)) {
             return {spot, s};
         }
     }
@@ -349,12 +395,18 @@ NumberSpot place_moved_number(FILE *f, const NumberAsk &a, const std::vector<Pzk
     LabelSpot spot;
     int in_vain = 0;
     auto outside = [&](int px, int py) {
-        if (in_vain >= kOutsidePlacesInVain || !number_free_outside(f, r, px, py)) return false;
-        if (leader_reads(r, pzk_text_box(r.text, px, py, r.w, r.h, r.angle), r.rule.ahead)) return true;
+        if (in_vain >= kOutsidePlacesInVain) return -1;
+        const PzkBox b = pzk_text_box(r.text, px, py, r.w, r.h, r.angle);
+        if (!outside_the_pieces(b, cover)) return 0;
+        if (number_fits(f, r, px, py) && leader_reads(r, b, r.rule.ahead) &&
+            !(label_needs_leader(b, r.angle, r.h, r.mark_x, r.mark_y) &&
+              along_a_line_ahead(leader_to_label(b, r.angle, r.mark_x, r.mark_y), r.h, lines_ahead))) {
+            return 1;
+        }
         in_vain++;
-        return false;
+        return 0;
     };
-    if (nearest_number_place(r, kLabelReachHeights * c, c / 4, outside, &spot)) {
+    if (nearest_number_place(r, reach, c / 2, drawing_labels.room, outside, &spot)) {
         return {spot, c};
     }
     return {{a.x, a.y, false}, c};
@@ -364,24 +416,47 @@ NumberSpot place_moved_number(FILE *f, const NumberAsk &a, const std::vector<Pzk
 // number names. First each number that fits where it is asked for,
 // centred on its piece, in the order of the pieces; then each of the
 // others where place_moved_number puts it: a number that moves comes after
-// those that did not, so that it takes no other piece's own place.
-std::vector<NumberSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk> &asks) {
+// those that did not, so that it takes no other piece's own place. The
+// lines drawn after the numbers (lines_ahead) and the leaders of the
+// numbers placed before it are kept off by its leader.
+std::vector<NumberSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk> &asks,
+                                            std::vector<PzkSegment> lines_ahead) {
     const int c = bdv_char_size[1];
     for (const NumberAsk &a : asks) note_label_subject(f, a.piece);
     std::vector<PzkTextInk> placed;
     std::vector<NumberSpot> spots(asks.size(), NumberSpot{{0, 0, false}, c});
     std::vector<bool> moves(asks.size(), false);
+    std::vector<PzkTextInk> near;
     for (size_t k = 0; k < asks.size(); k++) {
         const NumberAsk &a = asks[k];
         spots[k].spot = {a.x, a.y, false};
-        moves[k] = drawing_is_recorded(f) && !number_fits(f, number_request(a, a.x, a.y, c, &placed), a.x, a.y);
+        // The numbers placed so far that it could meet or run into.
+        const PzkBox around = pzk_box_grown(pzk_text_box(a.text, a.x, a.y, c, c, 90), 2 * c);
+        near.clear();
+        for (const PzkTextInk &t : placed) {
+            if (pzk_boxes_meet(t.box, around)) near.push_back(t);
+        }
+        moves[k] = drawing_is_recorded(f) && !number_fits(f, number_request(a, a.x, a.y, c, &near), a.x, a.y);
         if (!moves[k]) placed.push_back(pzk_text_ink(a.text, a.x, a.y, c, c, 90));
+    }
+    // The cover of every piece on the drawing, made once a number moves.
+    PieceCover cover;
+    if (std::find(moves.begin(), moves.end(), true) != moves.end()) {
+        std::vector<const LabelSubject *> pieces;
+        for (const LabelSubject &s : drawing_labels.subjects) {
+            if (s.kind == LABEL_PIECE) pieces.push_back(&s);
+        }
+        cover = cover_pieces(pieces, std::max(1, c / 4));
     }
     for (size_t k = 0; k < asks.size(); k++) {
         if (!moves[k]) continue;
-        spots[k] = place_moved_number(f, asks[k], &placed);
+        spots[k] = place_moved_number(f, asks[k], placed, lines_ahead, cover);
         const int s = spots[k].size;
         placed.push_back(pzk_text_ink(asks[k].text, spots[k].spot.x, spots[k].spot.y, s, s, 90));
+        const PzkBox &b = placed.back().box;
+        if (label_needs_leader(b, 90, s, asks[k].mark_x, asks[k].mark_y)) {
+            lines_ahead.push_back(leader_to_label(b, 90, asks[k].mark_x, asks[k].mark_y));
+        }
     }
     return spots;
 }
@@ -405,7 +480,14 @@ void draw_layers(FILE *f, const std::vector<Division> &layers) {
             asks.push_back(ask_piece_number(d.cx[i], d.cz[i], d.corners[i], static_cast<int>(i) + 1));
         }
     }
-    const std::vector<NumberSpot> spots = place_piece_numbers(f, asks);
+    // The division lines, drawn after the numbers, on the page.
+    std::vector<PzkSegment> lines;
+    for (const Division &d : layers) {
+        for (size_t i = 0; i < d.lx1.size(); i++) {
+            lines.push_back({bdv_page_x(d.lz1[i]), bdv_page_y(d.lx1[i]), bdv_page_x(d.lz2[i]), bdv_page_y(d.lx2[i])});
+        }
+    }
+    const std::vector<NumberSpot> spots = place_piece_numbers(f, asks, lines);
     size_t k = 0;
     for (const Division &d : layers) {
         for (size_t i = 0; i < d.cx.size(); i++, k++) write_piece_number(f, asks[k], spots[k]);
@@ -469,7 +551,7 @@ int draw_block_waterline(FILE *f, int slot, int kind) {
 
 int draw_piece_number(FILE *f, double x, double z, const BlkDvPiece &piece, int number) {
     const NumberAsk a = ask_piece_number(x, z, piece, number);
-    write_piece_number(f, a, place_piece_numbers(f, {a})[0]);
+    write_piece_number(f, a, place_piece_numbers(f, {a}, {})[0]);
     return 0;
 }
 

@@ -213,14 +213,19 @@ TEST_F(PieceNumbers, NumbersTooLongForTheirPiecesStandOutsideTheBlocks) {
     // their size (12.5), they read as the next one's; even at seven tenths
     // (17 long) neither keeps 8.75 from the next piece within its own 25.
     // The third keeps 25 from the second piece and stays. Outside the
-    // blocks (page y over 5000), on the grid of 12 through the place asked
-    // for: the first at y 5036 (inked 5011..5036; 5024 would reach 1 into
-    // its piece), 11 from its piece and 36 from the second, 23 from its
-    // centre (3400, 4988), under a text height: no leader. The second, its
-    // centre (3400, 4963), nearest at (3353, 5059), inked 3303..3353 by
-    // 5034..5059, clear of the first by 2 along y and 22 across: its leader
-    // from its centre to the near corner (3353, 5034), 85 long, passes left
-    // of the first number's ink (at y 5011 it stands at x 3368).
+    // blocks (page y over 5000), on the grid of 25 (half the size) through
+    // the place asked for, cheapest first (leader plus a quarter of the
+    // move): the first at y 5050 (inked 5025..5050; 5025 would touch its
+    // piece), 25 from its piece and 50 from the second, 37 from its centre
+    // (3400, 4988), under a text height: no leader; cost 37 + 50/4 = 49.5.
+    // The second, its centre (3400, 4963), inked 4950..4975 where asked
+    // (3425, 4975): outside first at y 5050 (three steps), where x 3400 and
+    // 3425 would cover the first; 3375 and 3475 stand beside it (3325..3375
+    // or 3425..3475), each 25 across and 62 along from the centre
+    // (leader 66.9) and moved (50, 75) (a quarter: 22.5), cost 89.4 both:
+    // the left one first. Under the first (3425, 5075) runs into it end to
+    // end, and (3425, 5100) costs 112 + 31 = 143. Its leader, 66.9 long,
+    // from its centre to its side 3375 at y 5025.
     set_simple_frame();
     water_levels[2] = 0.0;
     check_point_count = 1;
@@ -241,8 +246,8 @@ TEST_F(PieceNumbers, NumbersTooLongForTheirPiecesStandOutsideTheBlocks) {
     draw_block_division(f, BLKDV_WHOLE);
     close_text_file(f);
     EXPECT_EQ(drawn_commands("T.PZK"),
-              (std::vector<std::string>{"K 3425 5036   50   50   90 2", "1", "K 3353 5059   50   50   90 2", "1",
-                                        "L 3400 4963 3353 5034 0 1", "K 3425 4925   50   50   90 2", "1"}));
+              (std::vector<std::string>{"K 3425 5050   50   50   90 2", "1", "K 3375 5050   50   50   90 2", "1",
+                                        "L 3400 4963 3375 5025 0 1", "K 3425 4925   50   50   90 2", "1"}));
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("T.PZK", &d));
     EXPECT_EQ(pzk_texts_running_together(d), std::vector<std::string>{});
