@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 
 namespace {
@@ -156,6 +157,21 @@ bool pzk_texts_run_together(const PzkTextInk &a, const PzkTextInk &b) {
     if (2 * (l0 - e0) < e1 - e0 || l1 <= e1) return false;
     if (4 * (l0 - e1) >= std::min(a.w, b.w)) return false;
     return early.narrow_high && late.narrow_low;
+}
+
+bool pzk_texts_read_on(const PzkTextInk &a, const PzkTextInk &b) {
+    if (a.quarter != b.quarter || pzk_texts_run_together(a, b)) return false;
+    const bool x = a.along_x;
+    const int lo = x ? std::max(a.box.y0, b.box.y0) : std::max(a.box.x0, b.box.x0);
+    const int hi = x ? std::min(a.box.y1, b.box.y1) : std::min(a.box.x1, b.box.x1);
+    if (4 * (hi - lo) < std::min(a.h, b.h)) return false;
+    PzkTextInk a2 = a, b2 = b;
+    for (PzkTextInk *t : {&a2, &b2}) {
+        int &t0 = x ? t->box.y0 : t->box.x0, &t1 = x ? t->box.y1 : t->box.x1;
+        t0 = x ? std::min(a.box.y0, b.box.y0) : std::min(a.box.x0, b.box.x0);
+        t1 = x ? std::max(a.box.y1, b.box.y1) : std::max(a.box.x1, b.box.x1);
+    }
+    return pzk_texts_run_together(a2, b2);
 }
 
 namespace {

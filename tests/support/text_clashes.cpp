@@ -75,25 +75,6 @@ std::vector<std::string> pzk_text_clashes(const PzkDrawing &d) {
 
 namespace {
 
-// True when two texts that are not in line (pzk_texts_run_together) would
-// read as one if they were, sharing across a quarter of the smaller height
-// or more: a text raised or lowered by less than its height against another
-// still reads on with it.
-bool texts_read_on(const PzkTextInk &a, const PzkTextInk &b) {
-    if (a.quarter != b.quarter || pzk_texts_run_together(a, b)) return false;
-    const bool x = a.along_x;
-    const int lo = x ? std::max(a.box.y0, b.box.y0) : std::max(a.box.x0, b.box.x0);
-    const int hi = x ? std::min(a.box.y1, b.box.y1) : std::min(a.box.x1, b.box.x1);
-    if (4 * (hi - lo) < std::min(a.h, b.h)) return false;
-    PzkTextInk a2 = a, b2 = b;
-    for (PzkTextInk *t : {&a2, &b2}) {
-        int &t0 = x ? t->box.y0 : t->box.x0, &t1 = x ? t->box.y1 : t->box.x1;
-        t0 = x ? std::min(a.box.y0, b.box.y0) : std::min(a.box.x0, b.box.x0);
-        t1 = x ? std::max(a.box.y1, b.box.y1) : std::max(a.box.x1, b.box.x1);
-    }
-    return pzk_texts_run_together(a2, b2);
-}
-
 // The pairs of the drawing's texts that read as one by the test, the later
 // named first.
 std::vector<std::string> texts_reading_as_one(const PzkDrawing &d, bool (*one)(const PzkTextInk &, const PzkTextInk &),
@@ -115,7 +96,7 @@ std::vector<std::string> pzk_texts_running_together(const PzkDrawing &d) {
 }
 
 std::vector<std::string> pzk_texts_reading_on(const PzkDrawing &d) {
-    return texts_reading_as_one(d, texts_read_on, " reads on into ");
+    return texts_reading_as_one(d, pzk_texts_read_on, " reads on into ");
 }
 
 namespace {
