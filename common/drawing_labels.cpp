@@ -108,8 +108,9 @@ bool label_reads_as_another(const PzkBox &ink, int h, bool leader, const LabelSu
     // Only a thing within this distance of the ink can be read as the one
     // named: within half a height of a leadered label, else nearer than the
     // label's own subject less a quarter of its height.
+    const double own_distance = leader ? -1.0 : subject_distance(ink, own);
     const double within = leader ? static_cast<double>(h) / kLabelClearPerHeight
-                                 : subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight;
+                                 : own_distance + static_cast<double>(h) / kLabelNearerPerHeight;
     const int margin = static_cast<int>(std::min(std::ceil(within) + 2.0, 1e9));
     const PzkBox around = {static_cast<int>(std::max<long long>(static_cast<long long>(ink.x0) - margin, INT_MIN)),
                            static_cast<int>(std::max<long long>(static_cast<long long>(ink.y0) - margin, INT_MIN)),
@@ -118,7 +119,7 @@ bool label_reads_as_another(const PzkBox &ink, int h, bool leader, const LabelSu
     static std::vector<uint32_t> found;
     subjects_near(&drawing_labels.index, around, &found);
     for (uint32_t k : found) {
-        if (label_reads_as_other(ink, h, leader, own, drawing_labels.subjects[k])) return true;
+        if (label_reads_as_other(ink, h, leader, own, drawing_labels.subjects[k], own_distance)) return true;
     }
     return false;
 }

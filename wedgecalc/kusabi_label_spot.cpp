@@ -241,7 +241,8 @@ bool leader_through_a_text(const PzkSegment &leader) {
 bool figure_leader_is_clear(const LabelRequest &r, const PzkBox &ink, const FigureAhead &ahead) {
     if (!label_needs_leader(ink, r.angle, r.h, r.mark_x, r.mark_y)) return true;
     const PzkSegment leader = leader_to_label(ink, r.angle, r.mark_x, r.mark_y);
-    return !leader_meets_figure(leader, ahead, r.h, true) && !leader_through_a_text(leader);
+    // The texts first: they are fewer than the lines.
+    return !leader_through_a_text(leader) && !leader_meets_figure(leader, ahead, r.h, true);
 }
 
 bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, const FigureAhead &ahead,
@@ -307,9 +308,7 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     }
     place_rows.add_up();
     // The free places, cheapest first: the leader's length, then a quarter
-    // of how far the label moves. Mostly the cheapest is taken: it is found
-    // by a look over the rows; where it is not, the rest come from a heap
-    // of them all.
+    // of how far the label moves.
     auto cost_of = [&](int k, int i, LabelPlace *p) {
         const long long py = grid.y0 + static_cast<long long>(k) * step;
         const long long px = grid.x0 + static_cast<long long>(i) * step;
@@ -321,6 +320,12 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         *p = {leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)};
         return true;
     };
+    // No place of a row costs less than the leader's stretch across to the
+    // mark and a quarter of the move across: the rows are taken in that
+    // order, and a row's places join those waiting only when the cheapest
+    // waiting one costs no less than the row's least. The places come out
+    // cheapest first (then from the top, then from the left), and the rows
+    // past the last place weighed are never costed.
     std::vector<std::pair<double, int>> row_order;
     for (int k = 0; k < grid.rows; k++) {
         const long long py = grid.y0 + static_cast<long long>(k) * step;
@@ -329,49 +334,25 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         row_order.push_back({across + std::fabs(static_cast<double>(py - r.y)) / 4.0, k});
     }
     std::sort(row_order.begin(), row_order.end());
-    std::vector<LabelPlace> places, taken;
-    auto was_taken = [&](const LabelPlace &q) {
-        for (const LabelPlace &t : taken) {
-            if (t.x == q.x && t.y == q.y) return true;
-        }
-        return false;
-    };
-    bool heap = false;
+    // The places waiting, a heap whose top is the cheapest; kept from one
+    // search to the next.
+    static std::vector<LabelPlace> waiting;
+    waiting.clear();
+    size_t next_row = 0;
     auto next_place = [&](LabelPlace *p) {
-        if (!heap && taken.empty()) {
-            // Row by row, nearest the mark's first: no place of a row costs
-            // less than the leader's stretch across and a quarter of the
-            // move across, so the rows past the cheapest found so far are
-            // passed over.
-            bool any = false;
+        while (next_row < row_order.size() && (waiting.empty() || row_order[next_row].first <= waiting.front().cost)) {
+            const int k = row_order[next_row++].second;
             LabelPlace q;
-            for (const auto &[least, k] : row_order) {
-                if (any && least > p->cost) break;
-                for (int i = 0; i < grid.columns; i++) {
-                    if (!place_rows.free(k, i) || !cost_of(k, i, &q) || was_taken(q)) continue;
-                    if (any && !later(*p, q)) continue;
-                    *p = q;
-                    any = true;
-                }
+            for (int i = 0; i < grid.columns; i++) {
+                if (!place_rows.free(k, i) || !cost_of(k, i, &q)) continue;
+                waiting.push_back(q);
+                std::push_heap(waiting.begin(), waiting.end(), later);
             }
-            if (any) taken.push_back(*p);
-            return any;
         }
-        if (!heap) {
-            places.reserve(static_cast<size_t>(grid.rows) * static_cast<size_t>(grid.columns));
-            for (int k = 0; k < grid.rows; k++) {
-                for (int i = 0; i < grid.columns; i++) {
-                    LabelPlace q;
-                    if (place_rows.free(k, i) && cost_of(k, i, &q) && !was_taken(q)) places.push_back(q);
-                }
-            }
-            std::make_heap(places.begin(), places.end(), later);
-            heap = true;
-        }
-        if (places.empty()) return false;
-        std::pop_heap(places.begin(), places.end(), later);
-        *p = places.back();
-        places.pop_back();
+        if (waiting.empty()) return false;
+        std::pop_heap(waiting.begin(), waiting.end(), later);
+        *p = waiting.back();
+        waiting.pop_back();
         return true;
     };
     // What it reads as and where its leader runs, weighed place by place.
