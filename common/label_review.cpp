@@ -738,7 +738,9 @@ void review_drawing_labels(DrawingChanges *changes) {
             continue;
         }
         bool placed = false;
-        const int least = named(t) ? kReadableTenths : kLabelLeastTenths;
+        // A label its writer weighed at every size it is read at is not
+        // weighed smaller again.
+        const int least = t.searched ? 10 : named(t) ? kReadableTenths : kLabelLeastTenths;
         for (int tenths = 9; tenths >= least && !placed; tenths--) {
             const int w = std::max(1, w0 * tenths / 10), h = std::max(1, h0 * tenths / 10);
             if (nearest_free_place(j, w, h, reach, chains, r.stroke_dropped, &found, &buffers, &x, &y)) {
