@@ -105,8 +105,11 @@ TEST_F(BlockOutline, DrawsOnlyBlocksInUseAndLettersThemByOrder) {
     EXPECT_EQ(texts[1].text, "C");
 }
 
-// A block over a tier 0..4 x 0..3 m: 1.5 m of it takes the letter at a
-// smaller size, 0.5 m none it reads at; the letter then stands beside it.
+// A block over a tier 0..4 x 0..3 m, 1.5 or 0.5 m thick: a letter is read
+// as its own block's only where its cell stands a quarter of its height
+// nearer its block than any other, so neither upper tier holds its letter
+// at a size still read (seven tenths), and the lower tier's letter shrinks
+// away from the upper tier.
 TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
     struct Case {
         double thickness;  // of the upper tier (m)
@@ -114,23 +117,29 @@ TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
         std::vector<int> leader;  // none when empty
     };
     // At 30 units a metre the lower tier spans page x 3710..3800 and y
-    // 4880..5000; its letter 'A' at (3755 + 35, 4940 + 17) fits: cell x
-    // 3720..3790, y 4922..4957. The upper tier's letter point is at its
-    // middle, page y 4940, page x 3800 - trunc((3 + t / 2) x 30). A letter
-    // of size s fits where its glyphs, s / 10 inside its cell, do.
-    // t = 1.5: the tier spans page x 3665..3710, the point 3688. At size s
-    // the cell runs x from 3688 + s/2 - s to 3688 + s/2: its glyphs inside
-    // the tier while s/2 - s/10 <= 22 and s - s/2 - s/10 <= 23, so at 55,
-    // anchored at (3688 + 27, 4940 + 55/4 = 13).
-    // t = 0.5: the tier spans 3695..3710, the point 3703; a letter of 35
-    // (half size) would reach 3703 + 17 - 3 = 3717. Beside it at 70, from
-    // its place (3738, 4957) by 70 at a time: along page y the tiers' long
-    // sides at 4880 and 5000 cross it one step either way; up (page x 3668,
-    // cell 3598..3668) it clears the tier's top at 3695 at once, the
-    // nearest. The leader runs from the point (3703, 4940) to the cell's
-    // edge at 3668.
-    const Case cases[2] = {{1.5, {3715, 4953, 55, 55, 90, 2}, {}},
-                           {0.5, {3668, 4957, 70, 70, 90, 2}, {3703, 4940, 3668, 4940, 0, 1}}};
+    // 4880..5000, its letter point (3755, 4940). At size s its cell runs x
+    // 3755 + s/2 - s .. 3755 + s/2, 45 - s/2 from the upper tier (at 3710):
+    // 45 - s/2 >= s/4 holds up to s = 60 (at 61..69 the cell starts at
+    // 3724, 14 off, under s/4). 'A' at 60: (3755 + 30, 4940 + 15).
+    // t = 1.5: the upper tier spans page x 3665..3710, its point 3688; at
+    // 49 (0.7 of 70) its cell reaches 3688 + 24 = 3712, over the lower tier,
+    // and no larger size does better. Beside it at 70, from (3723, 4957),
+    // 70 at a time: up, cell 3583..3653, 12 above its top and 57 from the
+    // lower tier, 35 from its point (within a text height: no leader, and
+    // 12 + 70/4 < 57); along page y the tiers' long sides at 4880 and 5000
+    // cross the first step either way. Up is one step, the nearest.
+    // t = 0.5: the tier spans 3695..3710, the point 3703, the first place
+    // (3738, 4957). One step up (3668, cell 3598..3668) stands 27 from its
+    // tier and 42 from the lower one without a leader (35 from its point):
+    // 27 + 17.5 > 42, it would read as the lower tier's. Two steps are
+    // needed every way: up to 3598 (a leader: 105 from its point, clear of
+    // the lower tier by 112), or along page y to 5097 or 4817 (cells 62 past
+    // the blocks' sides, with a leader, 62 clear of the lower tier); the
+    // first way, toward larger page y, wins the tie. Its leader from the
+    // point (3703, 4940) to the cell's side along its baseline: both sides
+    // 35 off, the first (3668), at y 5062, the cell's nearest.
+    const Case cases[2] = {{1.5, {3653, 4957, 70, 70, 90, 2}, {}},
+                           {0.5, {3738, 5097, 70, 70, 90, 2}, {3703, 4940, 3668, 5062, 0, 1}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.thickness);
         clear_blocks();
@@ -151,7 +160,7 @@ TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
         PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
         std::vector<PzkCommand> texts = pzk_commands(d, 'K');
         ASSERT_EQ(texts.size(), 2u);
-        EXPECT_EQ(texts[0].fields, (std::vector<int>{3790, 4957, 70, 70, 90, 2}));
+        EXPECT_EQ(texts[0].fields, (std::vector<int>{3785, 4955, 60, 60, 90, 2}));
         EXPECT_EQ(texts[1].text, "B");
         EXPECT_EQ(texts[1].fields, c.letter);
         std::vector<PzkCommand> lines = pzk_commands(d, 'L');
