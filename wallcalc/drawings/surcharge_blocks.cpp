@@ -322,12 +322,15 @@ int draw_surcharge(FILE *f) {
         // it (zones overlapping in short runs), or stand over a mark (a
         // check point's), takes the nearer of the free places up, away from
         // the load, and on along the ground toward the rear, away from that
-        // label, where it reads as naming its own load: nearer it than any
-        // other load, else with a leader ending on its top. Where neither
-        // way has such a place, the ground toward the wall is tried too.
-        // It keeps off the load of every run, the runs drawn after it
-        // included: an arrow is never cut for it, its length being the
-        // load's.
+        // label; moved over a taller load of the next group it would read as
+        // that load's, and takes instead the nearest place up or along the
+        // ground either way where it stands nearer its own top than any
+        // other. Its leader, where it stands a text height or more from its
+        // top, ends on the top over the group's middle; the drawing's close
+        // moves on a label still within a quarter height as near another
+        // load as its own. It keeps off the load of every run, the runs
+        // drawn after it included: an arrow is never cut for it, its length
+        // being the load's.
         const int mid = (blocks[static_cast<size_t>(first)].y1 + k.y2) / 2;
         LabelRequest r = label_request(text, top - trunc_unit(0.2 * c), mid + (c / 2) * 8, c, c, 90,
                                        group_load(blocks, first, i));
