@@ -171,6 +171,42 @@ TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
     }
 }
 
+// A letter's place typed metres off its block (100 or 223 m along instead
+// of 2): the letter names its block all the same, asked for at the block's
+// edge nearest the typed place and standing by it inside the frame, every
+// number within the command's four-wide fields.
+TEST_F(BlockOutline, LetterTypedFarOffStandsByItsBlock) {
+    // The block 0..4 x 0..3 m at 30 units a metre spans page x 3710..3800
+    // and y 4880..5000; its letter point at elevation 1.5, page x 3800 - 45
+    // = 3755, and page y 5000 - 3000 = 2000 (100 m) or 5000 - 6915 = -1915
+    // (230.5 m). Either way the block's nearest edge is its rear side, the
+    // mark (3755, 4880), the letter asked for at (3755 + 35, 4880 + 70 / 4)
+    // = (3790, 4897): its cell (y 4862..4897) crosses that side. One step of
+    // 70 toward larger page y puts it inside its block (cell y 4932..4967),
+    // clear of every line and 52 from the mark (no leader); one step the
+    // other way, outside, is as far: the first way wins.
+    for (double along : {100.0, 230.5}) {
+        SCOPED_TRACE(along);
+        clear_blocks();
+        BlockRec &r = block_table[0];
+        r.shape = 1;
+        const double xs[4] = {0, 0, 4, 4}, ys[4] = {0, 3, 3, 0};
+        for (int k = 0; k < 4; k++) {
+            r.poly.vx[10 + k] = xs[k];
+            r.poly.vy[10 + k] = ys[k];
+        }
+        r.label_x = along;
+        r.label_y = 1.5;
+        use_block(0);
+        PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
+        std::vector<PzkCommand> texts = pzk_commands(d, 'K');
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "A");
+        EXPECT_EQ(texts[0].fields, (std::vector<int>{3790, 4967, 70, 70, 90, 2}));
+        EXPECT_EQ(pzk_commands(d, 'L').size(), 4u);
+    }
+}
+
 TEST_F(BlockOutline, RightFacingCatalogueShapeIsMirroredWithinItsWidth) {
     clear_blocks();
     catalog_count = 1;
