@@ -236,23 +236,30 @@ PzkBox stroke_box(const PzkStroke &s) {
     return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
 }
 
+// Things listed by the cells of a search's window that their boxes reach
+// into: cell c's things are items[first[c] .. first[c + 1]).
+template <typename T>
+struct CellLists {
+    std::vector<size_t> first;
+    std::vector<const T *> items;
+};
+
 // What a place is weighed against: the texts, lines and marks near enough
-// to matter, gathered once for a label's search.
+// to matter, gathered once for a label's search, and those that stay whole
+// (texts, whole lines, marks) listed by the cells of the window, so that a
+// place is weighed only against those near it.
 struct Near {
     std::vector<const PzkTextInk *> texts;
     std::vector<const PzkStroke *> whole, giving;
     std::vector<const PzkMark *> marks;
-    // The lines that stay whole by where they lie: the window cut into
-    // cells, each listing the lines whose box reaches into it (cell c's
-    // lines are whole_in[first[c] .. first[c + 1])), so that a place is
-    // weighed only against the lines near it.
     PzkBox window{};
     int cell = 1, columns = 0, rows = 0;
-    std::vector<size_t> first;
-    std::vector<const PzkStroke *> whole_in;
+    CellLists<PzkTextInk> texts_in;
+    CellLists<PzkStroke> whole_in;
+    CellLists<PzkMark> marks_in;
 };
 
-// The cells of the near lines' grid that the box meets (clamped to it).
+// The cells of the window that the box meets (clamped to it).
 void near_cells(const Near &n, const PzkBox &b, int *c0, int *c1, int *r0, int *r1) {
     auto at = [&](long long v, long long lo, int count) {
         const long long c = (v - lo) / n.cell;
@@ -264,28 +271,49 @@ void near_cells(const Near &n, const PzkBox &b, int *c0, int *c1, int *r0, int *
     *r1 = at(b.y1, n.window.y0, n.rows);
 }
 
-void grid_whole_lines(Near *n, const PzkBox &window, int h) {
+template <typename T, typename BoxOf>
+void list_by_cells(const Near &n, const std::vector<const T *> &all, BoxOf box_of, CellLists<T> *out) {
+    const size_t cells = static_cast<size_t>(n.columns) * static_cast<size_t>(n.rows);
+    out->first.assign(cells + 1, 0);
+    auto each_cell = [&](const T *s, auto &&f) {
+        int c0, c1, r0, r1;
+        near_cells(n, box_of(*s), &c0, &c1, &r0, &r1);
+        for (int r = r0; r <= r1; r++) {
+            for (int c = c0; c <= c1; c++) f(static_cast<size_t>(r) * n.columns + c);
+        }
+    };
+    for (const T *s : all) each_cell(s, [&](size_t c) { out->first[c + 1]++; });
+    for (size_t c = 0; c < cells; c++) out->first[c + 1] += out->first[c];
+    std::vector<size_t> next(out->first.begin(), out->first.end() - 1);
+    out->items.resize(out->first[cells]);
+    for (const T *s : all) each_cell(s, [&](size_t c) { out->items[next[c]++] = s; });
+}
+
+void list_near_by_cells(Near *n, const PzkBox &window, int h) {
     n->window = window;
     const long long w = static_cast<long long>(window.x1) - window.x0, d = static_cast<long long>(window.y1) - window.y0;
     n->cell = static_cast<int>(std::max<long long>({1, h, w / 32 + 1, d / 32 + 1}));
     n->columns = static_cast<int>(w / n->cell + 1);
     n->rows = static_cast<int>(d / n->cell + 1);
-    const size_t cells = static_cast<size_t>(n->columns) * static_cast<size_t>(n->rows);
-    n->first.assign(cells + 1, 0);
-    auto each_cell = [&](const PzkStroke *s, auto &&f) {
-        int c0, c1, r0, r1;
-        near_cells(*n, stroke_box(*s), &c0, &c1, &r0, &r1);
-        for (int r = r0; r <= r1; r++) {
-            for (int c = c0; c <= c1; c++) f(static_cast<size_t>(r) * n->columns + c);
-        }
-    };
-    for (const PzkStroke *s : n->whole) each_cell(s, [&](size_t c) { n->first[c + 1]++; });
-    for (size_t c = 0; c < cells; c++) n->first[c + 1] += n->first[c];
-    std::vector<size_t> next(n->first.begin(), n->first.end() - 1);
-    n->whole_in.resize(n->first[cells]);
-    for (const PzkStroke *s : n->whole) each_cell(s, [&](size_t c) { n->whole_in[next[c]++] = s; });
+    list_by_cells(*n, n->texts, [](const PzkTextInk &t) { return t.box; }, &n->texts_in);
+    list_by_cells(*n, n->whole, stroke_box, &n->whole_in);
+    list_by_cells(*n, n->marks, pzk_mark_box, &n->marks_in);
 }
 
+// True when f holds for one of the things listed in the cells the box meets
+// (a thing in several of them may be asked more than once).
+template <typename T, typename F>
+bool any_near(const Near &n, const CellLists<T> &lists, const PzkBox &b, F f) {
+    int c0, c1, r0, r1;
+    near_cells(n, b, &c0, &c1, &r0, &r1);
+    for (int r = r0; r <= r1; r++) {
+        const size_t row = static_cast<size_t>(r) * n.columns;
+        for (size_t k = lists.first[row + c0]; k < lists.first[row + c1 + 1]; k++) {
+            if (f(*lists.items[k])) return true;
+        }
+    }
+    return false;
+}
 
 Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped, std::vector<uint32_t> *found) {
     Near n;
@@ -312,7 +340,7 @@ Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped, st
     for (uint32_t m : *found) {
         if (pzk_boxes_meet(pzk_mark_box(drawing_labels.marks[m]), window)) n.marks.push_back(&drawing_labels.marks[m]);
     }
-    grid_whole_lines(&n, window, t.h);
+    list_near_by_cells(&n, window, t.h);
     return n;
 }
 
@@ -326,23 +354,16 @@ bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox 
     // A text covers this one or runs into it only within a quarter of this
     // one's character of its ink: the texts farther off are passed at once.
     const PzkBox touching = pzk_box_grown(ink.box, ink.w / 4 + 1);
-    for (const PzkTextInk *o : n.texts) {
-        if (!pzk_boxes_meet(touching, o->box)) continue;
-        if (pzk_boxes_cover(ink.box, o->box) || pzk_texts_run_together(ink, *o)) return false;
+    if (any_near(n, n.texts_in, touching, [&](const PzkTextInk &o) {
+            return pzk_boxes_meet(touching, o.box) && (pzk_boxes_cover(ink.box, o.box) || pzk_texts_run_together(ink, o));
+        })) {
+        return false;
     }
-    int c0, c1, r0, r1;
-    near_cells(n, ink.box, &c0, &c1, &r0, &r1);
-    for (int r = r0; r <= r1; r++) {
-        const size_t row = static_cast<size_t>(r) * n.columns;
-        for (size_t k = n.first[row + c0]; k < n.first[row + c1 + 1]; k++) {
-            const PzkStroke *s = n.whole_in[k];
-            if (pzk_line_crosses(ink.box, s->x1, s->y1, s->x2, s->y2)) return false;
-        }
+    if (any_near(n, n.whole_in, ink.box,
+                 [&](const PzkStroke &s) { return pzk_line_crosses(ink.box, s.x1, s.y1, s.x2, s.y2); })) {
+        return false;
     }
-    for (const PzkMark *m : n.marks) {
-        if (mark_covers(*m, ink.box)) return false;
-    }
-    return true;
+    return !any_near(n, n.marks_in, ink.box, [&](const PzkMark &m) { return mark_covers(m, ink.box); });
 }
 
 // The same for a label that says what it names: read as naming its own
