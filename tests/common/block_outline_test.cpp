@@ -49,6 +49,21 @@ void clear_blocks() {
 
 void use_block(int b) { check_points[0].related_blocks[b] = 1; }
 
+// Block slot b as a rectangle x0..x1 along by z0..z1 in elevation (m), in
+// use, its letter point at (label_x, label_z).
+void set_rectangle(int b, double x0, double x1, double z0, double z1, double label_x, double label_z) {
+    BlockRec &r = block_table[b];
+    r.shape = 1;
+    const double xs[4] = {x0, x0, x1, x1}, zs[4] = {z0, z1, z1, z0};
+    for (int k = 0; k < 4; k++) {
+        r.poly.vx[10 + k] = xs[k];
+        r.poly.vy[10 + k] = zs[k];
+    }
+    r.label_x = label_x;
+    r.label_y = label_z;
+    use_block(b);
+}
+
 // The drawing written by fn into a scratch file, as the reader parses it.
 template <class Fn>
 PzkDrawing draw(Fn fn) {
@@ -145,17 +160,8 @@ TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
         clear_blocks();
         const double tops[2] = {3.0, 3.0 + c.thickness};
         for (int b = 0; b < 2; b++) {
-            BlockRec &r = block_table[b];
-            r.shape = 1;
             const double bottom = b == 0 ? 0.0 : 3.0;
-            const double xs[4] = {0, 0, 4, 4}, ys[4] = {bottom, tops[b], tops[b], bottom};
-            for (int k = 0; k < 4; k++) {
-                r.poly.vx[10 + k] = xs[k];
-                r.poly.vy[10 + k] = ys[k];
-            }
-            r.label_x = 2.0;
-            r.label_y = (bottom + tops[b]) / 2;
-            use_block(b);
+            set_rectangle(b, 0.0, 4.0, bottom, tops[b], 2.0, (bottom + tops[b]) / 2);
         }
         PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
         std::vector<PzkCommand> texts = pzk_commands(d, 'K');
@@ -188,16 +194,7 @@ TEST_F(BlockOutline, LetterTypedFarOffStandsByItsBlock) {
     for (double along : {100.0, 230.5}) {
         SCOPED_TRACE(along);
         clear_blocks();
-        BlockRec &r = block_table[0];
-        r.shape = 1;
-        const double xs[4] = {0, 0, 4, 4}, ys[4] = {0, 3, 3, 0};
-        for (int k = 0; k < 4; k++) {
-            r.poly.vx[10 + k] = xs[k];
-            r.poly.vy[10 + k] = ys[k];
-        }
-        r.label_x = along;
-        r.label_y = 1.5;
-        use_block(0);
+        set_rectangle(0, 0.0, 4.0, 0.0, 3.0, along, 1.5);
         PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
         std::vector<PzkCommand> texts = pzk_commands(d, 'K');
         ASSERT_EQ(texts.size(), 1u);
