@@ -605,22 +605,34 @@ void grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int rea
         }
     }
     places.reserve(static_cast<size_t>(ni * nk));
+    // The leader's length is the distance from the mark to the ink, whose
+    // gaps along x and y are the column's and the row's; a length is within
+    // a limit where its square is (both whole numbers: no rounding).
+    auto gap = [](long long lo, long long hi, long long v) {
+        return static_cast<double>(v < lo ? lo - v : (v > hi ? v - hi : 0));
+    };
+    std::vector<double> row_gap(static_cast<size_t>(nk)), row_dy(static_cast<size_t>(nk));
+    for (long long k = k0; k <= k1; k++) {
+        const long long py = y + k * step;
+        row_gap[static_cast<size_t>(k - k0)] = gap(py + b0.y0, py + b0.y1, mark_y);
+        row_dy[static_cast<size_t>(k - k0)] = static_cast<double>(py - y);
+    }
+    const double reach2 = static_cast<double>(reach) * reach, limit2 = move_limit * move_limit;
     for (long long i = i0; i <= i1; i++) {
         const long long px = x + i * step;
+        const double gx = gap(px + b0.x0, px + b0.x1, mark_x), dx = static_cast<double>(px - x);
         for (long long k = k0; k <= k1; k++) {
             if (!covered.empty() && covered[static_cast<size_t>((i - i0) * (nk + 1) + (k - k0))] > 0) continue;
-            const long long py = y + k * step;
-            const PzkBox b = {static_cast<int>(px + b0.x0), static_cast<int>(py + b0.y0), static_cast<int>(px + b0.x1),
-                              static_cast<int>(py + b0.y1)};
-            const double leader = distance_to_box(b, mark_x, mark_y);
-            if (leader > reach) continue;
-            const double dx = static_cast<double>(px - x), dy = static_cast<double>(py - y);
-            const double move = std::sqrt(dx * dx + dy * dy);
-            if (max_move >= 0 && move > move_limit) {
+            const double gy = row_gap[static_cast<size_t>(k - k0)], dy = row_dy[static_cast<size_t>(k - k0)];
+            const double leader2 = gx * gx + gy * gy;
+            if (leader2 > reach2) continue;
+            const double move2 = dx * dx + dy * dy;
+            if (max_move >= 0 && move2 > limit2) {
                 if (cut != nullptr) *cut = true;
                 continue;
             }
-            places.push_back({leader + move / 4.0, static_cast<int>(px), static_cast<int>(py)});
+            const long long py = y + k * step;
+            places.push_back({std::sqrt(leader2) + std::sqrt(move2) / 4.0, static_cast<int>(px), static_cast<int>(py)});
         }
     }
     return;
