@@ -6,12 +6,16 @@
 // the part whose buoyancy is printed.
 #include "blockplot/block_pieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "blockplot/blockplot_job.h"
+#include "blockplot/piece_cover.h"
 #include "blockplot/section_base.h"
 #include "common/block_division.h"
 #include "common/block_outline.h"
@@ -19,7 +23,8 @@
 #include "common/block_vertex.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
-#include "common/label_apart.h"
+#include "common/label_review.h"
+#include "common/leader_reading.h"
 #include "common/geometry.h"
 #include "common/level_cut.h"
 #include "common/run_end.h"
@@ -33,6 +38,7 @@ constexpr double kSamePoint = 0.0001;
 // Pieces and division lines of one block, from one or two divisions.
 struct Division {
     std::vector<double> cx, cz;
+    std::vector<BlkDvPiece> corners;
     std::vector<double> lx1, lz1, lx2, lz2;
 };
 
@@ -79,6 +85,7 @@ void divide_part(std::vector<double> x, std::vector<double> z, Division &d) {
     for (int i = 0; i < np; i++) {
         d.cx.push_back(cx[i]);
         d.cz.push_back(cz[i]);
+        d.corners.push_back(blk_dv_pieces[i]);
     }
     for (int i = 0; i < nl; i++) {
         d.lx1.push_back(lx1[i]);
@@ -88,9 +95,12 @@ void divide_part(std::vector<double> x, std::vector<double> z, Division &d) {
     }
 }
 
-void add_piece(Division &d, double x, double z) {
+// A rectangle's piece centred on (x, z), from x0 to x1 and from elevation
+// z0 to z1.
+void add_piece(Division &d, double x, double z, double x0, double x1, double z0, double z1) {
     d.cx.push_back(x);
     d.cz.push_back(z);
+    d.corners.push_back({4, {x0, x0, x1, x1}, {z0, z1, z1, z0}});
 }
 
 void add_line(Division &d, double x1, double z1, double x2, double z2) {
@@ -149,15 +159,15 @@ int lay_out_rect(int slot, int kind, Division &d) {
     const BlockRec &b = block_table[slot];
     const double bottom = b.y0, w = b.poly.vx[0], h = b.poly.vy[0], top = bottom + h;
     const double r = water_levels[2];
-    const double mid_x = b.x0 + w / 2.0;
+    const double mid_x = b.x0 + w / 2.0, right = b.x0 + w;
     int state = rect_water_state(slot, kind);
     if (kind == BLKDV_BUOYANT && state == 2) return 1;
     if (state != 1) {
-        add_piece(d, mid_x, bottom + h / 2.0);
+        add_piece(d, mid_x, bottom + h / 2.0, b.x0, right, bottom, top);
         return 0;
     }
-    if (kind == BLKDV_WHOLE) add_piece(d, mid_x, bottom + (r - bottom) + (top - r) / 2.0);
-    add_piece(d, mid_x, bottom + (r - bottom) / 2.0);
+    if (kind == BLKDV_WHOLE) add_piece(d, mid_x, bottom + (r - bottom) + (top - r) / 2.0, b.x0, right, r, top);
+    add_piece(d, mid_x, bottom + (r - bottom) / 2.0, b.x0, right, bottom, r);
     add_line(d, b.x0, r, b.x0 + w, r);
     return 0;
 }
@@ -193,66 +203,292 @@ int lay_out_waterline(int slot, Division &d) {
 }
 
 // A piece number asked for: its text, the anchor of its text command that
-// centres it on its piece, and the piece's centroid on the page, where the
-// leader of a number that had to move starts.
+// centres it on its piece, the piece's centroid on the page, where the
+// leader of a number that had to move starts, and the piece itself.
 struct NumberAsk {
     char text[16];
     int x, y, mark_x, mark_y;
+    LabelSubject piece;
 };
 
-NumberAsk ask_piece_number(double x, double z, int number) {
+// The anchor that centres a number of size s on (mark_x, mark_y): the text
+// runs up the landscape page, its foot half its length below the centre.
+void centre_number(const char *text, int s, int mark_x, int mark_y, int *x, int *y) {
+    *x = mark_x + s / 2;
+    *y = mark_y + (static_cast<int>(strlen(text)) * s) / 4;
+}
+
+NumberAsk ask_piece_number(double x, double z, const BlkDvPiece &piece, int number) {
     const int c = bdv_char_size[1];
     NumberAsk a;
-    int len = snprintf(a.text, sizeof a.text, "%d", number);
+    snprintf(a.text, sizeof a.text, "%d", number);
     a.mark_x = bdv_page_x(z);
     a.mark_y = bdv_page_y(x);
-    a.x = a.mark_x + c / 2;
-    a.y = a.mark_y + (len * c) / 4;
+    centre_number(a.text, c, a.mark_x, a.mark_y, &a.x, &a.y);
+    int px[4], py[4];
+    const int n = std::min(piece.n, 4);
+    for (int k = 0; k < n; k++) {
+        px[k] = bdv_page_x(piece.y[k]);
+        py[k] = bdv_page_y(piece.x[k]);
+    }
+    a.piece = subject_polygon(LABEL_PIECE, px, py, n);
     return a;
 }
 
-// Where the piece numbers stand. First each number that is free where it is
-// asked for, in the order of the pieces: it covers no text written or number
-// placed before it and runs into none in line with it end to end, so that
-// it never reads as one with its block's letter or a neighbour's number
-// ("A1", "12"). Then each of the others at the nearest place so free,
-// stepping along its line either way or across it, with a leader back to
-// its piece; a number that moves comes after those that did not, so that it
-// takes no other piece's own place. Where none is free it stays where it
-// was asked for.
-std::vector<LabelSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk> &asks) {
+// True when the point lies inside the piece or on its edge (a convex
+// piece, its corners in turn round it).
+bool point_in_piece(const LabelSubject &p, double x, double y) {
+    bool left = false, right = false;
+    for (int k = 0; k < p.n; k++) {
+        const int j = (k + 1) % p.n;
+        const double cross = (static_cast<double>(p.x[j]) - p.x[k]) * (y - p.y[k]) -
+                             (static_cast<double>(p.y[j]) - p.y[k]) * (x - p.x[k]);
+        if (cross > 0.0) left = true;
+        if (cross < 0.0) right = true;
+    }
+    return !(left && right);
+}
+
+// True when the ink lies wholly inside the piece: its four corners inside.
+bool ink_in_piece(const PzkBox &b, const LabelSubject &p) {
+    if (p.n < 3) return false;
+    return point_in_piece(p, b.x0, b.y0) && point_in_piece(p, b.x1, b.y0) && point_in_piece(p, b.x1, b.y1) &&
+           point_in_piece(p, b.x0, b.y1);
+}
+
+// The request for a number of the ask at size s at (x, y): it names its
+// piece, its leader starts at the piece's centroid, and it keeps clear of
+// the texts on the drawing and of the numbers placed before it (ahead),
+// and a quarter of a character from those in line with it, so that it
+// never reads as one with its block's letter or a neighbour's number ("A1",
+// "12"). It stands on the lines of its piece by design.
+LabelRequest number_request(const NumberAsk &a, int x, int y, int s, const std::vector<PzkTextInk> *ahead) {
+    LabelRequest r = label_request(a.text, x, y, s, s, 90, a.piece);
+    label_mark(r, a.mark_x, a.mark_y);
+    r.rule.ahead = ahead;
+    r.rule.apart = true;
+    r.on_lines = true;
+    return r;
+}
+
+// True when a number at ink `ink` would read on with a text of the
+// drawing or a number placed before it (ahead) beside it, raised or
+// lowered against it ("1A").
+bool number_reads_on(const PzkTextInk &ink, const std::vector<PzkTextInk> *ahead) {
+    static std::vector<uint32_t> near;
+    drawing_texts_near(pzk_box_grown(ink.box, ink.w), &near);
+    for (uint32_t k : near) {
+        if (pzk_texts_read_on(ink, drawing_labels.texts[k])) return true;
+    }
+    if (ahead != nullptr) {
+        for (const PzkTextInk &t : *ahead) {
+            if (pzk_texts_read_on(ink, t)) return true;
+        }
+    }
+    return false;
+}
+
+// True when a number of the request is free at (x, y) and reads as its
+// own piece's: clear of the texts and of the numbers placed before it, not
+// end to end with one nor beside one so as to read on with it, and nearer
+// its own piece than any other.
+bool number_fits(FILE *f, const LabelRequest &r, int x, int y) {
+    if (!label_fits(f, r, x, y, true)) return false;
+    return !drawing_is_recorded(f) || !number_reads_on(pzk_text_ink(r.text, x, y, r.w, r.h, r.angle), r.rule.ahead);
+}
+
+// True when a number of the request at (x, y) stands wholly inside its own
+// piece and fits there.
+bool number_fits_inside(FILE *f, const LabelRequest &r, int x, int y) {
+    return ink_in_piece(pzk_text_box(r.text, x, y, r.w, r.h, r.angle), r.subject) && number_fits(f, r, x, y);
+}
+
+// True when a number's ink at b stands outside every piece, in the
+// drawing's room. The places deep inside the blocks are known by the
+// pieces' cover at once, and so are those far from every piece.
+bool outside_the_pieces(const PzkBox &b, const PieceCover &cover) {
+    if (!pzk_box_inside(b, drawing_labels.room) || box_covers_a_piece(cover, b)) return false;
+    static std::vector<uint32_t> near;
+    near.clear();
+    if (!box_clear_of_pieces(cover, b)) subjects_near(&drawing_labels.index, b, &near);
+    for (uint32_t k : near) {
+        const LabelSubject &s = drawing_labels.subjects[k];
+        if (s.kind == LABEL_PIECE && pzk_boxes_meet(subject_extent(s), b) && subject_distance(b, s) <= 0.0) return false;
+    }
+    return true;
+}
+
+// How many places outside the blocks a number weighs, for room clear of
+// the texts and lines and a leader that reads, before it stays where it
+// was asked for: among comb-shaped blocks crowded with numbers every place's
+// leader may lie along a tooth or run through a number, and each weighing
+// follows the texts and lines about it.
+constexpr int kOutsidePlacesInVain = 8;
+
+// The nearest place within `reach` of the request's mark whose ink lies
+// within `bound`, on a grid of `step`, where `fits` holds (`fits` answers 1
+// for a place that fits, 0 for one that does not, -1 to end the search).
+// False where none is.
+template <class Fits>
+bool nearest_number_place(const LabelRequest &r, int reach, int step, const PzkBox &bound, Fits fits,
+                          LabelSpot *spot) {
+    const PzkBox b0 = pzk_text_box(r.text, 0, 0, r.w, r.h, r.angle);
+    std::vector<LabelPlace> places = label_places_near(b0, r.x, r.y, r.mark_x, r.mark_y, reach, std::max(1, step), bound);
+    LabelPlace p;
+    while (next_label_place(&places, &p)) {
+        const int fit = fits(p.x, p.y);
+        if (fit < 0) return false;
+        if (fit > 0) {
+            *spot = {p.x, p.y, p.x != r.x || p.y != r.y};
+            return true;
+        }
+    }
+    return false;
+}
+
+// A piece number as it is written: its place and size.
+struct NumberSpot {
+    LabelSpot spot;
+    int size;
+};
+
+// True when a leader of a number of height h lies along one of the lines
+// drawn after the numbers (the division lines, the leaders of the numbers
+// placed before it), or one of them along it.
+bool along_a_line_ahead(const PzkSegment &leader, int h, const std::vector<PzkSegment> &ahead) {
+    for (const PzkSegment &l : ahead) {
+        if (leader_lies_along(leader, l, h) || leader_lies_along(l, leader, h)) return true;
+    }
+    return false;
+}
+
+// Where a number that cannot stand where it is asked for goes: inside its
+// own piece, centred or at the nearest place there, at its size or
+// smaller, a tenth at a time down to seven tenths (smaller is no longer
+// read), the places inside weighed on a grid of a quarter of its size;
+// else outside the blocks beside its piece, the nearest place within a
+// leader's reach on a grid of half its size, with a leader into it that
+// runs through no text and along no line, those drawn after the numbers
+// (lines_ahead) included. Where none of the first few places outside reads
+// it stays where it was asked for.
+NumberSpot place_moved_number(FILE *f, const NumberAsk &a, const std::vector<PzkTextInk> &all_placed,
+                              const std::vector<PzkSegment> &all_lines_ahead, const PieceCover &cover) {
     const int c = bdv_char_size[1];
+    const PzkBox extent = subject_extent(a.piece);
+    const int across = std::max(extent.x1 - extent.x0, extent.y1 - extent.y0);
+    // What the number and its leader may meet: the numbers placed before it
+    // and the lines ahead within its piece or its leader's reach, and as
+    // far again as its text is long.
+    const int reach = kLabelReachHeights * c;
+    const int margin = reach + pzk_text_width(a.text, c) + c;
+    const PzkBox window = {std::min(extent.x0, a.mark_x - reach) - margin, std::min(extent.y0, a.mark_y - reach) - margin,
+                           std::max(extent.x1, a.mark_x + reach) + margin, std::max(extent.y1, a.mark_y + reach) + margin};
+    std::vector<PzkTextInk> near_placed;
+    for (const PzkTextInk &t : all_placed) {
+        if (pzk_boxes_meet(t.box, window)) near_placed.push_back(t);
+    }
+    std::vector<PzkSegment> lines_ahead;
+    for (const PzkSegment &l : all_lines_ahead) {
+        const PzkBox lb = {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)};
+        if (pzk_boxes_meet(lb, window)) lines_ahead.push_back(l);
+    }
+    const std::vector<PzkTextInk> *placed = &near_placed;
+    for (int tenths = 10; tenths >= kReadableTenths; tenths--) {
+        const int s = c * tenths / 10;
+        int x, y;
+        centre_number(a.text, s, a.mark_x, a.mark_y, &x, &y);
+        const LabelRequest r = number_request(a, x, y, s, placed);
+        // A piece narrower or lower than the number's ink holds it nowhere.
+        const PzkBox ink = pzk_text_box(r.text, 0, 0, s, s, r.angle);
+        if (ink.x1 - ink.x0 > extent.x1 - extent.x0 || ink.y1 - ink.y0 > extent.y1 - extent.y0) continue;
+        if (number_fits_inside(f, r, x, y)) return {{x, y, tenths != 10}, s};
+        LabelSpot spot;
+        auto inside = [&](int px, int py) {
+            if (!ink_in_piece(pzk_text_box(r.text, px, py, r.w, r.h, r.angle), r.subject)) return 0;
+            return number_fits(f, r, px, py) ? 1 : 0;
+        };
+        if (nearest_number_place(r, across, s / 4, extent, inside, &spot)) {
+            return {spot, s};
+        }
+    }
+    LabelRequest r = number_request(a, a.x, a.y, c, placed);
+    r.rule.strokes = true;
+    LabelSpot spot;
+    int in_vain = 0;
+    auto outside = [&](int px, int py) {
+        if (in_vain >= kOutsidePlacesInVain) return -1;
+        const PzkBox b = pzk_text_box(r.text, px, py, r.w, r.h, r.angle);
+        if (!outside_the_pieces(b, cover)) return 0;
+        if (number_fits(f, r, px, py) && leader_reads(r, b, r.rule.ahead) &&
+            !(label_needs_leader(b, r.angle, r.h, r.mark_x, r.mark_y) &&
+              along_a_line_ahead(leader_to_label(b, r.angle, r.mark_x, r.mark_y), r.h, lines_ahead))) {
+            return 1;
+        }
+        in_vain++;
+        return 0;
+    };
+    if (nearest_number_place(r, reach, c / 2, drawing_labels.room, outside, &spot)) {
+        return {spot, c};
+    }
+    return {{a.x, a.y, false}, c};
+}
+
+// Where the piece numbers stand, after every piece is known as a thing a
+// number names. First each number that fits where it is asked for,
+// centred on its piece, in the order of the pieces; then each of the
+// others where place_moved_number puts it: a number that moves comes after
+// those that did not, so that it takes no other piece's own place. The
+// lines drawn after the numbers (lines_ahead) and the leaders of the
+// numbers placed before it are kept off by its leader.
+std::vector<NumberSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk> &asks,
+                                            std::vector<PzkSegment> lines_ahead) {
+    const int c = bdv_char_size[1];
+    for (const NumberAsk &a : asks) note_label_subject(f, a.piece);
     std::vector<PzkTextInk> placed;
-    LabelRule rule;
-    rule.ahead = &placed;
-    std::vector<LabelSpot> spots(asks.size());
+    std::vector<NumberSpot> spots(asks.size(), NumberSpot{{0, 0, false}, c});
     std::vector<bool> moves(asks.size(), false);
+    std::vector<PzkTextInk> near;
     for (size_t k = 0; k < asks.size(); k++) {
         const NumberAsk &a = asks[k];
-        spots[k] = {a.x, a.y, false};
-        moves[k] = !label_is_clear(f, a.text, a.x, a.y, c, c, 90, rule, false) ||
-                   label_runs_into_text(f, a.text, a.x, a.y, c, c, 90, &placed);
+        spots[k].spot = {a.x, a.y, false};
+        // The numbers placed so far that it could meet or run into.
+        const PzkBox around = pzk_box_grown(pzk_text_box(a.text, a.x, a.y, c, c, 90), 2 * c);
+        near.clear();
+        for (const PzkTextInk &t : placed) {
+            if (pzk_boxes_meet(t.box, around)) near.push_back(t);
+        }
+        moves[k] = drawing_is_recorded(f) && !number_fits(f, number_request(a, a.x, a.y, c, &near), a.x, a.y);
         if (!moves[k]) placed.push_back(pzk_text_ink(a.text, a.x, a.y, c, c, 90));
     }
-    // Along its line forward first: beside its block's letter it then
-    // follows the letter, as the piece numbers of a block are read.
-    static const LabelWay kWays[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    // The cover of every piece on the drawing, made once a number moves.
+    PieceCover cover;
+    if (std::find(moves.begin(), moves.end(), true) != moves.end()) {
+        std::vector<const LabelSubject *> pieces;
+        for (const LabelSubject &s : drawing_labels.subjects) {
+            if (s.kind == LABEL_PIECE) pieces.push_back(&s);
+        }
+        cover = cover_pieces(pieces, std::max(1, c / 4));
+    }
     for (size_t k = 0; k < asks.size(); k++) {
         if (!moves[k]) continue;
-        const NumberAsk &a = asks[k];
-        long best = -1;
-        for (const LabelWay &way : kWays) {
-            int x = a.x + way.dx * c, y = a.y + way.dy * c;
-            if (!find_label_place_apart(f, a.text, &x, &y, c, c, 90, way.dx, way.dy, rule)) continue;
-            const long far = std::labs(static_cast<long>(x) - a.x) + std::labs(static_cast<long>(y) - a.y);
-            if (best < 0 || far < best) {
-                spots[k] = {x, y, true};
-                best = far;
-            }
+        spots[k] = place_moved_number(f, asks[k], placed, lines_ahead, cover);
+        const int s = spots[k].size;
+        placed.push_back(pzk_text_ink(asks[k].text, spots[k].spot.x, spots[k].spot.y, s, s, 90));
+        const PzkBox &b = placed.back().box;
+        if (label_needs_leader(b, 90, s, asks[k].mark_x, asks[k].mark_y)) {
+            lines_ahead.push_back(leader_to_label(b, 90, asks[k].mark_x, asks[k].mark_y));
         }
-        placed.push_back(pzk_text_ink(a.text, spots[k].x, spots[k].y, c, c, 90));
     }
     return spots;
+}
+
+// The number written where it was placed: on the lines of its piece by
+// design where it stands within its blocks; outside them a line under its
+// leader or ink gives way.
+void write_piece_number(FILE *f, const NumberAsk &a, const NumberSpot &n) {
+    LabelRequest r = number_request(a, n.spot.x, n.spot.y, n.size, nullptr);
+    r.on_lines = !n.spot.moved || ink_in_piece(pzk_text_box(r.text, n.spot.x, n.spot.y, n.size, n.size, 90), r.subject);
+    write_label(f, r, n.spot);
 }
 
 // The numbers and lines of the blocks, in the order of the blocks: each
@@ -261,15 +497,21 @@ std::vector<LabelSpot> place_piece_numbers(FILE *f, const std::vector<NumberAsk>
 void draw_layers(FILE *f, const std::vector<Division> &layers) {
     std::vector<NumberAsk> asks;
     for (const Division &d : layers) {
-        for (size_t i = 0; i < d.cx.size(); i++) asks.push_back(ask_piece_number(d.cx[i], d.cz[i], static_cast<int>(i) + 1));
+        for (size_t i = 0; i < d.cx.size(); i++) {
+            asks.push_back(ask_piece_number(d.cx[i], d.cz[i], d.corners[i], static_cast<int>(i) + 1));
+        }
     }
-    const std::vector<LabelSpot> spots = place_piece_numbers(f, asks);
-    const int c = bdv_char_size[1];
+    // The division lines, drawn after the numbers, on the page.
+    std::vector<PzkSegment> lines;
+    for (const Division &d : layers) {
+        for (size_t i = 0; i < d.lx1.size(); i++) {
+            lines.push_back({bdv_page_x(d.lz1[i]), bdv_page_y(d.lx1[i]), bdv_page_x(d.lz2[i]), bdv_page_y(d.lx2[i])});
+        }
+    }
+    const std::vector<NumberSpot> spots = place_piece_numbers(f, asks, lines);
     size_t k = 0;
     for (const Division &d : layers) {
-        for (size_t i = 0; i < d.cx.size(); i++, k++) {
-            write_label(f, asks[k].text, spots[k], c, c, 90, asks[k].mark_x, asks[k].mark_y, true);
-        }
+        for (size_t i = 0; i < d.cx.size(); i++, k++) write_piece_number(f, asks[k], spots[k]);
         for (size_t i = 0; i < d.lx1.size(); i++) write_pzk_line(f, d.lx1[i], d.lz1[i], d.lx2[i], d.lz2[i], 1);
     }
 }
@@ -328,10 +570,9 @@ int draw_block_waterline(FILE *f, int slot, int kind) {
     return 0;
 }
 
-int draw_piece_number(FILE *f, double x, double z, int number) {
-    const NumberAsk a = ask_piece_number(x, z, number);
-    const int c = bdv_char_size[1];
-    write_label(f, a.text, place_piece_numbers(f, {a})[0], c, c, 90, a.mark_x, a.mark_y, true);
+int draw_piece_number(FILE *f, double x, double z, const BlkDvPiece &piece, int number) {
+    const NumberAsk a = ask_piece_number(x, z, piece, number);
+    write_piece_number(f, a, place_piece_numbers(f, {a}, {})[0]);
     return 0;
 }
 

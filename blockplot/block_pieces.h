@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/block_division.h"
+
 // The whole layer of drawing kind 0 or 1, with its division point file.
 int draw_block_division(FILE *f, int kind);
 // The division point file of a drawing without any block to divide: its two
@@ -26,8 +28,8 @@ int rect_water_state(int slot, int kind);
 // Any other shape: the line where R.W.L. crosses its outline. 1 when it does
 // not cross at two distinct points (nothing drawn), else 0.
 int draw_block_waterline(FILE *f, int slot, int kind);
-// The number of a piece centred on (x, z), metres.
-int draw_piece_number(FILE *f, double x, double z, int number);
+// The number of a piece centred on (x, z), metres, its corners those given.
+int draw_piece_number(FILE *f, double x, double z, const BlkDvPiece &piece, int number);
 
 // The division points of a polygon block: its vertices, then the ends of the
 // division lines that are not already listed (within 0.0001 m in x and z).

@@ -6,6 +6,8 @@
 #include "common/block_division.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "common/run_end.h"
 #include "platform/message_box.h"
@@ -31,6 +33,7 @@ struct DivisionResult {
     int *kind;
     double *lx1, *ly1, *lx2, *ly2;
     double key[BLK_DV_MAX_PIECES];
+    BlkDvPiece corners[BLK_DV_MAX_PIECES];
     int np, nl;
 };
 
@@ -38,6 +41,17 @@ struct DivisionResult {
 struct Corner {
     double x, y;
 };
+
+// The corners of a piece (millimetres, stored in metres).
+BlkDvPiece piece_corners(std::initializer_list<Corner> corners) {
+    BlkDvPiece p{0, {}, {}};
+    for (const Corner &c : corners) {
+        p.x[p.n] = c.x / 1000.0;
+        p.y[p.n] = c.y / 1000.0;
+        p.n++;
+    }
+    return p;
+}
 
 // The strip cut off at a corner: P1-P2 one side, P3-P4 the other, P1 and P3
 // at the left x, P2 and P4 at the right x (on a clockwise outline P1-P2 is the
@@ -47,7 +61,8 @@ struct Strip {
 };
 
 // Values in millimetres; stored in metres.
-void store_piece(DivisionResult *r, double cx, double cy, double w, double h, int kind, double left_x) {
+void store_piece(DivisionResult *r, double cx, double cy, double w, double h, int kind, double left_x,
+                 const BlkDvPiece &corners) {
     if (r->np >= BLK_DV_MAX_PIECES) {
         message_box(sj("分割数オーバー"), "error blk_dv", MB_OK);
         end_run_without_status();
@@ -59,6 +74,7 @@ void store_piece(DivisionResult *r, double cx, double cy, double w, double h, in
     r->h[i] = h / 1000.0;
     r->kind[i] = kind;
     r->key[i] = left_x / 1000.0;
+    r->corners[i] = corners;
 }
 
 void store_line(DivisionResult *r, double x1, double y1, double x2, double y2) {
@@ -75,7 +91,7 @@ void store_line(DivisionResult *r, double x1, double y1, double x2, double y2) {
 
 // A triangle with one vertical side, centroid at the mean of its corners.
 void store_triangle(DivisionResult *r, Corner a, Corner b, Corner c, double w, double h, double left_x) {
-    store_piece(r, (a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0, w, h, 3, left_x);
+    store_piece(r, (a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0, w, h, 3, left_x, piece_corners({a, b, c}));
 }
 
 // Keeps the vertices not marked as removed, in order; returns their number.
@@ -255,18 +271,22 @@ void emit_strip(const Strip &s, DivisionResult *r) {
             double bot_hi = std::fmax(y1, y2), bot_lo = std::fmin(y1, y2);
             if (std::fabs(y4 - y3) > kApart) {
                 double cx = y3 <= y4 ? (left + 2.0 * right) / 3.0 : (2.0 * left + right) / 3.0;
-                store_piece(r, cx, (y4 + y3 + top_lo) / 3.0, width, top_hi - top_lo, 3, left);
+                const BlkDvPiece top = y3 <= y4 ? piece_corners({c3, c4, {right, y3}}) : piece_corners({c3, c4, {left, y4}});
+                store_piece(r, cx, (y4 + y3 + top_lo) / 3.0, width, top_hi - top_lo, 3, left, top);
                 if (y3 <= y4) store_line(r, right, y4, right, y3);
             }
             if (std::fabs(top_lo - bot_hi) > kApart) {
-                store_piece(r, (left + right) / 2.0, (top_lo + bot_hi) / 2.0, width, top_lo - bot_hi, 4, left);
+                store_piece(r, (left + right) / 2.0, (top_lo + bot_hi) / 2.0, width, top_lo - bot_hi, 4, left,
+                            piece_corners({{left, bot_hi}, {left, top_lo}, {right, top_lo}, {right, bot_hi}}));
                 store_line(r, left, top_lo, right, top_lo);
                 store_line(r, right, top_lo, right, bot_hi);
                 store_line(r, right, bot_hi, left, bot_hi);
             }
             if (std::fabs(y2 - y1) > kApart) {
                 double cx = y2 <= y1 ? (left + 2.0 * right) / 3.0 : (2.0 * left + right) / 3.0;
-                store_piece(r, cx, (y2 + y1 + bot_hi) / 3.0, width, bot_hi - bot_lo, 3, left);
+                const BlkDvPiece bottom =
+                    y2 <= y1 ? piece_corners({c1, {right, y1}, c2}) : piece_corners({c1, {left, y2}, c2});
+                store_piece(r, cx, (y2 + y1 + bot_hi) / 3.0, width, bot_hi - bot_lo, 3, left, bottom);
                 if (y2 <= y1) store_line(r, right, y1, right, y2);
             }
         } else if (y1 <= y4) {
@@ -308,11 +328,14 @@ void sort_pieces(DivisionResult *r) {
             int k = r->kind[i];
             r->kind[i] = r->kind[j];
             r->kind[j] = k;
+            std::swap(r->corners[i], r->corners[j]);
         }
     }
 }
 
 }  // namespace
+
+BlkDvPiece blk_dv_pieces[BLK_DV_MAX_PIECES];
 
 int classify_in_range(double lo, double hi, double v) {
     if (std::fabs(v - lo) < kSame) return 1;
@@ -337,7 +360,7 @@ int blk_dv(double *x, double *y, int n, double *cx, double *cy, double *w, doubl
         fatal_error(sj("ブロック分割: 外形の頂点数が200を超えています"));
     }
 
-    DivisionResult r = {cx, cy, w, h, kind, lx1, ly1, lx2, ly2, {}, 0, 0};
+    DivisionResult r = {cx, cy, w, h, kind, lx1, ly1, lx2, ly2, {}, {}, 0, 0};
     int m = n > 0 ? n : 0;
     for (int i = 0; i < m; i++) {
         x[i] *= 1000.0;
@@ -363,6 +386,7 @@ int blk_dv(double *x, double *y, int n, double *cx, double *cy, double *w, doubl
         emit_strip(strip, &r);
     }
     sort_pieces(&r);
+    for (int i = 0; i < r.np; i++) blk_dv_pieces[i] = r.corners[i];
     *np = r.np;
     *nl = r.nl;
     return 0;

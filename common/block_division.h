@@ -30,6 +30,15 @@
 int blk_dv(double *x, double *y, int n, double *cx, double *cy, double *w, double *h, double *lx1, double *ly1,
            double *lx2, double *ly2, int *kind, int *np, int *nl);
 
+// The corners of each piece of the division blk_dv made last (metres, in
+// the order of its pieces): a rectangle's four, a triangle's three, in turn
+// round the piece.
+struct BlkDvPiece {
+    int n;
+    double x[4], y[4];
+};
+extern BlkDvPiece blk_dv_pieces[BLK_DV_MAX_PIECES];
+
 // Where v lies against the range lo..hi (millimetres): 1 at lo, else 3 at hi
 // (each within 0.0001), else 0 below lo, 4 above hi, 2 between.
 int classify_in_range(double lo, double hi, double v);

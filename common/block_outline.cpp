@@ -4,13 +4,15 @@
 // letter, appended to a drawing the caller has opened, in the caller's frame.
 #include "common/block_outline.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/block_table.h"
 #include "common/check_points.h"
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
-#include "common/label_apart.h"
+#include "common/drawing_labels.h"
 
 namespace {
 
@@ -140,36 +142,50 @@ int block_in_section(int b) {
     return 0;
 }
 
-void widen_box_by_block(int b, double *min_x, double *max_x, double *min_y, double *max_y) {
+namespace {
+
+// The points that measure block b, in the order its outline runs through
+// them (polygon vertices, the absolute corners of rectangles, given-weight
+// and catalogue blocks, the outer outline of caissons, cellular and
+// L-shaped blocks, single precision taken as it stands); none for a shape
+// without outline.
+std::vector<std::pair<double, double>> block_points(int b) {
     const BlockRec &r = block_table[b];
-    auto point = [&](double x, double z) {
-        widen(x, min_x, max_x);
-        widen(z, min_y, max_y);
-    };
+    std::vector<std::pair<double, double>> p;
     switch (r.shape) {
     case 0:
-        for (int j = 0; j < clamp_count(r.poly.n, 118); j++) point(r.x0 + r.poly.vx[j], r.y0 + r.poly.vy[j]);
+        for (int j = 0; j < clamp_count(r.poly.n, 118); j++) p.push_back({r.x0 + r.poly.vx[j], r.y0 + r.poly.vy[j]});
         break;
     case 1:
-        for (int j = 10; j < 14; j++) point(r.poly.vx[j], r.poly.vy[j]);
+        for (int j = 10; j < 14; j++) p.push_back({r.poly.vx[j], r.poly.vy[j]});
         break;
     case 2:
     case 3:
         for (int j = 0; j < clamp_count(r.caisson.outline_n, 148); j++) {
-            point(static_cast<double>(r.caisson.ox[j]), static_cast<double>(r.caisson.oy[j]));
+            p.push_back({static_cast<double>(r.caisson.ox[j]), static_cast<double>(r.caisson.oy[j])});
         }
         break;
     case 4:
-        for (int j = 0; j < 4; j++) point(r.given.vx[j], r.given.vy[j]);
+        for (int j = 0; j < 4; j++) p.push_back({r.given.vx[j], r.given.vy[j]});
         break;
     case 5:
-        for (int j = 0; j < clamp_count(r.lblock.outline_n, 74); j++) point(r.lblock.ox[j], r.lblock.oy[j]);
+        for (int j = 0; j < clamp_count(r.lblock.outline_n, 74); j++) p.push_back({r.lblock.ox[j], r.lblock.oy[j]});
         break;
     case 8:
-        for (int j = 0; j < 4; j++) point(r.catalog.vx[j], r.catalog.vy[j]);
+        for (int j = 0; j < 4; j++) p.push_back({r.catalog.vx[j], r.catalog.vy[j]});
         break;
     default:
         break;
+    }
+    return p;
+}
+
+}  // namespace
+
+void widen_box_by_block(int b, double *min_x, double *max_x, double *min_y, double *max_y) {
+    for (const auto &[x, z] : block_points(b)) {
+        widen(x, min_x, max_x);
+        widen(z, min_y, max_y);
     }
 }
 
@@ -205,10 +221,6 @@ void outline_block(const OutlinePen &f, const SectionFrame &fr, int b) {
     }
 }
 
-// The smallest share of its size a block letter is written at in its block
-// before it moves beside it: half.
-constexpr int kLeastLetterShare = 2;
-
 // The page box of the points that measure block b; empty (x0 == x1) for a
 // shape that has none.
 PzkBox block_page_box(const SectionFrame &fr, int b) {
@@ -216,6 +228,24 @@ PzkBox block_page_box(const SectionFrame &fr, int b) {
     widen_box_by_block(b, &min_x, &max_x, &min_z, &max_z);
     if (min_x > max_x || min_z > max_z) return PzkBox{};
     return {frame_page_x(fr, max_z), frame_page_y(fr, max_x), frame_page_x(fr, min_z), frame_page_y(fr, min_x)};
+}
+
+// The block as the thing its letter names: its outline where it has no
+// more corners than a subject holds, else the box of the points that
+// measure it; nothing for a shape without outline.
+LabelSubject block_subject(const SectionFrame &fr, int b) {
+    const std::vector<std::pair<double, double>> p = block_points(b);
+    if (p.size() >= 3 && p.size() <= static_cast<size_t>(kSubjectPoints)) {
+        int x[kSubjectPoints], y[kSubjectPoints];
+        for (size_t j = 0; j < p.size(); j++) {
+            x[j] = frame_page_x(fr, p[j].second);
+            y[j] = frame_page_y(fr, p[j].first);
+        }
+        return subject_polygon(LABEL_BLOCK, x, y, static_cast<int>(p.size()));
+    }
+    const PzkBox box = block_page_box(fr, b);
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return LabelSubject();
+    return subject_box(LABEL_BLOCK, box);
 }
 
 // The outlines of every drawn block, as lines.
@@ -226,6 +256,14 @@ std::vector<PzkSegment> drawn_outlines(const SectionFrame &fr) {
         if (block_in_section(b)) outline_block(pen, fr, b);
     }
     return lines;
+}
+
+// The letter written in its block, centred on its point, on the block's
+// lines by design; the drawing knows the size c it was asked at where it is
+// written smaller.
+void write_letter_in_block(FILE *f, const LabelRequest &r, int c) {
+    write_label(f, r, LabelSpot{r.x, r.y, false});
+    if (drawing_is_recorded(f) && !drawing_labels.written.empty()) drawing_labels.written.back().asked_h = c;
 }
 
 }  // namespace
@@ -250,45 +288,84 @@ int draw_block_letter(FILE *f, const SectionFrame &fr, int b) {
     const int px = frame_page_x(fr, r.label_y), py = frame_page_y(fr, r.label_x);
     const PzkBox block = block_page_box(fr, b);
     const bool measured = block.x0 < block.x1 && block.y0 < block.y1;
-    // Clear of the texts by its glyphs.
-    LabelRule among_letters;
-    among_letters.glyph_area = true;
+    const LabelSubject own = block_subject(fr, b);
+    int fallback = 0;
     // In its block at its size, or, where it is larger than its block or
-    // would print over or run into a letter already drawn (thin tiers, a wall
-    // a few millimetres tall on a sheet scaled to a long load), at the
-    // largest smaller size down to half at which it does neither.
-    for (int s = c; s >= c / kLeastLetterShare && s > 0; s--) {
+    // would print over, run into or be read with a letter already drawn
+    // (thin tiers, a wall a few millimetres tall on a sheet scaled to a long
+    // load), at the largest smaller size down to the least that is still
+    // read, at which it does none of these. Clear of the texts by its glyphs.
+    for (int s = c; s * 10 >= c * kReadableTenths && s > 0; s--) {
         const int x = px + s / 2, y = py + (length * s) / 4;
         // Its glyphs, a tenth of the size inside its cell, within the block.
         const PzkBox glyphs = pzk_box_grown(pzk_text_box(text, x, y, s, s, 90), -(s / 10));
         if (measured && !pzk_box_inside(glyphs, block)) continue;
-        if (!label_is_clear(f, text, x, y, s, s, 90, among_letters, false)) continue;
-        if (label_runs_into_text(f, text, x, y, s, s, 90)) continue;
-        pzk_text_on_lines(f, x, y, s, s, 90, text);
+        LabelRequest in_block = label_request(text, x, y, s, s, 90, own);
+        label_mark(in_block, px, py);
+        in_block.rule.glyph_area = true;
+        in_block.rule.apart = true;
+        in_block.on_lines = true;
+        // Weighed as a label that stands apart from the letters in line
+        // with it; centred on its point it needs no leader. The largest size
+        // at which it is clear, read as its block's or not, is kept for a
+        // block with no place beside it within reach.
+        LabelRequest clear = in_block;
+        clear.subject = LabelSubject();
+        if (!label_fits(f, clear, x, y, true)) continue;
+        if (fallback == 0) fallback = s;
+        if (!label_fits(f, in_block, x, y, true)) continue;
+        write_letter_in_block(f, in_block, c);
         return 0;
     }
     // Else beside its block at its size, clear of every outline, line and
-    // text, inside the frame, with a leader back to its point. Off its block
+    // text, inside the frame, with a leader from its block. Off its block
     // it is a label like any other: a line drawn later is broken at it.
     // Its own place counts as taken (where it fits and prints over nothing,
-    // it still runs into a letter): it has to leave it.
+    // it still runs into a letter): it has to leave it. A point outside its
+    // block (typed metres off) is not where the letter is read: it is asked
+    // for at the block's edge nearest that point, and its leader begins
+    // there.
+    int mx = px, my = py;
+    if (measured && !pzk_point_inside(block, px, py)) {
+        mx = std::min(std::max(px, block.x0), block.x1);
+        my = std::min(std::max(py, block.y0), block.y1);
+    }
     const std::vector<PzkSegment> outlines = drawn_outlines(fr);
-    const std::vector<PzkTextInk> own = {pzk_text_ink(text, px + c / 2, py + (length * c) / 4, c, c, 90)};
-    LabelRule beside;
-    beside.glyph_area = true;
-    beside.spacing = c / 2;
-    beside.lines = &outlines;
-    beside.strokes = true;
-    beside.ahead = &own;
-    beside.room = PZK_LABEL_ROOM;
-    static const LabelWay kAround[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-    const LabelSpot spot =
-        place_label_nearest(f, text, px + c / 2, py + (length * c) / 4, c, c, 90, kAround, 4, beside);
-    write_label(f, text, spot, c, c, 90, px, py, !spot.moved);
+    const std::vector<PzkTextInk> taken = {pzk_text_ink(text, px + c / 2, py + (length * c) / 4, c, c, 90)};
+    LabelRequest beside = label_request(text, mx + c / 2, my + (length * c) / 4, c, c, 90, own);
+    label_mark(beside, mx, my);
+    beside.rule.glyph_area = true;
+    beside.rule.spacing = c / 2;
+    beside.rule.lines = &outlines;
+    beside.rule.strokes = true;
+    beside.rule.ahead = &taken;
+    beside.rule.room = PZK_LABEL_ROOM;
+    label_way(label_way(label_way(label_way(beside, 0, 1), 0, -1), -1, 0), 1, 0);
+    const LabelSpot spot = place_label(f, beside);
+    // Where the nearest place beside it lies beyond a leader's reach (a
+    // thin tier among tall blocks, every place near it within or beside
+    // another), it stays in its block at the largest size it is clear at,
+    // on the block's lines, where it is read with its block's outline.
+    const PzkBox at = pzk_text_box(text, spot.x, spot.y, c, c, 90);
+    if (fallback > 0 && spot.moved && distance_to_box(at, mx, my) > kLabelReachHeights * c) {
+        LabelRequest in_block = label_request(text, px + fallback / 2, py + (length * fallback) / 4, fallback, fallback,
+                                              90, own);
+        label_mark(in_block, px, py);
+        in_block.on_lines = true;
+        write_letter_in_block(f, in_block, c);
+        return 0;
+    }
+    beside.on_lines = !spot.moved && mx == px && my == py;
+    write_label(f, beside, spot);
     return 0;
 }
 
 int draw_block_outlines(FILE *f, const SectionFrame &fr) {
+    // Every block is known to the letters before the first is placed: a
+    // letter beside a block drawn after it reads as that block's.
+    for (int b = 0; b < 20; b++) {
+        if (block_in_section(b)) note_label_subject(f, block_subject(fr, b));
+    }
     for (int b = 0; b < 20; b++) {
         if (!block_in_section(b)) continue;
         draw_block_outline(f, fr, b);

@@ -32,6 +32,7 @@ void open_drawing_labels(FILE *f, const char *name, int width, int height, const
     drawing_labels.marks.clear();
     drawing_labels.written.clear();
     drawing_labels.subjects.clear();
+    drawing_labels.subject_extents.clear();
     drawing_labels.lines_from = 0;
     open_drawing_index(&drawing_labels.index, drawing_labels.sheet_width, drawing_labels.sheet_height);
 }
@@ -82,6 +83,7 @@ void keep_subject(const LabelSubject &s) {
     }
     index_subject(&drawing_labels.index, drawing_labels.subjects.size(), extent);
     drawing_labels.subjects.push_back(s);
+    drawing_labels.subject_extents.push_back(extent);
 }
 
 }  // namespace
@@ -108,8 +110,9 @@ bool label_reads_as_another(const PzkBox &ink, int h, bool leader, const LabelSu
     // Only a thing within this distance of the ink can be read as the one
     // named: within half a height of a leadered label, else nearer than the
     // label's own subject less a quarter of its height.
+    const double own_distance = leader ? -1.0 : subject_distance(ink, own);
     const double within = leader ? static_cast<double>(h) / kLabelClearPerHeight
-                                 : subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight;
+                                 : own_distance + static_cast<double>(h) / kLabelNearerPerHeight;
     const int margin = static_cast<int>(std::min(std::ceil(within) + 2.0, 1e9));
     const PzkBox around = {static_cast<int>(std::max<long long>(static_cast<long long>(ink.x0) - margin, INT_MIN)),
                            static_cast<int>(std::max<long long>(static_cast<long long>(ink.y0) - margin, INT_MIN)),
@@ -118,7 +121,14 @@ bool label_reads_as_another(const PzkBox &ink, int h, bool leader, const LabelSu
     static std::vector<uint32_t> found;
     subjects_near(&drawing_labels.index, around, &found);
     for (uint32_t k : found) {
-        if (label_reads_as_other(ink, h, leader, own, drawing_labels.subjects[k])) return true;
+        const LabelSubject &other = drawing_labels.subjects[k];
+        if (other.kind != own.kind) continue;
+        // The other thing is no nearer the ink than the box it spans.
+        const PzkBox &e = drawing_labels.subject_extents[k];
+        const double ex = std::max({0.0, static_cast<double>(e.x0) - ink.x1, static_cast<double>(ink.x0) - e.x1});
+        const double ey = std::max({0.0, static_cast<double>(e.y0) - ink.y1, static_cast<double>(ink.y0) - e.y1});
+        if (std::sqrt(ex * ex + ey * ey) - 1e-6 >= within) continue;
+        if (label_reads_as_other(ink, h, leader, own, other, own_distance)) return true;
     }
     return false;
 }

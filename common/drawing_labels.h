@@ -92,6 +92,10 @@ struct PzkWrittenText {
     PzkSegment interval{0, 0, 0, 0}, chain{0, 0, 0, 0};
     LabelSubject subject;                   // what it names (a note names nothing)
     bool requested = false;                 // written through a LabelRequest: read by the rules of reading
+    // Its writer weighed every place within its reach at every size it is
+    // read at, and found none that reads right: the close looks for a place
+    // at its own size only.
+    bool searched = false;
 };
 
 struct DrawingLabels {
@@ -108,6 +112,7 @@ struct DrawingLabels {
     std::vector<PzkMark> marks;              // every filled triangle and circle
     std::vector<PzkWrittenText> written;     // every text command, in file order
     std::vector<LabelSubject> subjects;      // every thing a label names, each once, by kind
+    std::vector<PzkBox> subject_extents;     // by subject: the box it spans
     DrawingIndex index;                      // where its texts, strokes and marks stand
     size_t lines_from = 0;                   // the first stroke kept in `lines`
 };

@@ -197,7 +197,8 @@ PzkBox subject_extent(const LabelSubject &s) {
     return b;
 }
 
-bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubject &own, const LabelSubject &other) {
+bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubject &own, const LabelSubject &other,
+                          double own_distance) {
     if (own.kind == LABEL_NOTE || own.kind == LABEL_INTERVAL || own.n == 0) return false;
     if (other.kind != own.kind || other.n == 0 || same_subject(own, other)) return false;
     // The other thing lies within its extent: no nearer to the ink than
@@ -211,7 +212,8 @@ bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubj
         const double clear = static_cast<double>(h) / kLabelClearPerHeight;
         return at_least < clear && subject_distance(ink, other) < clear;
     }
-    const double nearer = subject_distance(ink, own) + static_cast<double>(h) / kLabelNearerPerHeight;
+    const double nearer =
+        (own_distance >= 0.0 ? own_distance : subject_distance(ink, own)) + static_cast<double>(h) / kLabelNearerPerHeight;
     return at_least < nearer && nearer > subject_distance(ink, other);
 }
 
@@ -248,6 +250,19 @@ bool leader_lies_along(const PzkSegment &leader, const PzkSegment &line, int h) 
     }
     const double len = segment_length(leader);
     if (len <= 0.0) return false;
+    // A segment whose two ends lie to one side of the other's line, both
+    // more than a pen's width from it, keeps more than a pen's width from
+    // every point of it.
+    auto one_side = [](const PzkSegment &a, double a_len, int x1, int y1, int x2, int y2) {
+        const double ax = static_cast<double>(a.x2) - a.x1, ay = static_cast<double>(a.y2) - a.y1;
+        const double d1 = (ax * (y1 - a.y1) - ay * (x1 - a.x1)) / a_len;
+        const double d2 = (ax * (y2 - a.y1) - ay * (x2 - a.x1)) / a_len;
+        return (d1 > kPenWidth && d2 > kPenWidth) || (d1 < -kPenWidth && d2 < -kPenWidth);
+    };
+    if (one_side(leader, len, line.x1, line.y1, line.x2, line.y2)) return false;
+    if (segment_length(line) > 0.0 && one_side(line, segment_length(line), leader.x1, leader.y1, leader.x2, leader.y2)) {
+        return false;
+    }
     // Across a line at an angle whose sine is s, a leader keeps within a
     // pen's width of it for at most two pen widths / s, and the samples
     // below count at most two of their steps more than that.

@@ -63,7 +63,9 @@ constexpr int kLabelClearPerHeight = 2;   // a leadered label clear by h / 2
 // True when a label of height h at `ink` (with a leader to its own subject
 // or not) can be read as naming `other` rather than `own`. Labels of other
 // kinds, notes and dimension values (read by their chain) never are.
-bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubject &own, const LabelSubject &other);
+// `own_distance`, where known (0 or more), is subject_distance(ink, own).
+bool label_reads_as_other(const PzkBox &ink, int h, bool leader, const LabelSubject &own, const LabelSubject &other,
+                          double own_distance = -1.0);
 
 // A leader: a thin line from the thing a label names to the label's edge.
 // It is at least a text height long (a shorter stroke beside a digit reads

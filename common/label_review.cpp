@@ -144,18 +144,19 @@ bool leader_is_bad(size_t j, const PzkSegment &leader, int h, const std::vector<
                    std::vector<uint32_t> *found) {
     const PzkWrittenText &t = drawing_labels.written[j];
     const PzkBox box = pen_box(leader);
-    drawing_strokes_near(box, found);
-    for (uint32_t k : *found) {
-        if (ignored(k, j, dropped)) continue;
-        const PzkStroke &s = drawing_labels.strokes[k];
-        if (leader_lies_along(leader, {s.x1, s.y1, s.x2, s.y2}, h)) return true;
-    }
+    // The texts first: they are fewer than the lines.
     drawing_texts_near(box, found);
     for (uint32_t k : *found) {
         if (static_cast<int>(k) == t.ink) continue;
         const PzkBox &o = drawing_labels.texts[k].box;
         if (pzk_point_inside(o, leader.x1, leader.y1)) continue;
         if (pzk_line_crosses(o, leader.x1, leader.y1, leader.x2, leader.y2)) return true;
+    }
+    drawing_strokes_near(box, found);
+    for (uint32_t k : *found) {
+        if (ignored(k, j, dropped)) continue;
+        const PzkStroke &s = drawing_labels.strokes[k];
+        if (leader_lies_along(leader, {s.x1, s.y1, s.x2, s.y2}, h)) return true;
     }
     return false;
 }
@@ -231,16 +232,87 @@ bool must_move(size_t j, const Chains &chains, const std::vector<bool> &dropped,
     return out_of_its_chain(chains, j, b, t.h, true);
 }
 
+PzkBox stroke_box(const PzkStroke &s) {
+    return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+}
+
+// Things listed by the cells of a search's window that their boxes reach
+// into: cell c's things are items[first[c] .. first[c + 1]).
+template <typename T>
+struct CellLists {
+    std::vector<size_t> first;
+    std::vector<const T *> items;
+};
+
 // What a place is weighed against: the texts, lines and marks near enough
-// to matter, gathered once for a label's search.
+// to matter, gathered once for a label's search, and those that stay whole
+// (texts, whole lines, marks) listed by the cells of the window, so that a
+// place is weighed only against those near it.
 struct Near {
     std::vector<const PzkTextInk *> texts;
     std::vector<const PzkStroke *> whole, giving;
     std::vector<const PzkMark *> marks;
+    PzkBox window{};
+    int cell = 1, columns = 0, rows = 0;
+    CellLists<PzkTextInk> texts_in;
+    CellLists<PzkStroke> whole_in;
+    CellLists<PzkMark> marks_in;
 };
 
-PzkBox stroke_box(const PzkStroke &s) {
-    return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+// The cells of the window that the box meets (clamped to it).
+void near_cells(const Near &n, const PzkBox &b, int *c0, int *c1, int *r0, int *r1) {
+    auto at = [&](long long v, long long lo, int count) {
+        const long long c = (v - lo) / n.cell;
+        return static_cast<int>(std::min<long long>(std::max<long long>(c, 0), count - 1));
+    };
+    *c0 = at(b.x0, n.window.x0, n.columns);
+    *c1 = at(b.x1, n.window.x0, n.columns);
+    *r0 = at(b.y0, n.window.y0, n.rows);
+    *r1 = at(b.y1, n.window.y0, n.rows);
+}
+
+template <typename T, typename BoxOf>
+void list_by_cells(const Near &n, const std::vector<const T *> &all, BoxOf box_of, CellLists<T> *out) {
+    const size_t cells = static_cast<size_t>(n.columns) * static_cast<size_t>(n.rows);
+    out->first.assign(cells + 1, 0);
+    auto each_cell = [&](const T *s, auto &&f) {
+        int c0, c1, r0, r1;
+        near_cells(n, box_of(*s), &c0, &c1, &r0, &r1);
+        for (int r = r0; r <= r1; r++) {
+            for (int c = c0; c <= c1; c++) f(static_cast<size_t>(r) * n.columns + c);
+        }
+    };
+    for (const T *s : all) each_cell(s, [&](size_t c) { out->first[c + 1]++; });
+    for (size_t c = 0; c < cells; c++) out->first[c + 1] += out->first[c];
+    std::vector<size_t> next(out->first.begin(), out->first.end() - 1);
+    out->items.resize(out->first[cells]);
+    for (const T *s : all) each_cell(s, [&](size_t c) { out->items[next[c]++] = s; });
+}
+
+void list_near_by_cells(Near *n, const PzkBox &window, int h) {
+    n->window = window;
+    const long long w = static_cast<long long>(window.x1) - window.x0, d = static_cast<long long>(window.y1) - window.y0;
+    n->cell = static_cast<int>(std::max<long long>({1, h, w / 32 + 1, d / 32 + 1}));
+    n->columns = static_cast<int>(w / n->cell + 1);
+    n->rows = static_cast<int>(d / n->cell + 1);
+    list_by_cells(*n, n->texts, [](const PzkTextInk &t) { return t.box; }, &n->texts_in);
+    list_by_cells(*n, n->whole, stroke_box, &n->whole_in);
+    list_by_cells(*n, n->marks, pzk_mark_box, &n->marks_in);
+}
+
+// True when f holds for one of the things listed in the cells the box meets
+// (a thing in several of them may be asked more than once).
+template <typename T, typename F>
+bool any_near(const Near &n, const CellLists<T> &lists, const PzkBox &b, F f) {
+    int c0, c1, r0, r1;
+    near_cells(n, b, &c0, &c1, &r0, &r1);
+    for (int r = r0; r <= r1; r++) {
+        const size_t row = static_cast<size_t>(r) * n.columns;
+        for (size_t k = lists.first[row + c0]; k < lists.first[row + c1 + 1]; k++) {
+            if (f(*lists.items[k])) return true;
+        }
+    }
+    return false;
 }
 
 Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped, std::vector<uint32_t> *found) {
@@ -268,6 +340,7 @@ Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped, st
     for (uint32_t m : *found) {
         if (pzk_boxes_meet(pzk_mark_box(drawing_labels.marks[m]), window)) n.marks.push_back(&drawing_labels.marks[m]);
     }
+    list_near_by_cells(&n, window, t.h);
     return n;
 }
 
@@ -281,17 +354,16 @@ bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox 
     // A text covers this one or runs into it only within a quarter of this
     // one's character of its ink: the texts farther off are passed at once.
     const PzkBox touching = pzk_box_grown(ink.box, ink.w / 4 + 1);
-    for (const PzkTextInk *o : n.texts) {
-        if (!pzk_boxes_meet(touching, o->box)) continue;
-        if (pzk_boxes_cover(ink.box, o->box) || pzk_texts_run_together(ink, *o)) return false;
+    if (any_near(n, n.texts_in, touching, [&](const PzkTextInk &o) {
+            return pzk_boxes_meet(touching, o.box) && (pzk_boxes_cover(ink.box, o.box) || pzk_texts_run_together(ink, o));
+        })) {
+        return false;
     }
-    for (const PzkStroke *s : n.whole) {
-        if (pzk_line_crosses(ink.box, s->x1, s->y1, s->x2, s->y2)) return false;
+    if (any_near(n, n.whole_in, ink.box,
+                 [&](const PzkStroke &s) { return pzk_line_crosses(ink.box, s.x1, s.y1, s.x2, s.y2); })) {
+        return false;
     }
-    for (const PzkMark *m : n.marks) {
-        if (mark_covers(*m, ink.box)) return false;
-    }
-    return true;
+    return !any_near(n, n.marks_in, ink.box, [&](const PzkMark &m) { return mark_covers(m, ink.box); });
 }
 
 // The same for a label that says what it names: read as naming its own
@@ -381,21 +453,15 @@ struct Later {
     }
 };
 
-// The places of a search handed out as the heap of label_places_near hands
-// them out (cheapest first, then from the top, then from the left), without
-// ordering them all: counted into buckets of cost, in order, each bucket
-// sorted only when the search reaches it. A search mostly ends within the
-// first buckets, and one that finds no place sorts small buckets only.
-struct PlaceQueue {
-    std::vector<LabelPlace> places;  // by bucket
-    std::vector<size_t> begin;       // bucket b: places[begin[b] .. begin[b + 1])
-    size_t bucket = 0, at = 0;
-    bool sorted = false;
-};
+}  // namespace
 
-PlaceQueue queue_places(const std::vector<LabelPlace> &places) {
-    PlaceQueue q;
-    if (places.empty()) return q;
+void queue_label_places(const std::vector<LabelPlace> &places, LabelPlaceQueue *out) {
+    LabelPlaceQueue &q = *out;
+    q.places.clear();
+    q.begin.clear();
+    q.bucket = q.at = 0;
+    q.sorted = false;
+    if (places.empty()) return;
     double lo = places[0].cost, hi = lo;
     for (const LabelPlace &p : places) {
         lo = std::min(lo, p.cost);
@@ -411,13 +477,12 @@ PlaceQueue queue_places(const std::vector<LabelPlace> &places) {
     q.begin.assign(buckets + 1, 0);
     for (const LabelPlace &p : places) q.begin[bucket_of(p.cost) + 1]++;
     for (size_t b = 0; b < buckets; b++) q.begin[b + 1] += q.begin[b];
-    std::vector<size_t> next(q.begin.begin(), q.begin.end() - 1);
+    q.next.assign(q.begin.begin(), q.begin.end() - 1);
     q.places.resize(n);
-    for (const LabelPlace &p : places) q.places[next[bucket_of(p.cost)]++] = p;
-    return q;
+    for (const LabelPlace &p : places) q.places[q.next[bucket_of(p.cost)]++] = p;
 }
 
-bool next_queued_place(PlaceQueue *q, LabelPlace *p) {
+bool next_queued_place(LabelPlaceQueue *q, LabelPlace *p) {
     while (q->bucket + 1 < q->begin.size()) {
         const size_t end = q->begin[q->bucket + 1];
         if (!q->sorted) {
@@ -436,6 +501,8 @@ bool next_queued_place(PlaceQueue *q, LabelPlace *p) {
     }
     return false;
 }
+
+namespace {
 
 // A label that says what it names and stands by its mark with a leader
 // shorter than a text height: where it reads as naming its own subject
@@ -473,12 +540,13 @@ namespace {
 // left out: they are never free. With `max_move` at 0 or more the places
 // farther than that from (x, y) are left out too, and `cut` says whether
 // any was.
-std::vector<LabelPlace> grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
-                                    const PzkBox &bound, const std::vector<PzkBox> *taken, long long max_move,
-                                    bool *cut) {
+void grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step, const PzkBox &bound,
+                 const std::vector<PzkBox> *taken, long long max_move, bool *cut, std::vector<LabelPlace> *out,
+                 std::vector<int> *covered_buffer) {
     if (cut != nullptr) *cut = false;
-    std::vector<LabelPlace> places;
-    if (pzk_box_empty(b0) || step <= 0) return places;
+    std::vector<LabelPlace> &places = *out;
+    places.clear();
+    if (pzk_box_empty(b0) || step <= 0) return;
     // The anchors whose ink lies within the bound and can come within reach
     // of the mark.
     const long long ax0 = std::max<long long>(static_cast<long long>(bound.x0) - b0.x0,
@@ -489,12 +557,12 @@ std::vector<LabelPlace> grid_places(const PzkBox &b0, int x, int y, int mark_x, 
                                               static_cast<long long>(mark_y) - reach - b0.y1);
     const long long ay1 = std::min<long long>(static_cast<long long>(bound.y1) - b0.y1,
                                               static_cast<long long>(mark_y) + reach - b0.y0);
-    if (ax0 > ax1 || ay0 > ay1) return places;
+    if (ax0 > ax1 || ay0 > ay1) return;
     // The grid runs through the label's own place, so that the smallest
     // moves are among the places tried.
     long long i0 = first_step(x, ax0, step), i1 = -first_step(-static_cast<long long>(x), -ax1, step);
     long long k0 = first_step(y, ay0, step), k1 = -first_step(-static_cast<long long>(y), -ay1, step);
-    if (i0 > i1 || k0 > k1) return places;
+    if (i0 > i1 || k0 > k1) return;
     // Within a move limit, only the grid's steps that can lie within it.
     if (max_move >= 0) {
         const long long m = max_move / step;
@@ -503,14 +571,15 @@ std::vector<LabelPlace> grid_places(const PzkBox &b0, int x, int y, int mark_x, 
         i1 = std::min(i1, m);
         k0 = std::max(k0, -m);
         k1 = std::min(k1, m);
-        if (i0 > i1 || k0 > k1) return places;
+        if (i0 > i1 || k0 > k1) return;
     }
     const double move_limit = static_cast<double>(max_move);
     const long long ni = i1 - i0 + 1, nk = k1 - k0 + 1;
     // The grid's places whose ink would share area with a taken box: the
     // anchors strictly between its far edges less the ink's own extent,
     // counted over the grid by a table of differences summed once.
-    std::vector<int> covered;
+    std::vector<int> &covered = *covered_buffer;
+    covered.clear();
     if (taken != nullptr) {
         const long long cols = nk + 1;
         covered.assign(static_cast<size_t>((ni + 1) * cols), 0);
@@ -536,25 +605,37 @@ std::vector<LabelPlace> grid_places(const PzkBox &b0, int x, int y, int mark_x, 
         }
     }
     places.reserve(static_cast<size_t>(ni * nk));
+    // The leader's length is the distance from the mark to the ink, whose
+    // gaps along x and y are the column's and the row's; a length is within
+    // a limit where its square is (both whole numbers: no rounding).
+    auto gap = [](long long lo, long long hi, long long v) {
+        return static_cast<double>(v < lo ? lo - v : (v > hi ? v - hi : 0));
+    };
+    std::vector<double> row_gap(static_cast<size_t>(nk)), row_dy(static_cast<size_t>(nk));
+    for (long long k = k0; k <= k1; k++) {
+        const long long py = y + k * step;
+        row_gap[static_cast<size_t>(k - k0)] = gap(py + b0.y0, py + b0.y1, mark_y);
+        row_dy[static_cast<size_t>(k - k0)] = static_cast<double>(py - y);
+    }
+    const double reach2 = static_cast<double>(reach) * reach, limit2 = move_limit * move_limit;
     for (long long i = i0; i <= i1; i++) {
         const long long px = x + i * step;
+        const double gx = gap(px + b0.x0, px + b0.x1, mark_x), dx = static_cast<double>(px - x);
         for (long long k = k0; k <= k1; k++) {
             if (!covered.empty() && covered[static_cast<size_t>((i - i0) * (nk + 1) + (k - k0))] > 0) continue;
-            const long long py = y + k * step;
-            const PzkBox b = {static_cast<int>(px + b0.x0), static_cast<int>(py + b0.y0), static_cast<int>(px + b0.x1),
-                              static_cast<int>(py + b0.y1)};
-            const double leader = distance_to_box(b, mark_x, mark_y);
-            if (leader > reach) continue;
-            const double dx = static_cast<double>(px - x), dy = static_cast<double>(py - y);
-            const double move = std::sqrt(dx * dx + dy * dy);
-            if (max_move >= 0 && move > move_limit) {
+            const double gy = row_gap[static_cast<size_t>(k - k0)], dy = row_dy[static_cast<size_t>(k - k0)];
+            const double leader2 = gx * gx + gy * gy;
+            if (leader2 > reach2) continue;
+            const double move2 = dx * dx + dy * dy;
+            if (max_move >= 0 && move2 > limit2) {
                 if (cut != nullptr) *cut = true;
                 continue;
             }
-            places.push_back({leader + move / 4.0, static_cast<int>(px), static_cast<int>(py)});
+            const long long py = y + k * step;
+            places.push_back({std::sqrt(leader2) + std::sqrt(move2) / 4.0, static_cast<int>(px), static_cast<int>(py)});
         }
     }
-    return places;
+    return;
 }
 
 // The nearest free place for text j at character size w by h whose ink
@@ -562,8 +643,16 @@ std::vector<LabelPlace> grid_places(const PzkBox &b0, int x, int y, int mark_x, 
 // quarter of its height about where it stands, taken by their leader's
 // length, then by how far the text moves and how many dimension lines it
 // would break.
+// What a search keeps from one to the next: its grid's places, the count of
+// texts over each, and their queue.
+struct SearchBuffers {
+    std::vector<LabelPlace> grid;
+    std::vector<int> covered;
+    LabelPlaceQueue queue;
+};
+
 bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains, const std::vector<bool> &dropped,
-                        std::vector<uint32_t> *found, int *ox, int *oy) {
+                        std::vector<uint32_t> *found, SearchBuffers *buffers, int *ox, int *oy) {
     const PzkWrittenText &t = drawing_labels.written[j];
     const PzkBox b0 = pzk_text_box(t.text.c_str(), 0, 0, w, h, t.angle);
     if (pzk_box_empty(b0)) return false;
@@ -591,7 +680,9 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
     const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
     for (long long max_move = 2LL * h;; max_move *= 2) {
         bool cut = false;
-        PlaceQueue places = queue_places(grid_places(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut));
+        grid_places(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut, &buffers->grid, &buffers->covered);
+        queue_label_places(buffers->grid, &buffers->queue);
+        LabelPlaceQueue &places = buffers->queue;
         // Of the free places, the first that breaks no dimension line; else,
         // within a height's more leader, the one that breaks fewest.
         bool found_one = false, widen = cut;
@@ -630,7 +721,9 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
 
 std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step,
                                           const PzkBox &bound) {
-    std::vector<LabelPlace> places = grid_places(b0, x, y, mark_x, mark_y, reach, step, bound, nullptr, -1, nullptr);
+    std::vector<LabelPlace> places;
+    std::vector<int> covered;
+    grid_places(b0, x, y, mark_x, mark_y, reach, step, bound, nullptr, -1, nullptr, &places, &covered);
     std::make_heap(places.begin(), places.end(), Later());
     return places;
 }
@@ -649,6 +742,7 @@ void review_drawing_labels(DrawingChanges *changes) {
     const long long sheet = static_cast<long long>(drawing_labels.sheet_width) + drawing_labels.sheet_height;
     const Chains chains = find_chains();
     std::vector<uint32_t> found;
+    SearchBuffers buffers;
     for (size_t j = 0; j < n; j++) drop_short_leader(j, &r);
     for (size_t j = 0; j < n; j++) {
         if (!must_move(j, chains, r.stroke_dropped, &found)) continue;
@@ -672,15 +766,17 @@ void review_drawing_labels(DrawingChanges *changes) {
         // longer leader, doubled until it spans the sheet.
         const int w0 = named(t) ? std::max(t.w, t.w * t.asked_h / std::max(t.h, 1)) : t.w;
         const int h0 = named(t) ? std::max(t.h, t.asked_h) : t.h;
-        if (nearest_free_place(j, w0, h0, reach, chains, r.stroke_dropped, &found, &x, &y)) {
+        if (nearest_free_place(j, w0, h0, reach, chains, r.stroke_dropped, &found, &buffers, &x, &y)) {
             move_text(j, x, y, w0, h0, &r);
             continue;
         }
         bool placed = false;
-        const int least = named(t) ? kReadableTenths : kLabelLeastTenths;
+        // A label its writer weighed at every size it is read at is not
+        // weighed smaller again.
+        const int least = t.searched ? 10 : named(t) ? kReadableTenths : kLabelLeastTenths;
         for (int tenths = 9; tenths >= least && !placed; tenths--) {
             const int w = std::max(1, w0 * tenths / 10), h = std::max(1, h0 * tenths / 10);
-            if (nearest_free_place(j, w, h, reach, chains, r.stroke_dropped, &found, &x, &y)) {
+            if (nearest_free_place(j, w, h, reach, chains, r.stroke_dropped, &found, &buffers, &x, &y)) {
                 move_text(j, x, y, w, h, &r);
                 placed = true;
             }
@@ -688,7 +784,7 @@ void review_drawing_labels(DrawingChanges *changes) {
         for (long long far = 2LL * reach; !placed && far / 2 <= sheet && far / 2 < cap; far *= 2) {
             const double limit = std::min(static_cast<double>(far), cap - 1.0);
             if (limit <= reach) break;
-            if (nearest_free_place(j, w0, h0, static_cast<int>(limit), chains, r.stroke_dropped, &found, &x, &y)) {
+            if (nearest_free_place(j, w0, h0, static_cast<int>(limit), chains, r.stroke_dropped, &found, &buffers, &x, &y)) {
                 move_text(j, x, y, w0, h0, &r);
                 r.long_leaders.push_back(j);
                 placed = true;

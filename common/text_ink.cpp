@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 
 namespace {
@@ -164,7 +165,6 @@ bool pzk_texts_read_on(const PzkTextInk &a, const PzkTextInk &b) {
     const int lo = x ? std::max(a.box.y0, b.box.y0) : std::max(a.box.x0, b.box.x0);
     const int hi = x ? std::min(a.box.y1, b.box.y1) : std::min(a.box.x1, b.box.x1);
     if (4 * (hi - lo) < std::min(a.h, b.h)) return false;
-    // Each stretched across to the reach of both: in line, they run together.
     PzkTextInk a2 = a, b2 = b;
     for (PzkTextInk *t : {&a2, &b2}) {
         int &t0 = x ? t->box.y0 : t->box.x0, &t1 = x ? t->box.y1 : t->box.x1;

@@ -64,7 +64,7 @@ bool pzk_texts_run_together(const PzkTextInk &a, const PzkTextInk &b);
 // True when two texts that are not in line (pzk_texts_run_together) would
 // read as one if they were, sharing across a quarter of the smaller height
 // or more: a text raised or lowered by less than its height against another
-// still reads on with it.
+// still reads on with it ("1" beside a block's letter "A" as "1A").
 bool pzk_texts_read_on(const PzkTextInk &a, const PzkTextInk &b);
 // The marks a label must stay off as it stays off a text: a filled triangle
 // (an arrowhead of a load diagram, an angle mark) whose inside reaches more

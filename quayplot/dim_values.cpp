@@ -17,6 +17,7 @@
 #include "common/drawing_file.h"
 #include "common/geometry.h"
 #include "common/label_review.h"
+#include "common/leader_reading.h"
 
 namespace {
 
@@ -246,23 +247,7 @@ bool reads_in_chain(const KzmDimension &d, const std::vector<double> &ticks, con
 // of size s) runs through, or -1 where it lies along a line: none where the
 // value stands within a text height of its mark and needs no leader.
 int leader_crossings(const KzmDimension &d, const PzkBox &b, int angle, int s) {
-    if (!label_needs_leader(b, angle, s, d.mark_x, d.mark_y)) return 0;
-    const PzkSegment l = leader_to_label(b, angle, d.mark_x, d.mark_y);
-    const PzkBox reach = {std::min(l.x1, l.x2) - kPenWidth, std::min(l.y1, l.y2) - kPenWidth,
-                          std::max(l.x1, l.x2) + kPenWidth, std::max(l.y1, l.y2) + kPenWidth};
-    std::vector<uint32_t> near;
-    drawing_strokes_near(reach, &near);
-    for (uint32_t k : near) {
-        const PzkStroke &st = drawing_labels.strokes[k];
-        if (leader_lies_along(l, {st.x1, st.y1, st.x2, st.y2}, s)) return -1;
-    }
-    drawing_texts_near(reach, &near);
-    int n = 0;
-    for (uint32_t k : near) {
-        const PzkBox &t = drawing_labels.texts[k].box;
-        if (!pzk_point_inside(t, l.x1, l.y1) && pzk_line_crosses(t, l.x1, l.y1, l.x2, l.y2)) n++;
-    }
-    return n;
+    return label_leader_crossings(b, angle, s, d.mark_x, d.mark_y, nullptr);
 }
 
 // True when a value of the ask at (x, y) stands where a moved value may: in

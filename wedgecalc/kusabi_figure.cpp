@@ -355,6 +355,11 @@ void place_stray_intensities(Figure &g) {
                 continue;
             }
             write_figure_label(g, r, spot, found);
+            // No place within its reach, nor twice that, reads right: the
+            // drawing's close need not weigh them all again.
+            if (round == 2 && drawing_is_recorded(g.f) && !drawing_labels.written.empty()) {
+                drawing_labels.written.back().searched = true;
+            }
         }
         waiting = left;
     }

@@ -67,7 +67,7 @@ bool leader_meets_line(const PzkSegment &leader, const PzkSegment &line, bool su
 
 // The rows of places of one search: for each row, how many lines and texts
 // rule out each place of it (a running count over the row, added up once
-// every stretch is entered).
+// every stretch is entered). A row is ruled when the search first reaches it.
 struct PlaceRows {
     int columns = 0, rows = 0;
     std::vector<int> count;
@@ -85,11 +85,10 @@ struct PlaceRows {
         row[i0]++;
         row[i1 + 1]--;
     }
-    void add_up(void) {
-        for (int k = 0; k < rows; k++) {
-            int *row = &count[static_cast<size_t>(k) * static_cast<size_t>(columns + 1)];
-            for (int i = 1; i < columns; i++) row[i] += row[i - 1];
-        }
+    // Adds up row k once every stretch of it is entered.
+    void add_up(int k) {
+        int *row = &count[static_cast<size_t>(k) * static_cast<size_t>(columns + 1)];
+        for (int i = 1; i < columns; i++) row[i] += row[i - 1];
     }
     bool free(int k, int i) const {
         return count[static_cast<size_t>(k) * static_cast<size_t>(columns + 1) + static_cast<size_t>(i)] == 0;
@@ -115,58 +114,71 @@ long long last_before(long long x0, int step, double v) {
     return static_cast<long long>(std::ceil((v - static_cast<double>(x0)) / step)) - 1;
 }
 
-// Rules out the places whose box (the ink at the anchor shifted by c0..c1
-// along x and e0..e1 along y) the line runs through. Along a row the box
-// meets the line for the anchors in an open stretch found from the part of
-// the line inside the row's band; the places within a unit of its
-// ends are tried one by one.
-void rule_out_line(const PlaceGrid &g, const PzkSegment &l, int c0, int c1, int e0, int e1) {
+// The rows of the grid whose band (anchor + e0, anchor + e1) holds some of
+// the stretch from ylo to yhi: k0..k1 (none where k0 > k1).
+void rows_meeting(const PlaceGrid &g, double ylo, double yhi, int e0, int e1, long long *k0, long long *k1) {
+    *k0 = std::max(0LL, first_beyond(g.y0, g.step, ylo - e1));
+    *k1 = std::min(static_cast<long long>(g.rows) - 1, last_before(g.y0, g.step, yhi - e0));
+}
+
+// Rules out the places of row k whose box (the ink at the anchor shifted
+// by c0..c1 along x and e0..e1 along y) the line runs through. Along the
+// row the box meets the line for the anchors in an open stretch found from
+// the part of the line inside the row's band; the places within a unit of
+// its ends are tried one by one.
+void rule_out_line(const PlaceGrid &g, const PzkSegment &l, int c0, int c1, int e0, int e1, long long k) {
     const int ylo = std::min(l.y1, l.y2), yhi = std::max(l.y1, l.y2);
-    // The rows whose band (anchor + e0, anchor + e1) holds some of the line.
-    const long long k0 = std::max(0LL, first_beyond(g.y0, g.step, static_cast<double>(ylo) - e1));
-    const long long k1 = std::min(static_cast<long long>(g.rows) - 1, last_before(g.y0, g.step, static_cast<double>(yhi) - e0));
-    for (long long k = k0; k <= k1; k++) {
-        const long long ay = g.y0 + k * g.step;
-        const double band0 = static_cast<double>(ay + e0), band1 = static_cast<double>(ay + e1);
-        double xa, xb;
-        if (l.y1 == l.y2) {
-            if (!(band0 < l.y1 && l.y1 < band1)) continue;
-            xa = std::min(l.x1, l.x2);
-            xb = std::max(l.x1, l.x2);
-        } else {
-            if (!(ylo < band1 && yhi > band0)) continue;
-            const double dy = static_cast<double>(l.y2) - l.y1;
-            double ta = (band0 - l.y1) / dy, tb = (band1 - l.y1) / dy;
-            if (ta > tb) std::swap(ta, tb);
-            ta = std::max(0.0, ta);
-            tb = std::min(1.0, tb);
-            const double xs = l.x1 + (l.x2 - l.x1) * ta, xe = l.x1 + (l.x2 - l.x1) * tb;
-            xa = std::min(xs, xe);
-            xb = std::max(xs, xe);
-        }
-        // The anchors x with x + c0 < xb and x + c1 > xa.
-        const double lo = xa - c1, hi = xb - c0;
-        place_rows.rule_out(static_cast<int>(k), first_beyond(g.x0, g.step, lo + 0.5), last_before(g.x0, g.step, hi - 0.5));
-        for (double edge : {lo, hi}) {
-            for (long long i = first_beyond(g.x0, g.step, edge - 1.0); i <= last_before(g.x0, g.step, edge + 1.0); i++) {
-                if (i < 0 || i >= g.columns) continue;
-                const long long ax = g.x0 + i * g.step;
-                const PzkBox b = {static_cast<int>(ax + c0), static_cast<int>(ay + e0), static_cast<int>(ax + c1),
-                                  static_cast<int>(ay + e1)};
-                if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) place_rows.rule_out(static_cast<int>(k), i, i);
-            }
+    const long long ay = g.y0 + k * g.step;
+    const double band0 = static_cast<double>(ay + e0), band1 = static_cast<double>(ay + e1);
+    double xa, xb;
+    if (l.y1 == l.y2) {
+        if (!(band0 < l.y1 && l.y1 < band1)) return;
+        xa = std::min(l.x1, l.x2);
+        xb = std::max(l.x1, l.x2);
+    } else {
+        if (!(ylo < band1 && yhi > band0)) return;
+        const double dy = static_cast<double>(l.y2) - l.y1;
+        double ta = (band0 - l.y1) / dy, tb = (band1 - l.y1) / dy;
+        if (ta > tb) std::swap(ta, tb);
+        ta = std::max(0.0, ta);
+        tb = std::min(1.0, tb);
+        const double xs = l.x1 + (l.x2 - l.x1) * ta, xe = l.x1 + (l.x2 - l.x1) * tb;
+        xa = std::min(xs, xe);
+        xb = std::max(xs, xe);
+    }
+    // The anchors x with x + c0 < xb and x + c1 > xa.
+    const double lo = xa - c1, hi = xb - c0;
+    place_rows.rule_out(static_cast<int>(k), first_beyond(g.x0, g.step, lo + 0.5), last_before(g.x0, g.step, hi - 0.5));
+    for (double edge : {lo, hi}) {
+        for (long long i = first_beyond(g.x0, g.step, edge - 1.0); i <= last_before(g.x0, g.step, edge + 1.0); i++) {
+            if (i < 0 || i >= g.columns) continue;
+            const long long ax = g.x0 + i * g.step;
+            const PzkBox b = {static_cast<int>(ax + c0), static_cast<int>(ay + e0), static_cast<int>(ax + c1),
+                              static_cast<int>(ay + e1)};
+            if (pzk_line_crosses(b, l.x1, l.y1, l.x2, l.y2)) place_rows.rule_out(static_cast<int>(k), i, i);
         }
     }
 }
 
-// Rules out the places whose box (as above) covers the text's box.
-void rule_out_text(const PlaceGrid &g, const PzkBox &t, int c0, int c1, int e0, int e1) {
-    const long long k0 = std::max(0LL, first_beyond(g.y0, g.step, static_cast<double>(t.y0) - e1));
-    const long long k1 = std::min(static_cast<long long>(g.rows) - 1, last_before(g.y0, g.step, static_cast<double>(t.y1) - e0));
+// Rules out the places of row k whose box (as above) covers the text's box.
+void rule_out_text(const PlaceGrid &g, const PzkBox &t, int c0, int c1, long long k) {
     const long long i0 = first_beyond(g.x0, g.step, static_cast<double>(t.x0) - c1);
     const long long i1 = last_before(g.x0, g.step, static_cast<double>(t.x1) - c0);
-    for (long long k = k0; k <= k1; k++) place_rows.rule_out(static_cast<int>(k), i0, i1);
+    place_rows.rule_out(static_cast<int>(k), i0, i1);
 }
+
+// What rules places out, by row: the lines (with the ink grown by a gap)
+// and the texts (the ink lengthened by half a character) and the inner
+// rectangles of other blocks (the ink as it is) that reach each row, so
+// that a row is ruled only when the search reaches it.
+struct RowRulers {
+    std::vector<PzkSegment> lines;
+    std::vector<PzkBox> boxes;        // texts, then inner rectangles
+    size_t texts = 0;                 // boxes[0 .. texts) are texts
+    std::vector<size_t> first;        // row k's rulers: at[first[k] .. first[k + 1])
+    std::vector<uint32_t> at;         // a line i as i, a box i as lines.size() + i
+    std::vector<bool> ruled;          // by row
+};
 
 // The order the places are tried in: cheapest first, then from the top of
 // the page, then from the left.
@@ -241,7 +253,8 @@ bool leader_through_a_text(const PzkSegment &leader) {
 bool figure_leader_is_clear(const LabelRequest &r, const PzkBox &ink, const FigureAhead &ahead) {
     if (!label_needs_leader(ink, r.angle, r.h, r.mark_x, r.mark_y)) return true;
     const PzkSegment leader = leader_to_label(ink, r.angle, r.mark_x, r.mark_y);
-    return !leader_meets_figure(leader, ahead, r.h, true) && !leader_through_a_text(leader);
+    // The texts first: they are fewer than the lines.
+    return !leader_through_a_text(leader) && !leader_meets_figure(leader, ahead, r.h, true);
 }
 
 bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, const FigureAhead &ahead,
@@ -277,21 +290,21 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     const PzkBox window = {static_cast<int>(grid.x0 + b0.x0 - half), static_cast<int>(grid.y0 + b0.y0 - gap),
                            static_cast<int>(grid.x0 + (grid.columns - 1) * step + b0.x1 + half),
                            static_cast<int>(grid.y0 + (grid.rows - 1) * step + b0.y1 + gap)};
+    static RowRulers rulers;
+    rulers.lines.clear();
+    rulers.boxes.clear();
     drawing_strokes_near(window, &near_found);
     for (uint32_t k : near_found) {
         const PzkStroke &s = drawing_labels.strokes[k];
-        rule_out_line(grid, {s.x1, s.y1, s.x2, s.y2}, b0.x0 - gap, b0.x1 + gap, b0.y0 - gap, b0.y1 + gap);
+        rulers.lines.push_back({s.x1, s.y1, s.x2, s.y2});
     }
     strokes_near(const_cast<DrawingIndex *>(&ahead.index), window, &near_found);
-    for (uint32_t k : near_found) {
-        rule_out_line(grid, ahead.lines[k], b0.x0 - gap, b0.x1 + gap, b0.y0 - gap, b0.y1 + gap);
-    }
-    for (const PzkSegment &l : ahead.extra) rule_out_line(grid, l, b0.x0 - gap, b0.x1 + gap, b0.y0 - gap, b0.y1 + gap);
+    for (uint32_t k : near_found) rulers.lines.push_back(ahead.lines[k]);
+    for (const PzkSegment &l : ahead.extra) rulers.lines.push_back(l);
     drawing_texts_near(window, &near_found);
-    for (uint32_t k : near_found) {
-        rule_out_text(grid, drawing_labels.texts[k].box, b0.x0 - half, b0.x1 + half, b0.y0, b0.y1);
-    }
-    if (!pzk_box_empty(reach.avoid)) rule_out_text(grid, reach.avoid, b0.x0 - half, b0.x1 + half, b0.y0, b0.y1);
+    for (uint32_t k : near_found) rulers.boxes.push_back(drawing_labels.texts[k].box);
+    if (!pzk_box_empty(reach.avoid)) rulers.boxes.push_back(reach.avoid);
+    rulers.texts = rulers.boxes.size();
     // A place within a quarter of the height of another thing of its kind
     // reads as naming that one, with a leader or without: the upright
     // blocks (a load block on its ground) are ruled out by the rectangle
@@ -303,13 +316,53 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         if (o.x[0] != o.x[3] || o.x[1] != o.x[2]) continue;
         const PzkBox inner = {std::min(o.x[0], o.x[1]) - near_other, std::max(o.y[2], o.y[3]) - near_other,
                               std::max(o.x[0], o.x[1]) + near_other, std::min(o.y[0], o.y[1]) + near_other};
-        if (inner.y0 < inner.y1 && inner.x0 < inner.x1) rule_out_text(grid, inner, b0.x0, b0.x1, b0.y0, b0.y1);
+        if (inner.y0 < inner.y1 && inner.x0 < inner.x1) rulers.boxes.push_back(inner);
     }
-    place_rows.add_up();
+    // Each ruler listed under the rows it reaches.
+    auto ruler_rows = [&](size_t i, long long *k0, long long *k1) {
+        if (i < rulers.lines.size()) {
+            const PzkSegment &l = rulers.lines[i];
+            rows_meeting(grid, std::min(l.y1, l.y2), std::max(l.y1, l.y2), b0.y0 - gap, b0.y1 + gap, k0, k1);
+        } else {
+            const PzkBox &t = rulers.boxes[i - rulers.lines.size()];
+            rows_meeting(grid, t.y0, t.y1, b0.y0, b0.y1, k0, k1);
+        }
+    };
+    const size_t rulers_count = rulers.lines.size() + rulers.boxes.size();
+    rulers.first.assign(static_cast<size_t>(grid.rows) + 1, 0);
+    for (size_t i = 0; i < rulers_count; i++) {
+        long long k0, k1;
+        ruler_rows(i, &k0, &k1);
+        for (long long k = k0; k <= k1; k++) rulers.first[static_cast<size_t>(k) + 1]++;
+    }
+    for (size_t k = 0; k < static_cast<size_t>(grid.rows); k++) rulers.first[k + 1] += rulers.first[k];
+    rulers.at.resize(rulers.first[static_cast<size_t>(grid.rows)]);
+    {
+        std::vector<size_t> next(rulers.first.begin(), rulers.first.end() - 1);
+        for (size_t i = 0; i < rulers_count; i++) {
+            long long k0, k1;
+            ruler_rows(i, &k0, &k1);
+            for (long long k = k0; k <= k1; k++) rulers.at[next[static_cast<size_t>(k)]++] = static_cast<uint32_t>(i);
+        }
+    }
+    rulers.ruled.assign(static_cast<size_t>(grid.rows), false);
+    auto rule_row = [&](int k) {
+        if (rulers.ruled[static_cast<size_t>(k)]) return;
+        rulers.ruled[static_cast<size_t>(k)] = true;
+        for (size_t a = rulers.first[static_cast<size_t>(k)]; a < rulers.first[static_cast<size_t>(k) + 1]; a++) {
+            const size_t i = rulers.at[a];
+            if (i < rulers.lines.size()) {
+                rule_out_line(grid, rulers.lines[i], b0.x0 - gap, b0.x1 + gap, b0.y0 - gap, b0.y1 + gap, k);
+            } else if (i - rulers.lines.size() < rulers.texts) {
+                rule_out_text(grid, rulers.boxes[i - rulers.lines.size()], b0.x0 - half, b0.x1 + half, k);
+            } else {
+                rule_out_text(grid, rulers.boxes[i - rulers.lines.size()], b0.x0, b0.x1, k);
+            }
+        }
+        place_rows.add_up(k);
+    };
     // The free places, cheapest first: the leader's length, then a quarter
-    // of how far the label moves. Mostly the cheapest is taken: it is found
-    // by a look over the rows; where it is not, the rest come from a heap
-    // of them all.
+    // of how far the label moves.
     auto cost_of = [&](int k, int i, LabelPlace *p) {
         const long long py = grid.y0 + static_cast<long long>(k) * step;
         const long long px = grid.x0 + static_cast<long long>(i) * step;
@@ -321,6 +374,12 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         *p = {leader + std::sqrt(dx * dx + dy * dy) / 4.0, static_cast<int>(px), static_cast<int>(py)};
         return true;
     };
+    // No place of a row costs less than the leader's stretch across to the
+    // mark and a quarter of the move across: the rows are taken in that
+    // order, and a row's places join those waiting only when the cheapest
+    // waiting one costs no less than the row's least. The places come out
+    // cheapest first (then from the top, then from the left), and the rows
+    // past the last place weighed are never costed.
     std::vector<std::pair<double, int>> row_order;
     for (int k = 0; k < grid.rows; k++) {
         const long long py = grid.y0 + static_cast<long long>(k) * step;
@@ -329,49 +388,26 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
         row_order.push_back({across + std::fabs(static_cast<double>(py - r.y)) / 4.0, k});
     }
     std::sort(row_order.begin(), row_order.end());
-    std::vector<LabelPlace> places, taken;
-    auto was_taken = [&](const LabelPlace &q) {
-        for (const LabelPlace &t : taken) {
-            if (t.x == q.x && t.y == q.y) return true;
-        }
-        return false;
-    };
-    bool heap = false;
+    // The places waiting, a heap whose top is the cheapest; kept from one
+    // search to the next.
+    static std::vector<LabelPlace> waiting;
+    waiting.clear();
+    size_t next_row = 0;
     auto next_place = [&](LabelPlace *p) {
-        if (!heap && taken.empty()) {
-            // Row by row, nearest the mark's first: no place of a row costs
-            // less than the leader's stretch across and a quarter of the
-            // move across, so the rows past the cheapest found so far are
-            // passed over.
-            bool any = false;
+        while (next_row < row_order.size() && (waiting.empty() || row_order[next_row].first <= waiting.front().cost)) {
+            const int k = row_order[next_row++].second;
+            rule_row(k);
             LabelPlace q;
-            for (const auto &[least, k] : row_order) {
-                if (any && least > p->cost) break;
-                for (int i = 0; i < grid.columns; i++) {
-                    if (!place_rows.free(k, i) || !cost_of(k, i, &q) || was_taken(q)) continue;
-                    if (any && !later(*p, q)) continue;
-                    *p = q;
-                    any = true;
-                }
+            for (int i = 0; i < grid.columns; i++) {
+                if (!place_rows.free(k, i) || !cost_of(k, i, &q)) continue;
+                waiting.push_back(q);
+                std::push_heap(waiting.begin(), waiting.end(), later);
             }
-            if (any) taken.push_back(*p);
-            return any;
         }
-        if (!heap) {
-            places.reserve(static_cast<size_t>(grid.rows) * static_cast<size_t>(grid.columns));
-            for (int k = 0; k < grid.rows; k++) {
-                for (int i = 0; i < grid.columns; i++) {
-                    LabelPlace q;
-                    if (place_rows.free(k, i) && cost_of(k, i, &q) && !was_taken(q)) places.push_back(q);
-                }
-            }
-            std::make_heap(places.begin(), places.end(), later);
-            heap = true;
-        }
-        if (places.empty()) return false;
-        std::pop_heap(places.begin(), places.end(), later);
-        *p = places.back();
-        places.pop_back();
+        if (waiting.empty()) return false;
+        std::pop_heap(waiting.begin(), waiting.end(), later);
+        *p = waiting.back();
+        waiting.pop_back();
         return true;
     };
     // What it reads as and where its leader runs, weighed place by place.
@@ -389,7 +425,8 @@ bool find_figure_label_spot(const LabelRequest &r, const LabelReach &reach, cons
     // through no text, 3 any. The first of the best rank is taken.
     int found_rank = 4;
     for (int weighed = 0; weighed < kWeighedPlaces && next_place(&p);) {
-        const PzkBox b = pzk_text_box(r.text, p.x, p.y, size, size, 0);
+        // The ink moves with its anchor.
+        const PzkBox b = {b0.x0 + p.x, b0.y0 + p.y, b0.x1 + p.x, b0.y1 + p.y};
         if (reach.keep_right && !right_of(reach.side, b)) continue;
         if (!read) {
             weighed++;

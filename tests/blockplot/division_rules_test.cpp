@@ -164,8 +164,10 @@ TEST(RectangleState, CutRectangleNumbersItsPiecesFromTheTop) {
 TEST(PieceNumber, LongNumbersAreShiftedByHalfTheirLength) {
     set_simple_frame();
     LayerOutput out;
-    draw_piece_number(out.file(), 1.0, 1.0, 7);
-    draw_piece_number(out.file(), 1.0, 1.0, 12);
+    // Each names a piece of x 0..2, z 0..2 about its centre.
+    const BlkDvPiece piece{4, {0.0, 0.0, 2.0, 2.0}, {0.0, 2.0, 2.0, 0.0}};
+    draw_piece_number(out.file(), 1.0, 1.0, piece, 7);
+    draw_piece_number(out.file(), 1.0, 1.0, piece, 12);
     // Page (3500, 4900): one digit 50 / 4 = 12, two digits 100 / 4 = 25.
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"K 3525 4912   50   50   90 2", "7",
                                                       "K 3525 4925   50   50   90 2", "12"}));
@@ -180,35 +182,50 @@ std::vector<std::string> drawn_commands(const char *name) {
 
 using PieceNumbers = ScratchFolder;
 
-TEST_F(PieceNumbers, ANumberEndToEndWithItsBlocksLetterStepsAlongItsLine) {
+TEST_F(PieceNumbers, ANumberEndToEndWithItsBlocksLetterShrinksWithinItsPiece) {
     // The letter "A" of a point (x 4.0, z 2.0), page (3400, 4600), written
     // as the outlines write it: (3435, 4617), size 70, inked along page y
-    // 4582..4617. A piece centred on (x 4.375, z 2.0), page (3400, 5000 -
-    // 437 = 4563): its "1" at (3425, 4575), inked 4550..4575, would stand 7
-    // before the letter, less than a quarter of its size (12.5): "A1". One
-    // step of 50 along its line forward, 4500..4525, is 57 clear; back it
-    // needs two steps past the letter, and across, two past the letter's
-    // width. The leader runs from the piece's centre to the number's foot.
+    // 4582..4617. A piece x 4.25..4.5, z 1.5..2.5 (page y 4550..4575, x
+    // 3350..3450), centred on (x 4.375, z 2.0), page (3400, 4563): its "1"
+    // at (3425, 4575), inked 4550..4575, would stand 7 before the letter,
+    // less than a quarter of its size (12.5): "A1". Within the piece, 25
+    // long, a number of size 45 (22 long) or 40 (20 long) cannot keep a
+    // quarter of its size (11, 10) from the letter on the grid of a quarter
+    // of its size through its centred place; at seven tenths, 35 (17 long,
+    // anchor 3400 + 17, 4563 + 35 / 4 = 4571), centred, inked 4554..4571,
+    // it keeps 11 (over 8.75) from the letter and stands inside its piece:
+    // no leader.
     set_simple_frame();
     FILE *f = begin_drawing("T.PZK", PZK_FULL_PAGE);
     pzk_text_on_lines(f, 3435, 4617, 70, 70, 90, "A");
-    draw_piece_number(f, 4.375, 2.0, 1);
+    draw_piece_number(f, 4.375, 2.0, BlkDvPiece{4, {4.25, 4.25, 4.5, 4.5}, {1.5, 2.5, 2.5, 1.5}}, 1);
     close_text_file(f);
     EXPECT_EQ(drawn_commands("T.PZK"), (std::vector<std::string>{"K 3435 4617   70   70   90 2", "A",
-                                                                  "K 3425 4525   50   50   90 2", "1",
-                                                                  "L 3400 4563 3400 4525 0 1"}));
+                                                                  "K 3417 4571   35   35   90 2", "1"}));
 }
 
-TEST_F(PieceNumbers, AMovedNumberLeavesTheNextPiecesOwnPlace) {
-    // Three dry rectangles of one piece each, z 1..3 (page x 3400 for their
-    // middles), x 0..0.25, 0.25..0.5 and 0.5..1.25: their middles at page y
-    // 5000 - 12 = 4988, 4963 and 4913, their numbers asked for 12 further,
-    // inked 4975..5000, 4950..4975 and 4900..4925. The second stands end to
-    // end with the first and moves; the third, 25 clear of the second,
-    // stays, and the second may not take its place (one step forward). Two
-    // steps forward or back, or one across, up to page x 3325..3375 beside
-    // the others' 3375..3425: the nearest, across, with a leader from its
-    // piece's centre (3400, 4963) to the number's side, 3375.
+TEST_F(PieceNumbers, NumbersTooLongForTheirPiecesStandOutsideTheBlocks) {
+    // Three dry rectangles of one piece each, z 1..3 (page x 3300..3500),
+    // x 0..0.25, 0.25..0.5 and 0.5..1.25 (page y 4975..5000, 4950..4975 and
+    // 4875..4950): their numbers asked for centred, inked 4975..5000,
+    // 4950..4975 and 4900..4925. The first and second fill their pieces and
+    // touch the next piece: nearer their own by less than a quarter of
+    // their size (12.5), they read as the next one's; even at seven tenths
+    // (17 long) neither keeps 8.75 from the next piece within its own 25.
+    // The third keeps 25 from the second piece and stays. Outside the
+    // blocks (page y over 5000), on the grid of 25 (half the size) through
+    // the place asked for, cheapest first (leader plus a quarter of the
+    // move): the first at y 5050 (inked 5025..5050; 5025 would touch its
+    // piece), 25 from its piece and 50 from the second, 37 from its centre
+    // (3400, 4988), under a text height: no leader; cost 37 + 50/4 = 49.5.
+    // The second, its centre (3400, 4963), inked 4950..4975 where asked
+    // (3425, 4975): outside first at y 5050 (three steps), where x 3400 and
+    // 3425 would cover the first; 3375 and 3475 stand beside it (3325..3375
+    // or 3425..3475), each 25 across and 62 along from the centre
+    // (leader 66.9) and moved (50, 75) (a quarter: 22.5), cost 89.4 both:
+    // the left one first. Under the first (3425, 5075) runs into it end to
+    // end, and (3425, 5100) costs 112 + 31 = 143. Its leader, 66.9 long,
+    // from its centre to its side 3375 at y 5025.
     set_simple_frame();
     water_levels[2] = 0.0;
     check_point_count = 1;
@@ -229,8 +246,8 @@ TEST_F(PieceNumbers, AMovedNumberLeavesTheNextPiecesOwnPlace) {
     draw_block_division(f, BLKDV_WHOLE);
     close_text_file(f);
     EXPECT_EQ(drawn_commands("T.PZK"),
-              (std::vector<std::string>{"K 3425 5000   50   50   90 2", "1", "K 3375 4975   50   50   90 2", "1",
-                                        "L 3400 4963 3375 4963 0 1", "K 3425 4925   50   50   90 2", "1"}));
+              (std::vector<std::string>{"K 3425 5050   50   50   90 2", "1", "K 3375 5050   50   50   90 2", "1",
+                                        "L 3400 4963 3375 5025 0 1", "K 3425 4925   50   50   90 2", "1"}));
     PzkDrawing d;
     ASSERT_TRUE(read_pzk("T.PZK", &d));
     EXPECT_EQ(pzk_texts_running_together(d), std::vector<std::string>{});

@@ -58,13 +58,21 @@ TEST_F(BlockplotDrawings, CaissonQuayMatchesItsCheckedFiles) {
     // The crown block A is one piece whose centre is the block's letter's
     // place: the letter (size 70) at (1209, 3112) inks 1139..1209 by
     // 3077..3112, the number 1 (size 50) asked for at (1199, 3107) would ink
-    // 1149..1199 by 3082..3107. It moves one size, 50, along its line, and
-    // its leader runs from the letter's edge at 3077 to the number at 3057.
+    // 1149..1199 by 3082..3107, over the letter. The block holds it at its
+    // size a little further along: at (1163, 3143), three steps of 12 (a
+    // quarter of its size) across and along, it would ink 1113..1163 by
+    // 3118..3143, 6 past the letter's end and 24 of its 50 across beside
+    // it: raised against the letter by less than its height, it reads on
+    // with it ("A1"). At (1199, 3155), four steps along, it inks 1149..1199
+    // by 3130..3155, in line with the letter and 18 past its end, more than
+    // a quarter of its character (12.5): the two read apart. It stands 35
+    // from the piece's centre (1174, 3095), under a text height (50): it
+    // needs no leader.
     for (const char *name : {"M_BLKDV0.PZK", "M_BLKDV1.PZK"}) {
         std::vector<std::string> lines = read_crlf_lines(name);
         EXPECT_TRUE(has_line(lines, "K 1209 3112   70   70   90 2")) << name;
-        EXPECT_TRUE(has_line(lines, "K 1199 3057   50   50   90 2")) << name;
-        EXPECT_TRUE(has_line(lines, "L 1174 3077 1174 3057 0 1")) << name;
+        EXPECT_TRUE(has_line(lines, "K 1199 3155   50   50   90 2")) << name;
+        EXPECT_FALSE(has_line(lines, "L 1174 3077 1174 3057 0 1")) << name;
     }
     // A caisson is not divided: no division points, only the head lines.
     EXPECT_EQ(read_crlf_lines("VOK_DVL0.CSV").size(), 2u);

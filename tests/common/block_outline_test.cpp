@@ -49,6 +49,21 @@ void clear_blocks() {
 
 void use_block(int b) { check_points[0].related_blocks[b] = 1; }
 
+// Block slot b as a rectangle x0..x1 along by z0..z1 in elevation (m), in
+// use, its letter point at (label_x, label_z).
+void set_rectangle(int b, double x0, double x1, double z0, double z1, double label_x, double label_z) {
+    BlockRec &r = block_table[b];
+    r.shape = 1;
+    const double xs[4] = {x0, x0, x1, x1}, zs[4] = {z0, z1, z1, z0};
+    for (int k = 0; k < 4; k++) {
+        r.poly.vx[10 + k] = xs[k];
+        r.poly.vy[10 + k] = zs[k];
+    }
+    r.label_x = label_x;
+    r.label_y = label_z;
+    use_block(b);
+}
+
 // The drawing written by fn into a scratch file, as the reader parses it.
 template <class Fn>
 PzkDrawing draw(Fn fn) {
@@ -105,8 +120,11 @@ TEST_F(BlockOutline, DrawsOnlyBlocksInUseAndLettersThemByOrder) {
     EXPECT_EQ(texts[1].text, "C");
 }
 
-// A block over a tier 0..4 x 0..3 m: 1.5 m of it takes the letter at a
-// smaller size, 0.5 m none it reads at; the letter then stands beside it.
+// A block over a tier 0..4 x 0..3 m, 1.5 or 0.5 m thick: a letter is read
+// as its own block's only where its cell stands a quarter of its height
+// nearer its block than any other, so neither upper tier holds its letter
+// at a size still read (seven tenths), and the lower tier's letter shrinks
+// away from the upper tier.
 TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
     struct Case {
         double thickness;  // of the upper tier (m)
@@ -114,44 +132,41 @@ TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
         std::vector<int> leader;  // none when empty
     };
     // At 30 units a metre the lower tier spans page x 3710..3800 and y
-    // 4880..5000; its letter 'A' at (3755 + 35, 4940 + 17) fits: cell x
-    // 3720..3790, y 4922..4957. The upper tier's letter point is at its
-    // middle, page y 4940, page x 3800 - trunc((3 + t / 2) x 30). A letter
-    // of size s fits where its glyphs, s / 10 inside its cell, do.
-    // t = 1.5: the tier spans page x 3665..3710, the point 3688. At size s
-    // the cell runs x from 3688 + s/2 - s to 3688 + s/2: its glyphs inside
-    // the tier while s/2 - s/10 <= 22 and s - s/2 - s/10 <= 23, so at 55,
-    // anchored at (3688 + 27, 4940 + 55/4 = 13).
-    // t = 0.5: the tier spans 3695..3710, the point 3703; a letter of 35
-    // (half size) would reach 3703 + 17 - 3 = 3717. Beside it at 70, from
-    // its place (3738, 4957) by 70 at a time: along page y the tiers' long
-    // sides at 4880 and 5000 cross it one step either way; up (page x 3668,
-    // cell 3598..3668) it clears the tier's top at 3695 at once, the
-    // nearest. The leader runs from the point (3703, 4940) to the cell's
-    // edge at 3668.
-    const Case cases[2] = {{1.5, {3715, 4953, 55, 55, 90, 2}, {}},
-                           {0.5, {3668, 4957, 70, 70, 90, 2}, {3703, 4940, 3668, 4940, 0, 1}}};
+    // 4880..5000, its letter point (3755, 4940). At size s its cell runs x
+    // 3755 + s/2 - s .. 3755 + s/2, 45 - s/2 from the upper tier (at 3710):
+    // 45 - s/2 >= s/4 holds up to s = 60 (at 61..69 the cell starts at
+    // 3724, 14 off, under s/4). 'A' at 60: (3755 + 30, 4940 + 15).
+    // t = 1.5: the upper tier spans page x 3665..3710, its point 3688; at
+    // 49 (0.7 of 70) its cell reaches 3688 + 24 = 3712, over the lower tier,
+    // and no larger size does better. Beside it at 70, from (3723, 4957),
+    // 70 at a time: up, cell 3583..3653, 12 above its top and 57 from the
+    // lower tier, 35 from its point (within a text height: no leader, and
+    // 12 + 70/4 < 57); along page y the tiers' long sides at 4880 and 5000
+    // cross the first step either way. Up is one step, the nearest.
+    // t = 0.5: the tier spans 3695..3710, the point 3703, the first place
+    // (3738, 4957). One step up (3668, cell 3598..3668) stands 27 from its
+    // tier and 42 from the lower one without a leader (35 from its point):
+    // 27 + 17.5 > 42, it would read as the lower tier's. Two steps are
+    // needed every way: up to 3598 (a leader: 105 from its point, clear of
+    // the lower tier by 112), or along page y to 5097 or 4817 (cells 62 past
+    // the blocks' sides, with a leader, 62 clear of the lower tier); the
+    // first way, toward larger page y, wins the tie. Its leader from the
+    // point (3703, 4940) to the cell's side along its baseline: both sides
+    // 35 off, the first (3668), at y 5062, the cell's nearest.
+    const Case cases[2] = {{1.5, {3653, 4957, 70, 70, 90, 2}, {}},
+                           {0.5, {3738, 5097, 70, 70, 90, 2}, {3703, 4940, 3668, 5062, 0, 1}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.thickness);
         clear_blocks();
         const double tops[2] = {3.0, 3.0 + c.thickness};
         for (int b = 0; b < 2; b++) {
-            BlockRec &r = block_table[b];
-            r.shape = 1;
             const double bottom = b == 0 ? 0.0 : 3.0;
-            const double xs[4] = {0, 0, 4, 4}, ys[4] = {bottom, tops[b], tops[b], bottom};
-            for (int k = 0; k < 4; k++) {
-                r.poly.vx[10 + k] = xs[k];
-                r.poly.vy[10 + k] = ys[k];
-            }
-            r.label_x = 2.0;
-            r.label_y = (bottom + tops[b]) / 2;
-            use_block(b);
+            set_rectangle(b, 0.0, 4.0, bottom, tops[b], 2.0, (bottom + tops[b]) / 2);
         }
         PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
         std::vector<PzkCommand> texts = pzk_commands(d, 'K');
         ASSERT_EQ(texts.size(), 2u);
-        EXPECT_EQ(texts[0].fields, (std::vector<int>{3790, 4957, 70, 70, 90, 2}));
+        EXPECT_EQ(texts[0].fields, (std::vector<int>{3785, 4955, 60, 60, 90, 2}));
         EXPECT_EQ(texts[1].text, "B");
         EXPECT_EQ(texts[1].fields, c.letter);
         std::vector<PzkCommand> lines = pzk_commands(d, 'L');
@@ -159,6 +174,33 @@ TEST_F(BlockOutline, LetterOfAThinTierShrinksOrStandsBesideIt) {
         if (!c.leader.empty()) {
             EXPECT_EQ(lines.back().fields, c.leader);
         }
+    }
+}
+
+// A letter's place typed metres off its block (100 or 223 m along instead
+// of 2): the letter names its block all the same, asked for at the block's
+// edge nearest the typed place and standing by it inside the frame, every
+// number within the command's four-wide fields.
+TEST_F(BlockOutline, LetterTypedFarOffStandsByItsBlock) {
+    // The block 0..4 x 0..3 m at 30 units a metre spans page x 3710..3800
+    // and y 4880..5000; its letter point at elevation 1.5, page x 3800 - 45
+    // = 3755, and page y 5000 - 3000 = 2000 (100 m) or 5000 - 6915 = -1915
+    // (230.5 m). Either way the block's nearest edge is its rear side, the
+    // mark (3755, 4880), the letter asked for at (3755 + 35, 4880 + 70 / 4)
+    // = (3790, 4897): its cell (y 4862..4897) crosses that side. One step of
+    // 70 toward larger page y puts it inside its block (cell y 4932..4967),
+    // clear of every line and 52 from the mark (no leader); one step the
+    // other way, outside, is as far: the first way wins.
+    for (double along : {100.0, 230.5}) {
+        SCOPED_TRACE(along);
+        clear_blocks();
+        set_rectangle(0, 0.0, 4.0, 0.0, 3.0, along, 1.5);
+        PzkDrawing d = draw([](FILE *f) { draw_block_outlines(f, letter_frame()); });
+        std::vector<PzkCommand> texts = pzk_commands(d, 'K');
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "A");
+        EXPECT_EQ(texts[0].fields, (std::vector<int>{3790, 4967, 70, 70, 90, 2}));
+        EXPECT_EQ(pzk_commands(d, 'L').size(), 4u);
     }
 }
 

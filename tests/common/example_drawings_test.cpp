@@ -213,7 +213,9 @@ TEST(EveryDrawingListed, FaultsOfTheFolderNamed) {
 // or texts far past the page frame before: the block letter's place of the
 // caisson's lid 7.5,-5.5 typed 7.5,16 (21.5 m above its place) and of the
 // caisson 7.5,-5.5 typed 37.5, 67.5, 100.0 and 230.5 m along (30, 60, 100
-// and 223 m off); a cell point's elevation of the caisson 1.0 typed 10.0
+// and 223 m off), the last two in the embankment example too, where the
+// letter stands inside the frame beside its block's edge nearest the typed
+// place; a cell point's elevation of the caisson 1.0 typed 10.0
 // (9 m above the block's top); a cell point's x 7.6 typed 767 (760 m along
 // the section); a check point's wall-back elevation -7.0 typed 7.0, and
 // 3.0 typed 300.0; a check plane's x -1.0 typed -93.0, and its level 1.0
@@ -238,6 +240,8 @@ TEST_F(EveryDrawing, StaysOnItsSheetAfterATypo) {
         {"typo-letter-60m", "caisson-quay", "vokblk.cal", 48, "67.5,-5.5"},
         {"typo-letter-100m", "caisson-quay", "vokblk.cal", 48, "100.0,-5.5"},
         {"typo-letter-223m", "caisson-quay", "vokblk.cal", 48, "230.5,-5.5"},
+        {"typo-embankment-letter-100m", "caisson-embankment", "vokblk.cal", 48, "100.0,-5.5"},
+        {"typo-embankment-letter-223m", "caisson-embankment", "vokblk.cal", 48, "230.5,-5.5"},
         {"typo-plane-level-149m", "caisson-quay", "vokknt.cal", 3, "149.0"},
         {"typo-superstructure-x0-18", "caisson-quay", "vokblk.cal", 7, "18.0"},
         {"typo-wall-back-300m", "caisson-quay", "vokknt.cal", 11, "300.0,1.0,0.0,0.0,0.0,0.0,0.0,0.0"},

@@ -793,8 +793,7 @@ const std::vector<PzkCheck> &pzk_drawing_checks(void) {
 // a dimension chain and of a text's size, which the drawing families meet
 // only as they move their labels to the one label request; and the typos
 // of EveryDrawing.StaysOnItsSheetAfterATypo whose drawings still carry a
-// text off the sheet: the block letter 100 and 223 m off, the dynamic
-// water drawing's note under a check plane typed 149 m up, the
+// text off the sheet: the dynamic water drawing's note under a check plane typed 149 m up, the
 // block-division drawings' piece number 1 of a superstructure moved 18 m,
 // and the earth-pressure diagram's piece number and intensity of a wall
 // back typed 300 m up.
@@ -807,8 +806,6 @@ const std::vector<PzkCheckNotYetRequired> pzk_checks_not_yet_required = {
     {"texts too small", nullptr},
     {"commands beyond the format", nullptr},
     {"texts reading on", nullptr},
-    {"texts over texts", "typo-letter-100m"},
-    {"texts over texts", "typo-letter-223m"},
     {"texts over texts", "typo-plane-level-149m"},
     {"texts over texts", "typo-superstructure-x0-18"},
     {"texts over texts", "typo-wall-back-300m"},

@@ -215,7 +215,10 @@ TEST_F(DrawingExamples, OverlappingZonesConvertEveryPieceTheEarthPressureUsed) {
     // and further on the top of 20 stays 54 off as its own draws away.
     // Toward the wall, 70 at a time, its ink clears the block of 50 at the
     // fourth step: 3252, ink 2692..3252, 14 from its own top and 22 from
-    // that of 50. Its leader from the middle of its top (1283, 2692). The
+    // that of 50, where it reads as naming the load of 50 (22 < 14 + 70 / 4
+    // = 31.5); the drawing's close moves it on by a quarter height to 3269,
+    // ink from 2709, 39 from the block of 50 (to page y 2670), and a text
+    // height short of its top it has no leader. The
     // label of 50 then stands where asked, 14 above its top at (1189, 2655
     // + 280 = 2935), ink 1119..1189, clear of the label of 30 (from 1199)
     // and 66 short of the chain's extension lines, which run whole from
@@ -223,7 +226,7 @@ TEST_F(DrawingExamples, OverlappingZonesConvertEveryPieceTheEarthPressureUsed) {
     const std::vector<std::string> jsk = read_utf8_lines("M_JSK2B3.PZK");
     for (const char *line : {"K  989 3065   70   70   90 2", "K  905 2777   70   70   90 2", "L 1003 2655  905 2655 0 1",
                              "K  989 2104   70   70   90 2", "Y  799 2790  799 1324   35   17 2",
-                             "K  785 2179   70   70   90 2", "K 1269 3252   70   70   90 2", "L 1283 2692 1269 2692 0 1",
+                             "K  785 2179   70   70   90 2", "K 1269 3269   70   70   90 2",
                              "K 1189 2935   70   70   90 2", "L 1053 2715  973 2715 0 2", "L 1053 2790  779 2790 0 2"}) {
         EXPECT_TRUE(has_line(jsk, line)) << line;
     }
@@ -310,8 +313,12 @@ TEST_F(DrawingExamples, ThinLayerLabelsStepOffOneAnother) {
 // one row, its own top 84 off), and so along the ground to the rear (from
 // 2622 on, the top of 35 at 18, its own at 50); toward the wall its ink
 // clears the block of 35 at the fourth step of 70: 3252, ink 2692..3252,
-// 14 from its own top, 22 from that of 35. Its leader from the middle of
-// its top (1232, 2692). The label of 35, asked for at (1189, 2655 + 280 =
+// 14 from its own top, 22 from that of 35. There it still reads as the
+// load of 35's (22 < 14 + 70 / 4 = 31.5): the drawing's close moves it on
+// toward the wall by a quarter height, 17, to 3269, ink from 2709, 39 from
+// the top of 35 (its block ends at page y 2670). Within a text height of
+// its own top it takes no leader: a stroke 14 long beside its first
+// character would read as a sign. The label of 35, asked for at (1189, 2655 + 280 =
 // 2935), would ink 1119..1189 by 2375..2935, over that of 30; one step up
 // by 70, to 1119 (ink 1049..1119), is free, 84 from its own top, 113 from
 // that of 30; along the ground it would have to go 4 steps, to 2655, its
@@ -333,8 +340,8 @@ TEST_F(DrawingExamples, NarrowRunsOfOverlappingZonesLabelEachLoadApart) {
                              "Y  898 2670  898 2640   35   17 2", "L  948 2715  868 2715 0 2", "L  948 2670  868 2670 0 2"}) {
         EXPECT_TRUE(has_line(lines, line)) << line;
     }
-    EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 3252   70   70   90 2", 3),
-              (std::vector<std::string>{"K 1218 3252   70   70   90 2", "ω = 30.000kN/m\\U2", "L 1232 2692 1218 2692 0 1"}));
+    EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1218 3269   70   70   90 2", 3),
+              (std::vector<std::string>{"K 1218 3269   70   70   90 2", "ω = 30.000kN/m\\U2", "L 1403 2670 1203 2670 0 2"}));
     EXPECT_EQ(lines_from("M_JSK0B2.PZK", "K 1119 2935   70   70   90 2", 3),
               (std::vector<std::string>{"K 1119 2935   70   70   90 2", "ω = 35.000kN/m\\U2", "L 1203 2655 1119 2655 0 1"}));
     PzkDrawing d;

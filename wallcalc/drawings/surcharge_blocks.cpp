@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "common/condition_record.h"
 #include "common/drawing_file.h"
@@ -133,6 +135,77 @@ std::vector<PzkSegment> surcharge_lines(void) {
 
 namespace {
 
+// The load of the runs first to last of one group as the thing its label
+// names: the outline of their loaded blocks, along the ground from the
+// first one's start to the last one's end and back along their tops. A
+// group of more runs than the outline has corners for is named by its
+// outer corners.
+LabelSubject group_load(const std::vector<SurchargeBlock> &blocks, int first, int last) {
+    std::vector<int> gx, gy, tx, ty;
+    for (int i = first; i <= last; i++) {
+        const SurchargeBlock &k = blocks[static_cast<size_t>(i)];
+        if (k.q == 0.0) continue;
+        if (gx.empty()) {
+            gx.push_back(k.x1);
+            gy.push_back(k.y1);
+            tx.push_back(k.x1 - k.len);
+            ty.push_back(k.y1);
+        }
+        gx.push_back(k.x2);
+        gy.push_back(k.y2);
+        tx.push_back(k.x2 - k.len);
+        ty.push_back(k.y2);
+    }
+    int x[kSubjectPoints], y[kSubjectPoints];
+    const size_t m = gx.size();
+    if (2 * m > static_cast<size_t>(kSubjectPoints)) {
+        const int cx[4] = {gx.front(), gx.back(), tx.back(), tx.front()};
+        const int cy[4] = {gy.front(), gy.back(), ty.back(), ty.front()};
+        return subject_polygon(LABEL_FORCE, cx, cy, 4);
+    }
+    int n = 0;
+    for (size_t j = 0; j < m; j++, n++) {
+        x[n] = gx[j];
+        y[n] = gy[j];
+    }
+    for (size_t j = m; j-- > 0; n++) {
+        x[n] = tx[j];
+        y[n] = ty[j];
+    }
+    return subject_polygon(LABEL_FORCE, x, y, n);
+}
+
+// The groups of runs that share one label: runs of equal intensity, a run
+// without load joining the group after it; each as its first and last run.
+std::vector<std::pair<int, int>> load_groups(const std::vector<SurchargeBlock> &blocks) {
+    std::vector<std::pair<int, int>> groups;
+    const int n = static_cast<int>(blocks.size());
+    int first = -1;
+    for (int i = 0; i < n; i++) {
+        if (first < 0) first = i;
+        const double q = blocks[static_cast<size_t>(i)].q;
+        const double next = i + 1 < n ? blocks[static_cast<size_t>(i) + 1].q : 0.0;
+        if (q != next && q != 0.0) {
+            groups.push_back({first, i});
+            first = -1;
+        }
+    }
+    return groups;
+}
+
+// The point of the group's top over page y: where a leader to its label
+// ends on the load; the highest top where y lies over no loaded run.
+void top_point(const std::vector<SurchargeBlock> &blocks, int first, int last, int top, int y, int *mx, int *my) {
+    *mx = top;
+    *my = y;
+    for (int i = first; i <= last; i++) {
+        const SurchargeBlock &k = blocks[static_cast<size_t>(i)];
+        if (k.q == 0.0 || y > std::max(k.y1, k.y2) || y < std::min(k.y1, k.y2) || k.y1 == k.y2) continue;
+        *mx = top_at(k.x1 - k.len, k.x2 - k.len, k.y1, k.y2, y);
+        return;
+    }
+}
+
 // Distance from the page point (px, py) to the segment s.
 double distance_to_segment(double px, double py, const PzkSegment &s) {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
@@ -169,30 +242,51 @@ bool beside_own_load(const char *text, int x, int y, int c, const std::vector<Su
     return own >= 0.0 && (other < 0.0 || own < other);
 }
 
-// The nearest place the walks along the n ways find from one step away
-// (find_label_place, by the rule) where the label also stands beside its
-// own load, within reach of its mark (mark_x, mark_y); false where none
-// does.
-bool place_beside_own_load(FILE *f, const char *text, int x, int y, int c, const LabelWay *ways, int n,
-                           const LabelRule &rule, const std::vector<SurchargeBlock> &blocks, int first, int last,
-                           int mark_x, int mark_y, LabelSpot *spot) {
+// The nearest place the walks along the ways of the request find from one
+// step away (find_label_place, by its rule) where the label also stands
+// beside its own load (the group's runs first to last), within reach of
+// its mark; false where none does.
+bool place_beside_own_load(FILE *f, const LabelRequest &r, const std::vector<SurchargeBlock> &blocks, int first,
+                           int last, LabelSpot *spot) {
     long long best = -1;
-    for (int w = 0; w < n; w++) {
-        int px = x + ways[w].dx * c, py = y + ways[w].dy * c;
-        while (find_label_place(f, text, &px, &py, c, c, 90, ways[w].dx, ways[w].dy, rule)) {
+    const int c = r.h;
+    for (int w = 0; w < r.n_ways; w++) {
+        const LabelWay &way = r.ways[w];
+        int px = r.x + way.dx * c, py = r.y + way.dy * c;
+        while (find_label_place(f, r, &px, &py, way.dx, way.dy)) {
             // Along a straight walk from beside its mark the label only
             // draws further away once it is out of reach.
-            if (distance_to_box(pzk_text_box(text, px, py, c, c, 90), mark_x, mark_y) > kLabelReachHeights * c) break;
-            if (beside_own_load(text, px, py, c, blocks, first, last)) {
-                const long long far = std::llabs(static_cast<long long>(px) - x) + std::llabs(static_cast<long long>(py) - y);
+            if (distance_to_box(pzk_text_box(r.text, px, py, c, c, 90), r.mark_x, r.mark_y) > kLabelReachHeights * c) {
+                break;
+            }
+            if (beside_own_load(r.text, px, py, c, blocks, first, last)) {
+                const long long far =
+                    std::llabs(static_cast<long long>(px) - r.x) + std::llabs(static_cast<long long>(py) - r.y);
                 if (best < 0 || far < best) {
                     *spot = LabelSpot{px, py, true};
                     best = far;
                 }
                 break;
             }
-            px += ways[w].dx * c;
-            py += ways[w].dy * c;
+            px += way.dx * c;
+            py += way.dy * c;
+        }
+    }
+    return best >= 0;
+}
+
+// The nearest of the places the walks along the request's ways find, each
+// from one step away from the place asked for, where the label fits by
+// its rule; false where none does.
+bool walk_nearest(FILE *f, const LabelRequest &r, LabelSpot *spot) {
+    long long best = -1;
+    for (int w = 0; w < r.n_ways; w++) {
+        int px = r.x + r.ways[w].dx * r.h, py = r.y + r.ways[w].dy * r.h;
+        if (!find_label_place(f, r, &px, &py, r.ways[w].dx, r.ways[w].dy)) continue;
+        const long long far = std::llabs(static_cast<long long>(px) - r.x) + std::llabs(static_cast<long long>(py) - r.y);
+        if (best < 0 || far < best) {
+            *spot = LabelSpot{px, py, true};
+            best = far;
         }
     }
     return best >= 0;
@@ -204,13 +298,14 @@ int draw_surcharge(FILE *f) {
     const int c = pzk_char_size[1];
     const std::vector<SurchargeBlock> blocks = surcharge_blocks();
     const std::vector<PzkSegment> load = surcharge_lines();
-    const int n = static_cast<int>(blocks.size());
+    // Every group's load is known to the labels before the first is placed:
+    // a label moved over a load drawn after it reads as that load's.
+    const std::vector<std::pair<int, int>> groups = load_groups(blocks);
+    for (const auto &[first, last] : groups) note_label_subject(f, group_load(blocks, first, last));
+    size_t g = 0;
     int top = 9999;
-    bool group_open = false;
-    int group_start = 0, group_first = 0;
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < static_cast<int>(blocks.size()); i++) {
         const SurchargeBlock &k = blocks[static_cast<size_t>(i)];
-        const double q = k.q;
         const int t1 = k.x1 - k.len, t2 = k.x2 - k.len;
         pzk_line(f, k.x1, k.y1, t1, k.y1, 0, 2);
         pzk_line(f, t1, k.y1, t2, k.y2, 0, 2);
@@ -218,58 +313,64 @@ int draw_surcharge(FILE *f) {
         fill_arrows_along(t1, t2, k.y1, k.y2, k.len, kArrowSpacing, f);
         if (t1 < top) top = t1;
         if (t2 < top) top = t2;
-        if (!group_open) {
-            group_start = k.y1;
-            group_first = i;
-            group_open = true;
+        if (g >= groups.size() || groups[g].second != i) continue;
+        const int first = groups[g++].first;
+        char text[64];
+        snprintf(text, sizeof text, seismic_index == 1 ? sj("ω'=%7.3fkN/m\\U2") : sj("ω =%7.3fkN/m\\U2"), k.q);
+        // Over the group, just above its highest top, naming the group's
+        // load. A label that would print over the label of the group before
+        // it (zones overlapping in short runs), or stand over a mark (a
+        // check point's), takes the nearer of the free places up, away from
+        // the load, and on along the ground toward the rear, away from that
+        // label; moved over a taller load of the next group it would read as
+        // that load's, and takes instead the nearest place up or along the
+        // ground either way where it stands nearer its own top than any
+        // other. Its leader, where it stands a text height or more from its
+        // top, ends on the top over the group's middle; the drawing's close
+        // moves on a label still within a quarter height as near another
+        // load as its own. It keeps off the load of every run, the runs
+        // drawn after it included: an arrow is never cut for it, its length
+        // being the load's.
+        const int mid = (blocks[static_cast<size_t>(first)].y1 + k.y2) / 2;
+        LabelRequest r = label_request(text, top - trunc_unit(0.2 * c), mid + (c / 2) * 8, c, c, 90,
+                                       group_load(blocks, first, i));
+        int mark_x, mark_y;
+        top_point(blocks, first, i, top, mid, &mark_x, &mark_y);
+        label_mark(r, mark_x, mark_y);
+        label_way(label_way(r, -1, 0), 0, -1);
+        r.rule = drawing_label_rule(c);
+        r.rule.marks = true;
+        r.rule.lines = &load;
+        r.rule.lines_where_asked = true;
+        // The places are sought by the clearance rule; the nearness to its
+        // own load is weighed against the tops of the loads, where a reader
+        // looks from the label.
+        LabelRequest seek = r;
+        seek.subject = LabelSubject();
+        LabelSpot spot = place_label(f, seek);
+        if (spot.moved && !beside_own_load(text, spot.x, spot.y, c, blocks, first, i)) {
+            label_way(seek, 0, 1);
+            place_beside_own_load(f, seek, blocks, first, i, &spot);
         }
-        // Runs of equal intensity share one label over the group; a run
-        // without load joins the group after it.
-        double next = i + 1 < n ? blocks[static_cast<size_t>(i) + 1].q : 0.0;
-        if (q != next && q != 0.0) {
-            char text[64];
-            snprintf(text, sizeof text, seismic_index == 1 ? sj("ω'=%7.3fkN/m\\U2") : sj("ω =%7.3fkN/m\\U2"), q);
-            // Over the group, just above its highest top. A label that
-            // would print over the label of the group before it (zones
-            // overlapping in short runs), run into a text end to end, or
-            // stand over a mark (a check point's, or one drawn later on the
-            // ground where a traced failure line reaches it), takes the nearer
-            // of the free places up, away from the load, and on along the
-            // ground toward the rear, away from that label (where neither
-            // clears a mark or an end-to-end run, the nearest either way);
-            // a leader goes back to the middle of its top.
-            // It keeps off the load of every run, the runs drawn after it
-            // included: an arrow is never cut for it, its length being the
-            // load's. Moved up over a taller load of the next group, or on
-            // along the ground over it, it would read as that load's: it
-            // goes instead to the nearest place, up, along the ground either
-            // way, where it stands nearer its own load than any other (off
-            // the next group's load toward the wall, leaving that load's
-            // label its own place).
-            int mid = (group_start + k.y2) / 2;
-            int x = top - trunc_unit(0.2 * c), y = mid + (c / 2) * 8;
-            const LabelWay up_or_along[2] = {{-1, 0}, {0, -1}};
-            LabelRule rule = drawing_label_rule(c);
-            rule.marks = true;
-            rule.lines = &load;
-            rule.lines_where_asked = true;
-            LabelSpot spot = place_label_nearest(f, text, x, y, c, c, 90, up_or_along, 2, rule);
-            if (spot.moved && !beside_own_load(text, spot.x, spot.y, c, blocks, group_first, i)) {
-                const LabelWay up_or_either[3] = {{-1, 0}, {0, -1}, {0, 1}};
-                place_beside_own_load(f, text, x, y, c, up_or_either, 3, rule, blocks, group_first, i, top, mid, &spot);
-            }
+        // Over a mark drawn later on the ground (where a traced failure line
+        // reaches it), or end to end with a text so that the two read as one,
+        // it takes the nearest place any way that keeps clear of both.
+        LabelRequest end_to_end = seek;
+        end_to_end.rule = LabelRule();
+        end_to_end.rule.apart = true;
+        if (text_covers_marks_ahead(text, spot.x, spot.y, c, c, 90) ||
+            !label_fits(f, end_to_end, spot.x, spot.y, true)) {
             const std::vector<PzkTextInk> marks = marks_ahead_inks();
-            if (text_covers_marks_ahead(text, spot.x, spot.y, c, c, 90) ||
-                label_runs_into_text(f, text, spot.x, spot.y, c, c, 90)) {
-                rule.ahead = &marks;
-                rule.room = PZK_LABEL_ROOM;
-                const LabelWay any_way[4] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
-                spot = walk_label_in_room(f, text, x, y, c, c, 90, any_way, 4, rule);
-            }
-            write_label(f, text, spot, c, c, 90, top, mid);
-            top = 9999;
-            group_open = false;
+            LabelRequest apart = seek;
+            apart.rule.ahead = &marks;
+            apart.rule.apart = true;
+            apart.rule.room = PZK_LABEL_ROOM;
+            apart.n_ways = 0;
+            label_way(label_way(label_way(label_way(apart, -1, 0), 0, -1), 0, 1), 1, 0);
+            walk_nearest(f, apart, &spot);
         }
+        write_label(f, r, spot);
+        top = 9999;
     }
     return 0;
 }
