@@ -315,12 +315,12 @@ bool any_near(const Near &n, const CellLists<T> &lists, const PzkBox &b, F f) {
     return false;
 }
 
-Near gather(size_t j, const PzkBox &window, const std::vector<bool> &dropped, std::vector<uint32_t> *found) {
+// `widest` is no less than the widest character of any text: a text as
+// wide as the window's margin reaches in from outside it.
+Near gather(size_t j, const PzkBox &window, int widest, const std::vector<bool> &dropped,
+            std::vector<uint32_t> *found) {
     Near n;
     const PzkWrittenText &t = drawing_labels.written[j];
-    // A text as wide as the window's margin reaches in from outside it.
-    int widest = 0;
-    for (const PzkTextInk &ink : drawing_labels.texts) widest = std::max(widest, ink.w);
     drawing_texts_near(pzk_box_grown(window, widest), found);
     std::sort(found->begin(), found->end());
     for (uint32_t k : *found) {
@@ -646,6 +646,7 @@ void grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int rea
 // What a search keeps from one to the next: its grid's places, the count of
 // texts over each, and their queue.
 struct SearchBuffers {
+    int widest = 0;  // the widest character of the drawing's texts
     std::vector<LabelPlace> grid;
     std::vector<int> covered;
     LabelPlaceQueue queue;
@@ -665,7 +666,7 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
                      static_cast<int>(std::min<long long>(ax1 + b0.x1, room.x1)),
                      static_cast<int>(std::min<long long>(ay1 + b0.y1, room.y1))};
     if (window.x0 >= window.x1 || window.y0 >= window.y1) return false;
-    const Near near = gather(j, window, dropped, found);
+    const Near near = gather(j, window, buffers->widest, dropped, found);
     // Where a place is weighed, its label stands where the text would.
     const int sx = t.x, sy = t.y;
     std::vector<PzkBox> taken;
@@ -743,6 +744,7 @@ void review_drawing_labels(DrawingChanges *changes) {
     const Chains chains = find_chains();
     std::vector<uint32_t> found;
     SearchBuffers buffers;
+    for (const PzkTextInk &ink : drawing_labels.texts) buffers.widest = std::max(buffers.widest, ink.w);
     for (size_t j = 0; j < n; j++) drop_short_leader(j, &r);
     for (size_t j = 0; j < n; j++) {
         if (!must_move(j, chains, r.stroke_dropped, &found)) continue;
@@ -757,7 +759,7 @@ void review_drawing_labels(DrawingChanges *changes) {
         // A label that is free where it stands but too far from its mark
         // takes a longer leader only where it is shorter than the one it has.
         const PzkTextInk &here = drawing_labels.texts[t.ink];
-        const Near near_here = gather(j, pzk_box_grown(here.box, t.w), r.stroke_dropped, &found);
+        const Near near_here = gather(j, pzk_box_grown(here.box, t.w), buffers.widest, r.stroke_dropped, &found);
         const double cap = !outside && place_is_free(t, here, drawing_labels.room, near_here)
                                ? distance_to_box(here.box, t.mark_x, t.mark_y)
                                : static_cast<double>(sheet) * 2.0;
@@ -768,6 +770,7 @@ void review_drawing_labels(DrawingChanges *changes) {
         const int h0 = named(t) ? std::max(t.h, t.asked_h) : t.h;
         if (nearest_free_place(j, w0, h0, reach, chains, r.stroke_dropped, &found, &buffers, &x, &y)) {
             move_text(j, x, y, w0, h0, &r);
+            buffers.widest = std::max(buffers.widest, w0);
             continue;
         }
         bool placed = false;
@@ -778,6 +781,7 @@ void review_drawing_labels(DrawingChanges *changes) {
             const int w = std::max(1, w0 * tenths / 10), h = std::max(1, h0 * tenths / 10);
             if (nearest_free_place(j, w, h, reach, chains, r.stroke_dropped, &found, &buffers, &x, &y)) {
                 move_text(j, x, y, w, h, &r);
+                buffers.widest = std::max(buffers.widest, w);
                 placed = true;
             }
         }
@@ -786,6 +790,7 @@ void review_drawing_labels(DrawingChanges *changes) {
             if (limit <= reach) break;
             if (nearest_free_place(j, w0, h0, static_cast<int>(limit), chains, r.stroke_dropped, &found, &buffers, &x, &y)) {
                 move_text(j, x, y, w0, h0, &r);
+                buffers.widest = std::max(buffers.widest, w0);
                 r.long_leaders.push_back(j);
                 placed = true;
             }
