@@ -271,30 +271,14 @@ LabelRequest number_request(const NumberAsk &a, int x, int y, int s, const std::
     return r;
 }
 
-// True when a number at ink `ink` would read on with a text of the
-// drawing or a number placed before it (ahead) beside it, raised or
-// lowered against it ("1A").
-bool number_reads_on(const PzkTextInk &ink, const std::vector<PzkTextInk> *ahead) {
-    static std::vector<uint32_t> near;
-    drawing_texts_near(pzk_box_grown(ink.box, ink.w), &near);
-    for (uint32_t k : near) {
-        if (pzk_texts_read_on(ink, drawing_labels.texts[k])) return true;
-    }
-    if (ahead != nullptr) {
-        for (const PzkTextInk &t : *ahead) {
-            if (pzk_texts_read_on(ink, t)) return true;
-        }
-    }
-    return false;
-}
-
 // True when a number of the request is free at (x, y) and reads as its
 // own piece's: clear of the texts and of the numbers placed before it, not
 // end to end with one nor beside one so as to read on with it, and nearer
 // its own piece than any other.
 bool number_fits(FILE *f, const LabelRequest &r, int x, int y) {
     if (!label_fits(f, r, x, y, true)) return false;
-    return !drawing_is_recorded(f) || !number_reads_on(pzk_text_ink(r.text, x, y, r.w, r.h, r.angle), r.rule.ahead);
+    if (!drawing_is_recorded(f)) return true;
+    return !text_near_reads_with(pzk_text_ink(r.text, x, y, r.w, r.h, r.angle), r.rule.ahead, pzk_texts_read_on);
 }
 
 // True when a number of the request at (x, y) stands wholly inside its own

@@ -105,6 +105,21 @@ void note_label_subject(FILE *f, const LabelSubject &s) {
     if (drawing_is_recorded(f)) keep_subject(s);
 }
 
+bool text_near_reads_with(const PzkTextInk &ink, const std::vector<PzkTextInk> *ahead,
+                          bool (*reads_with)(const PzkTextInk &, const PzkTextInk &)) {
+    static std::vector<uint32_t> found;
+    drawing_texts_near(pzk_box_grown(ink.box, ink.w), &found);
+    for (uint32_t k : found) {
+        if (reads_with(ink, drawing_labels.texts[k])) return true;
+    }
+    if (ahead != nullptr) {
+        for (const PzkTextInk &t : *ahead) {
+            if (reads_with(ink, t)) return true;
+        }
+    }
+    return false;
+}
+
 bool label_reads_as_another(const PzkBox &ink, int h, bool leader, const LabelSubject &own) {
     if (own.kind == LABEL_NOTE || own.kind == LABEL_INTERVAL || own.n == 0) return false;
     // Only a thing within this distance of the ink can be read as the one
@@ -260,20 +275,6 @@ bool crossed_by_a_stroke(const PzkBox &cell, size_t from, bool only_lines) {
     return false;
 }
 
-// True when the label's ink runs into a text on the drawing, or one of
-// those ahead, end to end (pzk_texts_run_together).
-bool runs_into_a_text(const PzkTextInk &ink, const std::vector<PzkTextInk> *ahead) {
-    drawing_texts_near(pzk_box_grown(ink.box, ink.w), &near_found);
-    for (uint32_t k : near_found) {
-        if (pzk_texts_run_together(ink, drawing_labels.texts[k])) return true;
-    }
-    if (ahead != nullptr) {
-        for (const PzkTextInk &t : *ahead) {
-            if (pzk_texts_run_together(ink, t)) return true;
-        }
-    }
-    return false;
-}
 
 // True when the label's cell at (x, y) is clear by the rule: of the texts
 // (with the rule's spacing when moved), and of the lines where they count.
@@ -284,7 +285,9 @@ bool clear_by_rule(const char *text, int x, int y, int w, int h, int angle, cons
     if (covers_a_drawn_text(part)) return false;
     if (rule.ahead != nullptr && covers_a_text(part, *rule.ahead)) return false;
     if (rule.marks && covers_a_mark(cell)) return false;
-    if (moved && rule.apart && runs_into_a_text(pzk_text_ink(text, x, y, w, h, angle), rule.ahead)) return false;
+    if (moved && rule.apart && text_near_reads_with(pzk_text_ink(text, x, y, w, h, angle), rule.ahead, pzk_texts_run_together)) {
+        return false;
+    }
     if (!moved && !rule.lines_where_asked) return true;
     if (rule.lines == &drawing_labels.lines) {
         // The drawing's kept lines are its lines from lines_from on, found

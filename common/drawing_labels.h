@@ -161,6 +161,11 @@ void note_label_leader(FILE *f, int mark_x, int mark_y, size_t first_stroke, int
 // label names it (a graph's marker without a value): a label of its kind
 // keeps nearer its own subject than this one too.
 void note_label_subject(FILE *f, const LabelSubject &s);
+// True when the ink and a text of the drawing beside it, or one of those
+// ahead (none where null), read together by `reads_with`
+// (pzk_texts_run_together, pzk_texts_read_on).
+bool text_near_reads_with(const PzkTextInk &ink, const std::vector<PzkTextInk> *ahead,
+                          bool (*reads_with)(const PzkTextInk &, const PzkTextInk &));
 // True when a label naming `own`, its ink at b (of height h, with a leader
 // or not), reads as naming another thing of its kind on the drawing
 // (label_reads_as_other against each thing near enough to matter).
