@@ -679,18 +679,22 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
     const int step = std::max({1, h / 4, reach / 64});
     // A text's ink moves with its anchor: made once, shifted to each place.
     const PzkTextInk ink0 = pzk_text_ink(t.text.c_str(), 0, 0, w, h, t.angle);
+    // Of the free places, the first that breaks no dimension line; else,
+    // within a height's more leader, the one that breaks fewest. A wider
+    // search goes on from where the last left off: every place costing up
+    // to a quarter of its move limit has been weighed.
+    bool found_one = false;
+    double best_cost = 0.0, weighed_to = -1.0;
+    int best_broken = 0;
     for (long long max_move = 2LL * h;; max_move *= 2) {
         bool cut = false;
         grid_places(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut, &buffers->grid, &buffers->covered);
         queue_label_places(buffers->grid, &buffers->queue);
         LabelPlaceQueue &places = buffers->queue;
-        // Of the free places, the first that breaks no dimension line; else,
-        // within a height's more leader, the one that breaks fewest.
-        bool found_one = false, widen = cut;
-        double best_cost = 0.0;
-        int best_broken = 0;
+        bool widen = cut;
         LabelPlace p;
         while (next_queued_place(&places, &p)) {
+            if (4.0 * p.cost <= weighed_to) continue;
             if (found_one && best_broken == 0) {
                 widen = false;
                 break;
@@ -715,6 +719,7 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
         }
         if (found_one && best_broken == 0) widen = false;
         if (!widen) return found_one;
+        weighed_to = static_cast<double>(max_move);
     }
 }
 

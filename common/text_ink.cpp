@@ -4,21 +4,22 @@
 #include "common/text_ink.h"
 
 #include <algorithm>
+#include <string>
+#include <cstring>
 #include <climits>
 #include <initializer_list>
 #include <cmath>
 
 namespace {
 
-// The half-widths of a text along its baseline: a one-byte character is one,
-// a two-byte one two; "\U" and "\D" take none. *lead counts the one-byte
-// blanks before the first other character and *ink the half-widths up to the
-// last other character (both 0 for a text of blanks only); *first_narrow
-// and *last_narrow tell whether those two characters are one-byte ones.
-long long count_halves(const char *text, long long *lead, long long *ink, bool *first_narrow = nullptr,
-                       bool *last_narrow = nullptr) {
-    long long halves = 0, first = -1, last = 0;
-    bool narrow_first = false, narrow_last = false;
+// The half-widths of a text, counted: a one-byte character is one, a
+// two-byte one two; "\U" and "\D" take none. Also the places of the first
+// and last other than a blank and whether they are one-byte ones (all set
+// to start afresh by the caller).
+void count_each_half(const char *text, long long *halves_out, long long *first_out, long long *last_out,
+                     bool *narrow_first_out, bool *narrow_last_out) {
+    long long &halves = *halves_out, &first = *first_out, &last = *last_out;
+    bool &narrow_first = *narrow_first_out, &narrow_last = *narrow_last_out;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c != 0; c++) {
         // A CP932 lead byte takes its trail byte along; the trail may be 0x5C,
         // which is then part of the character, not a mark.
@@ -43,11 +44,38 @@ long long count_halves(const char *text, long long *lead, long long *ink, bool *
             halves += 1;
         }
     }
+}
+
+// The half-widths of a text along its baseline (count_each_half). *lead
+// counts the one-byte blanks before the first other character and *ink the
+// half-widths up to the last other character (both 0 for a text of blanks
+// only); *first_narrow and *last_narrow tell whether those two characters
+// are one-byte ones.
+long long count_halves(const char *text, long long *lead, long long *ink, bool *first_narrow = nullptr,
+                       bool *last_narrow = nullptr) {
+    // A label's search measures one text at many places: the last text's
+    // count is kept.
+    static struct {
+        bool kept = false;
+        std::string text;
+        long long halves = 0, first = -1, last = 0;
+        bool narrow_first = false, narrow_last = false;
+    } seen;
+    if (!seen.kept || std::strcmp(text, seen.text.c_str()) != 0) {
+        seen.kept = true;
+        seen.text = text;
+        seen.halves = 0;
+        seen.first = -1;
+        seen.last = 0;
+        seen.narrow_first = seen.narrow_last = false;
+        count_each_half(text, &seen.halves, &seen.first, &seen.last, &seen.narrow_first, &seen.narrow_last);
+    }
+    const long long first = seen.first, last = seen.last;
     if (lead != nullptr) *lead = first < 0 ? 0 : first;
     if (ink != nullptr) *ink = last;
-    if (first_narrow != nullptr) *first_narrow = first >= 0 && narrow_first;
-    if (last_narrow != nullptr) *last_narrow = first >= 0 && narrow_last;
-    return halves;
+    if (first_narrow != nullptr) *first_narrow = first >= 0 && seen.narrow_first;
+    if (last_narrow != nullptr) *last_narrow = first >= 0 && seen.narrow_last;
+    return seen.halves;
 }
 
 int clamp_int(long long v) { return static_cast<int>(std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX)); }
