@@ -539,10 +539,11 @@ namespace {
 // would share area with one of the boxes `taken` (the texts about it) are
 // left out: they are never free. With `max_move` at 0 or more the places
 // farther than that from (x, y) are left out too, and `cut` says whether
-// any was.
+// any was; so are those costing no more than a quarter of `weighed_to`
+// (weighed by a narrower search before).
 void grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int reach, int step, const PzkBox &bound,
                  const std::vector<PzkBox> *taken, long long max_move, bool *cut, std::vector<LabelPlace> *out,
-                 std::vector<int> *covered_buffer) {
+                 std::vector<int> *covered_buffer, double weighed_to) {
     if (cut != nullptr) *cut = false;
     std::vector<LabelPlace> &places = *out;
     places.clear();
@@ -632,7 +633,9 @@ void grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int rea
                 continue;
             }
             const long long py = y + k * step;
-            places.push_back({std::sqrt(leader2) + std::sqrt(move2) / 4.0, static_cast<int>(px), static_cast<int>(py)});
+            const double cost = std::sqrt(leader2) + std::sqrt(move2) / 4.0;
+            if (4.0 * cost <= weighed_to) continue;
+            places.push_back({cost, static_cast<int>(px), static_cast<int>(py)});
         }
     }
     return;
@@ -688,13 +691,13 @@ bool nearest_free_place(size_t j, int w, int h, int reach, const Chains &chains,
     int best_broken = 0;
     for (long long max_move = 2LL * h;; max_move *= 2) {
         bool cut = false;
-        grid_places(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut, &buffers->grid, &buffers->covered);
+        grid_places(b0, sx, sy, mx, my, reach, step, room, &taken, max_move, &cut, &buffers->grid, &buffers->covered,
+                    weighed_to);
         queue_label_places(buffers->grid, &buffers->queue);
         LabelPlaceQueue &places = buffers->queue;
         bool widen = cut;
         LabelPlace p;
         while (next_queued_place(&places, &p)) {
-            if (4.0 * p.cost <= weighed_to) continue;
             if (found_one && best_broken == 0) {
                 widen = false;
                 break;
@@ -729,7 +732,7 @@ std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int ma
                                           const PzkBox &bound) {
     std::vector<LabelPlace> places;
     std::vector<int> covered;
-    grid_places(b0, x, y, mark_x, mark_y, reach, step, bound, nullptr, -1, nullptr, &places, &covered);
+    grid_places(b0, x, y, mark_x, mark_y, reach, step, bound, nullptr, -1, nullptr, &places, &covered, -1.0);
     std::make_heap(places.begin(), places.end(), Later());
     return places;
 }
