@@ -259,16 +259,19 @@ struct Near {
     CellLists<PzkMark> marks_in;
 };
 
-// The cells of the window that the box meets (clamped to it).
-void near_cells(const Near &n, const PzkBox &b, int *c0, int *c1, int *r0, int *r1) {
+// The cells of the window that a box meets (clamped to it): columns c0..c1
+// of rows r0..r1.
+struct CellRange {
+    int c0, c1, r0, r1;
+};
+
+inline CellRange near_cells(const Near &n, const PzkBox &b) {
     auto at = [&](long long v, long long lo, int count) {
         const long long c = (v - lo) / n.cell;
         return static_cast<int>(std::min<long long>(std::max<long long>(c, 0), count - 1));
     };
-    *c0 = at(b.x0, n.window.x0, n.columns);
-    *c1 = at(b.x1, n.window.x0, n.columns);
-    *r0 = at(b.y0, n.window.y0, n.rows);
-    *r1 = at(b.y1, n.window.y0, n.rows);
+    return {at(b.x0, n.window.x0, n.columns), at(b.x1, n.window.x0, n.columns), at(b.y0, n.window.y0, n.rows),
+            at(b.y1, n.window.y0, n.rows)};
 }
 
 template <typename T, typename BoxOf>
@@ -276,10 +279,9 @@ void list_by_cells(const Near &n, const std::vector<const T *> &all, BoxOf box_o
     const size_t cells = static_cast<size_t>(n.columns) * static_cast<size_t>(n.rows);
     out->first.assign(cells + 1, 0);
     auto each_cell = [&](const T *s, auto &&f) {
-        int c0, c1, r0, r1;
-        near_cells(n, box_of(*s), &c0, &c1, &r0, &r1);
-        for (int r = r0; r <= r1; r++) {
-            for (int c = c0; c <= c1; c++) f(static_cast<size_t>(r) * n.columns + c);
+        const CellRange g = near_cells(n, box_of(*s));
+        for (int r = g.r0; r <= g.r1; r++) {
+            for (int c = g.c0; c <= g.c1; c++) f(static_cast<size_t>(r) * n.columns + c);
         }
     };
     for (const T *s : all) each_cell(s, [&](size_t c) { out->first[c + 1]++; });
@@ -300,15 +302,13 @@ void list_near_by_cells(Near *n, const PzkBox &window, int h) {
     list_by_cells(*n, n->marks, pzk_mark_box, &n->marks_in);
 }
 
-// True when f holds for one of the things listed in the cells the box meets
-// (a thing in several of them may be asked more than once).
+// True when f holds for one of the things listed in the cells g (a thing
+// in several of them may be asked more than once).
 template <typename T, typename F>
-bool any_near(const Near &n, const CellLists<T> &lists, const PzkBox &b, F f) {
-    int c0, c1, r0, r1;
-    near_cells(n, b, &c0, &c1, &r0, &r1);
-    for (int r = r0; r <= r1; r++) {
+bool any_near(const Near &n, const CellLists<T> &lists, const CellRange &g, F f) {
+    for (int r = g.r0; r <= g.r1; r++) {
         const size_t row = static_cast<size_t>(r) * n.columns;
-        for (size_t k = lists.first[row + c0]; k < lists.first[row + c1 + 1]; k++) {
+        for (size_t k = lists.first[row + g.c0]; k < lists.first[row + g.c1 + 1]; k++) {
             if (f(*lists.items[k])) return true;
         }
     }
@@ -354,16 +354,17 @@ bool place_is_free(const PzkWrittenText &t, const PzkTextInk &ink, const PzkBox 
     // A text covers this one or runs into it only within a quarter of this
     // one's character of its ink: the texts farther off are passed at once.
     const PzkBox touching = pzk_box_grown(ink.box, ink.w / 4 + 1);
-    if (any_near(n, n.texts_in, touching, [&](const PzkTextInk &o) {
+    if (any_near(n, n.texts_in, near_cells(n, touching), [&](const PzkTextInk &o) {
             return pzk_boxes_meet(touching, o.box) && (pzk_boxes_cover(ink.box, o.box) || pzk_texts_run_together(ink, o));
         })) {
         return false;
     }
-    if (any_near(n, n.whole_in, ink.box,
+    const CellRange under = near_cells(n, ink.box);
+    if (any_near(n, n.whole_in, under,
                  [&](const PzkStroke &s) { return pzk_line_crosses(ink.box, s.x1, s.y1, s.x2, s.y2); })) {
         return false;
     }
-    return !any_near(n, n.marks_in, ink.box, [&](const PzkMark &m) { return mark_covers(m, ink.box); });
+    return !any_near(n, n.marks_in, under, [&](const PzkMark &m) { return mark_covers(m, ink.box); });
 }
 
 // The same for a label that says what it names: read as naming its own
