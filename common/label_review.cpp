@@ -597,12 +597,14 @@ void grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int rea
             add(ib + 1, ka, -1);
             add(ib + 1, kb + 1, 1);
         }
+        // Summed along each row, then each row added to the one after it.
         for (long long i = 0; i <= ni; i++) {
+            int *row = &covered[static_cast<size_t>(i * cols)];
+            const int *above = i > 0 ? row - cols : nullptr;
+            int run = 0;
             for (long long k = 0; k <= nk; k++) {
-                int &c = covered[static_cast<size_t>(i * cols + k)];
-                if (i > 0) c += covered[static_cast<size_t>((i - 1) * cols + k)];
-                if (k > 0) c += covered[static_cast<size_t>(i * cols + k - 1)];
-                if (i > 0 && k > 0) c -= covered[static_cast<size_t>((i - 1) * cols + k - 1)];
+                run += row[k];
+                row[k] = above != nullptr ? run + above[k] : run;
             }
         }
     }
@@ -623,8 +625,9 @@ void grid_places(const PzkBox &b0, int x, int y, int mark_x, int mark_y, int rea
     for (long long i = i0; i <= i1; i++) {
         const long long px = x + i * step;
         const double gx = gap(px + b0.x0, px + b0.x1, mark_x), dx = static_cast<double>(px - x);
+        const int *over = covered.empty() ? nullptr : &covered[static_cast<size_t>((i - i0) * (nk + 1))];
         for (long long k = k0; k <= k1; k++) {
-            if (!covered.empty() && covered[static_cast<size_t>((i - i0) * (nk + 1) + (k - k0))] > 0) continue;
+            if (over != nullptr && over[k - k0] > 0) continue;
             const double gy = row_gap[static_cast<size_t>(k - k0)], dy = row_dy[static_cast<size_t>(k - k0)];
             const double leader2 = gx * gx + gy * gy;
             if (leader2 > reach2) continue;
