@@ -454,8 +454,21 @@ struct Later {
     }
 };
 
-}  // namespace
+// The places of a search handed out in the order next_label_place hands
+// them out (cheapest first, then from the top, then from the left), without
+// ordering them all: counted into buckets of cost, in order, each bucket
+// sorted only when the search reaches it. A search mostly ends within the
+// first buckets, and one that finds no place sorts small buckets only. Its
+// buffers are kept from one search to the next.
+struct LabelPlaceQueue {
+    std::vector<LabelPlace> places;  // by bucket
+    std::vector<size_t> begin;       // bucket b: places[begin[b] .. begin[b + 1])
+    std::vector<size_t> next;        // while queueing: where bucket b's next place goes
+    size_t bucket = 0, at = 0;
+    bool sorted = false;
+};
 
+// Queues the places (in any order) afresh in q.
 void queue_label_places(const std::vector<LabelPlace> &places, LabelPlaceQueue *out) {
     LabelPlaceQueue &q = *out;
     q.places.clear();
@@ -483,6 +496,7 @@ void queue_label_places(const std::vector<LabelPlace> &places, LabelPlaceQueue *
     for (const LabelPlace &p : places) q.places[q.next[bucket_of(p.cost)]++] = p;
 }
 
+// The cheapest place left; false when none is.
 bool next_queued_place(LabelPlaceQueue *q, LabelPlace *p) {
     while (q->bucket + 1 < q->begin.size()) {
         const size_t end = q->begin[q->bucket + 1];
@@ -502,8 +516,6 @@ bool next_queued_place(LabelPlaceQueue *q, LabelPlace *p) {
     }
     return false;
 }
-
-namespace {
 
 // A label that says what it names and stands by its mark with a leader
 // shorter than a text height: where it reads as naming its own subject

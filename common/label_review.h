@@ -35,20 +35,3 @@ std::vector<LabelPlace> label_places_near(const PzkBox &b0, int x, int y, int ma
 // The cheapest place left, taken from the heap; false when none is.
 bool next_label_place(std::vector<LabelPlace> *places, LabelPlace *p);
 
-// The places of a search handed out in the order next_label_place hands
-// them out (cheapest first, then from the top, then from the left), without
-// ordering them all: counted into buckets of cost, in order, each bucket
-// sorted only when the search reaches it. A search mostly ends within the
-// first buckets, and one that finds no place sorts small buckets only. Its
-// buffers are kept from one search to the next where the queue is.
-struct LabelPlaceQueue {
-    std::vector<LabelPlace> places;  // by bucket
-    std::vector<size_t> begin;       // bucket b: places[begin[b] .. begin[b + 1])
-    std::vector<size_t> next;        // while queueing: where bucket b's next place goes
-    size_t bucket = 0, at = 0;
-    bool sorted = false;
-};
-// Queues the places (in any order) afresh in q.
-void queue_label_places(const std::vector<LabelPlace> &places, LabelPlaceQueue *q);
-// The cheapest place left; false when none is.
-bool next_queued_place(LabelPlaceQueue *q, LabelPlace *p);
