@@ -261,9 +261,9 @@ std::vector<PzkSegment> drawn_outlines(const SectionFrame &fr) {
 // The letter written in its block, centred on its point, on the block's
 // lines by design; the drawing knows the size c it was asked at where it is
 // written smaller.
-void write_letter_in_block(FILE *f, const LabelRequest &r, int c) {
+void write_letter_in_block(FILE *f, LabelRequest r, int c) {
+    r.asked_h = c;
     write_label(f, r, LabelSpot{r.x, r.y, false});
-    if (drawing_is_recorded(f) && !drawing_labels.written.empty()) drawing_labels.written.back().asked_h = c;
 }
 
 }  // namespace

@@ -254,8 +254,8 @@ bool label_astray(const LabelRequest &r, bool placed, LabelSpot spot, const Labe
 void write_figure_label(Figure &g, const LabelRequest &r, LabelSpot spot, int size) {
     LabelRequest sized = r;
     sized.w = sized.h = size;
+    sized.asked_h = r.h;
     write_label(g.f, sized, spot);
-    if (drawing_is_recorded(g.f) && !drawing_labels.written.empty()) drawing_labels.written.back().asked_h = r.h;
 }
 
 // The intensity of the load block of segment i over the higher end of its
