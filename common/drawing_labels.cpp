@@ -448,10 +448,14 @@ bool find_label_place(FILE *f, const LabelRequest &r, int *x, int *y, int dx, in
     return true;
 }
 
+bool nearest_label_place(FILE *f, const LabelRequest &r, LabelSpot *spot) {
+    return rule_applies(f) && nearest_place(r, r.x, r.y, r.ways, r.n_ways, spot);
+}
+
 LabelSpot place_label(FILE *f, const LabelRequest &r) {
     LabelSpot spot{r.x, r.y, false};
     if (!rule_applies(f) || fits(r, r.x, r.y, false)) return spot;
-    nearest_place(r, r.x, r.y, r.ways, r.n_ways, &spot);
+    nearest_label_place(f, r, &spot);
     return spot;
 }
 

@@ -297,6 +297,10 @@ bool label_fits(FILE *f, const LabelRequest &r, int x, int y, bool moved);
 // height at a time in the direction (dx, dy), to the first place inside its
 // room where it fits. True and the place in (*x, *y); false where none is.
 bool find_label_place(FILE *f, const LabelRequest &r, int *x, int *y, int dx, int dy);
+// The nearest of the places the walks along the request's ways find (each
+// from one step away from where it was asked for; the earlier way where two
+// are as near): true and the place in *spot; false where none is.
+bool nearest_label_place(FILE *f, const LabelRequest &r, LabelSpot *spot);
 // The place for the label: where it was asked for when it fits there, else
 // the nearest of the places the walks along its ways find (each from one
 // step away; the earlier way where two are as near), else where it was

@@ -275,23 +275,6 @@ bool place_beside_own_load(FILE *f, const LabelRequest &r, const std::vector<Sur
     return best >= 0;
 }
 
-// The nearest of the places the walks along the request's ways find, each
-// from one step away from the place asked for, where the label fits by
-// its rule; false where none does.
-bool walk_nearest(FILE *f, const LabelRequest &r, LabelSpot *spot) {
-    long long best = -1;
-    for (int w = 0; w < r.n_ways; w++) {
-        int px = r.x + r.ways[w].dx * r.h, py = r.y + r.ways[w].dy * r.h;
-        if (!find_label_place(f, r, &px, &py, r.ways[w].dx, r.ways[w].dy)) continue;
-        const long long far = std::llabs(static_cast<long long>(px) - r.x) + std::llabs(static_cast<long long>(py) - r.y);
-        if (best < 0 || far < best) {
-            *spot = LabelSpot{px, py, true};
-            best = far;
-        }
-    }
-    return best >= 0;
-}
-
 }  // namespace
 
 int draw_surcharge(FILE *f) {
@@ -367,7 +350,7 @@ int draw_surcharge(FILE *f) {
             apart.rule.room = PZK_LABEL_ROOM;
             apart.n_ways = 0;
             label_way(label_way(label_way(label_way(apart, -1, 0), 0, -1), 0, 1), 1, 0);
-            walk_nearest(f, apart, &spot);
+            nearest_label_place(f, apart, &spot);
         }
         write_label(f, r, spot);
         top = 9999;
